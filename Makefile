@@ -1,0 +1,28 @@
+# The two everyday commands: `make run` and `make test`.
+BUILD    ?= build
+RUN_DIR  ?= run
+JOBS     ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: all build run test clean
+
+all: build
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+
+build: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+# The program works in the folder it is started in; run/ is that folder for `make run`.
+# A new folder gets a fresh city file, so the first forecast asks for the town.
+run: build
+	@mkdir -p $(RUN_DIR)
+	@[ -n "$$(find $(RUN_DIR) -maxdepth 1 -iname nimb.cfg)" ] || printf '"",""\r\n' > $(RUN_DIR)/nimb.cfg
+	cd $(RUN_DIR) && ../$(BUILD)/nimbrel
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD)

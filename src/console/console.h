@@ -1,0 +1,74 @@
+// The operations every screen is written with: colours, cursor moves, text
+// items by the text-flow rules, numbers, the bell, key waits, timed pauses and
+// typed lines. It keeps the screen model and shows it through the host just
+// before the program waits.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "console/fault_sink.h"
+#include "console/host.h"
+#include "console/keys.h"
+#include "console/screen.h"
+
+namespace nimbrel {
+
+enum class Ending { kNewLine, kStay };
+
+class Console {
+ public:
+  explicit Console(Host& host) : host_(host) {}
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  // Where the console reports its own failures (a typed line too long).
+  void SetFaultSink(FaultSink* faults) { faults_ = faults; }
+
+  void ClearScreen();
+  void SetColor(int foreground);
+  void SetColor(int foreground, int background);
+  void SetColor(int foreground, int background, int border);
+  void MoveCursor(int row, int column);
+  void PrintText(std::string_view cp437, Ending ending);
+  void PrintNumber(int whole, Ending ending);
+  void PrintNumber(float real, Ending ending);
+  void TabTo(int column);
+  void Beep();
+
+  // The next queued key, or an empty code at once when none is queued.
+  KeyCode PollKey();
+  // Waits without using the processor until a key is queued, and takes it.
+  KeyCode WaitKey();
+  // Waits up to `seconds`; a key pressed meanwhile ends the wait and stays queued.
+  void Pause(int seconds);
+
+  // Prints the prompt and reads one edited line, converted to a whole number
+  // (std::int16_t), a real (float) or a text (std::string). Refused input is
+  // answered with "Redo from start" and the prompt again.
+  template <typename T>
+  T PromptInput(std::string_view prompt);
+
+  CalendarDate Today() { return host_.Today(); }
+  const Screen& screen() const { return screen_; }
+
+ private:
+  std::string ReadLine();
+  void Flush(bool cursor_visible);
+
+  Host& host_;
+  FaultSink* faults_ = nullptr;
+  Screen screen_;
+  std::deque<KeyCode> keys_;
+};
+
+template <>
+std::int16_t Console::PromptInput<std::int16_t>(std::string_view prompt);
+template <>
+float Console::PromptInput<float>(std::string_view prompt);
+template <>
+std::string Console::PromptInput<std::string>(std::string_view prompt);
+
+}  // namespace nimbrel

@@ -1,0 +1,40 @@
+// The program's two files in the current folder, behind a small interface so
+// tests can hold them in memory and make any step fail. Every call answers
+// with 0 or the host's errno value; the error trap turns that into its code.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+
+namespace nimbrel {
+
+class OpenFile {
+ public:
+  virtual ~OpenFile() = default;
+  // Reads up to `into.size()` bytes from `offset`; `got` < size only at the end.
+  virtual int ReadAt(std::uint64_t offset, std::span<char> into, std::size_t& got) = 0;
+  virtual int Size(std::uint64_t& size) = 0;
+  // Writes all of `bytes` at `offset`, or fails.
+  virtual int WriteAt(std::uint64_t offset, std::string_view bytes) = 0;
+  virtual int Truncate(std::uint64_t size) = 0;
+  // Makes what was written safe on the disk.
+  virtual int Sync() = 0;
+};
+
+enum class OpenMode {
+  kRead,          // an existing file, for reading
+  kCreateOrOpen,  // for reading and writing; a missing file is created empty
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  // Opens `name` in the current folder. When that exact name is missing, a
+  // file whose name differs only in case is used instead.
+  virtual int Open(std::string_view name, OpenMode mode, std::unique_ptr<OpenFile>& file) = 0;
+};
+
+}  // namespace nimbrel

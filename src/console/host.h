@@ -1,0 +1,47 @@
+// The outside world of the console: where keys come from, where the screen is
+// shown, the bell and the clock. The terminal is one host, the tests' scripted
+// host another.
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <optional>
+
+#include "console/keys.h"
+#include "console/screen.h"
+
+namespace nimbrel {
+
+struct CalendarDate {
+  int year = 1970;
+  int month = 1;  // 1..12
+  int day = 1;    // 1..31
+};
+
+class Host {
+ public:
+  using Milliseconds = std::chrono::milliseconds;
+  virtual ~Host() = default;
+
+  // Shows the screen as it now stands (only what changed need be sent).
+  // `cursor_visible` is true only while a line is being typed.
+  virtual void Show(const Screen& screen, bool cursor_visible) = 0;
+  // Sounds the bell, in order with what was shown before it.
+  virtual void Bell() = 0;
+  // Appends keys that have arrived to `keys`, waiting up to `timeout` for the
+  // first one (no timeout: wait until one arrives; zero: only look).
+  virtual void WaitForKeys(std::optional<Milliseconds> timeout, std::deque<KeyCode>& keys) = 0;
+  // A monotonic clock, for timed pauses.
+  virtual Milliseconds Now() = 0;
+  virtual CalendarDate Today() = 0;
+};
+
+// Thrown by a host when the user or the system ends the program from outside
+// the menus (Ctrl-C, a hang-up, a termination request). It unwinds every
+// command, so open files and print jobs are closed on the way out.
+struct ProgramInterrupted {
+  int signal_number;  // the signal to report the end with
+  int exit_status;    // 128 + signal
+};
+
+}  // namespace nimbrel

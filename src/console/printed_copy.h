@@ -1,0 +1,35 @@
+// One printed copy, owned for the length of the command that prints it: its
+// failures go to the error trap, and a copy the trap abandons is cancelled.
+#pragma once
+
+#include <string_view>
+
+#include "console/fault_sink.h"
+#include "console/printer.h"
+
+namespace nimbrel {
+
+class PrintedCopy {
+ public:
+  // Begins the copy; `location` names the step if the printer cannot start.
+  PrintedCopy(Printer& printer, FaultSink& faults, int location);
+  ~PrintedCopy();
+  PrintedCopy(const PrintedCopy&) = delete;
+  PrintedCopy& operator=(const PrintedCopy&) = delete;
+
+  void Line(std::string_view cp437, int location);
+  void EmptyLines(int count, int location);
+  // Hands the copy to the printer; nothing more is printed on it.
+  void Finish(int location);
+
+ private:
+  Printer& printer_;
+  FaultSink& faults_;
+  bool open_ = false;
+};
+
+// The trailer of every printed copy: six empty lines, the tilde rule, the
+// program line, where to get help, and four empty lines.
+void PrintFooter(PrintedCopy& copy, int location);
+
+}  // namespace nimbrel

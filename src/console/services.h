@@ -1,0 +1,19 @@
+// What a command reaches the outside world through: the console, the error
+// trap, the printer and the files. The shell owns them and hands them down.
+#pragma once
+
+#include "console/console.h"
+#include "console/fault_sink.h"
+#include "console/files.h"
+#include "console/printer.h"
+
+namespace nimbrel {
+
+struct Services {
+  Console& console;
+  FaultSink& faults;
+  Printer& printer;
+  FileSystem& files;
+};
+
+}  // namespace nimbrel

@@ -1,0 +1,20 @@
+// Screen routines that many commands share: the title banner, the key waits,
+// the way back to the menu and the refusal of a choice that is not offered.
+#pragma once
+
+#include "console/console.h"
+
+namespace nimbrel {
+
+// The six-row banner on a white screen; leaves blue on white current and the
+// cursor pending at the end of row 6.
+void TitleFrame(Console& console);
+// Waits for any key, including function and arrow keys, and discards it.
+void WaitAnyKey(Console& console);
+// The end of the forecast and of four calculators: the prompt on row 22 and a
+// key wait. The caller then returns, and the main loop shows the menu.
+void ReturnToMenuPrompt(Console& console);
+// Beep, the red notice line and a pause of up to two seconds.
+void InvalidChoiceNotice(Console& console);
+
+}  // namespace nimbrel
