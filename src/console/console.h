@@ -56,6 +56,8 @@ class Console {
 
  private:
   std::string ReadLine();
+  template <typename Convert>
+  auto PromptFor(std::string_view prompt, Convert convert);
   void Flush(bool cursor_visible);
 
   Host& host_;

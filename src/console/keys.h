@@ -9,9 +9,15 @@ namespace nimbrel {
 
 using KeyCode = std::string;
 
-inline KeyCode CharKey(char c) { return KeyCode(1, c); }
-inline KeyCode ScanKey(std::uint8_t scan) { return KeyCode{'\0', static_cast<char>(scan)}; }
-inline bool IsScanKey(const KeyCode& key) { return key.size() == 2 && key[0] == '\0'; }
+inline KeyCode CharKey(char c) {
+  return KeyCode(1, c);
+}
+inline KeyCode ScanKey(std::uint8_t scan) {
+  return KeyCode{'\0', static_cast<char>(scan)};
+}
+inline bool IsScanKey(const KeyCode& key) {
+  return key.size() == 2 && key[0] == '\0';
+}
 
 // PC scan codes of the keys without a character.
 namespace scan {

@@ -38,6 +38,8 @@ class Screen {
   Colors colors() const { return colors_; }
   // Rows and columns count from 1. Clears a pending wrap.
   void MoveCursor(int row, int column);
+  // Puts the cursor back exactly, pending wrap included (line editing).
+  void SetCursor(int row, int column, bool pending_wrap);
 
   // Prints one item by the text-flow rules: an item that does not fit the
   // rest of a started row begins on the next one; longer items break at 80.

@@ -1,0 +1,140 @@
+#include "console/console.h"
+
+#include "console/line_conversion.h"
+#include "console/line_editor.h"
+#include "console/number_format.h"
+
+namespace nimbrel {
+
+namespace {
+constexpr int kLineTooLongError = 23;
+constexpr int kLineTooLongLocation = 100;
+}  // namespace
+
+void Console::ClearScreen() {
+  screen_.Clear();
+}
+
+void Console::SetColor(int foreground) {
+  Colors colors = screen_.colors();
+  colors.fg = static_cast<std::uint8_t>(foreground & 15);
+  screen_.SetColors(colors);
+}
+
+void Console::SetColor(int foreground, int background) {
+  SetColor(foreground);
+  Colors colors = screen_.colors();
+  colors.bg = static_cast<std::uint8_t>(background & 7);
+  screen_.SetColors(colors);
+}
+
+void Console::SetColor(int foreground, int background, int border) {
+  SetColor(foreground, background);
+  Colors colors = screen_.colors();
+  colors.border = static_cast<std::uint8_t>(border & 15);
+  screen_.SetColors(colors);
+}
+
+void Console::MoveCursor(int row, int column) {
+  screen_.MoveCursor(row, column);
+}
+
+void Console::PrintText(std::string_view cp437, Ending ending) {
+  screen_.PrintItem(cp437);
+  if (ending == Ending::kNewLine) screen_.NewLine();
+}
+
+void Console::PrintNumber(int whole, Ending ending) {
+  PrintText(FormatWhole(whole), ending);
+}
+
+void Console::PrintNumber(float real, Ending ending) {
+  PrintText(FormatReal(real), ending);
+}
+
+void Console::TabTo(int column) {
+  screen_.TabTo(column);
+}
+
+void Console::Beep() {
+  Flush(false);
+  host_.Bell();
+}
+
+KeyCode Console::PollKey() {
+  if (keys_.empty()) host_.WaitForKeys(Host::Milliseconds{0}, keys_);
+  if (keys_.empty()) return {};
+  KeyCode key = std::move(keys_.front());
+  keys_.pop_front();
+  return key;
+}
+
+KeyCode Console::WaitKey() {
+  Flush(false);
+  while (keys_.empty()) host_.WaitForKeys(std::nullopt, keys_);
+  return PollKey();
+}
+
+void Console::Pause(int seconds) {
+  Flush(false);
+  const auto deadline = host_.Now() + Host::Milliseconds{seconds * 1000};
+  const std::size_t queued = keys_.size();
+  while (keys_.size() == queued) {
+    const auto now = host_.Now();
+    if (now >= deadline) return;
+    host_.WaitForKeys(deadline - now, keys_);
+  }
+}
+
+void Console::Flush(bool cursor_visible) {
+  host_.Show(screen_, cursor_visible);
+}
+
+std::string Console::ReadLine() {
+  LineEditor editor(screen_);
+  for (;;) {
+    Flush(true);
+    while (keys_.empty()) host_.WaitForKeys(std::nullopt, keys_);
+    const KeyCode key = PollKey();
+    switch (editor.Apply(key)) {
+      case LineEditor::Outcome::kEditing:
+        break;
+      case LineEditor::Outcome::kDone:
+        editor.Finish();
+        return editor.text();
+      case LineEditor::Outcome::kTooLong:
+        editor.Finish();
+        if (faults_ != nullptr) faults_->Raise(kLineTooLongError, kLineTooLongLocation);
+        return editor.text();
+    }
+  }
+}
+
+// Prints the prompt, reads lines until one converts, and answers each refused
+// line with "Redo from start" and the prompt again.
+template <typename Convert>
+auto Console::PromptFor(std::string_view prompt, Convert convert) {
+  PrintText(prompt, Ending::kStay);
+  for (;;) {
+    if (auto value = convert(ReadLine())) return *value;
+    PrintText("Redo from start", Ending::kNewLine);
+    PrintText(prompt, Ending::kStay);
+  }
+}
+
+template <>
+std::int16_t Console::PromptInput<std::int16_t>(std::string_view prompt) {
+  return PromptFor(prompt, ConvertWhole);
+}
+
+template <>
+float Console::PromptInput<float>(std::string_view prompt) {
+  return PromptFor(prompt, ConvertReal);
+}
+
+template <>
+std::string Console::PromptInput<std::string>(std::string_view prompt) {
+  return PromptFor(prompt, ConvertText);
+}
+
+}  // namespace nimbrel

@@ -1,0 +1,21 @@
+// Turns a typed line into the value asked for, or refuses it (the console
+// then answers "Redo from start"). An empty line is 0, or an empty text.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace nimbrel {
+
+// One number; decimals round to the nearest whole, halves to even, and the
+// result must fit 16 bits.
+std::optional<std::int16_t> ConvertWhole(std::string_view line);
+// One number, kept to single precision.
+std::optional<float> ConvertReal(std::string_view line);
+// The line without its surrounding blanks. An unquoted comma would start a
+// second value and is refused; a value in double quotes keeps its commas.
+std::optional<std::string> ConvertText(std::string_view line);
+
+}  // namespace nimbrel

@@ -1,0 +1,44 @@
+#include "console/printed_copy.h"
+
+namespace nimbrel {
+
+PrintedCopy::PrintedCopy(Printer& printer, FaultSink& faults, int location)
+    : printer_(printer), faults_(faults) {
+  if (const int error = printer_.BeginCopy()) {
+    printer_.CancelCopy();
+    faults_.Raise(error, location);
+  }
+  open_ = true;
+}
+
+PrintedCopy::~PrintedCopy() {
+  if (open_) printer_.CancelCopy();
+}
+
+void PrintedCopy::Line(std::string_view cp437, int location) {
+  if (const int error = printer_.PrintLine(cp437)) faults_.Raise(error, location);
+}
+
+void PrintedCopy::EmptyLines(int count, int location) {
+  for (int i = 0; i < count; ++i) Line("", location);
+}
+
+void PrintedCopy::Finish(int location) {
+  open_ = false;
+  if (const int error = printer_.FinishCopy()) faults_.Raise(error, location);
+}
+
+void PrintFooter(PrintedCopy& copy, int location) {
+  static constexpr std::string_view kLines[] = {
+      "  ~~~~~~~~~~~~~~~~~",
+      "  Nimbrel - version 3.50, the home weather watcher's forecaster",
+      "  For help, questions or to report a problem, see the README",
+      "  file that comes with the program: it tells where problems",
+      "  are reported and how to describe what happened.",
+  };
+  copy.EmptyLines(6, location);
+  for (std::string_view line : kLines) copy.Line(line, location);
+  copy.EmptyLines(4, location);
+}
+
+}  // namespace nimbrel

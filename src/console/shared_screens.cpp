@@ -1,0 +1,66 @@
+#include "console/shared_screens.h"
+
+#include <string>
+
+#include "console/colors.h"
+
+namespace nimbrel {
+
+namespace {
+
+constexpr char kDoubleTopLeft = '\xC9';
+constexpr char kDoubleTopRight = '\xBB';
+constexpr char kDoubleBottomLeft = '\xC8';
+constexpr char kDoubleBottomRight = '\xBC';
+constexpr char kDoubleHorizontal = '\xCD';
+constexpr char kDoubleVertical = '\xBA';
+
+std::string BoxEdge(char left, char right) {
+  return left + std::string(78, kDoubleHorizontal) + right;
+}
+
+// A banner row: the side bars in blue and, from `column`, a line in brown.
+void BannerRow(Console& console, int column, std::string_view words) {
+  console.PrintText(std::string(1, kDoubleVertical), Ending::kStay);
+  console.TabTo(column);
+  console.SetColor(color::kBrown);
+  console.PrintText(words, Ending::kStay);
+  console.SetColor(color::kBlue);
+  console.TabTo(80);
+  console.PrintText(std::string(1, kDoubleVertical), Ending::kStay);
+}
+
+}  // namespace
+
+void TitleFrame(Console& console) {
+  console.SetColor(color::kBlue, color::kWhite, color::kGrey);
+  console.ClearScreen();
+  console.PrintText(BoxEdge(kDoubleTopLeft, kDoubleTopRight), Ending::kStay);
+  BannerRow(console, 2, "");
+  BannerRow(console, 16, "Nimbrel - version 3.50");
+  BannerRow(console, 18, "Forecasts, calculators and a diary for home weather watchers");
+  BannerRow(console, 2, "");
+  console.PrintText(BoxEdge(kDoubleBottomLeft, kDoubleBottomRight), Ending::kStay);
+}
+
+void WaitAnyKey(Console& console) {
+  console.WaitKey();
+}
+
+void ReturnToMenuPrompt(Console& console) {
+  console.PrintText("", Ending::kNewLine);
+  console.SetColor(color::kBlack);
+  console.MoveCursor(22, 18);
+  console.PrintText("  Press any key to return to menu...", Ending::kNewLine);
+  WaitAnyKey(console);
+  console.SetColor(color::kBlue);
+}
+
+void InvalidChoiceNotice(Console& console) {
+  console.Beep();
+  console.SetColor(color::kRed);
+  console.PrintText("                    Choose one of the available options.", Ending::kNewLine);
+  console.Pause(2);
+}
+
+}  // namespace nimbrel

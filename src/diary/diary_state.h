@@ -1,0 +1,8 @@
+// What the diary keeps for the whole run.
+#pragma once
+
+namespace nimbrel {
+
+struct DiaryState {};
+
+}  // namespace nimbrel

@@ -1,0 +1,15 @@
+// The one place where failures of the host system become the program's
+// numbered errors.
+#pragma once
+
+#include "console/fault_sink.h"
+
+namespace nimbrel {
+
+// The error number for a failed file operation that set `errno_value`.
+int ErrorForFileFailure(int errno_value);
+
+// Reports a failed file operation to the trap (does nothing for 0).
+void RaiseFileFailure(FaultSink& faults, int errno_value, int location);
+
+}  // namespace nimbrel

@@ -1,0 +1,67 @@
+#include "shell/dispatch.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "calculators/calculators.h"
+#include "console/shared_screens.h"
+#include "diary/diary.h"
+#include "forecast/forecast.h"
+#include "reference/reference.h"
+#include "shell/farewell.h"
+
+namespace nimbrel {
+
+namespace {
+
+struct Command {
+  std::string_view keys;  // both cases of the letter
+  bool clear_first;       // start on an empty white screen
+  void (*run)(ProgramState&);
+};
+
+Console& ConsoleOf(ProgramState& state) {
+  return state.services.console;
+}
+
+constexpr Command kCommands[] = {
+    {"gG", false, [](ProgramState& s) { GetForecast(s.services, s.forecast); }},
+    {"wW", false, [](ProgramState& s) { WindChill(s.services); }},
+    {"cC", false, [](ProgramState& s) { CelsiusToFahrenheit(s.services); }},
+    {"fF", false, [](ProgramState& s) { FahrenheitToCelsius(s.services); }},
+    {"rR", false, [](ProgramState& s) { RelativeHumidity(s.services, s.calculators); }},
+    {"hH", false, [](ProgramState& s) { CloudBase(s.services); }},
+    {"aA", true, [](ProgramState& s) { DiaryMenu(s.services, s.diary); }},
+    {"eE", true, [](ProgramState& s) { EquipmentGuide(s.services); }},
+    {"sS", true, [](ProgramState& s) { SnowLevel(s.services); }},
+    {"tT", true, [](ProgramState& s) { RecordTemperatures(s.services); }},
+    {"nN", true, [](ProgramState& s) { HumidityMap(s.services); }},
+    {"dD", true, [](ProgramState& s) { Documentation(s.services); }},
+    {"vV", true, [](ProgramState& s) { WeatherFacts(s.services); }},
+};
+
+constexpr std::string_view kQuitKeys = "qQ";
+
+bool Names(std::string_view keys, const KeyCode& menu_key) {
+  return menu_key.size() == 1 && keys.find(menu_key[0]) != std::string_view::npos;
+}
+
+}  // namespace
+
+AfterCommand Dispatch(const KeyCode& menu_key, ProgramState& state) {
+  if (Names(kQuitKeys, menu_key)) {
+    Farewell(ConsoleOf(state));
+    return AfterCommand::kQuit;
+  }
+  const auto* command = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                     [&](const Command& c) { return Names(c.keys, menu_key); });
+  if (command == std::end(kCommands)) {
+    InvalidChoiceNotice(ConsoleOf(state));
+    return AfterCommand::kMenu;
+  }
+  if (command->clear_first) ConsoleOf(state).ClearScreen();
+  command->run(state);
+  return AfterCommand::kMenu;
+}
+
+}  // namespace nimbrel

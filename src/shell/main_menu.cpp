@@ -1,0 +1,61 @@
+#include "shell/main_menu.h"
+
+#include <string>
+
+#include "console/colors.h"
+#include "console/shared_screens.h"
+#include "shell/dispatch.h"
+
+namespace nimbrel {
+
+namespace {
+
+struct MenuRow {
+  int row;
+  std::string_view left;   // from column 12
+  std::string_view right;  // from column 43
+};
+
+constexpr MenuRow kMenuRows[] = {
+    {9, "<G>et a Forecast", "<W>ind Chill Factor"},
+    {11, "<R>elative Humidity", "<N>ational Humidity Map"},
+    {13, "<H>eight to Clouds", "<T>emps - Hi & Low"},
+    {15, "", "<V>arious Weather Facts/Trivia"},
+    {17, "<E>quipment (basic)", "<D>ocumentation"},
+    {19, "<A>dd/Search Database", "<S>now Level"},
+    {21, "<Q>uit", ""},
+};
+
+}  // namespace
+
+void DrawMainMenu(Console& console) {
+  console.SetColor(color::kBlack);
+  for (const MenuRow& item : kMenuRows) {
+    console.MoveCursor(item.row, 12);
+    console.PrintText(item.left, Ending::kStay);
+    console.MoveCursor(item.row, 43);
+    console.PrintText(item.right, Ending::kStay);
+  }
+  console.MoveCursor(22, 1);
+}
+
+KeyCode MenuKeyWait(Console& console) {
+  console.PrintText(std::string(48, ' '), Ending::kStay);
+  return console.WaitKey();
+}
+
+void MainMenuTop(ProgramState& state) {
+  Console& console = state.services.console;
+  for (;;) {
+    TitleFrame(console);
+    DrawMainMenu(console);
+    const KeyCode menu_key = MenuKeyWait(console);
+    try {
+      if (Dispatch(menu_key, state) == AfterCommand::kQuit) return;
+    } catch (const ReturnToMainMenu&) {
+      // The error trap abandoned the command; the menu is drawn afresh.
+    }
+  }
+}
+
+}  // namespace nimbrel

@@ -1,0 +1,13 @@
+// The program's entry: banner, introduction, built-in tables, then the main
+// loop until the user quits. Returns after the farewell.
+#pragma once
+
+#include "console/files.h"
+#include "console/host.h"
+#include "console/printer.h"
+
+namespace nimbrel {
+
+void StartUp(Host& host, Printer& printer, FileSystem& files);
+
+}  // namespace nimbrel

@@ -1,0 +1,55 @@
+// A host for tests: keys come from a script, the clock jumps instead of
+// sleeping, the screen is open to inspection, and bells are counted.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "console/host.h"
+
+namespace nimbrel::testing {
+
+class ScriptedHost : public Host {
+ public:
+  // Queues keys typed ahead; each byte of `text` is one key ("\r" is Enter).
+  void Type(std::string_view text);
+  void Press(const KeyCode& key);
+  // Keys that arrive only once the program waits `after_ms` of clock time
+  // (a key pressed during a pause).
+  void PressLater(const KeyCode& key, long after_ms);
+
+  void Show(const Screen& screen, bool cursor_visible) override;
+  void Bell() override { ++bells_; }
+  void WaitForKeys(std::optional<Milliseconds> timeout, std::deque<KeyCode>& keys) override;
+  Milliseconds Now() override { return now_; }
+  CalendarDate Today() override { return today_; }
+
+  void SetToday(CalendarDate date) { today_ = date; }
+  int bells() const { return bells_; }
+  // The screen as last shown, and whether the cursor was showing.
+  const Screen& shown() const { return shown_; }
+  bool cursor_shown() const { return cursor_visible_; }
+  // The screen as shown at each wait for a key, in order.
+  const std::vector<Screen>& waits() const { return waits_; }
+
+ private:
+  struct Timed {
+    KeyCode key;
+    Milliseconds at;
+  };
+  std::deque<KeyCode> ready_;
+  std::deque<Timed> later_;
+  Milliseconds now_{0};
+  CalendarDate today_{2026, 12, 21};
+  Screen shown_;
+  std::vector<Screen> waits_;
+  bool cursor_visible_ = false;
+  int bells_ = 0;
+};
+
+// Thrown when the program waits for a key and the script has none left: a
+// test that forgot a key fails instead of hanging.
+struct ScriptExhausted {};
+
+}  // namespace nimbrel::testing
