@@ -52,11 +52,14 @@ void AppendUtf8(std::uint32_t code_point, std::string& out) {
   }
 }
 
+// The terminal's colour index in the program's numbering (1 blue, 4 red,
+// 6 brown...); -1 for the terminal's default colour.
 int ColorNumber(const VTermColor& color, bool foreground) {
   const bool is_default =
       foreground ? VTERM_COLOR_IS_DEFAULT_FG(&color) : VTERM_COLOR_IS_DEFAULT_BG(&color);
-  if (is_default || !VTERM_COLOR_IS_INDEXED(&color)) return -1;
-  return color.indexed.idx;
+  if (is_default || !VTERM_COLOR_IS_INDEXED(&color) || color.indexed.idx > 15) return -1;
+  constexpr int kProgramColorOf[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  return (color.indexed.idx & 8) + kProgramColorOf[color.indexed.idx & 7];
 }
 
 // `stty -g` run on the terminal `fd`.
@@ -188,7 +191,9 @@ void PtySession::UnsetEnv(const std::string& name) {
   environment_[name] = std::nullopt;
 }
 
-void PtySession::ShowBeforeStart(std::string_view bytes) {
+void PtySession::WriteAsAnotherProgram(std::string_view bytes) {
+  while (Pump(Milliseconds{0})) {
+  }
   vterm_input_write(vterm_, bytes.data(), bytes.size());
 }
 
@@ -241,6 +246,13 @@ void PtySession::Start(int columns, int rows) {
     _exit(127);
   }
   if (child_ < 0) ADD_FAILURE() << "cannot start the program: " << std::strerror(errno);
+}
+
+::testing::AssertionResult PtySession::StartAtMainMenu() {
+  Start();
+  if (auto shown = WaitForText(22, "  Press any key to continue..."); !shown) return shown;
+  SendKeys(" ");
+  return WaitForText(21, "<Q>uit");
 }
 
 void PtySession::SendKeys(std::string_view bytes) {
