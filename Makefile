@@ -4,7 +4,7 @@ RUN_DIR  ?= run
 JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all build run test clean
+.PHONY: all build run test check clean
 
 all: build
 
@@ -19,10 +19,17 @@ build: $(BUILD)/CMakeCache.txt
 run: build
 	@mkdir -p $(RUN_DIR)
 	@[ -n "$$(find $(RUN_DIR) -maxdepth 1 -iname nimb.cfg)" ] || printf '"",""\r\n' > $(RUN_DIR)/nimb.cfg
-	cd $(RUN_DIR) && ../$(BUILD)/nimbrel
+	cd $(RUN_DIR) && $(abspath $(BUILD))/nimbrel
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The whole test suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+check:
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DNIMBREL_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build build-sanitize -j $(JOBS)
+	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-sanitize
