@@ -4,7 +4,7 @@ RUN_DIR  ?= run
 JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all build run test check clean
+.PHONY: all build run test check package clean
 
 all: build
 
@@ -18,11 +18,15 @@ build: $(BUILD)/CMakeCache.txt
 # A new folder gets a fresh city file, so the first forecast asks for the town.
 run: build
 	@mkdir -p $(RUN_DIR)
-	@[ -n "$$(find $(RUN_DIR) -maxdepth 1 -iname nimb.cfg)" ] || printf '"",""\r\n' > $(RUN_DIR)/nimb.cfg
+	@[ -n "$$(find $(RUN_DIR) -maxdepth 1 -iname nimb.cfg)" ] || cp data/nimb.cfg $(RUN_DIR)/nimb.cfg
 	cd $(RUN_DIR) && $(abspath $(BUILD))/nimbrel
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# A Debian package of the program, its manual page and the fresh city file.
+package: build
+	cd $(BUILD) && cpack
 
 # The whole test suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 check:
