@@ -4,7 +4,7 @@ RUN_DIR  ?= run
 JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all build run test check package clean
+.PHONY: all build run test check fuzz package clean
 
 all: build
 
@@ -35,5 +35,18 @@ check:
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
+# Each fuzz target for FUZZ_SECONDS, from its seed corpus (inputs it finds are kept in build-fuzz/).
+FUZZ_SECONDS ?= 60
+fuzz:
+	CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNIMBREL_FUZZ=ON
+	cmake --build build-fuzz -j $(JOBS)
+	@set -e; for target in build-fuzz/tests/fuzz/*_fuzz; do \
+	  name=$$(basename $$target _fuzz); mkdir -p build-fuzz/found/$$name; \
+	  echo "fuzzing $$name for $(FUZZ_SECONDS)s"; \
+	  $$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=0 \
+	    build-fuzz/found/$$name tests/fuzz/corpus/$$name 2>build-fuzz/$$name.log \
+	    || { tail -40 build-fuzz/$$name.log; exit 1; }; \
+	done
+
 clean:
-	rm -rf $(BUILD) build-sanitize
+	rm -rf $(BUILD) build-sanitize build-fuzz
