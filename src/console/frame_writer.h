@@ -24,7 +24,8 @@ struct ShownFrame {
 // where the model's cursor is and the model's current colours left in force.
 // The cursor stays hidden while painting and is shown afterwards only when
 // `cursor_visible`. Without a shown frame, rows 1-24 are painted in full.
-// Row 25 is never written. Empty when nothing differs.
+// Row 25 is never written, and the border colour has no place on a
+// terminal. Empty when nothing differs.
 std::string RenderFrame(const Screen& screen, bool cursor_visible, const ShownFrame* shown,
                         GlyphSet glyphs);
 

@@ -50,6 +50,19 @@ TEST(TerminalEndToEnd, InterruptionsEndTheProgramAndRestoreTheTerminal) {
   }
 }
 
+TEST(TerminalEndToEnd, ACrashStillGivesTheTerminalBack) {
+  for (int crash : {SIGSEGV, SIGABRT, SIGFPE}) {
+    SCOPED_TRACE(crash);
+    PtySession session;
+    ASSERT_TRUE(session.StartAtMainMenu());
+    session.SendSignal(crash);
+    EXPECT_EQ(session.WaitForExit(), 128 + crash);
+    EXPECT_EQ(session.SttyNow(), session.SttyBefore());
+    EXPECT_TRUE(session.CursorVisible());
+    EXPECT_EQ(session.CursorColumn(), 1);
+  }
+}
+
 TEST(TerminalEndToEnd, WithoutATerminalTheProgramRefusesInOneLine) {
   const PlainRun run = RunWithoutTerminal();
   EXPECT_EQ(run.exit_status, 2);

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utmp.h>
@@ -241,6 +242,8 @@ void PtySession::Start(int columns, int rows) {
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
+    const rlimit no_core_files{0, 0};  // a test that crashes the program leaves no core behind
+    setrlimit(RLIMIT_CORE, &no_core_files);
     if (login_tty(slave_) != 0 || chdir(folder.c_str()) != 0) _exit(126);
     execve(binary.c_str(), argv, envp.data());
     _exit(127);
