@@ -91,13 +91,13 @@ TEST_F(FakeSpooler, EachCopyIsAJobOfItsOwn) {
   EXPECT_EQ(Read("lp.out"), "first\r\nend\nsecond\r\nend\n");
 }
 
-TEST_F(FakeSpooler, ControlBytesReachThePaperAsBlanks) {
+TEST_F(FakeSpooler, ControlBytesReachThePaperAsTheirGlyphs) {
   InstallLp(folder_, "/bin/cat > \"$0.out\"\n");
   LpPrinter printer(folder_.string());
   ASSERT_EQ(printer.BeginCopy(), 0);
   EXPECT_EQ(printer.PrintLine("a\x1B[2Jb\x0C\x7F"), 0);
   EXPECT_EQ(printer.FinishCopy(), 0);
-  EXPECT_EQ(Read("lp.out"), "a [2Jb  \r\n");
+  EXPECT_EQ(Read("lp.out"), "a\xE2\x86\x90[2Jb\xE2\x99\x80\xE2\x8C\x82\r\n");
 }
 
 TEST_F(FakeSpooler, NoLpToStartIsDeviceUnavailable) {
