@@ -29,21 +29,18 @@ constexpr int kFinishLocation = 2209;
 // The top of a printed copy names the program, centred over the separator.
 constexpr std::string_view kPaperTitle = "                             Nimbrel - version 3.50";
 
-// The items of a line, written one after the other.
-using Items = std::vector<std::string>;
-
-std::string Joined(const Items& items) {
+std::string Joined(const ForecastLine& items) {
   std::string line;
   for (const std::string& item : items) line += item;
   return line;
 }
 
-void PrintLine(Console& console, const Items& items) {
+void PrintLine(Console& console, const ForecastLine& items) {
   for (const std::string& item : items) console.PrintText(item, Ending::kStay);
   console.PrintText("", Ending::kNewLine);
 }
 
-Items PressureLine(float barometer, int millibars) {
+ForecastLine PressureLine(float barometer, int millibars) {
   return {"      ", FormatReal(barometer), "inches of mercury equals", FormatWhole(millibars),
           "MB of atmospheric pressure."};
 }
@@ -54,7 +51,7 @@ std::string DateText(const CalendarDate& date) {
   return text;
 }
 
-Items HeaderLine(const std::string& city_name, const CalendarDate& today) {
+ForecastLine HeaderLine(const std::string& city_name, const CalendarDate& today) {
   return {"              ", city_name, "'s 24 hour forecast for ", DateText(today), " is:"};
 }
 
@@ -91,20 +88,20 @@ void ForecastReport(Services& services, const ForecastState& state,
 
   console.PrintText("", Ending::kNewLine);
   console.PrintText("", Ending::kNewLine);
-  const Items pressure = PressureLine(readings.barometer, millibars);
+  const ForecastLine pressure = PressureLine(readings.barometer, millibars);
   PrintLine(console, pressure);
 
   Paper paper(services, readings.print_choice == "Y");
   paper.EmptyLines(4, kTopLinesLocation);
   paper.Line(kPaperTitle, kTitleLocation);
   paper.EmptyLines(1, kTitleLocation);
-  paper.Line(" " + Joined(pressure), kPressureLocation);
+  paper.Line(" " + Joined(pressure), kPressureLocation);  // one blank more than on screen
 
   console.PrintText("", Ending::kNewLine);
   paper.EmptyLines(1, kGapLocation);
 
   console.SetColor(color::kBlue);
-  const Items header = HeaderLine(state.city_name, console.Today());
+  const ForecastLine header = HeaderLine(state.city_name, console.Today());
   PrintLine(console, header);
   paper.Line(Joined(header), kHeaderLocation);
 
