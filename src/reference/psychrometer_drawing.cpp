@@ -12,7 +12,8 @@ constexpr char kTopRightCorner = '\xBF';
 constexpr char kBottomLeftCorner = '\xC0';
 constexpr std::string_view kMuslinBulb = "  \xB0\xB0";
 constexpr std::string_view kBareBulb = "  \xB2\xB2";
-constexpr std::string_view kScale = "             20          30          40          50          60";
+constexpr std::string_view kScale =
+    "             20          30          40          50          60";
 constexpr int kFrameWidth = 62;
 constexpr int kTubeLength = 56;
 // Lengths of the red columns: the wet bulb's reaches column 39, the dry bulb's
@@ -46,7 +47,8 @@ std::vector<Stroke> PsychrometerStrokes() {
   Thermometer(strokes, kMuslinBulb, kWetReading);
   strokes.push_back({std::nullopt, FrameSide() + Run(kFrameWidth, ' ') + kSide, Ending::kNewLine});
   Thermometer(strokes, kBareBulb, kDryReading);
-  strokes.push_back({std::nullopt, "  " + Run(1, kBottomLeftCorner) + Run(kFrameWidth, kLine) + "\\ ",
+  strokes.push_back({std::nullopt,
+                     "  " + Run(1, kBottomLeftCorner) + Run(kFrameWidth, kLine) + "\\ ",
                      Ending::kNewLine});
   strokes.push_back({color::kBlack, std::string(kScale) + "   \\", Ending::kNewLine});
   strokes.push_back({color::kBlue, Run(67, ' ') + "\\ chain ", Ending::kNewLine});

@@ -5,8 +5,8 @@
 
 #include "reference/humidity_map_art.h"
 #include "reference/reference.h"
-#include "reference/shade_art.h"
 #include "reference/screen_walk.h"
+#include "reference/shade_art.h"
 
 namespace nimbrel {
 namespace {

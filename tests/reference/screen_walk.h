@@ -61,6 +61,20 @@ inline void ExpectEmptyFrom(const Screen& screen, int from) {
   for (int row = from; row <= 24; ++row) EXPECT_EQ(Row(screen, row), "") << "row " << row;
 }
 
+// Checks which rows hold what, one character a row from row 1: ' ' an empty
+// row, 't' a row of text, 'p' the prompt; the rows after the layout are empty.
+inline void ExpectLayout(const Screen& screen, std::string_view layout, std::string_view prompt) {
+  for (int row = 1; row <= 24; ++row) {
+    const char kind = row <= static_cast<int>(layout.size()) ? layout[row - 1] : ' ';
+    const std::string text = Row(screen, row);
+    if (kind == 'p') {
+      EXPECT_EQ(text, prompt) << "row " << row;
+    } else {
+      EXPECT_EQ(text.empty(), kind == ' ') << "row " << row << ": " << text;
+    }
+  }
+}
+
 // Every cell of the text area has the white background.
 inline void ExpectWhiteBackground(const Screen& screen) {
   for (int row = 1; row <= 24; ++row) {
