@@ -4,7 +4,7 @@ RUN_DIR  ?= run
 JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all build run test clean
+.PHONY: all build run test check fuzz package clean
 
 all: build
 
@@ -18,11 +18,35 @@ build: $(BUILD)/CMakeCache.txt
 # A new folder gets a fresh city file, so the first forecast asks for the town.
 run: build
 	@mkdir -p $(RUN_DIR)
-	@[ -n "$$(find $(RUN_DIR) -maxdepth 1 -iname nimb.cfg)" ] || printf '"",""\r\n' > $(RUN_DIR)/nimb.cfg
-	cd $(RUN_DIR) && ../$(BUILD)/nimbrel
+	@[ -n "$$(find $(RUN_DIR) -maxdepth 1 -iname nimb.cfg)" ] || cp data/nimb.cfg $(RUN_DIR)/nimb.cfg
+	cd $(RUN_DIR) && $(abspath $(BUILD))/nimbrel
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# A Debian package of the program, its manual page and the fresh city file.
+package: build
+	cd $(BUILD) && cpack
+
+# The whole test suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+check:
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DNIMBREL_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build build-sanitize -j $(JOBS)
+	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS, from its seed corpus (inputs it finds are kept in build-fuzz/).
+FUZZ_SECONDS ?= 60
+fuzz:
+	CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNIMBREL_FUZZ=ON
+	cmake --build build-fuzz -j $(JOBS)
+	@set -e; for target in build-fuzz/tests/fuzz/*_fuzz; do \
+	  name=$$(basename $$target _fuzz); mkdir -p build-fuzz/found/$$name; \
+	  echo "fuzzing $$name for $(FUZZ_SECONDS)s"; \
+	  $$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=0 \
+	    build-fuzz/found/$$name tests/fuzz/corpus/$$name 2>build-fuzz/$$name.log \
+	    || { tail -40 build-fuzz/$$name.log; exit 1; }; \
+	done
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-sanitize build-fuzz

@@ -51,6 +51,9 @@ class Console {
   template <typename T>
   T PromptInput(std::string_view prompt);
 
+  // Shows the screen now, for the last frame before the program ends.
+  void Present() { Flush(false); }
+
   CalendarDate Today() { return host_.Today(); }
   const Screen& screen() const { return screen_; }
 

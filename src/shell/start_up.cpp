@@ -22,6 +22,7 @@ void StartUp(Host& host, Printer& printer, FileSystem& files) {
   LoadForecastData(state.forecast);
   LoadHumidityTable(state.calculators);
   MainMenuTop(state);
+  console.Present();
 }
 
 }  // namespace nimbrel

@@ -22,7 +22,11 @@ void ScriptedHost::Show(const Screen& screen, bool cursor_visible) {
 }
 
 void ScriptedHost::WaitForKeys(std::optional<Milliseconds> timeout, std::deque<KeyCode>& keys) {
-  if (!timeout) waits_.push_back(shown_);
+  if (!timeout) {
+    waits_.push_back(shown_);
+  } else if (timeout->count() > 0) {
+    pauses_.push_back(shown_);
+  }
   if (!ready_.empty()) {
     // Keys typed ahead reach the program one at a time, as it asks.
     keys.push_back(ready_.front());

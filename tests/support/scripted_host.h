@@ -32,6 +32,8 @@ class ScriptedHost : public Host {
   bool cursor_shown() const { return cursor_visible_; }
   // The screen as shown at each wait for a key, in order.
   const std::vector<Screen>& waits() const { return waits_; }
+  // The screen as shown at the start of each timed pause, in order.
+  const std::vector<Screen>& pauses() const { return pauses_; }
 
  private:
   struct Timed {
@@ -44,6 +46,7 @@ class ScriptedHost : public Host {
   CalendarDate today_{2026, 12, 21};
   Screen shown_;
   std::vector<Screen> waits_;
+  std::vector<Screen> pauses_;
   bool cursor_visible_ = false;
   int bells_ = 0;
 };

@@ -1,0 +1,103 @@
+#include "errors/error_trap.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "console/shared_screens.h"
+#include "errors/host_errors.h"
+#include "support/screen_text.h"
+#include "support/test_rig.h"
+
+namespace nimbrel {
+namespace {
+
+using testing::Row;
+using testing::TestRig;
+
+TEST(ErrorTrap, GeneralScreenWithAMessageLine) {
+  TestRig rig;
+  TitleFrame(rig.console);
+  rig.host.Type(" ");
+  EXPECT_THROW(rig.trap.Raise(27, 2930), ReturnToMainMenu);
+  const Screen& s = rig.host.waits().at(0);
+  EXPECT_EQ(Row(s, 1), "");
+  EXPECT_EQ(Row(s, 2), "  ********  ERROR # 27   ********");
+  EXPECT_EQ(Row(s, 3), "");
+  EXPECT_EQ(Row(s, 4), "");
+  EXPECT_EQ(Row(s, 5), "  Out of paper...load paper into your printer");
+  EXPECT_EQ(std::string(s.RowText(6)).substr(0, 31), "  and it's in line number 2930 ");
+  EXPECT_EQ(Row(s, 7), "");
+  EXPECT_EQ(Row(s, 8), "  If you cannot determine why the program errored out, please");
+  EXPECT_EQ(std::string(s.RowText(11)).substr(0, 64),
+            "  up to this error.  Note the error number, and the line number ");
+  EXPECT_EQ(Row(s, 13), "  so your help is much appreciated.  Thank You.");
+  for (int row = 14; row <= 17; ++row) EXPECT_EQ(Row(s, row), "") << row;
+  EXPECT_EQ(Row(s, 18), "Press any key to resume with program.");
+  EXPECT_EQ(s.column(), 39);
+  // Drawn in the colours in force: the banner's blue on white.
+  EXPECT_EQ(s.at(2, 3).fg, 1);
+  EXPECT_EQ(s.at(24, 80).bg, 7);
+}
+
+TEST(ErrorTrap, GeneralScreenWithoutAMessageLine) {
+  TestRig rig;
+  rig.host.Type(" ");
+  EXPECT_THROW(rig.trap.Raise(6, 3010), ReturnToMainMenu);
+  const Screen& s = rig.host.waits().at(0);
+  EXPECT_EQ(Row(s, 2), "  ********  ERROR # 6   ********");
+  EXPECT_EQ(Row(s, 4), "  and it's in line number 3010");
+  EXPECT_EQ(Row(s, 6), "  If you cannot determine why the program errored out, please");
+  EXPECT_EQ(Row(s, 16), "Press any key to resume with program.");
+}
+
+TEST(ErrorTrap, FileNotFoundScreen) {
+  TestRig rig;
+  rig.host.Type(" ");
+  EXPECT_THROW(rig.trap.Raise(53, 2001), ReturnToMainMenu);
+  const Screen& s = rig.host.waits().at(0);
+  EXPECT_EQ(Row(s, 2), "  ********  ERROR # 53   ********");
+  EXPECT_EQ(Row(s, 4),
+            "  File not found...you're missing one of the support files for this program.");
+  EXPECT_EQ(Row(s, 5),
+            "It could be WEATHER.DAT which holds your own weather data that you enter in.");
+  EXPECT_EQ(Row(s, 6), "If so, choose option number 1 to enter weather stats.");
+  EXPECT_EQ(Row(s, 7), "");
+  EXPECT_EQ(Row(s, 8), "  Press any key to continue...");
+  EXPECT_EQ(Row(s, 9), "");
+}
+
+TEST(ErrorTrap, DecisionsFollowTheTable) {
+  const struct {
+    int code;
+    bool continues;
+    bool shows_screen;
+  } cases[] = {{4, true, false},  {25, true, true},  {55, true, true},
+               {6, false, true},  {24, false, true}, {53, false, true},
+               {62, false, true}, {68, false, true}, {999, false, true}};
+  for (const auto& c : cases) {
+    TestRig rig;
+    rig.host.Type(" ");
+    bool continued = true;
+    try {
+      rig.trap.Raise(c.code, 1);
+    } catch (const ReturnToMainMenu&) {
+      continued = false;
+    }
+    EXPECT_EQ(continued, c.continues) << c.code;
+    EXPECT_EQ(rig.host.waits().size(), c.shows_screen ? 1u : 0u) << c.code;
+  }
+}
+
+TEST(HostErrors, FileFailuresMapToTheirCodes) {
+  const struct {
+    int errno_value;
+    int code;
+  } cases[] = {{ENOENT, 53},  {EACCES, 70},       {EROFS, 70}, {ENOSPC, 61}, {EIO, 57},
+               {ENOTDIR, 76}, {ENAMETOOLONG, 64}, {EBADF, 52}, {EISDIR, 75}, {EXDEV, 75}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ErrorForFileFailure(c.errno_value), c.code) << c.errno_value;
+}
+
+}  // namespace
+}  // namespace nimbrel
