@@ -9,10 +9,10 @@ namespace nimbrel {
 namespace {
 
 constexpr std::string_view kTitle = "                         National Humidity Map";
-// 90 characters: the legend fills row 2 and its last blanks fall on row 3.
+// 90 characters: the legend fills row 2 and its last 10 blanks fall on row 3.
 constexpr std::string_view kLegend =
-    "   \xB0 = Arid   \xB1 = Subhumid, requires special farming practices   \xB2 = Humid           "
-    "     ";
+    "   \xB0 = Arid   \xB1 = Subhumid, requires special farming practices   \xB2 = Humid"
+    "                ";
 constexpr int kPromptRow = 23;
 constexpr int kPromptColumn = 3;
 
