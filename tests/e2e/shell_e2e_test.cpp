@@ -65,7 +65,7 @@ TEST(ShellEndToEnd, RefusedKeyIsAnsweredInRedThenTheMenuReturns) {
 
 TEST(ShellEndToEnd, QuitLeavesTheFarewellAndTheTerminalAsItWas) {
   PtySession session;
-  session.WriteAsAnotherProgram("\x1b[25;1Huser@host:~$ nimbrel");
+  session.ShowBeforeStart("\x1b[25;1Huser@host:~$ nimbrel");
   ASSERT_TRUE(session.StartAtMainMenu());
   session.SendKeys("Q");
   EXPECT_EQ(session.WaitForExit(), 0);
@@ -85,9 +85,8 @@ TEST(ShellEndToEnd, QuitLeavesTheFarewellAndTheTerminalAsItWas) {
   EXPECT_EQ(session.ScrolledOffRows(), 0);
   EXPECT_FALSE(session.UsedAlternateScreen());
   EXPECT_EQ(session.Output().find("\x1b[2J"), std::string::npos);
-  session.WriteAsAnotherProgram("$");
-  EXPECT_EQ(session.Foreground(11, 1), 3);
-  EXPECT_EQ(session.Background(11, 1), 0);
+  EXPECT_EQ(session.ForegroundInForce(), 3);
+  EXPECT_EQ(session.BackgroundInForce(), 0);
 }
 
 }  // namespace

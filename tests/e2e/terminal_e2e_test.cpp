@@ -43,10 +43,9 @@ TEST(TerminalEndToEnd, InterruptionsEndTheProgramAndRestoreTheTerminal) {
     EXPECT_EQ(session.WaitForExit(), interruption.status);
     EXPECT_EQ(session.SttyNow(), session.SttyBefore());
     EXPECT_TRUE(session.CursorVisible());
-    EXPECT_EQ(session.CursorColumn(), 1);  // the shell's prompt starts a fresh line
-    session.WriteAsAnotherProgram("$");
-    EXPECT_EQ(session.Foreground(session.CursorRow(), 1), -1);  // in plain colours
-    EXPECT_EQ(session.Background(session.CursorRow(), 1), -1);
+    EXPECT_EQ(session.CursorColumn(), 1);        // the shell's prompt starts a fresh line
+    EXPECT_EQ(session.ForegroundInForce(), -1);  // the terminal's plain colours
+    EXPECT_EQ(session.BackgroundInForce(), -1);
   }
 }
 

@@ -192,9 +192,7 @@ void PtySession::UnsetEnv(const std::string& name) {
   environment_[name] = std::nullopt;
 }
 
-void PtySession::WriteAsAnotherProgram(std::string_view bytes) {
-  while (Pump(Milliseconds{0})) {
-  }
+void PtySession::ShowBeforeStart(std::string_view bytes) {
   vterm_input_write(vterm_, bytes.data(), bytes.size());
 }
 
@@ -392,6 +390,18 @@ int PtySession::Background(int row, int column) const {
   VTermScreenCell cell{};
   vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
   return ColorNumber(cell.bg, false);
+}
+
+int PtySession::ForegroundInForce() const {
+  VTermValue color{};
+  vterm_state_get_penattr(vterm_obtain_state(vterm_), VTERM_ATTR_FOREGROUND, &color);
+  return ColorNumber(color.color, true);
+}
+
+int PtySession::BackgroundInForce() const {
+  VTermValue color{};
+  vterm_state_get_penattr(vterm_obtain_state(vterm_), VTERM_ATTR_BACKGROUND, &color);
+  return ColorNumber(color.color, false);
 }
 
 int PtySession::CursorRow() const {

@@ -65,9 +65,9 @@ class PtySession {
   void PutFile(const std::string& name, std::string_view bytes);
   void SetEnv(const std::string& name, const std::string& value);
   void UnsetEnv(const std::string& name);
-  // Bytes for the terminal from another program than ours: what the shell
-  // showed before the program started, or writes after it ended.
-  void WriteAsAnotherProgram(std::string_view bytes);
+  // What the terminal showed before the program started, written to it as
+  // by another program (bytes for the emulator, escape sequences allowed).
+  void ShowBeforeStart(std::string_view bytes);
 
   // Starts the program in a terminal of that size.
   void Start(int columns = 80, int rows = 25);
@@ -97,6 +97,10 @@ class PtySession {
   // 4 red, 7 white, 14 yellow...); -1 for the terminal's default colour.
   int Foreground(int row, int column) const;
   int Background(int row, int column) const;
+  // The colours in force: what the next text written to the terminal, by
+  // the program or by the shell after it, comes out in.
+  int ForegroundInForce() const;
+  int BackgroundInForce() const;
   int CursorRow() const;
   int CursorColumn() const;
   bool CursorVisible() const;
