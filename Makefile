@@ -35,7 +35,9 @@ check:
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# Each fuzz target for FUZZ_SECONDS, from its seed corpus (inputs it finds are kept in build-fuzz/).
+# Each fuzz target for FUZZ_SECONDS, from its seed corpus. New inputs it finds are kept in
+# build-fuzz/found/<name>/, an input that fails as build-fuzz/<name>-crash-... (copy it into
+# tests/fuzz/corpus/<name>/ once fixed, so it is run again every time).
 FUZZ_SECONDS ?= 60
 fuzz:
 	CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNIMBREL_FUZZ=ON
@@ -43,7 +45,7 @@ fuzz:
 	@set -e; for target in build-fuzz/tests/fuzz/*_fuzz; do \
 	  name=$$(basename $$target _fuzz); mkdir -p build-fuzz/found/$$name; \
 	  echo "fuzzing $$name for $(FUZZ_SECONDS)s"; \
-	  $$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=0 \
+	  $$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=0 -artifact_prefix=build-fuzz/$$name- \
 	    build-fuzz/found/$$name tests/fuzz/corpus/$$name 2>build-fuzz/$$name.log \
 	    || { tail -40 build-fuzz/$$name.log; exit 1; }; \
 	done

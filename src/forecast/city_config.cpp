@@ -76,20 +76,13 @@ std::string AskTown(Console& console) {
   }
 }
 
-// Appends after the last byte; earlier entries stay. A last line without its
-// line end gets one first, so the new entry starts a line of its own. A write
-// that fails leaves the file as it was, not with half an entry.
-void AppendEntry(FaultSink& faults, OpenFile& file, std::string_view town) {
+// Appends after the last byte; earlier entries stay, and read as they did.
+// A write that fails leaves the file as it was, not with half an entry.
+void AppendEntry(FaultSink& faults, OpenFile& file, std::string_view existing,
+                 std::string_view town) {
   std::uint64_t size = 0;
   Check(faults, file.Size(size), kAppendLocation);
-  std::string entry = CityEntry(town);
-  if (size > 0) {
-    char last = '\0';
-    std::size_t got = 0;
-    Check(faults, file.ReadAt(size - 1, std::span<char>(&last, 1), got), kAppendLocation);
-    if (last != '\n' && last != '\r') entry.insert(0, "\r\n");
-  }
-  if (const int failure = file.WriteAt(size, entry)) {
+  if (const int failure = file.WriteAt(size, EntryToAppend(existing, town))) {
     file.Truncate(size);
     Check(faults, failure, kAppendLocation);
   }
@@ -101,7 +94,8 @@ void CityConfig(Services& services, ForecastState& state) {
   std::unique_ptr<OpenFile> file;
   Check(services.faults, services.files.Open(kCityFileName, OpenMode::kRead, file),
         kOpenToReadLocation);
-  const CityEntryRead last = LastEntry(services.faults, ReadWhole(services.faults, *file));
+  const std::string existing = ReadWhole(services.faults, *file);
+  const CityEntryRead last = LastEntry(services.faults, existing);
   state.city_name = last.town;
   if (!last.mark.empty()) return;
 
@@ -109,7 +103,7 @@ void CityConfig(Services& services, ForecastState& state) {
   Check(services.faults, services.files.Open(kCityFileName, OpenMode::kCreateOrOpen, file),
         kOpenToAppendLocation);
   state.city_name = AskTown(services.console);
-  AppendEntry(services.faults, *file, state.city_name);
+  AppendEntry(services.faults, *file, existing, state.city_name);
 }
 
 }  // namespace nimbrel

@@ -26,6 +26,7 @@ std::optional<std::string> FieldReader::Next() {
 std::string FieldReader::QuotedText() {
   const std::size_t start = position_ + 1;
   const std::size_t close = std::min(bytes_.find(kQuote, start), bytes_.size());
+  inside_quotes_ = close == bytes_.size();
   position_ = close;
   SkipPastSeparator();
   return std::string(bytes_.substr(start, close - start));
@@ -44,9 +45,15 @@ std::string FieldReader::BareText() {
 // Anything left between a closing quote and the separator is dropped.
 void FieldReader::SkipPastSeparator() {
   while (!AtEnd() && bytes_[position_] != ',' && !IsLineEnd(bytes_[position_])) ++position_;
+  separated_ = !AtEnd();
   if (AtEnd()) return;
   const char separator = bytes_[position_++];
   if (separator == '\r' && !AtEnd() && bytes_[position_] == '\n') ++position_;
+}
+
+std::string_view FieldReader::FieldBreak() const {
+  if (separated_) return "";
+  return inside_quotes_ ? "\"\r\n" : kLineEnd;
 }
 
 std::string CityEntry(std::string_view town) {
@@ -60,6 +67,13 @@ std::string CityEntry(std::string_view town) {
   entry += kQuote;
   entry += kLineEnd;
   return entry;
+}
+
+std::string EntryToAppend(std::string_view existing, std::string_view town) {
+  FieldReader fields(existing);
+  while (fields.Next()) {
+  }
+  return std::string(fields.FieldBreak()) + CityEntry(town);
 }
 
 bool FitsCityEntry(std::string_view town) {

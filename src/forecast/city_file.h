@@ -21,6 +21,11 @@ class FieldReader {
   bool AtEnd() const { return position_ >= bytes_.size(); }
   // The next field, or nothing when the bytes have run out.
   std::optional<std::string> Next();
+  // What must follow the bytes read so far for a further field to start
+  // afresh: nothing after a comma or a line end; a line end after a field
+  // that ran to the end of the bytes; a closing quote and a line end when
+  // that field is a double-quoted text that the bytes never closed.
+  std::string_view FieldBreak() const;
 
  private:
   std::string QuotedText();
@@ -29,10 +34,17 @@ class FieldReader {
 
   std::string_view bytes_;
   std::size_t position_ = 0;
+  bool separated_ = true;  // the last field ended with its separator
+  bool inside_quotes_ = false;
 };
 
-// The entry that records `town` as complete, ready to be appended.
+// The entry that records `town` as complete.
 std::string CityEntry(std::string_view town);
+
+// What goes after `existing` (the file as read) to add the entry for `town`:
+// the entry, after whatever ends the file's last field, so that every
+// earlier field reads as it did and the entry reads as the next two.
+std::string EntryToAppend(std::string_view existing, std::string_view town);
 
 // Whether `town` can be written between the entry's double quotes and read
 // back unchanged.

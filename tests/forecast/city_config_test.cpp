@@ -70,6 +70,11 @@ const UnknownTown kUnknownTowns[] = {
      "\"Reno\",\"1\"\r\n\"Ely\",\"\"\r\n\"Elko\",\"1\"\r\n"},
     // The new entry still starts a line of its own.
     {"a last line without its line end", "\"\",\"\"", "\"\",\"\"\r\n\"Elko\",\"1\"\r\n"},
+    // The new entry starts where the reader's next field would: a mark
+    // left open is closed first, and after a last comma the entry follows
+    // on the same line (a line end there would be one more, empty field).
+    {"a last mark without its closing quote", "\"Reno\",\"", "\"Reno\",\"\"\r\n\"Elko\",\"1\"\r\n"},
+    {"a last comma", "\"Reno\",\"\",", "\"Reno\",\"\",\"Elko\",\"1\"\r\n"},
 };
 
 TEST(CityConfig, WithoutACompleteEntryTheTownIsAskedAndAppended) {

@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         screen.TabTo(1 + next() % 80);
         break;
       case 4:
-        screen.SetColors({static_cast<std::uint8_t>(next() % 16),
-                          static_cast<std::uint8_t>(next() % 8), 0});
+        screen.SetColors(
+            {static_cast<std::uint8_t>(next() % 16), static_cast<std::uint8_t>(next() % 8), 0});
         break;
       default:
         screen.Clear();

@@ -1,0 +1,116 @@
+// Feeds arbitrary terminal bytes to the key decoder, whole and split into
+// reads at arbitrary points, and checks that:
+// - every key is one a screen can be given: a character other than the zero
+//   byte, or the scan code of a key the decoder knows;
+// - how the bytes are split over reads does not change the keys, as long as
+//   each read follows the last within the Esc wait;
+// - once the Esc wait is over nothing is left open;
+// - text typed as the UTF-8 glyphs of code-page-437 characters comes out as
+//   those characters, whatever came before it.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "console/cp437.h"
+#include "console/key_decoder.h"
+
+namespace {
+
+using nimbrel::KeyCode;
+using nimbrel::KeyDecoder;
+using Milliseconds = KeyDecoder::Milliseconds;
+
+constexpr std::uint8_t kKnownScans[] = {59, 60, 61, 62, 63, 64, 65, 66, 67, 68,  71,
+                                        72, 73, 75, 77, 79, 80, 81, 82, 83, 133, 134};
+
+void Require(bool holds) {
+  if (!holds) std::abort();
+}
+
+bool IsKnownKey(const KeyCode& key) {
+  if (key.size() == 1) return key[0] != '\0';
+  if (!nimbrel::IsScanKey(key)) return false;
+  for (std::uint8_t scan : kKnownScans) {
+    if (static_cast<std::uint8_t>(key[1]) == scan) return true;
+  }
+  return false;
+}
+
+// Decodes `bytes` in the given pieces, each arriving `gaps[i]` after the one
+// before, then lets every wait run out.
+std::deque<KeyCode> Decode(const std::string& bytes, const std::vector<std::size_t>& pieces,
+                           const std::vector<int>& gaps) {
+  KeyDecoder decoder;
+  std::deque<KeyCode> keys;
+  Milliseconds now{1000};
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    now += Milliseconds{gaps[i]};
+    decoder.Feed(std::string_view(bytes).substr(at, pieces[i]), now, keys);
+    at += pieces[i];
+  }
+  const auto deadline = decoder.Deadline();
+  Require(!deadline || *deadline <= now + KeyDecoder::kEscapeWait);
+  decoder.Expire(now + KeyDecoder::kEscapeWait, keys);
+  Require(!decoder.Deadline());
+  return keys;
+}
+
+// Code-page-437 text as a terminal in a UTF-8 locale sends it.
+std::string Utf8Of(const std::string& cp437) {
+  std::string out;
+  for (char c : cp437)
+    nimbrel::AppendUtf8(nimbrel::Cp437ToUnicode(static_cast<std::uint8_t>(c)), out);
+  return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider input(data, size);
+  const std::string typed_text = input.ConsumeRandomLengthString(64);
+  const std::size_t split_count = input.ConsumeIntegralInRange<std::size_t>(0, 16);
+  std::vector<std::size_t> cuts;
+  for (std::size_t i = 0; i < split_count; ++i)
+    cuts.push_back(input.ConsumeIntegral<std::uint16_t>());
+  const std::string bytes = input.ConsumeRemainingBytesAsString();
+
+  const std::deque<KeyCode> whole = Decode(bytes, {bytes.size()}, {0});
+  for (const KeyCode& key : whole) Require(IsKnownKey(key));
+
+  std::vector<std::size_t> pieces;
+  std::vector<int> gaps;
+  std::size_t left = bytes.size();
+  for (std::size_t cut : cuts) {
+    const std::size_t piece = left == 0 ? 0 : cut % (left + 1);
+    pieces.push_back(piece);
+    gaps.push_back(static_cast<int>(cut % KeyDecoder::kEscapeWait.count()));
+    left -= piece;
+  }
+  pieces.push_back(left);
+  gaps.push_back(0);
+  Require(Decode(bytes, pieces, gaps) == whole);
+
+  // Printable text after whatever came before: a sequence left open is
+  // settled by the wait, so the text decodes to itself.
+  std::string cp437;
+  for (char c : typed_text) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if ((byte >= 0x20 && byte < 0x7F) || byte >= 0x80) cp437 += c;
+  }
+  KeyDecoder decoder;
+  std::deque<KeyCode> keys;
+  decoder.Feed(bytes, Milliseconds{0}, keys);
+  decoder.Feed(Utf8Of(cp437), KeyDecoder::kEscapeWait, keys);
+  decoder.Expire(KeyDecoder::kEscapeWait * 2, keys);
+  Require(keys.size() >= cp437.size());
+  for (std::size_t i = 0; i < cp437.size(); ++i) {
+    Require(keys[keys.size() - cp437.size() + i] == nimbrel::CharKey(cp437[i]));
+  }
+  return 0;
+}
