@@ -1,0 +1,193 @@
+// Failures of the host injected into whole runs of the program: every file
+// failure at every step of opening, reading and writing its files, and every
+// printer fault on every printed line. Each shows its error screen, the
+// program goes on as the error table decides, and no file is left changed
+// or open behind a failed step.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "shell/start_up.h"
+#include "support/screen_text.h"
+#include "support/test_rig.h"
+
+namespace nimbrel {
+namespace {
+
+using testing::FileOp;
+using testing::Row;
+using testing::TestRig;
+
+struct HostFailure {
+  const char* name;
+  int errno_value;
+  int code;
+  std::string_view message;  // its row on the error screen
+};
+
+constexpr std::string_view kFileNotFoundMessage =
+    "  File not found...you're missing one of the support files for this program.";
+
+const HostFailure kHostFailures[] = {
+    {"file not found", ENOENT, 53, kFileNotFoundMessage},
+    {"permission denied", EACCES, 70, "  Disk is write protected or password protected"},
+    {"write-protected", EROFS, 70, "  Disk is write protected or password protected"},
+    {"disk full", ENOSPC, 61, "  Disk full...nuke some other files and try again"},
+    {"I/O error", EIO, 57, "  Device Input/Output error"},
+    {"path not found", ENOTDIR, 76, "  Path not found"},
+    {"bad file name", ENAMETOOLONG, 64, "  Bad filename"},
+    {"disk not ready", ENXIO, 71, "  Disk not ready"},
+    {"disk media error", EMEDIUMTYPE, 72, "  Disk media error"},
+    {"path or file access", EISDIR, 75, "  Path/File access error"},
+};
+
+// One step of a command's work with a file that can fail.
+struct FileStep {
+  const char* name;
+  FileOp op;
+  int nth;  // which call of `op` on the file fails
+  // The keys the command takes before the step, and after the main menu has
+  // come back (the last one quits).
+  std::string_view keys_before;
+};
+
+bool IsMainMenu(const Screen& screen) {
+  return Row(screen, 9).find("<G>et a Forecast") != std::string::npos &&
+         Row(screen, 21).find("<Q>uit") != std::string::npos;
+}
+
+// An error screen as it waits for its key: the cursor still just after its
+// last words. (A step skipped after the screen goes on drawing over it.)
+bool IsErrorScreen(const Screen& screen) {
+  if (!Row(screen, 2).starts_with("  ********  ERROR #")) return false;
+  const std::string last_row = Row(screen, screen.row());
+  if (screen.column() == 1)
+    return Row(screen, screen.row() - 1) == "  Press any key to continue...";
+  return last_row == "Press any key to resume with program." && screen.column() == 39;
+}
+
+std::string ErrorHeading(int code) {
+  return "  ********  ERROR # " + std::to_string(code) + "   ********";
+}
+
+// The one error screen of a run, checked for its code and message.
+::testing::AssertionResult ShowsErrorScreen(const Screen& screen, int code,
+                                            std::string_view message) {
+  const int message_row = code == 53 ? 4 : 5;
+  if (Row(screen, 2) != ErrorHeading(code) || Row(screen, message_row) != message) {
+    return ::testing::AssertionFailure() << "the screen is\n" << testing::ScreenText(screen);
+  }
+  return ::testing::AssertionSuccess();
+}
+
+std::vector<Screen> ErrorScreens(const std::vector<Screen>& waits) {
+  std::vector<Screen> found;
+  for (const Screen& wait : waits) {
+    if (IsErrorScreen(wait)) found.push_back(wait);
+  }
+  return found;
+}
+
+void RunProgram(TestRig& rig, std::string_view keys) {
+  rig.host.Type(" ");  // past the introduction
+  rig.host.Type(keys);
+  StartUp(rig.host, rig.printer, rig.files);
+}
+
+// A failure of the file at `step`, with the file holding `before`: its screen,
+// one key, then the main menu (where "q" ends the run), and the file as it was.
+void ExpectFailureGoesToTheMenu(const std::string& file, const std::string& before,
+                                const FileStep& step, const HostFailure& failure) {
+  SCOPED_TRACE(std::string(step.name) + ", " + failure.name);
+  TestRig rig;
+  rig.files.Put(file, before);
+  rig.files.FailOn(file, step.op, failure.errno_value, step.nth);
+  rig.files.SetTornWriteBytes(5);
+  RunProgram(rig, std::string(step.keys_before) + " q");
+
+  const auto& waits = rig.host.waits();
+  ASSERT_EQ(ErrorScreens(waits).size(), 1u);
+  ASSERT_GE(waits.size(), 2u);
+  EXPECT_TRUE(ShowsErrorScreen(waits[waits.size() - 2], failure.code, failure.message));
+  EXPECT_TRUE(IsMainMenu(waits.back()));
+  EXPECT_EQ(rig.files.Get(file), before);
+  EXPECT_EQ(rig.files.open_count(), 0);
+}
+
+TEST(FaultInjection, EveryFailureOfTheCityFileShowsItsScreenAndGoesToTheMenu) {
+  const std::string fresh = "\"\",\"\"\r\n";  // the town is still to be asked
+  const FileStep steps[] = {
+      {"opening to read", FileOp::kOpen, 1, "g"},
+      {"finding the size to read", FileOp::kSize, 1, "g"},
+      {"reading", FileOp::kRead, 1, "g"},
+      {"opening to append", FileOp::kOpen, 2, "g"},
+      {"finding the end to append at", FileOp::kSize, 2, "gElko\r"},
+      {"appending the town", FileOp::kWrite, 1, "gElko\r"},
+  };
+  for (const FileStep& step : steps) {
+    for (const HostFailure& failure : kHostFailures) {
+      ExpectFailureGoesToTheMenu("nimb.cfg", fresh, step, failure);
+    }
+  }
+}
+
+struct PrinterFault {
+  int code;
+  std::string_view message;
+  bool goes_on;  // the failed line is skipped and the copy goes on
+};
+
+const PrinterFault kPrinterFaults[] = {
+    {24, "  Device timeout", false},
+    {25, "  Device fault...could be your printer", true},
+    {27, "  Out of paper...load paper into your printer", false},
+    {68, "  Device unavailable", false},
+};
+
+// A forecast asked with a printed copy, up to the key that starts printing.
+constexpr std::string_view kPrintedForecast = "g29.9\rR\r45\r1\r3\ry\r ";
+
+TEST(FaultInjection, EveryPrinterFaultOnEveryLineOfAPrintedForecast) {
+  const std::string city = "\"Reno\",\"1\"\r\n";
+  TestRig clean;
+  clean.files.Put("nimb.cfg", city);
+  RunProgram(clean, std::string(kPrintedForecast) + " q");
+  ASSERT_EQ(clean.printer.copies().size(), 1u);
+  const std::vector<std::string> whole_copy = clean.printer.copies()[0];
+
+  for (const PrinterFault& fault : kPrinterFaults) {
+    for (std::size_t line = 1; line <= whole_copy.size(); ++line) {
+      SCOPED_TRACE("error " + std::to_string(fault.code) + " on line " + std::to_string(line));
+      TestRig rig;
+      rig.files.Put("nimb.cfg", city);
+      rig.printer.FailLine(static_cast<int>(line), fault.code);
+      // A key for the error screen; after a skipped line the forecast ends
+      // with its own prompt, which takes one more.
+      RunProgram(rig, std::string(kPrintedForecast) + (fault.goes_on ? "  q" : " q"));
+
+      const auto& waits = rig.host.waits();
+      const std::vector<Screen> errors = ErrorScreens(waits);
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_TRUE(ShowsErrorScreen(errors[0], fault.code, fault.message));
+      EXPECT_TRUE(IsMainMenu(waits.back()));
+      if (fault.goes_on) {
+        std::vector<std::string> expected = whole_copy;
+        expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(line - 1));
+        ASSERT_EQ(rig.printer.copies().size(), 1u);
+        EXPECT_EQ(rig.printer.copies()[0], expected);
+        EXPECT_EQ(Row(waits[waits.size() - 2], 22),
+                  "                   Press any key to return to menu...");
+      } else {
+        EXPECT_TRUE(rig.printer.copies().empty());
+        EXPECT_EQ(rig.printer.cancelled(), 1);
+        EXPECT_TRUE(IsErrorScreen(waits[waits.size() - 2]));
+      }
+      EXPECT_EQ(rig.files.Get("nimb.cfg"), city);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace nimbrel
