@@ -271,6 +271,14 @@ void PtySession::SendKeys(std::string_view bytes) {
   }
 }
 
+void PtySession::Watch(Milliseconds duration) {
+  const auto deadline = Clock::now() + duration;
+  for (auto left = duration; left > Milliseconds{0};
+       left = std::chrono::duration_cast<Milliseconds>(deadline - Clock::now())) {
+    Pump(left);
+  }
+}
+
 void PtySession::SendSignal(int signal_number) {
   kill(child_, signal_number);
 }

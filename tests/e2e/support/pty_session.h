@@ -75,6 +75,9 @@ class PtySession {
   ::testing::AssertionResult StartAtMainMenu();
 
   void SendKeys(std::string_view bytes);
+  // Takes in what the program shows for `duration`, waiting for nothing in
+  // particular (to let it work through keys sent at a typist's pace).
+  void Watch(Milliseconds duration);
   void SendSignal(int signal_number);
   // Changes the window size; the program is told as by a real terminal.
   void Resize(int columns, int rows);
