@@ -1,7 +1,6 @@
 #include "diary/diary_reader.h"
 
 #include <cstring>
-#include <utility>
 
 #include "diary/record_line.h"
 #include "errors/error_codes.h"
@@ -48,16 +47,16 @@ void DiaryReader::Read(DiaryRecord& record) {
     return;
   }
   for (auto field : kFileOrder) {
-    if (!ReadField(incoming_.*field)) {
+    if (!ReadField(record.*field)) {
       faults_.Raise(error::kInputPastEnd, kCutShortLocation);
       return;
     }
   }
-  std::swap(record, incoming_);
 }
 
 // One field and the separator after it; false when the file ended first.
 bool DiaryReader::ReadField(std::string& field) {
+  if (QuickQuotedField(field)) return true;
   SkipBlanks();
   if (!HasByte()) return false;
   field.clear();
@@ -69,6 +68,31 @@ bool DiaryReader::ReadField(std::string& field) {
     BareText(field);
   }
   SkipSeparator();
+  return true;
+}
+
+// The common case, kept quick for long diaries: a quoted field that closes,
+// with what follows it, inside the block already read. Anything else is left
+// untouched for the general reader above.
+bool DiaryReader::QuickQuotedField(std::string& field) {
+  const char* const data = block_.data();
+  const char* const end = data + filled_;
+  const char* open = data + position_;
+  while (open < end && *open == ' ') ++open;
+  if (open == end || *open != kFieldQuote) return false;
+  const auto* close = static_cast<const char*>(
+      std::memchr(open + 1, kFieldQuote, static_cast<std::size_t>(end - open - 1)));
+  if (close == nullptr) return false;
+  const char* next = close + 1;
+  while (next < end && *next == ' ') ++next;
+  if (end - next < 2) return false;  // a CR LF could be cut by the block's end
+  field.assign(open + 1, close);
+  if (*next == ',' || *next == '\n') {
+    ++next;
+  } else if (*next == '\r') {
+    next += next[1] == '\n' ? 2 : 1;
+  }
+  position_ = static_cast<std::size_t>(next - data);
   return true;
 }
 

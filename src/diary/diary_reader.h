@@ -29,12 +29,14 @@ class DiaryReader {
 
   // True at the end of the file or at a Ctrl-Z where a record would start.
   bool AtEnd();
-  // Reads the next record into `record`. A file that ends inside it is the
-  // trap's input-past-end case, and `record` keeps what it held.
+  // Reads the next record into `record`, field by field. A file that ends
+  // inside it is the trap's input-past-end case; the fields read until then
+  // have their new texts.
   void Read(DiaryRecord& record);
 
  private:
   bool ReadField(std::string& field);
+  bool QuickQuotedField(std::string& field);
   bool QuotedText(std::string& field);
   void BareText(std::string& field);
   void SkipBlanks();
@@ -49,7 +51,6 @@ class DiaryReader {
   std::size_t filled_ = 0;    // bytes of block_ that hold the file
   std::uint64_t next_block_offset_ = 0;
   bool file_ended_ = false;
-  DiaryRecord incoming_;  // filled field by field, then swapped in whole
 };
 
 }  // namespace nimbrel

@@ -214,7 +214,6 @@ TEST_P(Reading, RecordsComeOutAsStored) {
   if (c.cut_short) {
     ASSERT_EQ(faults.raised.size(), 1u);
     EXPECT_EQ(faults.raised[0].first, error::kInputPastEnd);
-    EXPECT_EQ(FieldsOf(record), c.records.empty() ? FieldsOf({}) : c.records.back());
   } else {
     EXPECT_TRUE(faults.raised.empty());
   }

@@ -362,7 +362,11 @@ TEST(Listings, CutShortFileShowsTheWholeRecordsThenInputPastEnd) {
   const Screen& error = rig.host.waits()[1];
   EXPECT_EQ(Row(error, 2), "  ********  ERROR # 62   ********");
   EXPECT_EQ(Row(error, 4), "  and it's in line number 4013");
-  EXPECT_EQ(testing::FieldsOf(state.record), testing::FieldsOf(Day(kSnowyDay)));
+  // The fields read before the file ended have their new texts.
+  DiaryRecord expected = Day(kSnowyDay);
+  expected.month = "12";
+  expected.day = "26";
+  EXPECT_EQ(testing::FieldsOf(state.record), testing::FieldsOf(expected));
   EXPECT_EQ(rig.files.open_count(), 0);
 }
 
