@@ -1,0 +1,110 @@
+// Height of the cloud base: the spread between the air and wet-bulb
+// temperatures at 4.4 degrees F per 1000 feet, and the kind of cloud found there.
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <string_view>
+
+#include "calculators/calculator_screen.h"
+#include "calculators/calculators.h"
+#include "console/colors.h"
+#include "console/shared_screens.h"
+#include "console/whole_number.h"
+
+namespace nimbrel {
+
+namespace {
+
+constexpr std::int16_t kLowestAirTemperature = 33;
+constexpr std::int16_t kHighestAirTemperature = 120;
+constexpr std::int16_t kLowestWetBulb = 33;
+constexpr float kFeetPerUnit = 1000.0f;
+constexpr float kSpreadPerUnit = 4.4f;  // degrees F of spread per 1000 feet
+
+constexpr int kHeightStore = 3040;
+
+// The kinds of cloud by height, lowest first: the first band the base lies
+// below names it.
+struct CloudBand {
+  int below_feet;
+  std::string_view line;
+};
+
+constexpr CloudBand kCloudBands[] = {
+    {10, "                   You are in fog, have fun driving to work!"},
+    {6500, "                   These are known as Stratus, (or low) clouds."},
+    {32768, "                   These are known as Alto, (or middle) clouds."},
+};
+
+struct BulbReadings {
+  std::int16_t air;
+  std::int16_t wet;
+};
+
+// The message, a beep and a pause; the caller then starts the screen over.
+void Refuse(Console& console, std::string_view message) {
+  PrintBlankRows(console, 1);
+  console.PrintText(message, Ending::kNewLine);
+  console.Beep();
+  console.Pause(2);
+}
+
+// Draws the screen and asks for both temperatures; nothing when one is refused.
+std::optional<BulbReadings> AskBulbReadings(Console& console) {
+  console.ClearScreen();
+  TitleFrame(console);
+  console.SetColor(color::kBlack);
+  PrintBlankRows(console, 1);
+  console.PrintText("                             Height to the Clouds", Ending::kNewLine);
+  PrintBlankRows(console, 3);
+  console.SetColor(color::kBlue);
+  const auto air =
+      console.PromptInput<std::int16_t>("                        Enter the air temp. (deg F) ");
+  PrintBlankRows(console, 1);
+  if (air < kLowestAirTemperature || air > kHighestAirTemperature) {
+    Refuse(console, "                The temperature must lie between 33 and 120 degrees !!!");
+    return std::nullopt;
+  }
+  const auto wet = console.PromptInput<std::int16_t>(
+      "                        Enter the wet-bulb temp. (deg F) ");
+  if (wet > air) {
+    Refuse(console, "                      That simply can't be, recheck your data.");
+    return std::nullopt;
+  }
+  if (wet < kLowestWetBulb) {
+    Refuse(console, "              The temperature must be above freezing to be accurate");
+    return std::nullopt;
+  }
+  return BulbReadings{air, wet};
+}
+
+std::int16_t CloudBaseFeet(FaultSink& faults, BulbReadings readings) {
+  const int spread = readings.air - readings.wet;
+  return StoreWhole(faults, spread * double{kFeetPerUnit} / kSpreadPerUnit, kHeightStore);
+}
+
+std::string_view CloudKind(std::int16_t feet) {
+  const auto* band = std::find_if(std::begin(kCloudBands), std::end(kCloudBands),
+                                  [&](const CloudBand& b) { return feet < b.below_feet; });
+  return band->line;
+}
+
+}  // namespace
+
+void CloudBase(Services& services) {
+  Console& console = services.console;
+  auto readings = AskBulbReadings(console);
+  while (!readings) readings = AskBulbReadings(console);
+  const std::int16_t feet = CloudBaseFeet(services.faults, *readings);
+
+  PrintBlankRows(console, 2);
+  console.PrintText("                   The cloud base is", Ending::kStay);
+  console.PrintNumber(feet, Ending::kStay);
+  console.PrintText("feet above the ground.", Ending::kNewLine);
+  PrintBlankRows(console, 1);
+  console.PrintText(CloudKind(feet), Ending::kNewLine);
+  ReturnToMenuPrompt(console);
+}
+
+}  // namespace nimbrel

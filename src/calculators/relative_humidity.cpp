@@ -1,0 +1,110 @@
+// Relative humidity from a psychrometer reading: an empirical curve in the
+// wet-bulb depression, its coefficients read from the humidity table and
+// interpolated between the rows that bracket the air temperature.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+#include "calculators/calculator_screen.h"
+#include "calculators/calculators.h"
+#include "console/colors.h"
+#include "console/shared_screens.h"
+
+namespace nimbrel {
+
+namespace {
+
+constexpr std::int16_t kLowestAirTemperature = 33;
+constexpr std::int16_t kHighestAirTemperature = 120;
+constexpr std::int16_t kLowestWetBulb = 33;
+constexpr int kDegreesPerRow = 5;
+constexpr int kLowestHumidity = 1;
+constexpr int kHighestHumidity = 100;
+
+struct BulbReadings {
+  std::int16_t air;
+  std::int16_t wet;
+};
+
+// The message, a beep and a pause; the caller then starts the screen over.
+void RefuseWetBulb(Console& console, std::string_view message) {
+  PrintBlankRows(console, 1);
+  console.PrintText(message, Ending::kNewLine);
+  PrintBlankRows(console, 1);
+  console.Beep();
+  console.Pause(2);
+}
+
+// Draws the screen and asks for both temperatures; nothing when one is refused.
+std::optional<BulbReadings> AskBulbReadings(Console& console) {
+  console.ClearScreen();
+  TitleFrame(console);
+  PrintBlankRows(console, 3);
+  const auto air =
+      console.PromptInput<std::int16_t>("                     Enter air temp (deg F.) ");
+  if (air < kLowestAirTemperature || air > kHighestAirTemperature) {
+    console.PrintText("           The temp. must lie between 33 and 120 Degrees F.!",
+                      Ending::kNewLine);
+    console.Pause(2);
+    return std::nullopt;
+  }
+  PrintBlankRows(console, 1);
+  const auto wet =
+      console.PromptInput<std::int16_t>("                     Enter wet bulb temp. (deg. F.) ");
+  if (wet > air) {
+    RefuseWetBulb(console, "                    Hey that's impossible, read them again.");
+    return std::nullopt;
+  }
+  if (wet < kLowestWetBulb) {
+    RefuseWetBulb(console, "           The temperature must be above freezing to be accurate");
+    return std::nullopt;
+  }
+  return BulbReadings{air, wet};
+}
+
+float Interpolate(float low, float high, int degrees_past_row) {
+  return static_cast<float>(low + (double{high} - low) * degrees_past_row / kDegreesPerRow);
+}
+
+// The curve for the air temperature: its own row when it has one, else a
+// straight line between the rows on either side.
+HumidityCoefficients CurveFor(const HumidityTable& table, int air) {
+  const int row = air / kDegreesPerRow;
+  const int degrees_past_row = air - kDegreesPerRow * row;
+  if (degrees_past_row == 0) return table[row];
+  const HumidityCoefficients& low = table[row];
+  const HumidityCoefficients& high = table[row + 1];
+  return {Interpolate(low.quadratic, high.quadratic, degrees_past_row),
+          Interpolate(low.linear, high.linear, degrees_past_row),
+          Interpolate(low.correction, high.correction, degrees_past_row)};
+}
+
+// Whole percent, rounded half up and kept within 1 to 100.
+int HumidityPercent(const HumidityTable& table, BulbReadings readings) {
+  const HumidityCoefficients curve = CurveFor(table, readings.air);
+  const int depression = readings.air - readings.wet;
+  const auto humidity =
+      static_cast<float>(double{curve.quadratic} * depression * depression -
+                         double{curve.linear} * depression + curve.correction + 100.0);
+  const auto percent = static_cast<int>(std::floor(humidity + 0.5));
+  return std::clamp(percent, kLowestHumidity, kHighestHumidity);
+}
+
+}  // namespace
+
+void RelativeHumidity(Services& services, const CalculatorState& state) {
+  Console& console = services.console;
+  auto readings = AskBulbReadings(console);
+  while (!readings) readings = AskBulbReadings(console);
+  const int percent = HumidityPercent(state.humidity_table, *readings);
+
+  PrintBlankRows(console, 1);
+  console.SetColor(color::kRed);
+  console.PrintText("                     Relative humidity =", Ending::kStay);
+  console.PrintNumber(percent, Ending::kStay);
+  console.PrintText("percent", Ending::kNewLine);
+  ReturnToMenuPrompt(console);
+}
+
+}  // namespace nimbrel

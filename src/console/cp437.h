@@ -1,0 +1,28 @@
+// Code page 437, the character set of the program's screen, and its way to
+// and from the Unicode text of a terminal.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace nimbrel {
+
+// The glyph a code-page-437 byte stands for on the screen. The bytes below 32
+// and 127 are the graphic characters of the text screen (smileys, card suits,
+// arrows, the house), never control characters; byte 0 shows as a blank.
+char32_t Cp437ToUnicode(std::uint8_t byte);
+
+// A printable ASCII character that resembles the glyph, for terminals whose
+// character set is not UTF-8: box drawing becomes + - = |, shades . : #,
+// accented letters their plain letter.
+char Cp437LookAlike(std::uint8_t byte);
+
+// The code-page-437 byte whose glyph is `code_point`, if there is one.
+// Code points below 128 map to themselves.
+std::optional<std::uint8_t> UnicodeToCp437(char32_t code_point);
+
+// Appends the UTF-8 form of `code_point`.
+void AppendUtf8(char32_t code_point, std::string& out);
+
+}  // namespace nimbrel

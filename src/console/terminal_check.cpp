@@ -1,0 +1,51 @@
+#include "console/terminal_check.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace nimbrel {
+namespace {
+
+// Terminal types that name no real screen, or one that cannot be driven
+// with cursor moves and colours.
+constexpr std::array<std::string_view, 6> kRefusedTerminalTypes = {
+    "dumb", "unknown", "network", "dialup", "cons25", "emacs",
+};
+
+bool LooksLikeTerminalType(std::string_view term) {
+  auto allowed = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '+' ||
+           c == '_';
+  };
+  return !term.empty() && std::isalpha(static_cast<unsigned char>(term[0])) &&
+         std::all_of(term.begin(), term.end(), allowed);
+}
+
+std::string Lowered(std::string_view text) {
+  std::string lowered(text);
+  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lowered;
+}
+
+}  // namespace
+
+std::string WhyTerminalUnusable(bool input_is_terminal, bool output_is_terminal, const char* term) {
+  if (!input_is_terminal) return "standard input is not a terminal";
+  if (!output_is_terminal) return "standard output is not a terminal";
+  if (term == nullptr || *term == '\0') return "the terminal type is not set (TERM)";
+  const std::string_view type(term);
+  // A name of odd characters is not repeated: it could be control codes.
+  if (!LooksLikeTerminalType(type)) return "the terminal type in TERM is not a known kind";
+  const bool refused = std::find(kRefusedTerminalTypes.begin(), kRefusedTerminalTypes.end(),
+                                 type) != kRefusedTerminalTypes.end();
+  if (refused) return "the terminal type \"" + std::string(type) + "\" cannot show a full screen";
+  return {};
+}
+
+GlyphSet GlyphsForCodeset(std::string_view codeset) {
+  const std::string name = Lowered(codeset);
+  return name == "utf-8" || name == "utf8" ? GlyphSet::kUtf8 : GlyphSet::kAsciiLookAlikes;
+}
+
+}  // namespace nimbrel

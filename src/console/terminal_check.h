@@ -1,0 +1,20 @@
+// Whether the terminal the program was started on can show its screen, and
+// with which glyphs.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/frame_writer.h"
+
+namespace nimbrel {
+
+// Empty when a full-screen colour terminal is at hand; otherwise a one-line
+// reason. `term` is the terminal type the environment names (null: none).
+std::string WhyTerminalUnusable(bool input_is_terminal, bool output_is_terminal, const char* term);
+
+// UTF-8 glyphs when the locale's character set is UTF-8, ASCII look-alikes
+// otherwise. `codeset` is the name the locale gives its character set.
+GlyphSet GlyphsForCodeset(std::string_view codeset);
+
+}  // namespace nimbrel

@@ -1,0 +1,216 @@
+#include "console/terminal_host.h"
+
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <exception>
+
+#include "console/terminal_check.h"
+
+namespace nimbrel {
+namespace {
+
+constexpr char kCtrlC = 3;
+constexpr char kCtrlZ = 26;
+
+timespec TimespecOf(Host::Milliseconds duration) {
+  const long long ms = duration.count();
+  return timespec{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1'000'000};
+}
+
+// The glyphs the user's locale can show. The program itself stays in the
+// C locale, so character tests on its code-page-437 text never change.
+GlyphSet GlyphsOfUsersLocale() {
+  const std::string program_locale = std::setlocale(LC_CTYPE, nullptr);
+  std::setlocale(LC_CTYPE, "");
+  const GlyphSet glyphs = GlyphsForCodeset(nl_langinfo(CODESET));
+  std::setlocale(LC_CTYPE, program_locale.c_str());
+  return glyphs;
+}
+
+}  // namespace
+
+std::unique_ptr<TerminalHost> TerminalHost::Open(std::string& why) {
+  why = WhyTerminalUnusable(isatty(STDIN_FILENO), isatty(STDOUT_FILENO), std::getenv("TERM"));
+  if (!why.empty()) return nullptr;
+  termios original;
+  if (tcgetattr(STDIN_FILENO, &original) != 0) {
+    why = std::string("cannot read the terminal's settings: ") + std::strerror(errno);
+    return nullptr;
+  }
+  return std::unique_ptr<TerminalHost>(new TerminalHost(original, GlyphsOfUsersLocale()));
+}
+
+TerminalHost::TerminalHost(const termios& original, GlyphSet glyphs)
+    : original_(original), glyphs_(glyphs) {
+  signals_ = std::make_unique<TerminalSignals>();
+  undo_.push_back([this] { signals_.reset(); });
+  EnterRawMode();
+  undo_.push_back([this] { LeaveRawMode(); });
+  Redraw();
+}
+
+TerminalHost::~TerminalHost() {
+  const bool abrupt = interrupted_ || std::uncaught_exceptions() > 0;
+  Write(abrupt ? kInterruptedReset : kShowCursor);
+  for (auto undo = undo_.rbegin(); undo != undo_.rend(); ++undo) (*undo)();
+}
+
+// Keys arrive byte by byte, unechoed, with Ctrl-C and Ctrl-Z as plain bytes;
+// output goes out exactly as written.
+void TerminalHost::EnterRawMode() {
+  termios raw = original_;
+  raw.c_iflag &= ~(BRKINT | ICRNL | INPCK | ISTRIP | IXON);
+  raw.c_oflag &= ~OPOST;
+  raw.c_cflag |= CS8;
+  raw.c_lflag &= ~(ECHO | ICANON | IEXTEN | ISIG);
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  ArmCrashRestore(original_, kInterruptedReset);
+  tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+}
+
+// Keys typed but not yet read were meant for the program: they are dropped.
+void TerminalHost::LeaveRawMode() {
+  tcsetattr(STDIN_FILENO, TCSAFLUSH, &original_);
+  DisarmCrashRestore();
+}
+
+void TerminalHost::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && errno == EAGAIN) {  // left non-blocking by another program
+      pollfd output{STDOUT_FILENO, POLLOUT, 0};
+      poll(&output, 1, -1);
+      continue;
+    }
+    if (written <= 0) return;  // the terminal is gone: nothing more can be shown
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void TerminalHost::Show(const Screen& screen, bool cursor_visible) {
+  model_ = ShownFrame{screen, cursor_visible};
+  Paint();
+}
+
+void TerminalHost::Bell() {
+  Write("\a");
+}
+
+// Sends what changed since the last frame, in one write.
+void TerminalHost::Paint() {
+  if (too_small_ || !model_) return;
+  Write(RenderFrame(model_->screen, model_->cursor_visible, shown_ ? &*shown_ : nullptr, glyphs_));
+  shown_ = model_;
+}
+
+// Checks the window size and draws everything afresh: the screen, or the
+// notice that the window is too small for it.
+void TerminalHost::Redraw() {
+  winsize size{};
+  const bool known = ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0;
+  rows_ = known ? size.ws_row : kRows;
+  too_small_ = known && (size.ws_col < kColumns || size.ws_row < kRows);
+  shown_.reset();
+  if (too_small_) {
+    Write(RenderTooSmallNotice(rows_));
+  } else {
+    Paint();
+  }
+}
+
+void TerminalHost::WaitForKeys(std::optional<Milliseconds> timeout, std::deque<KeyCode>& keys) {
+  std::optional<Milliseconds> deadline;
+  if (timeout) deadline = Now() + *timeout;
+  for (;;) {
+    const bool readable = WaitForInput(deadline);
+    TakeSignals();
+    std::deque<KeyCode> decoded;
+    if (readable) ReadInput(decoded);
+    decoder_.Expire(Now(), decoded);
+    if (Deliver(decoded, keys)) return;
+    if (deadline && Now() >= *deadline) return;
+  }
+}
+
+// Sleeps until input arrives, a signal comes, the deadline passes or a
+// partial key sequence is due to be settled. Signals get through only here.
+bool TerminalHost::WaitForInput(std::optional<Milliseconds> deadline) {
+  std::optional<Milliseconds> wake = deadline;
+  if (auto settle = decoder_.Deadline()) wake = wake ? std::min(*wake, *settle) : *settle;
+  std::optional<timespec> timeout;
+  if (wake) timeout = TimespecOf(std::max(*wake - Now(), Milliseconds{0}));
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  const int ready = ppoll(&input, 1, timeout ? &*timeout : nullptr, &signals_->wait_mask());
+  return ready > 0;
+}
+
+void TerminalHost::ReadInput(std::deque<KeyCode>& decoded) {
+  char bytes[4096];
+  const ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
+  if (got > 0) {
+    decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(got)), Now(), decoded);
+  } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+    Interrupt(SIGHUP);  // the terminal hung up
+  }
+}
+
+void TerminalHost::TakeSignals() {
+  if (const int signal_number = signals_->TakeEndRequest()) Interrupt(signal_number);
+  if (signals_->TakeSuspendRequest()) Suspend();
+  if (signals_->TakeRedrawRequest()) Redraw();
+}
+
+// Hands decoded keys to the console; Ctrl-C and Ctrl-Z act at once, and keys
+// typed while the window is too small for the screen are ignored.
+bool TerminalHost::Deliver(const std::deque<KeyCode>& decoded, std::deque<KeyCode>& keys) {
+  bool delivered = false;
+  for (const KeyCode& key : decoded) {
+    if (key == CharKey(kCtrlC)) Interrupt(SIGINT);
+    if (key == CharKey(kCtrlZ)) {
+      Suspend();
+    } else if (!too_small_) {
+      keys.push_back(key);
+      delivered = true;
+    }
+  }
+  return delivered;
+}
+
+// Gives the terminal back to the shell while stopped, and takes it over and
+// repaints everything once continued.
+void TerminalHost::Suspend() {
+  Write(kInterruptedReset);
+  LeaveRawMode();
+  signals_->StopProcess();
+  EnterRawMode();
+  Redraw();
+}
+
+void TerminalHost::Interrupt(int signal_number) {
+  interrupted_ = true;
+  throw ProgramInterrupted{signal_number, 128 + signal_number};
+}
+
+Host::Milliseconds TerminalHost::Now() {
+  return std::chrono::duration_cast<Milliseconds>(
+      std::chrono::steady_clock::now().time_since_epoch());
+}
+
+CalendarDate TerminalHost::Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+}  // namespace nimbrel

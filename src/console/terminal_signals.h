@@ -1,0 +1,50 @@
+// The signals that reach the program while it drives the terminal. Those that
+// end, suspend or resize it only set a flag and are let through only while
+// the program waits for keys, so the terminal host acts on them in its own
+// time. Crash signals put the terminal back as it was before the program
+// dies of them.
+#pragma once
+
+#include <signal.h>
+#include <termios.h>
+
+#include <string_view>
+
+namespace nimbrel {
+
+// The handlers are process-wide: one TerminalSignals at a time.
+class TerminalSignals {
+ public:
+  // Blocks the watched signals and installs their handlers.
+  TerminalSignals();
+  // Puts back the handlers and the signal mask found at the start.
+  ~TerminalSignals();
+  TerminalSignals(const TerminalSignals&) = delete;
+  TerminalSignals& operator=(const TerminalSignals&) = delete;
+
+  // The mask to wait with: the watched signals let through.
+  const sigset_t& wait_mask() const { return wait_mask_; }
+
+  // Each takes (and clears) what arrived since it was last asked.
+  // The signal that asks the program to end (SIGINT, SIGTERM, SIGHUP), or 0.
+  int TakeEndRequest();
+  bool TakeSuspendRequest();
+  // A change of window size, or a continue after an outside stop.
+  bool TakeRedrawRequest();
+
+  // Stops the process as a suspend signal would, and returns once it is
+  // continued. A continue that this stop itself causes asks for no redraw.
+  void StopProcess();
+
+ private:
+  sigset_t wait_mask_;
+  sigset_t original_mask_;
+};
+
+// What a crash signal restores: `reset` is written to the terminal and
+// `settings` put back, once, before the signal takes its normal course.
+// Until disarmed, with the settings the program found at its start.
+void ArmCrashRestore(const termios& settings, std::string_view reset);
+void DisarmCrashRestore();
+
+}  // namespace nimbrel

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "calculators/calculator_rig.h"
+#include "calculators/calculators.h"
+
+namespace nimbrel {
+namespace {
+
+using testing::Blanks;
+using testing::Foregrounds;
+using testing::Row;
+using testing::RunCalculator;
+using testing::TestRig;
+
+const std::string kAirPrompt = Blanks(21) + "Enter air temp (deg F.) ";
+const std::string kWetPrompt = Blanks(21) + "Enter wet bulb temp. (deg. F.) ";
+const std::string kResultStart = Blanks(21) + "Relative humidity =";
+
+// The calculator with the table loaded at start.
+struct HumidityRig : testing::TestRig {
+  HumidityRig() { LoadHumidityTable(state); }
+  const Screen& Run(std::string_view keys) {
+    return RunCalculator(*this, keys, [&](Services& s) { RelativeHumidity(s, state); });
+  }
+  CalculatorState state;
+};
+
+TEST(RelativeHumidity, DrawsPromptsAndRedResultLine) {
+  HumidityRig rig;
+  const Screen& s = rig.Run("70\r60\r ");
+  EXPECT_EQ(Row(s, 7), "");
+  EXPECT_EQ(Row(s, 8), "");
+  EXPECT_EQ(Row(s, 9), kAirPrompt + "70");
+  EXPECT_EQ(Row(s, 10), "");
+  EXPECT_EQ(Row(s, 11), kWetPrompt + "60");
+  EXPECT_EQ(Row(s, 12), "");
+  EXPECT_EQ(Row(s, 13), kResultStart + " 55 percent");
+  EXPECT_EQ(Row(s, 22), Blanks(19) + "Press any key to return to menu...");
+  EXPECT_EQ(Foregrounds(s, 11).substr(21, 10), std::string(10, '1'));
+  EXPECT_EQ(Foregrounds(s, 13).substr(21, 30), std::string(30, '4'));
+}
+
+TEST(RelativeHumidity, ReadsTheCurveOfTheAirTemperature) {
+  struct Case {
+    std::string_view air, wet;
+    std::string_view shown;  // the number with its sign position
+  };
+  const Case cases[] = {
+      {"70", "60", " 55"},    {"33", "33", " 100"},    {"50", "50", " 100"}, {"100", "100", " 99"},
+      {"50", "33", " 1"},     {"99", "69", " 20"},     {"72", "62", " 56"},  {"68", "60", " 62"},
+      {"83", "70", " 52"},    {"47", "40", " 53"},     {"35", "33", " 82"},  {"40", "35", " 60"},
+      {"95", "75", " 38"},    {"90", "60", " 13"},     {"119", "60", " 3"},  {"120", "33", " 17"},
+      {"120", "120", " 100"}, {"69.5", "59.5", " 55"},
+  };
+  for (const Case& c : cases) {
+    HumidityRig rig;
+    const Screen& s = rig.Run(std::string(c.air) + "\r" + std::string(c.wet) + "\r ");
+    EXPECT_EQ(Row(s, 13), kResultStart + std::string(c.shown) + " percent")
+        << c.air << " " << c.wet;
+  }
+}
+
+TEST(RelativeHumidity, AirTemperatureOutOfRangeStartsOverBeforeTheWetBulb) {
+  for (std::string_view air : {"32", "121", "-5"}) {
+    HumidityRig rig;
+    const Screen& s = rig.Run(std::string(air) + "\r70\r60\r ");
+    ASSERT_EQ(rig.host.pauses().size(), 1u) << air;
+    const Screen& refused = rig.host.pauses()[0];
+    EXPECT_EQ(Row(refused, 9), kAirPrompt + std::string(air));
+    EXPECT_EQ(Row(refused, 10), Blanks(11) + "The temp. must lie between 33 and 120 Degrees F.!");
+    EXPECT_EQ(Row(refused, 11), "");
+    EXPECT_EQ(rig.host.bells(), 0) << air;
+    // The screen was drawn afresh and the second pair of answers was used.
+    EXPECT_EQ(Row(s, 9), kAirPrompt + "70");
+    EXPECT_EQ(Row(s, 13), kResultStart + " 55 percent");
+  }
+}
+
+TEST(RelativeHumidity, ImpossibleWetBulbBeepsAndStartsOver) {
+  struct Case {
+    std::string_view air, wet;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"33", "34", Blanks(20) + "Hey that's impossible, read them again."},
+      {"70", "20", Blanks(11) + "The temperature must be above freezing to be accurate"},
+  };
+  for (const Case& c : cases) {
+    HumidityRig rig;
+    const Screen& s = rig.Run(std::string(c.air) + "\r" + std::string(c.wet) + "\r70\r60\r ");
+    ASSERT_EQ(rig.host.pauses().size(), 1u) << c.wet;
+    const Screen& refused = rig.host.pauses()[0];
+    EXPECT_EQ(Row(refused, 12), "");
+    EXPECT_EQ(Row(refused, 13), c.message);
+    EXPECT_EQ(Row(refused, 14), "");
+    EXPECT_EQ(refused.row(), 15);
+    EXPECT_EQ(rig.host.bells(), 1) << c.wet;
+    EXPECT_EQ(Row(s, 13), kResultStart + " 55 percent");
+  }
+}
+
+}  // namespace
+}  // namespace nimbrel

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "calculators/calculator_rig.h"
+#include "calculators/calculators.h"
+
+namespace nimbrel {
+namespace {
+
+using testing::Foregrounds;
+using testing::Row;
+using testing::RunCalculator;
+using testing::TestRig;
+
+// As rows show them: the trailing blank of the prompt is trimmed.
+const std::string kAveragePrompt = "  Enter today's AVERAGE temperature :";
+const std::string kCloudsPrompt = "  Is the snow level above the clouds <y/N> :";
+const std::string kElevationPrompt = "  What is your current elevation in feet :";
+
+std::string Answers(std::string_view average, std::string_view clouds, std::string_view elevation) {
+  return std::string(average) + "\r" + std::string(clouds) + "\r" + std::string(elevation) + "\r";
+}
+
+TEST(SnowLevel, AsksAfterTheExplanationThenShowsLightBlueResults) {
+  TestRig rig;
+  const Screen& s = RunCalculator(rig, Answers("50", "", "1500") + " ", SnowLevel);
+  const Screen& asked = rig.host.waits().at(0);
+  EXPECT_EQ(Row(asked, 7), "");
+  EXPECT_EQ(Row(asked, 8),
+            "   This will get you an approximation of what elevation the snow level");
+  EXPECT_EQ(Row(asked, 9),
+            "begins.  There are many localized factors which effect the accuracy of such");
+  EXPECT_EQ(Row(asked, 10),
+            "a calculation.  This calculation is intended so you can determine at what");
+  EXPECT_EQ(Row(asked, 11),
+            "elevation (in feet) the snow begins on the mountains surrounding you.");
+  EXPECT_EQ(Row(asked, 12), "");
+  EXPECT_EQ(Row(asked, 13), "");
+  EXPECT_EQ(Row(asked, 14), kAveragePrompt);
+  const Screen& last_question = rig.host.waits().at(8);
+  EXPECT_EQ(Row(last_question, 16), kCloudsPrompt);
+  EXPECT_EQ(Row(last_question, 17), "");
+  EXPECT_EQ(Row(last_question, 18), kElevationPrompt + " 1500");
+  EXPECT_EQ(Row(last_question, 19), "");
+
+  // The results stand on a fresh banner screen.
+  EXPECT_NE(Row(s, 3).find("Nimbrel - version 3.50"), std::string::npos);
+  EXPECT_EQ(Row(s, 7), "");
+  EXPECT_EQ(Row(s, 8), "  The snow level above sea-level is 4780 feet.");
+  EXPECT_EQ(Row(s, 9), "");
+  EXPECT_EQ(Row(s, 10), "  The snow level above your elevation is 3280 feet.");
+  EXPECT_EQ(Row(s, 11), "");
+  EXPECT_EQ(Row(s, 12), "");
+  EXPECT_EQ(Row(s, 13), "  Press any key to return to menu...");
+  for (int row = 14; row <= 24; ++row) EXPECT_EQ(Row(s, row), "") << row;
+  EXPECT_EQ(Foregrounds(s, 8).substr(2, 44), std::string(44, '9'));
+  EXPECT_EQ(Foregrounds(s, 10).substr(2, 49), std::string(49, '9'));
+  EXPECT_EQ(Foregrounds(s, 13).substr(2, 34), std::string(34, '0'));
+  EXPECT_EQ(s.row(), 14);
+}
+
+TEST(SnowLevel, LevelFromTheAverageTemperatureAndTheClouds) {
+  struct Case {
+    std::string_view average, clouds, elevation;
+    std::string_view above_sea, above_user;  // the numbers with their sign positions
+  };
+  const Case cases[] = {
+      {"50", "", "1500", " 4780", " 3280"},     {"50", "Y", "0", " 4754", " 4754"},
+      {"50", "y", "0", " 4754", " 4754"},       {"50", "yes", "0", " 3280", " 3280"},
+      {"50", "n", "0", " 3280", " 3280"},       {"50", "  y  ", "0", " 4754", " 4754"},
+      {"40", "", "2000", " 3458", " 1458"},     {"40", "y", "2000", " 4113", " 2113"},
+      {"45", "", "1234.5", " 3603.5", " 2369"}, {"60", "", "-200", " 4903", " 5103"},
+      {"35.5", "", "0", " 638", " 638"},        {"32.01", "", "0", " 2", " 2"},
+  };
+  for (const Case& c : cases) {
+    TestRig rig;
+    const Screen& s =
+        RunCalculator(rig, Answers(c.average, c.clouds, c.elevation) + " ", SnowLevel);
+    EXPECT_EQ(Row(s, 8),
+              "  The snow level above sea-level is" + std::string(c.above_sea) + " feet.")
+        << c.average << " " << c.clouds << " " << c.elevation;
+    EXPECT_EQ(Row(s, 10),
+              "  The snow level above your elevation is" + std::string(c.above_user) + " feet.")
+        << c.average << " " << c.clouds << " " << c.elevation;
+  }
+}
+
+TEST(SnowLevel, AverageAtOrBelowFreezingStartsOverWithoutABeep) {
+  for (std::string_view average : {"32", "31.9", "-10"}) {
+    TestRig rig;
+    const std::string keys = std::string(average) + "\r" + Answers("50", "", "1500") + " ";
+    const Screen& s = RunCalculator(rig, keys, SnowLevel);
+    ASSERT_EQ(rig.host.pauses().size(), 1u) << average;
+    const Screen& refused = rig.host.pauses()[0];
+    EXPECT_EQ(Row(refused, 14), kAveragePrompt + " " + std::string(average));
+    EXPECT_EQ(Row(refused, 15), "  The average temp must be above 32");
+    EXPECT_EQ(Row(refused, 16), "");
+    EXPECT_EQ(rig.host.bells(), 0) << average;
+    EXPECT_EQ(Row(s, 10), "  The snow level above your elevation is 3280 feet.");
+  }
+}
+
+}  // namespace
+}  // namespace nimbrel
