@@ -13,18 +13,14 @@ constexpr float kFreezingPoint = 32;
 struct Rewrite {
   std::string_view answer;
   std::string_view stored;
+  bool no_snow = false;  // the snow field is settled too and not asked
 };
 
-struct PrecipRewrite {
-  Rewrite rewrite;
-  bool asks_snow;
-};
-
-constexpr PrecipRewrite kPrecipRewrites[] = {
-    {{"t", " T"}, true},
-    {{"T", " T"}, true},
-    {{"", "0.0"}, false},
-    {{"0", "0.0"}, false},
+constexpr Rewrite kPrecipRewrites[] = {
+    {"t", " T"},
+    {"T", " T"},
+    {"", "0.0", true},
+    {"0", "0.0", true},
 };
 constexpr std::string_view kNoSnow = "---";
 
@@ -37,18 +33,11 @@ constexpr std::string_view kRefusedMonths[] = {"13", "14", "15", "16"};
 constexpr std::string_view kNoBarometer = "-----";
 constexpr std::string_view kNoTemperature = "--";
 
-const Rewrite& RewriteOf(const Rewrite& rewrite) {
-  return rewrite;
-}
-const Rewrite& RewriteOf(const PrecipRewrite& entry) {
-  return entry.rewrite;
-}
-
-// The entry of `table` for `answer`, or none when it is stored as typed.
-template <typename Entry, std::size_t N>
-const Entry* FindRewrite(const Entry (&table)[N], std::string_view answer) {
+// The rewrite of `answer` in `table`, or none when it is stored as typed.
+template <std::size_t N>
+const Rewrite* FindRewrite(const Rewrite (&table)[N], std::string_view answer) {
   const auto* found = std::find_if(std::begin(table), std::end(table),
-                                   [&](const Entry& e) { return RewriteOf(e).answer == answer; });
+                                   [&](const Rewrite& r) { return r.answer == answer; });
   return found == std::end(table) ? nullptr : found;
 }
 
@@ -89,11 +78,11 @@ bool IsWetAboveDry(std::string_view wet_bulb, std::string_view dry_bulb) {
 }
 
 bool ApplyPrecipRule(DiaryRecord& record) {
-  const PrecipRewrite* entry = FindRewrite(kPrecipRewrites, record.precip);
-  if (entry == nullptr) return true;
-  record.precip = entry->rewrite.stored;
-  if (!entry->asks_snow) record.snow = kNoSnow;
-  return entry->asks_snow;
+  const Rewrite* rewrite = FindRewrite(kPrecipRewrites, record.precip);
+  if (rewrite == nullptr) return true;
+  record.precip = rewrite->stored;
+  if (rewrite->no_snow) record.snow = kNoSnow;
+  return !rewrite->no_snow;
 }
 
 void ApplySnowRule(DiaryRecord& record) {
