@@ -91,7 +91,7 @@ void DrawAddDayScreen(Console& console, const DiaryRecord& record) {
 }
 
 void RefuseMonth(Console& console) {
-  console.PrintText("", Ending::kNewLine);
+  PrintBlankRows(console, 1);
   console.PrintText("                There aren't that many months in the year.", Ending::kNewLine);
   console.Pause(2);
 }

@@ -42,14 +42,10 @@ struct Search {
 constexpr Search kMonthSearch = {" Display by month", "Month (1 - 12) : ", &DiaryRecord::month};
 constexpr Search kYearSearch = {"  Display by Year", "Year to find, 19-", &DiaryRecord::year};
 
-void EmptyRow(Console& console) {
-  console.PrintText("", Ending::kNewLine);
-}
-
 // The header and the empty row that start every page.
 void PageTop(Console& console) {
   console.PrintText(kListingHeader, Ending::kNewLine);
-  EmptyRow(console);
+  PrintBlankRows(console, 1);
 }
 
 // Asks the listings' print question at the given place; true for a copy.
@@ -79,7 +75,7 @@ class ListingOutput {
     ++lines_shown_;
     if (lines_shown_ == kLinesPerPage) {
       ListingPause(console_);
-      EmptyRow(console_);
+      PrintBlankRows(console_, 1);
       PageTop(console_);
       lines_shown_ = 0;
     }
@@ -115,7 +111,7 @@ bool ListRecords(DiaryReader& diary, DiaryRecord& record, const Filter& filter,
 
 void MenuPrompt(Console& console) {
   console.SetColor(color::kBlack);
-  EmptyRow(console);
+  PrintBlankRows(console, 1);
   console.PrintText(" Press any key for menu...", Ending::kNewLine);
   WaitAnyKey(console);
   console.SetColor(color::kBlue);
@@ -174,7 +170,7 @@ void FullListing(Services& services, DiaryState& state) {
   const bool printed = AsksForCopy(console, state, 21, 30);
   console.ClearScreen();
   TitleFrame(console);
-  EmptyRow(console);
+  PrintBlankRows(console, 1);
   ListingOutput output(services, printed);
   ListRecords(diary, state.record, Filter{nullptr, {}}, output);
   MenuPrompt(console);
@@ -183,11 +179,11 @@ void FullListing(Services& services, DiaryState& state) {
 
 void ListingPause(Console& console) {
   console.SetColor(color::kBlack);
-  EmptyRow(console);
+  PrintBlankRows(console, 1);
   console.PrintText("  Press any key for more...", Ending::kNewLine);
   WaitAnyKey(console);
   console.SetColor(color::kBlue);
-  EmptyRow(console);
+  PrintBlankRows(console, 1);
 }
 
 }  // namespace nimbrel

@@ -18,6 +18,7 @@ using testing::Row;
 using testing::ScriptExhausted;
 using testing::StoredLine;
 using testing::TestRig;
+using testing::Utf8;
 
 const std::string kName(kDiaryFileName);
 
@@ -64,7 +65,7 @@ struct QuestionCase {
 TEST(AddDayScreen, EachQuestionStandsAtItsPlaceAndEarlierAnswersAreWiped) {
   const QuestionCase cases[] = {
       {"", 16, "Month :", 33},
-      {"12\r", 16, "Day :?", 31},
+      {"12\r", 16, "Day :\xFF", 31},
       {"12\r25\r", 16, "Year, 19-", 34},
       {"12\r25\r93\r", 18, "Today's High temp :", 45},
       {"12\r25\r93\r52\r", 18, "Today's Low temp :", 44},
@@ -78,7 +79,7 @@ TEST(AddDayScreen, EachQuestionStandsAtItsPlaceAndEarlierAnswersAreWiped) {
     TestRig rig;
     DiaryState state;
     const Screen& screen = ScreenAtNextQuestion(rig, state, c.answered);
-    EXPECT_EQ(Row(screen, c.row), At25(c.shown)) << c.shown;
+    EXPECT_EQ(Row(screen, c.row), Utf8(At25(c.shown))) << c.shown;
     EXPECT_EQ(screen.row(), c.row) << c.shown;
     EXPECT_EQ(screen.column(), c.column) << c.shown;
     if (c.row == 18) {
@@ -97,10 +98,10 @@ TEST(AddDayScreen, WipesLeaveTheEndOfALongAnswer) {
     std::string_view answer;
     std::size_t wipe;
     int row;
-    std::string_view next;  // as Row() shows it
+    std::string_view next;
   };
   const Case cases[] = {
-      {"", "Month : ", "January", 14, 16, "Day :?"},
+      {"", "Month : ", "January", 14, 16, "Day :\xFF"},
       {"1\r2\r95\r", "Today's High temp : ", "1234567890", 29, 18, "Today's Low temp : "},
       {"1\r2\r95\r1\r", "Today's Low temp : ", "1234567890ab", 29, 18, "Today's Barometer : "},
       {"1\r2\r95\r1\r1\r", "Today's Barometer : ", "12345678901234567", 36, 18,
@@ -121,7 +122,7 @@ TEST(AddDayScreen, WipesLeaveTheEndOfALongAnswer) {
     std::string expected(c.next);
     expected.resize(c.wipe, ' ');
     expected += (std::string(c.question) + std::string(c.answer)).substr(c.wipe);
-    EXPECT_EQ(Row(screen, c.row), At25(expected)) << c.question;
+    EXPECT_EQ(Row(screen, c.row), Utf8(At25(expected))) << c.question;
   }
 }
 
