@@ -22,9 +22,12 @@ constexpr int kSyncLocation = 4007;
 constexpr char kEndMark = '\x1A';  // Ctrl-Z, as some editors leave at the end
 constexpr std::uint64_t kEndMarkReach = 128;
 
-// What a day written after `last` needs first so that it starts a line.
+// What a day written after `last` needs first so that it starts a line. After
+// a comma that ends the last field the day follows on the same line: a line
+// end there would be read as one more, empty field, and every field of the
+// day would land one place late.
 std::string_view LineBreakAfter(char last) {
-  if (last == '\n') return "";
+  if (last == '\n' || last == ',') return "";
   if (last == '\r') return "\n";
   return kLineEnd;
 }

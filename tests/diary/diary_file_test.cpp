@@ -86,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
         AppendCase{"LastLineEndingInLfAlone", kOld.substr(0, kOld.size() - 2) + "\n",
                    kOld.substr(0, kOld.size() - 2) + "\n" + kDay},
         AppendCase{"CtrlZRightAfterTheLastField", kOld.substr(0, kOld.size() - 2) + "\x1A",
-                   kOld + kDay}),
+                   kOld + kDay},
+        AppendCase{"LastFieldEndedByAComma", kOld.substr(0, kOld.size() - 2) + ",",
+                   kOld.substr(0, kOld.size() - 2) + "," + kDay}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Appending, DaysOfOneVisitFollowEachOther) {

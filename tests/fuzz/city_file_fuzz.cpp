@@ -9,12 +9,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "forecast/city_config.h"
 #include "forecast/city_file.h"
 #include "support/test_rig.h"
+
+// A broken promise stops the run and names itself.
+#define REQUIRE(promise) ((promise) ? void() : Broken(#promise, __LINE__))
 
 namespace {
 
@@ -23,8 +27,9 @@ using nimbrel::testing::TestRig;
 
 const std::string kCityFile(nimbrel::kCityFileName);
 
-void Require(bool holds) {
-  if (!holds) std::abort();
+[[noreturn]] void Broken(const char* promise, int line) {
+  std::fprintf(stderr, "broken promise at line %d: %s\n", line, promise);
+  std::abort();
 }
 
 struct CityStep {
@@ -58,22 +63,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rig.host.Type("\rElko\r ");  // an answer that is taken, and a key for an error screen
   const CityStep step = RunCityStep(rig);
   const std::string& after = rig.files.Get(kCityFile);
-  Require(rig.files.open_count() == 0);
+  REQUIRE(rig.files.open_count() == 0);
   if (step.end != CityStep::End::kDone || after == before) {
-    Require(after == before);
+    REQUIRE(after == before);
     return 0;
   }
 
   const std::string entry = nimbrel::CityEntry(step.town);
-  Require(after.starts_with(before) && after.ends_with(entry));
+  REQUIRE(after.starts_with(before) && after.ends_with(entry));
   const std::string_view between =
       std::string_view(after).substr(before.size(), after.size() - before.size() - entry.size());
-  Require(between.empty() || between == "\r\n" || between == "\"\r\n");
+  REQUIRE(between.empty() || between == "\r\n" || between == "\"\r\n");
   TestRig next;
   next.files.Put(kCityFile, after);
   const CityStep again = RunCityStep(next);
-  Require(again.end == CityStep::End::kDone);
-  Require(again.town == step.town);
-  Require(next.files.Get(kCityFile) == after);
+  REQUIRE(again.end == CityStep::End::kDone);
+  REQUIRE(again.town == step.town);
+  REQUIRE(next.files.Get(kCityFile) == after);
   return 0;
 }

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <string>
@@ -18,6 +19,9 @@
 
 #include "console/cp437.h"
 #include "console/key_decoder.h"
+
+// A broken promise stops the run and names itself.
+#define REQUIRE(promise) ((promise) ? void() : Broken(#promise, __LINE__))
 
 namespace {
 
@@ -28,8 +32,9 @@ using Milliseconds = KeyDecoder::Milliseconds;
 constexpr std::uint8_t kKnownScans[] = {59, 60, 61, 62, 63, 64, 65, 66, 67, 68,  71,
                                         72, 73, 75, 77, 79, 80, 81, 82, 83, 133, 134};
 
-void Require(bool holds) {
-  if (!holds) std::abort();
+[[noreturn]] void Broken(const char* promise, int line) {
+  std::fprintf(stderr, "broken promise at line %d: %s\n", line, promise);
+  std::abort();
 }
 
 bool IsKnownKey(const KeyCode& key) {
@@ -55,9 +60,9 @@ std::deque<KeyCode> Decode(const std::string& bytes, const std::vector<std::size
     at += pieces[i];
   }
   const auto deadline = decoder.Deadline();
-  Require(!deadline || *deadline <= now + KeyDecoder::kEscapeWait);
+  REQUIRE(!deadline || *deadline <= now + KeyDecoder::kEscapeWait);
   decoder.Expire(now + KeyDecoder::kEscapeWait, keys);
-  Require(!decoder.Deadline());
+  REQUIRE(!decoder.Deadline());
   return keys;
 }
 
@@ -81,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string bytes = input.ConsumeRemainingBytesAsString();
 
   const std::deque<KeyCode> whole = Decode(bytes, {bytes.size()}, {0});
-  for (const KeyCode& key : whole) Require(IsKnownKey(key));
+  for (const KeyCode& key : whole) REQUIRE(IsKnownKey(key));
 
   std::vector<std::size_t> pieces;
   std::vector<int> gaps;
@@ -94,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   pieces.push_back(left);
   gaps.push_back(0);
-  Require(Decode(bytes, pieces, gaps) == whole);
+  REQUIRE(Decode(bytes, pieces, gaps) == whole);
 
   // Printable text after whatever came before: a sequence left open is
   // settled by the wait, so the text decodes to itself.
@@ -108,9 +113,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   decoder.Feed(bytes, Milliseconds{0}, keys);
   decoder.Feed(Utf8Of(cp437), KeyDecoder::kEscapeWait, keys);
   decoder.Expire(KeyDecoder::kEscapeWait * 2, keys);
-  Require(keys.size() >= cp437.size());
+  REQUIRE(keys.size() >= cp437.size());
   for (std::size_t i = 0; i < cp437.size(); ++i) {
-    Require(keys[keys.size() - cp437.size() + i] == nimbrel::CharKey(cp437[i]));
+    REQUIRE(keys[keys.size() - cp437.size() + i] == nimbrel::CharKey(cp437[i]));
   }
   return 0;
 }
