@@ -133,6 +133,35 @@ TEST(FaultInjection, EveryFailureOfTheCityFileShowsItsScreenAndGoesToTheMenu) {
   }
 }
 
+// Two days, then an end mark with what an editor left after it: a day added
+// goes over the mark and the file is cut after it.
+const std::string kDiary =
+    "\"1\",\"9\",\"94\",\"29.80\",\"moot\",\"moot\",\"30\",\"18\",\"2.5\",\" Y\"\r\n"
+    "\"12\",\"25\",\"93\",\"30.12\",\"45\",\"40\",\"52\",\"38\",\"0.0\",\"---\"\r\n"
+    "\x1A" +
+    std::string(70, ' ');
+
+// The add screen's questions answered for one day, up to its write.
+constexpr std::string_view kAddedDay = "a112\r25\r93\r52\r38\r30.12\r45\r40\r\r";
+
+TEST(FaultInjection, EveryFailureOfTheDiaryFileShowsItsScreenAndGoesToTheMenu) {
+  const FileStep steps[] = {
+      {"opening to add", FileOp::kOpen, 1, "a1"},
+      {"finding the end to add at", FileOp::kSize, 1, "a1"},
+      {"reading the end to add at", FileOp::kRead, 1, "a1"},
+      {"writing the day", FileOp::kWrite, 1, kAddedDay},
+      {"cutting the file after the day", FileOp::kTruncate, 1, kAddedDay},
+      {"making the day safe on the disk", FileOp::kSync, 1, kAddedDay},
+      {"opening to list", FileOp::kOpen, 1, "a4"},
+      {"reading to list", FileOp::kRead, 1, "a4\r"},
+  };
+  for (const FileStep& step : steps) {
+    for (const HostFailure& failure : kHostFailures) {
+      ExpectFailureGoesToTheMenu("weather.dat", kDiary, step, failure);
+    }
+  }
+}
+
 struct PrinterFault {
   int code;
   std::string_view message;
@@ -146,45 +175,62 @@ const PrinterFault kPrinterFaults[] = {
     {68, "  Device unavailable", false},
 };
 
-// A forecast asked with a printed copy, up to the key that starts printing.
-constexpr std::string_view kPrintedForecast = "g29.9\rR\r45\r1\r3\ry\r ";
+// A command that prints: the keys up to the printing, and those that end it
+// after a line was skipped (its last prompts and back to the main menu).
+struct PrintingCommand {
+  const char* name;
+  std::string_view keys;
+  std::string_view keys_to_the_menu;
+};
 
-TEST(FaultInjection, EveryPrinterFaultOnEveryLineOfAPrintedForecast) {
-  const std::string city = "\"Reno\",\"1\"\r\n";
-  TestRig clean;
-  clean.files.Put("nimb.cfg", city);
-  RunProgram(clean, std::string(kPrintedForecast) + " q");
-  ASSERT_EQ(clean.printer.copies().size(), 1u);
-  const std::vector<std::string> whole_copy = clean.printer.copies()[0];
+const PrintingCommand kPrintingCommands[] = {
+    {"a forecast", "g29.9\rR\r45\r1\r3\ry\r ", " "},
+    {"the full diary listing", "a4y\r", " 5"},
+};
 
-  for (const PrinterFault& fault : kPrinterFaults) {
-    for (std::size_t line = 1; line <= whole_copy.size(); ++line) {
-      SCOPED_TRACE("error " + std::to_string(fault.code) + " on line " + std::to_string(line));
-      TestRig rig;
-      rig.files.Put("nimb.cfg", city);
-      rig.printer.FailLine(static_cast<int>(line), fault.code);
-      // A key for the error screen; after a skipped line the forecast ends
-      // with its own prompt, which takes one more.
-      RunProgram(rig, std::string(kPrintedForecast) + (fault.goes_on ? "  q" : " q"));
+void PutFiles(TestRig& rig) {
+  rig.files.Put("nimb.cfg", "\"Reno\",\"1\"\r\n");
+  rig.files.Put("weather.dat", kDiary);
+}
 
-      const auto& waits = rig.host.waits();
-      const std::vector<Screen> errors = ErrorScreens(waits);
-      ASSERT_EQ(errors.size(), 1u);
-      EXPECT_TRUE(ShowsErrorScreen(errors[0], fault.code, fault.message));
-      EXPECT_TRUE(IsMainMenu(waits.back()));
-      if (fault.goes_on) {
-        std::vector<std::string> expected = whole_copy;
-        expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(line - 1));
-        ASSERT_EQ(rig.printer.copies().size(), 1u);
-        EXPECT_EQ(rig.printer.copies()[0], expected);
-        EXPECT_EQ(Row(waits[waits.size() - 2], 22),
-                  "                   Press any key to return to menu...");
-      } else {
-        EXPECT_TRUE(rig.printer.copies().empty());
-        EXPECT_EQ(rig.printer.cancelled(), 1);
-        EXPECT_TRUE(IsErrorScreen(waits[waits.size() - 2]));
+TEST(FaultInjection, EveryPrinterFaultOnEveryPrintedLine) {
+  for (const PrintingCommand& command : kPrintingCommands) {
+    TestRig clean;
+    PutFiles(clean);
+    RunProgram(clean, std::string(command.keys) + std::string(command.keys_to_the_menu) + "q");
+    ASSERT_EQ(clean.printer.copies().size(), 1u) << command.name;
+    const std::vector<std::string> whole_copy = clean.printer.copies()[0];
+
+    for (const PrinterFault& fault : kPrinterFaults) {
+      for (std::size_t line = 1; line <= whole_copy.size(); ++line) {
+        SCOPED_TRACE(std::string(command.name) + ": error " + std::to_string(fault.code) +
+                     " on line " + std::to_string(line));
+        TestRig rig;
+        PutFiles(rig);
+        rig.printer.FailLine(static_cast<int>(line), fault.code);
+        // A key for the error screen, then either the rest of the command
+        // or the main menu at once.
+        RunProgram(rig, std::string(command.keys) + " " +
+                            std::string(fault.goes_on ? command.keys_to_the_menu : "") + "q");
+
+        const auto& waits = rig.host.waits();
+        const std::vector<Screen> errors = ErrorScreens(waits);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(ShowsErrorScreen(errors[0], fault.code, fault.message));
+        EXPECT_TRUE(IsMainMenu(waits.back()));
+        if (fault.goes_on) {
+          std::vector<std::string> expected = whole_copy;
+          expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(line - 1));
+          ASSERT_EQ(rig.printer.copies().size(), 1u);
+          EXPECT_EQ(rig.printer.copies()[0], expected);
+        } else {
+          EXPECT_TRUE(rig.printer.copies().empty());
+          EXPECT_EQ(rig.printer.cancelled(), 1);
+          EXPECT_TRUE(IsErrorScreen(waits[waits.size() - 2]));
+        }
+        EXPECT_EQ(rig.files.Get("weather.dat"), kDiary);
+        EXPECT_EQ(rig.files.open_count(), 0);
       }
-      EXPECT_EQ(rig.files.Get("nimb.cfg"), city);
     }
   }
 }
