@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <functional>
 #include <random>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -20,11 +19,6 @@ namespace {
 
 // ---------------------------------------------------------------------------
 // What the program may send to the terminal
-
-// The escape sequences the frame writer sends: cursor moves, colours, the
-// cursor hidden and shown, synchronized output, and line erases for the
-// too-small notice.
-const std::regex kRendererSequence(R"(\x1b\[(\d+;\d+H|[\d;]*m|\?25[hl]|\?2026[hl]|2K))");
 
 std::string Escaped(std::string_view bytes) {
   std::string out;
@@ -59,6 +53,38 @@ std::size_t GlyphLength(std::string_view bytes) {
   return length;
 }
 
+// The length of the escape sequence at the start of `bytes` when it is one
+// the frame writer sends, else 0: cursor moves, colours, the cursor hidden
+// and shown, synchronized output, and the line erase of the too-small notice.
+std::size_t RendererSequenceLength(std::string_view bytes) {
+  if (!bytes.starts_with("\x1b[")) return 0;
+  const std::size_t end = bytes.find_first_not_of("0123456789;?", 2);
+  if (end == std::string_view::npos) return 0;
+  const std::string_view parameters = bytes.substr(2, end - 2);
+  auto all_digits = [](std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  const std::size_t semicolon = parameters.find(';');
+  bool known = false;
+  switch (bytes[end]) {
+    case 'm':
+      known = parameters.find('?') == std::string_view::npos;
+      break;
+    case 'H':
+      known = semicolon != std::string_view::npos && all_digits(parameters.substr(0, semicolon)) &&
+              all_digits(parameters.substr(semicolon + 1));
+      break;
+    case 'h':
+    case 'l':
+      known = parameters == "?25" || parameters == "?2026";
+      break;
+    case 'K':
+      known = parameters == "2";
+      break;
+  }
+  return known ? end + 1 : 0;
+}
+
 // Checks that everything the program wrote is glyphs, the renderer's own
 // escape sequences, bells, and at the very end at most the line end of an
 // interrupted run. Names the first byte that is none of these.
@@ -72,13 +98,10 @@ std::size_t GlyphLength(std::string_view bytes) {
   };
   while (at < output.size()) {
     const auto byte = static_cast<unsigned char>(output[at]);
-    std::cmatch sequence;
     if (byte == 0x1b) {
-      if (!std::regex_search(output.data() + at, output.data() + output.size(), sequence,
-                             kRendererSequence, std::regex_constants::match_continuous)) {
-        return foreign("an escape sequence the renderer never sends");
-      }
-      at += static_cast<std::size_t>(sequence.length(0));
+      const std::size_t length = RendererSequenceLength(output.substr(at));
+      if (length == 0) return foreign("an escape sequence the renderer never sends");
+      at += length;
     } else if (byte == '\a') {
       ++at;
     } else if (byte == '\r' && output.substr(at) == "\r\n") {
@@ -101,9 +124,11 @@ TEST(RobustnessEndToEnd, TheOutputCheckKnowsTheRenderersSequencesFromOthers) {
       "\x1b[?2026h\x1b[?25l\x1b[0;34;47m\x1b[3;16H\xe2\x95\x94 \x1b[31m\a\x1b[?25h\x1b[?2026l"
       "\x1b[0m\x1b[?25h\r\n"));
   // Erase, a title, a reset, the alternate screen, a bare line end, the 8-bit
-  // CSI raw and as UTF-8, shift out, and a UTF-16 surrogate.
-  for (std::string_view bad : {"\x1b[2J", "\x1b]0;title\a", "\033c", "\x1b[?1049h", "x\r\ny",
-                               "\23331m", "\xc2\x9b", "\x0e", "\xed\xa0\x80"}) {
+  // CSI raw and as UTF-8, shift out, a UTF-16 surrogate, a move without its
+  // column, another erase, a sequence cut short.
+  for (std::string_view bad :
+       {"\x1b[2J", "\x1b]0;title\a", "\033c", "\x1b[?1049h", "x\r\ny", "\23331m", "\xc2\x9b",
+        "\x0e", "\xed\xa0\x80", "\x1b[5;H", "\x1b[1K", "\x1b[?25"}) {
     EXPECT_FALSE(SendsOnlyTheRenderersOwnSequences(bad)) << Escaped(bad);
   }
 }
@@ -230,6 +255,41 @@ TEST(RobustnessEndToEnd, ACityFileFullOfTerminalControlsShowsThemAsGlyphs) {
   EXPECT_EQ(session.WaitForExit(), 0);
   EXPECT_TRUE(SendsOnlyTheRenderersOwnSequences(session.Output()));
   EXPECT_FALSE(session.UsedAlternateScreen());
+}
+
+TEST(RobustnessEndToEnd, ADiaryFullOfTerminalControlsListsThemAsGlyphs) {
+  // A field each, in file order, none longer than its place in the listing.
+  const HostileByte fields[] = {
+      {"1\x1b", "1←"},
+      {"\a\233", "•¢"},
+      {"\x1b[2J", "←[2J"},
+      {"\x1b]0;\b\r\n", "←]0;◘♪◙"},
+      {std::string_view("\0\x7f\x1a\x0e", 4), " ⌂→♫"},
+      {"\x80\xb0\xdb\xff", "Ç░█\xc2\xa0"},
+      {"\033c", "←c"},
+      {"\2332J", "¢2J"},
+      {"\x1b[?25l", "←[?25l"},
+      {"\a\a", "••"},
+  };
+  std::string line;
+  for (const HostileByte& field : fields) {
+    line += line.empty() ? "\"" : ",\"";
+    line += field.bytes;
+    line += '"';
+  }
+  PtySession session;
+  session.PutFile("weather.dat", line + "\r\n");
+  ASSERT_TRUE(session.StartAtMainMenu());
+  session.SendKeys("a4n\r");
+  ASSERT_TRUE(session.WaitForText(11, " Press any key for menu..."));
+  const std::string listed = session.RowText(9);
+  for (const HostileByte& field : fields) {
+    EXPECT_NE(listed.find(field.glyphs), std::string::npos) << field.glyphs << " in " << listed;
+  }
+  session.SendKeys(" 5q");
+  EXPECT_EQ(session.WaitForExit(), 0);
+  EXPECT_TRUE(SendsOnlyTheRenderersOwnSequences(session.Output()));
+  EXPECT_EQ(session.Bells(), 0);
 }
 
 }  // namespace
