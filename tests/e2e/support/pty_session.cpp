@@ -263,6 +263,19 @@ void PtySession::Watch(Milliseconds duration) {
   }
 }
 
+bool PtySession::WaitUntilKeysRead(Milliseconds patience) {
+  // Keys written take a moment to reach the program's side of the terminal,
+  // and until they do none are counted there: look only after a first wait,
+  // which output from the program (it has read something) cuts short.
+  const auto deadline = Clock::now() + patience;
+  for (;;) {
+    Pump(Milliseconds{1});
+    int unread = 0;
+    if (ioctl(slave_, FIONREAD, &unread) == 0 && unread == 0) return true;
+    if (Clock::now() >= deadline) return false;
+  }
+}
+
 void PtySession::SendSignal(int signal_number) {
   kill(child_, signal_number);
 }

@@ -76,8 +76,12 @@ class PtySession {
 
   void SendKeys(std::string_view bytes);
   // Takes in what the program shows for `duration`, waiting for nothing in
-  // particular (to let it work through keys sent at a typist's pace).
+  // particular.
   void Watch(Milliseconds duration);
+  // Takes in what the program shows until it has read every key sent (as a
+  // typist waits for each key to be taken); false when it has not read
+  // them within `patience`.
+  bool WaitUntilKeysRead(Milliseconds patience);
   void SendSignal(int signal_number);
   // Changes the window size; the program is told as by a real terminal.
   void Resize(int columns, int rows);

@@ -1,0 +1,106 @@
+#include "e2e/support/output_check.h"
+
+#include <cstdio>
+
+namespace nimbrel::e2e {
+namespace {
+
+// The length of the UTF-8 character at the start of `bytes` when it is well
+// formed and a printable glyph (not a C1 control), else 0.
+std::size_t GlyphLength(std::string_view bytes) {
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+  if (length == 0 || lead > 0xF4 || bytes.size() < length) return 0;
+  char32_t code_point = lead & (0x3F >> (length - 1));
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(bytes[i]);
+    if ((next & 0xC0) != 0x80) return 0;
+    code_point = (code_point << 6) | (next & 0x3F);
+  }
+  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code_point < kSmallest[length] || code_point > 0x10FFFF) return 0;
+  if (code_point >= 0xD800 && code_point <= 0xDFFF) return 0;
+  if (code_point <= 0x9F) return 0;  // C1 controls
+  return length;
+}
+
+// The length of the escape sequence at the start of `bytes` when it is one
+// the frame writer sends, else 0: cursor moves, colours, the cursor hidden
+// and shown, synchronized output, and the line erase of the too-small notice.
+std::size_t RendererSequenceLength(std::string_view bytes) {
+  if (!bytes.starts_with("\x1b[")) return 0;
+  const std::size_t end = bytes.find_first_not_of("0123456789;?", 2);
+  if (end == std::string_view::npos) return 0;
+  const std::string_view parameters = bytes.substr(2, end - 2);
+  auto all_digits = [](std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  const std::size_t semicolon = parameters.find(';');
+  bool known = false;
+  switch (bytes[end]) {
+    case 'm':
+      known = parameters.find('?') == std::string_view::npos;
+      break;
+    case 'H':
+      known = semicolon != std::string_view::npos && all_digits(parameters.substr(0, semicolon)) &&
+              all_digits(parameters.substr(semicolon + 1));
+      break;
+    case 'h':
+    case 'l':
+      known = parameters == "?25" || parameters == "?2026";
+      break;
+    case 'K':
+      known = parameters == "2";
+      break;
+  }
+  return known ? end + 1 : 0;
+}
+
+}  // namespace
+
+std::string Escaped(std::string_view bytes) {
+  std::string out;
+  for (unsigned char c : bytes) {
+    if (c < 0x20 || c >= 0x7F) {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\x%02x", c);
+      out += code;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+::testing::AssertionResult SendsOnlyTheRenderersOwnSequences(std::string_view output) {
+  std::size_t at = 0;
+  auto foreign = [&](std::string_view what) {
+    const std::size_t from = at > 40 ? at - 40 : 0;
+    return ::testing::AssertionFailure()
+           << what << " at byte " << at << ": ..." << Escaped(output.substr(from, at - from))
+           << " >>> " << Escaped(output.substr(at, 40));
+  };
+  while (at < output.size()) {
+    const auto byte = static_cast<unsigned char>(output[at]);
+    if (byte == 0x1b) {
+      const std::size_t length = RendererSequenceLength(output.substr(at));
+      if (length == 0) return foreign("an escape sequence the renderer never sends");
+      at += length;
+    } else if (byte == '\a') {
+      ++at;
+    } else if (byte == '\r' && output.substr(at) == "\r\n") {
+      at += 2;
+    } else if (byte < 0x20 || byte == 0x7F) {
+      return foreign("a control byte");
+    } else if (byte < 0x80) {
+      ++at;
+    } else if (const std::size_t length = GlyphLength(output.substr(at))) {
+      at += length;
+    } else {
+      return foreign("a byte that is no glyph");
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace nimbrel::e2e
