@@ -58,6 +58,7 @@ class Painter {
       : glyphs_(glyphs), cursor_(cursor), pen_(pen) {}
 
   void Cell(int row, int column, const nimbrel::Cell& cell) {
+    if (cursor_ != Position{row, column}) ++runs_;
     MoveTo({row, column});
     UsePen({cell.fg, cell.bg});
     if (glyphs_ == GlyphSet::kUtf8) {
@@ -92,7 +93,8 @@ class Painter {
     pen_ = pen;
   }
 
-  void Append(std::string_view bytes) { out_ += bytes; }
+  // How many separate runs of adjacent cells were written.
+  int runs() const { return runs_; }
   std::string Take() { return std::move(out_); }
 
  private:
@@ -100,7 +102,25 @@ class Painter {
   std::optional<Position> cursor_;
   std::optional<Pen> pen_;
   std::string out_;
+  int runs_ = 0;
 };
+
+// What a frame is wrapped in. A frame that writes cells in more than one
+// place is sent as one synchronized update with the cursor hidden, so the
+// terminal never shows it half painted or the cursor wandering over it. A
+// single run of cells, such as a typed character, is drawn as the terminal
+// draws any text, and the cursor is only hidden or shown when that changes.
+std::string Wrapped(std::string body, bool many_runs, std::optional<bool> was_visible,
+                    bool cursor_visible) {
+  const bool hide_while_painting = many_runs && was_visible != false;
+  std::string out;
+  if (many_runs) out += kBeginSynchronized;
+  if (hide_while_painting || (was_visible != false && !cursor_visible)) out += kHideCursor;
+  out += body;
+  if (cursor_visible && (hide_while_painting || was_visible != true)) out += kShowCursor;
+  if (many_runs) out += kEndSynchronized;
+  return out;
+}
 
 }  // namespace
 
@@ -113,8 +133,6 @@ std::string RenderFrame(const Screen& screen, bool cursor_visible, const ShownFr
   }
   Painter painter(glyphs, shown ? std::optional(CursorOf(shown->screen)) : std::nullopt,
                   shown ? std::optional(PenOf(shown->screen)) : std::nullopt);
-  painter.Append(kBeginSynchronized);
-  painter.Append(kHideCursor);
   for (int row = 1; row <= kTextRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
       const Cell& cell = screen.at(row, column);
@@ -123,9 +141,9 @@ std::string RenderFrame(const Screen& screen, bool cursor_visible, const ShownFr
   }
   painter.MoveTo(CursorOf(screen));
   painter.UsePen(PenOf(screen));
-  if (cursor_visible) painter.Append(kShowCursor);
-  painter.Append(kEndSynchronized);
-  return painter.Take();
+  const bool many_runs = !shown || painter.runs() > 1;
+  return Wrapped(painter.Take(), many_runs,
+                 shown ? std::optional(shown->cursor_visible) : std::nullopt, cursor_visible);
 }
 
 std::string RenderTooSmallNotice(int rows) {
