@@ -4,7 +4,7 @@ RUN_DIR  ?= run
 JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all build run test check fuzz package clean
+.PHONY: all build run test check fuzz bench package clean
 
 all: build
 
@@ -48,5 +48,15 @@ fuzz:
 	    || { tail -40 build-fuzz/$$name.log; exit 1; }; \
 	done
 
+# Performance figures, each beside its target: the renderer and a short session
+# in-process, then the built program in a pseudo-terminal (about half a minute).
+# A release build of its own; not part of `make test`.
+BENCH_BUILD ?= build-bench
+bench:
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target nimbrel frame_bench program_figures
+	$(BENCH_BUILD)/bench/frame_bench
+	$(BENCH_BUILD)/bench/program_figures
+
 clean:
-	rm -rf $(BUILD) build-sanitize build-fuzz
+	rm -rf $(BUILD) build-sanitize build-fuzz $(BENCH_BUILD)
