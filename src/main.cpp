@@ -5,23 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "console/lp_printer.h"
 #include "console/posix_file_system.h"
-#include "console/printer.h"
 #include "console/terminal_host.h"
-#include "errors/error_codes.h"
 #include "shell/start_up.h"
 
 namespace {
-
-// The system printer until the spooler's printer is in place: every copy is
-// refused as a device that is not there.
-class UnavailablePrinter : public nimbrel::Printer {
- public:
-  int BeginCopy() override { return nimbrel::error::kDeviceUnavailable; }
-  int PrintLine(std::string_view) override { return nimbrel::error::kDeviceUnavailable; }
-  int FinishCopy() override { return nimbrel::error::kDeviceUnavailable; }
-  void CancelCopy() override {}
-};
 
 constexpr int kNoTerminalStatus = 2;
 constexpr int kFailureStatus = 1;
@@ -34,7 +23,7 @@ int Run() {
     return kNoTerminalStatus;
   }
   nimbrel::PosixFileSystem files;
-  UnavailablePrinter printer;
+  nimbrel::LpPrinter printer;
   nimbrel::StartUp(*host, printer, files);
   return 0;
 }

@@ -60,8 +60,8 @@ constexpr std::string_view kUpperLookAlikes =
     "CueaaaaceeeiiiAA"   // 80-8F
     "EaAooouuyOUcLYPf"   // 90-9F
     "aiounNao?--%%!<>"   // A0-AF
-    ".:#|+++++++|++++"   // B0-BF  shades, box drawing
-    "++++-+++++++++=+"   // C0-CF
+    ".:#|++++++|+++++"   // B0-BF  shades, box drawing
+    "++++-++++++++=++"   // C0-CF
     "+++++++++++#_||~"   // D0-DF  blocks
     "aBGpSsutFTOd8fen"   // E0-EF
     "=+><()/~o..vn2# ";  // F0-FF

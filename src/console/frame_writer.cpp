@@ -1,6 +1,7 @@
 #include "console/frame_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "console/cp437.h"
@@ -33,11 +34,16 @@ Pen PenOf(const Screen& screen) {
   return {screen.colors().fg, screen.colors().bg};
 }
 
+// The text screen numbers its colours blue, green, cyan, red, magenta, brown
+// (1-6); terminals number theirs red, green, yellow, blue, magenta, cyan.
+constexpr std::array<int, 8> kTerminalColorOf = {0, 4, 2, 6, 1, 5, 3, 7};
+
+// Colours 8-15 are the bright ones: SGR 90-97.
 int ForegroundCode(std::uint8_t fg) {
-  return fg < 8 ? 30 + fg : 90 + (fg - 8);
+  return (fg < 8 ? 30 : 90) + kTerminalColorOf[fg & 7];
 }
 int BackgroundCode(std::uint8_t bg) {
-  return 40 + (bg & 7);
+  return 40 + kTerminalColorOf[bg & 7];
 }
 
 bool SameText(const Screen& a, const Screen& b) {
@@ -58,7 +64,7 @@ class Painter {
       : glyphs_(glyphs), cursor_(cursor), pen_(pen) {}
 
   void Cell(int row, int column, const nimbrel::Cell& cell) {
-    if (cursor_ != Position{row, column}) ++runs_;
+    if (runs_ == 0 || cursor_ != Position{row, column}) ++runs_;
     MoveTo({row, column});
     UsePen({cell.fg, cell.bg});
     if (glyphs_ == GlyphSet::kUtf8) {

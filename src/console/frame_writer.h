@@ -25,7 +25,8 @@ struct ShownFrame {
 // Cells written in more than one place go out as one synchronized update with
 // the cursor hidden while painting; a single run of cells is sent bare. The
 // cursor ends shown only when `cursor_visible`. Without a shown frame, rows
-// 1-24 are painted in full. Row 25 is never written. Empty when nothing differs.
+// 1-24 are painted in full. Row 25 is never written, and the border colour
+// has no place on a terminal. Empty when nothing differs.
 std::string RenderFrame(const Screen& screen, bool cursor_visible, const ShownFrame* shown,
                         GlyphSet glyphs);
 

@@ -11,28 +11,35 @@ namespace {
 // Key sequences of xterm, tmux, screen and the Linux console, in the form
 // left once modifiers are taken off: the introducer ("[" for CSI, "O" for
 // SS3, "[[" for the Linux console's function keys), the first parameter
-// when it names the key, and the final byte.
-struct SequenceAlias {
-  std::string_view form;
+// when it names the key, and the final byte. Each key with all its forms.
+struct SequenceAliases {
   std::uint8_t scan;
+  std::array<std::string_view, 4> forms;  // unused places are empty
 };
 
-constexpr std::array<SequenceAlias, 45> kSequenceAliases = {{
-    {"[A", scan::kUp},       {"OA", scan::kUp},        {"[B", scan::kDown},
-    {"OB", scan::kDown},     {"[C", scan::kRight},     {"OC", scan::kRight},
-    {"[D", scan::kLeft},     {"OD", scan::kLeft},      {"[H", scan::kHome},
-    {"OH", scan::kHome},     {"[1~", scan::kHome},     {"[7~", scan::kHome},
-    {"[F", scan::kEnd},      {"OF", scan::kEnd},       {"[4~", scan::kEnd},
-    {"[8~", scan::kEnd},     {"[2~", scan::kInsert},   {"[3~", scan::kDelete},
-    {"[5~", scan::kPageUp},  {"[6~", scan::kPageDown}, {"OP", scan::kF1},
-    {"[P", scan::kF1},       {"[11~", scan::kF1},      {"[[A", scan::kF1},
-    {"OQ", scan::kF1 + 1},   {"[Q", scan::kF1 + 1},    {"[12~", scan::kF1 + 1},
-    {"[[B", scan::kF1 + 1},  {"OR", scan::kF1 + 2},    {"[R", scan::kF1 + 2},
-    {"[13~", scan::kF1 + 2}, {"[[C", scan::kF1 + 2},   {"OS", scan::kF1 + 3},
-    {"[S", scan::kF1 + 3},   {"[14~", scan::kF1 + 3},  {"[[D", scan::kF1 + 3},
-    {"[15~", scan::kF1 + 4}, {"[[E", scan::kF1 + 4},   {"[17~", scan::kF1 + 5},
-    {"[18~", scan::kF1 + 6}, {"[19~", scan::kF1 + 7},  {"[20~", scan::kF1 + 8},
-    {"[21~", scan::kF10},    {"[23~", scan::kF11},     {"[24~", scan::kF12},
+constexpr std::array<SequenceAliases, 22> kSequenceAliases = {{
+    {scan::kUp, {"[A", "OA"}},
+    {scan::kDown, {"[B", "OB"}},
+    {scan::kRight, {"[C", "OC"}},
+    {scan::kLeft, {"[D", "OD"}},
+    {scan::kHome, {"[H", "OH", "[1~", "[7~"}},
+    {scan::kEnd, {"[F", "OF", "[4~", "[8~"}},
+    {scan::kInsert, {"[2~"}},
+    {scan::kDelete, {"[3~"}},
+    {scan::kPageUp, {"[5~"}},
+    {scan::kPageDown, {"[6~"}},
+    {scan::kF1, {"OP", "[P", "[11~", "[[A"}},
+    {scan::kF1 + 1, {"OQ", "[Q", "[12~", "[[B"}},
+    {scan::kF1 + 2, {"OR", "[R", "[13~", "[[C"}},
+    {scan::kF1 + 3, {"OS", "[S", "[14~", "[[D"}},
+    {scan::kF1 + 4, {"[15~", "[[E"}},
+    {scan::kF1 + 5, {"[17~"}},
+    {scan::kF1 + 6, {"[18~"}},
+    {scan::kF1 + 7, {"[19~"}},
+    {scan::kF1 + 8, {"[20~"}},
+    {scan::kF10, {"[21~"}},
+    {scan::kF11, {"[23~"}},
+    {scan::kF12, {"[24~"}},
 }};
 
 // Control bytes that stand for another key: both erase keys are Backspace,
@@ -166,9 +173,12 @@ void KeyDecoder::Sequence(std::uint8_t byte, std::deque<KeyCode>& keys) {
 
 void KeyDecoder::FinishSequence(std::deque<KeyCode>& keys) {
   const std::string form = FormOf(sequence_);
-  auto alias = std::find_if(kSequenceAliases.begin(), kSequenceAliases.end(),
-                            [&form](const SequenceAlias& entry) { return entry.form == form; });
-  if (alias != kSequenceAliases.end()) keys.push_back(ScanKey(alias->scan));
+  for (const SequenceAliases& key : kSequenceAliases) {
+    if (std::find(key.forms.begin(), key.forms.end(), form) != key.forms.end()) {
+      keys.push_back(ScanKey(key.scan));
+      return;
+    }
+  }
 }
 
 void KeyDecoder::Utf8(std::uint8_t byte, std::deque<KeyCode>& keys) {

@@ -7,6 +7,7 @@ PrintedCopy::PrintedCopy(Printer& printer, FaultSink& faults, int location)
   if (const int error = printer_.BeginCopy()) {
     printer_.CancelCopy();
     faults_.Raise(error, location);
+    return;  // the copy never began, so there is nothing to cancel later
   }
   open_ = true;
 }

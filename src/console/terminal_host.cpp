@@ -25,6 +25,16 @@ timespec TimespecOf(Host::Milliseconds duration) {
   return timespec{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1'000'000};
 }
 
+// The glyphs the user's locale can show. The program itself stays in the
+// C locale, so character tests on its code-page-437 text never change.
+GlyphSet GlyphsOfUsersLocale() {
+  const std::string program_locale = std::setlocale(LC_CTYPE, nullptr);
+  std::setlocale(LC_CTYPE, "");
+  const GlyphSet glyphs = GlyphsForCodeset(nl_langinfo(CODESET));
+  std::setlocale(LC_CTYPE, program_locale.c_str());
+  return glyphs;
+}
+
 }  // namespace
 
 std::unique_ptr<TerminalHost> TerminalHost::Open(std::string& why) {
@@ -35,9 +45,7 @@ std::unique_ptr<TerminalHost> TerminalHost::Open(std::string& why) {
     why = std::string("cannot read the terminal's settings: ") + std::strerror(errno);
     return nullptr;
   }
-  std::setlocale(LC_CTYPE, "");
-  return std::unique_ptr<TerminalHost>(
-      new TerminalHost(original, GlyphsForCodeset(nl_langinfo(CODESET))));
+  return std::unique_ptr<TerminalHost>(new TerminalHost(original, GlyphsOfUsersLocale()));
 }
 
 TerminalHost::TerminalHost(const termios& original, GlyphSet glyphs)
@@ -79,6 +87,11 @@ void TerminalHost::Write(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && errno == EAGAIN) {  // left non-blocking by another program
+      pollfd output{STDOUT_FILENO, POLLOUT, 0};
+      poll(&output, 1, -1);
+      continue;
+    }
     if (written <= 0) return;  // the terminal is gone: nothing more can be shown
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }

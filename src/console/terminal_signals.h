@@ -12,6 +12,7 @@
 
 namespace nimbrel {
 
+// The handlers are process-wide: one TerminalSignals at a time.
 class TerminalSignals {
  public:
   // Blocks the watched signals and installs their handlers.

@@ -85,10 +85,9 @@ TEST(FrameBytes, PaintingInSeveralPlacesIsOneSynchronizedUpdate) {
     SCOPED_TRACE(testing::Message() << "shown " << c.was_visible << ", now " << c.now_visible);
     const ShownFrame shown{Prompted(), c.was_visible};
     Screen changed = shown.screen;
-    changed.MoveCursor(3, 5);
-    changed.PrintItem("top");
+    changed.PrintItem("next");  // from where the cursor stands, painted first
     changed.MoveCursor(20, 60);
-    changed.PrintItem("bottom");
+    changed.PrintItem("below");
     const std::string frame = RenderFrame(changed, c.now_visible, &shown, GlyphSet::kUtf8);
     EXPECT_TRUE(frame.starts_with(kBeginSynchronized));
     EXPECT_TRUE(frame.ends_with(kEndSynchronized));
@@ -96,7 +95,7 @@ TEST(FrameBytes, PaintingInSeveralPlacesIsOneSynchronizedUpdate) {
     EXPECT_EQ(Contains(frame, kHide), c.was_visible);
     EXPECT_EQ(Contains(frame, kShow), c.now_visible);
     if (c.was_visible) {
-      EXPECT_LT(frame.find(kHide), frame.find("top"));
+      EXPECT_LT(frame.find(kHide), frame.find("next"));
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utmp.h>
@@ -52,11 +53,14 @@ void AppendUtf8(std::uint32_t code_point, std::string& out) {
   }
 }
 
+// The terminal's colour index in the program's numbering (1 blue, 4 red,
+// 6 brown...); -1 for the terminal's default colour.
 int ColorNumber(const VTermColor& color, bool foreground) {
   const bool is_default =
       foreground ? VTERM_COLOR_IS_DEFAULT_FG(&color) : VTERM_COLOR_IS_DEFAULT_BG(&color);
-  if (is_default || !VTERM_COLOR_IS_INDEXED(&color)) return -1;
-  return color.indexed.idx;
+  if (is_default || !VTERM_COLOR_IS_INDEXED(&color) || color.indexed.idx > 15) return -1;
+  constexpr int kProgramColorOf[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  return (color.indexed.idx & 8) + kProgramColorOf[color.indexed.idx & 7];
 }
 
 // `stty -g` run on the terminal `fd`.
@@ -236,11 +240,20 @@ void PtySession::Start(int columns, int rows) {
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
+    const rlimit no_core_files{0, 0};  // a test that crashes the program leaves no core behind
+    setrlimit(RLIMIT_CORE, &no_core_files);
     if (login_tty(slave_) != 0 || chdir(folder.c_str()) != 0) _exit(126);
     execve(binary.c_str(), argv, envp.data());
     _exit(127);
   }
   if (child_ < 0) ADD_FAILURE() << "cannot start the program: " << std::strerror(errno);
+}
+
+::testing::AssertionResult PtySession::StartAtMainMenu() {
+  Start();
+  if (auto shown = WaitForText(22, "  Press any key to continue..."); !shown) return shown;
+  SendKeys(" ");
+  return WaitForText(21, "<Q>uit");
 }
 
 void PtySession::SendKeys(std::string_view bytes) {
@@ -377,6 +390,18 @@ int PtySession::Background(int row, int column) const {
   VTermScreenCell cell{};
   vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
   return ColorNumber(cell.bg, false);
+}
+
+int PtySession::ForegroundInForce() const {
+  VTermValue color{};
+  vterm_state_get_penattr(vterm_obtain_state(vterm_), VTERM_ATTR_FOREGROUND, &color);
+  return ColorNumber(color.color, true);
+}
+
+int PtySession::BackgroundInForce() const {
+  VTermValue color{};
+  vterm_state_get_penattr(vterm_obtain_state(vterm_), VTERM_ATTR_BACKGROUND, &color);
+  return ColorNumber(color.color, false);
 }
 
 int PtySession::CursorRow() const {

@@ -3,9 +3,9 @@
 //
 //   PtySession session;
 //   session.PutFile("nimb.cfg", "\"Springfield\",\"IL\"\r\n");
-//   session.Start();
-//   ASSERT_TRUE(session.WaitForText(3, "Nimbrel - version 3.50"));
+//   ASSERT_TRUE(session.StartAtMainMenu());
 //   session.SendKeys("g");
+//   ASSERT_TRUE(session.WaitForText(row, "what the screen shows there"));
 //   ...
 //   session.SendKeys("q");
 //   EXPECT_EQ(session.WaitForExit(), 0);
@@ -60,16 +60,19 @@ class PtySession {
   PtySession(const PtySession&) = delete;
   PtySession& operator=(const PtySession&) = delete;
 
-  // Before Start: files for the working folder, the environment (TERM is
-  // xterm-256color and the locale C.UTF-8 unless changed here), and what
-  // the terminal shows before the program starts (bytes for the emulator).
+  // Before Start: files for the working folder, and the environment (TERM
+  // is xterm-256color and the locale C.UTF-8 unless changed here).
   void PutFile(const std::string& name, std::string_view bytes);
   void SetEnv(const std::string& name, const std::string& value);
   void UnsetEnv(const std::string& name);
+  // What the terminal showed before the program started, written to it as
+  // by another program (bytes for the emulator, escape sequences allowed).
   void ShowBeforeStart(std::string_view bytes);
 
   // Starts the program in a terminal of that size.
   void Start(int columns = 80, int rows = 25);
+  // Starts the program and passes its introduction: the main menu is shown.
+  ::testing::AssertionResult StartAtMainMenu();
 
   void SendKeys(std::string_view bytes);
   void SendSignal(int signal_number);
@@ -90,9 +93,14 @@ class PtySession {
   // The screen as the terminal shows it now.
   std::string RowText(int row) const;  // all columns, blanks included
   std::string TextAt(int row, int column, int length) const;
-  // Colours of a cell as the 16-colour number; -1 for the terminal's default.
+  // Colours of a cell as the program numbers them (0 black, 1 blue, 3 cyan,
+  // 4 red, 7 white, 14 yellow...); -1 for the terminal's default colour.
   int Foreground(int row, int column) const;
   int Background(int row, int column) const;
+  // The colours in force: what the next text written to the terminal, by
+  // the program or by the shell after it, comes out in.
+  int ForegroundInForce() const;
+  int BackgroundInForce() const;
   int CursorRow() const;
   int CursorColumn() const;
   bool CursorVisible() const;

@@ -1,0 +1,194 @@
+#include "console/lp_printer.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+#include "console/cp437.h"
+
+extern char** environ;
+
+namespace nimbrel {
+
+namespace {
+
+constexpr int kDeviceFault = 25;
+constexpr int kDeviceUnavailable = 68;
+
+// How long a spooler whose input has closed gets to report why it ended.
+constexpr int kEndWaitSteps = 200;
+constexpr long kEndWaitStepNanoseconds = 10'000'000;
+
+// One line for the spooler: UTF-8 with its CR LF. Every byte prints as its
+// glyph, as on the screen, so the paper gets no control codes.
+std::string SpoolerLine(std::string_view cp437) {
+  std::string line;
+  for (const char c : cp437) AppendUtf8(Cp437ToUnicode(static_cast<std::uint8_t>(c)), line);
+  line += "\r\n";
+  return line;
+}
+
+bool IsExecutableFile(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+         ::access(path.c_str(), X_OK) == 0;
+}
+
+// The first executable `lp` in the absolute directories of `search_path`.
+// Empty and relative entries are passed over, so a program of that name in
+// the working folder, where the data files live, is never started.
+std::optional<std::string> FindSpooler(std::string_view search_path) {
+  while (!search_path.empty()) {
+    const std::size_t colon = search_path.find(':');
+    const std::string_view folder = search_path.substr(0, colon);
+    search_path = colon == std::string_view::npos ? "" : search_path.substr(colon + 1);
+    if (!folder.starts_with('/')) continue;
+    std::string path(folder);
+    path += "/lp";
+    if (IsExecutableFile(path)) return path;
+  }
+  return std::nullopt;
+}
+
+bool SendAll(int socket, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t sent = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (sent < 0 && errno == EINTR) continue;
+    if (sent <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(sent));
+  }
+  return true;
+}
+
+bool EndedWell(int status) {
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+int WaitForEnd(pid_t process) {
+  int status = 0;
+  while (::waitpid(process, &status, 0) < 0 && errno == EINTR) {
+  }
+  return status;
+}
+
+// Starts `program` with its standard input on `input` and its output and
+// error output on /dev/null, with default signal handling, no signal blocked
+// and a process group of its own. Fixed arguments, no shell.
+pid_t StartSpooler(const std::string& program, int input) {
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attributes;
+  ::posix_spawn_file_actions_init(&actions);
+  ::posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
+  ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  ::posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  ::posix_spawnattr_init(&attributes);
+  sigset_t none;
+  sigset_t all;
+  ::sigemptyset(&none);
+  ::sigfillset(&all);
+  ::posix_spawnattr_setsigmask(&attributes, &none);
+  ::posix_spawnattr_setsigdefault(&attributes, &all);
+  ::posix_spawnattr_setpgroup(&attributes, 0);
+  ::posix_spawnattr_setflags(
+      &attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+
+  char name[] = "lp";
+  char* const arguments[] = {name, nullptr};
+  pid_t process = 0;
+  const int failure =
+      ::posix_spawn(&process, program.c_str(), &actions, &attributes, arguments, environ);
+  ::posix_spawnattr_destroy(&attributes);
+  ::posix_spawn_file_actions_destroy(&actions);
+  return failure == 0 ? process : 0;
+}
+
+std::string StartupPath() {
+  const char* path = std::getenv("PATH");
+  return path != nullptr ? path : "/usr/bin:/bin";
+}
+
+}  // namespace
+
+LpPrinter::LpPrinter() : LpPrinter(StartupPath()) {}
+
+LpPrinter::LpPrinter(std::string search_path) : search_path_(std::move(search_path)) {}
+
+LpPrinter::~LpPrinter() {
+  CancelCopy();
+}
+
+int LpPrinter::BeginCopy() {
+  CancelCopy();
+  const auto program = FindSpooler(search_path_);
+  if (!program) return kDeviceUnavailable;
+  int ends[2];
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return kDeviceUnavailable;
+  spooler_ = StartSpooler(*program, ends[1]);
+  ::close(ends[1]);
+  if (spooler_ == 0) {
+    ::close(ends[0]);
+    return kDeviceUnavailable;
+  }
+  input_ = ends[0];
+  refused_ = false;
+  return 0;
+}
+
+int LpPrinter::PrintLine(std::string_view cp437) {
+  if (input_ < 0) return refused_ ? kDeviceUnavailable : kDeviceFault;
+  if (SendAll(input_, SpoolerLine(cp437))) return 0;
+  CloseInput();
+  return SpoolerRefusedJob() ? kDeviceUnavailable : kDeviceFault;
+}
+
+int LpPrinter::FinishCopy() {
+  CloseInput();
+  if (spooler_ != 0) {
+    refused_ = !EndedWell(WaitForEnd(spooler_));
+    spooler_ = 0;
+  }
+  return refused_ ? kDeviceUnavailable : 0;
+}
+
+void LpPrinter::CancelCopy() {
+  if (spooler_ != 0) {
+    ::kill(-spooler_, SIGKILL);  // the whole group, should lp be a wrapper
+    WaitForEnd(spooler_);
+    spooler_ = 0;
+  }
+  CloseInput();
+}
+
+void LpPrinter::CloseInput() {
+  if (input_ >= 0) ::close(input_);
+  input_ = -1;
+}
+
+// The spooler stopped taking the copy: when it has ended with a failure, it
+// refused the job. One that is still running gets a moment to end.
+bool LpPrinter::SpoolerRefusedJob() {
+  const timespec step{0, kEndWaitStepNanoseconds};
+  for (int i = 0; i < kEndWaitSteps && spooler_ != 0; ++i) {
+    int status = 0;
+    if (::waitpid(spooler_, &status, WNOHANG) == spooler_) {
+      refused_ = !EndedWell(status);
+      spooler_ = 0;
+    } else {
+      ::nanosleep(&step, nullptr);
+    }
+  }
+  return refused_;
+}
+
+}  // namespace nimbrel

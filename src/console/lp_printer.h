@@ -1,0 +1,46 @@
+// The system printer on the host. Each printed copy is handed to the print
+// spooler by starting the `lp` command, found in the directories of PATH,
+// and streaming the copy to its standard input line by line as it is
+// printed: UTF-8 text with CR LF line ends. The spooler's own messages are
+// kept off the screen.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+#include "console/printer.h"
+
+namespace nimbrel {
+
+class LpPrinter : public Printer {
+ public:
+  // Looks for `lp` on the PATH the program was started with.
+  LpPrinter();
+  // Looks for `lp` in the directories of `search_path`, written as PATH is.
+  explicit LpPrinter(std::string search_path);
+  ~LpPrinter() override;
+  LpPrinter(const LpPrinter&) = delete;
+  LpPrinter& operator=(const LpPrinter&) = delete;
+
+  // Starts the spooler; 68 when there is none to start.
+  int BeginCopy() override;
+  // 25 when the line cannot be handed over, or 68 when the spooler has
+  // ended by refusing the job.
+  int PrintLine(std::string_view cp437) override;
+  // Ends the input and waits for the spooler; 68 when it refused the job.
+  int FinishCopy() override;
+  // Stops the spooler before it has the whole copy, so nothing is printed.
+  void CancelCopy() override;
+
+ private:
+  void CloseInput();
+  bool SpoolerRefusedJob();
+
+  std::string search_path_;
+  pid_t spooler_ = 0;  // 0 when no spooler runs for this printer
+  int input_ = -1;     // the writing end of the spooler's standard input
+  bool refused_ = false;
+};
+
+}  // namespace nimbrel

@@ -1,0 +1,115 @@
+#include "forecast/city_config.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "console/colors.h"
+#include "console/shared_screens.h"
+#include "errors/error_codes.h"
+#include "errors/host_errors.h"
+#include "forecast/city_file.h"
+
+namespace nimbrel {
+
+namespace {
+
+constexpr int kOpenToReadLocation = 2001;
+constexpr int kReadLocation = 2002;
+constexpr int kPastEndLocation = 2003;
+constexpr int kOpenToAppendLocation = 2004;
+constexpr int kAppendLocation = 2005;
+
+constexpr std::string_view kTownPrompt = "What city or town do you live in : ";
+constexpr std::string_view kQuoteRefused =
+    "                A town name cannot contain a double quote.";
+
+// Raises a failed file step; none of the file errors lets the step be skipped.
+void Check(FaultSink& faults, int errno_value, int location) {
+  if (errno_value == 0) return;
+  RaiseFileFailure(faults, errno_value, location);
+  throw ReturnToMainMenu{};
+}
+
+std::string ReadWhole(FaultSink& faults, OpenFile& file) {
+  std::uint64_t size = 0;
+  Check(faults, file.Size(size), kReadLocation);
+  std::string bytes(size, '\0');
+  std::size_t got = 0;
+  Check(faults, file.ReadAt(0, bytes, got), kReadLocation);
+  bytes.resize(got);
+  return bytes;
+}
+
+struct CityEntryRead {
+  std::string town;
+  std::string mark;  // empty: the town is still to be asked
+};
+
+// Takes the fields two at a time; the last pair wins. A file that ends in the
+// middle of a pair is input past its end.
+CityEntryRead LastEntry(FaultSink& faults, std::string_view bytes) {
+  CityEntryRead last;
+  FieldReader fields(bytes);
+  while (!fields.AtEnd()) {
+    auto town = fields.Next();
+    auto mark = fields.Next();
+    if (!town || !mark) faults.Raise(error::kInputPastEnd, kPastEndLocation);
+    last = {town.value_or(last.town), mark.value_or(last.mark)};
+  }
+  return last;
+}
+
+// Asks until the answer can be stored: a double quote would end the town's
+// field early, so it is refused and the question comes back on a fresh frame.
+std::string AskTown(Console& console) {
+  for (;;) {
+    console.MoveCursor(9, 17);
+    std::string town = console.PromptInput<std::string>(kTownPrompt);
+    if (FitsCityEntry(town)) return town;
+    console.Beep();
+    console.SetColor(color::kRed);
+    console.PrintText(kQuoteRefused, Ending::kNewLine);
+    console.Pause(2);
+    TitleFrame(console);
+  }
+}
+
+// Appends after the last byte; earlier entries stay. A last line without its
+// line end gets one first, so the new entry starts a line of its own. A write
+// that fails leaves the file as it was, not with half an entry.
+void AppendEntry(FaultSink& faults, OpenFile& file, std::string_view town) {
+  std::uint64_t size = 0;
+  Check(faults, file.Size(size), kAppendLocation);
+  std::string entry = CityEntry(town);
+  if (size > 0) {
+    char last = '\0';
+    std::size_t got = 0;
+    Check(faults, file.ReadAt(size - 1, std::span<char>(&last, 1), got), kAppendLocation);
+    if (last != '\n' && last != '\r') entry.insert(0, "\r\n");
+  }
+  if (const int failure = file.WriteAt(size, entry)) {
+    file.Truncate(size);
+    Check(faults, failure, kAppendLocation);
+  }
+}
+
+}  // namespace
+
+void CityConfig(Services& services, ForecastState& state) {
+  std::unique_ptr<OpenFile> file;
+  Check(services.faults, services.files.Open(kCityFileName, OpenMode::kRead, file),
+        kOpenToReadLocation);
+  const CityEntryRead last = LastEntry(services.faults, ReadWhole(services.faults, *file));
+  state.city_name = last.town;
+  if (!last.mark.empty()) return;
+
+  file.reset();
+  Check(services.faults, services.files.Open(kCityFileName, OpenMode::kCreateOrOpen, file),
+        kOpenToAppendLocation);
+  state.city_name = AskTown(services.console);
+  AppendEntry(services.faults, *file, state.city_name);
+}
+
+}  // namespace nimbrel

@@ -1,0 +1,159 @@
+#include "forecast/forecast_dialogue.h"
+
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/shared_screens.h"
+#include "forecast/city_config.h"
+
+namespace nimbrel {
+
+namespace {
+
+constexpr float kLowestBarometer = 27;
+constexpr float kHighestBarometer = 34;
+
+constexpr std::string_view kBarometerPrompt =
+    "              Enter barometer reading in inches of mercury: ";
+constexpr std::string_view kPlanetEarth =
+    "                        This is planet Earth, remember ?";
+constexpr std::string_view kTrendPrompt =
+    "              Is the barometer R)ising, F)alling, or S)teady  ";
+constexpr std::string_view kTemperaturePrompt =
+    "              What is the current temperature, F. : ";
+constexpr std::string_view kWindQuestion =
+    "                 What direction is the wind coming from ?";
+constexpr std::string_view kSkyQuestion = "                            Enter Sky Conditions:";
+constexpr std::string_view kPrintQuestion =
+    "                  Would you like a printed copy of this forecast (Y/N) ";
+constexpr std::string_view kReadyPrompt = "  Press any key when ready...";
+
+// The wind menu numbers the four main directions first, then the four between.
+constexpr std::array<std::string_view, 8> kWindDirectionMenu = {
+    "                              <1> North",      "                              <2> South",
+    "                              <3> East",       "                              <4> West",
+    "                              <5> North East", "                              <6> North West",
+    "                              <7> South East", "                              <8> South West",
+};
+
+constexpr std::array<std::string_view, 5> kSkyConditionMenu = {
+    "                             <1> Clear",
+    "                             <2> High clouds",
+    "                             <3> Low clouds",
+    "                             <4> Overcast",
+    "                             <5> Overcast with Precip.",
+};
+
+void BlankLines(Console& console, int count) {
+  for (int i = 0; i < count; ++i) console.PrintText("", Ending::kNewLine);
+}
+
+// Reads a menu choice after `prompt_blanks` blanks; nothing for a value that
+// is not on the menu.
+std::optional<std::int16_t> MenuChoice(Console& console, int prompt_blanks, std::size_t choices) {
+  const auto value = console.PromptInput<std::int16_t>(std::string(prompt_blanks, ' '));
+  if (value < 1 || static_cast<std::size_t>(value) > choices) return std::nullopt;
+  return value;
+}
+
+float AskBarometer(Console& console) {
+  for (;;) {
+    const float reading = console.PromptInput<float>(kBarometerPrompt);
+    if (reading >= kLowestBarometer && reading <= kHighestBarometer) return reading;
+    console.ClearScreen();
+    console.Beep();
+    BlankLines(console, 4);
+    console.PrintText(kPlanetEarth, Ending::kNewLine);
+    console.Pause(2);
+    TitleFrame(console);
+  }
+}
+
+// "r", "f" and "s" count as their capitals; nothing else is folded.
+std::string FoldedTrend(std::string answer) {
+  if (answer == "r" || answer == "f" || answer == "s") {
+    answer[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(answer[0])));
+  }
+  return answer;
+}
+
+std::string AskTrend(Console& console) {
+  for (;;) {
+    std::string trend = FoldedTrend(console.PromptInput<std::string>(kTrendPrompt));
+    if (trend == "R" || trend == "F" || trend == "S") return trend;
+    BlankLines(console, 2);
+    InvalidChoiceNotice(console);
+    TitleFrame(console);
+    BlankLines(console, 1);
+  }
+}
+
+// Each refusal shows the whole menu again on a fresh frame.
+std::int16_t AskWindDirection(Console& console) {
+  for (;;) {
+    BlankLines(console, 1);
+    console.ClearScreen();
+    TitleFrame(console);
+    BlankLines(console, 3);
+    console.PrintText(kWindQuestion, Ending::kNewLine);
+    BlankLines(console, 1);
+    for (std::string_view line : kWindDirectionMenu) console.PrintText(line, Ending::kNewLine);
+    if (auto wind = MenuChoice(console, 44, kWindDirectionMenu.size())) return *wind;
+    InvalidChoiceNotice(console);
+    console.ClearScreen();
+  }
+}
+
+std::int16_t AskSkyCondition(Console& console) {
+  for (;;) {
+    console.ClearScreen();
+    TitleFrame(console);
+    BlankLines(console, 1);
+    console.PrintText(kSkyQuestion, Ending::kNewLine);
+    BlankLines(console, 1);
+    for (std::string_view line : kSkyConditionMenu) console.PrintText(line, Ending::kNewLine);
+    BlankLines(console, 1);
+    if (auto sky = MenuChoice(console, 55, kSkyConditionMenu.size())) return *sky;
+    InvalidChoiceNotice(console);
+  }
+}
+
+// Only "Y" or "y" asks for a printed copy; there is no second asking.
+std::string AskPrintChoice(Console& console) {
+  std::string choice = console.PromptInput<std::string>(kPrintQuestion);
+  if (choice == "y") choice = "Y";
+  if (choice == "Y") {
+    console.PrintText(kReadyPrompt, Ending::kNewLine);
+    WaitAnyKey(console);
+  }
+  return choice;
+}
+
+}  // namespace
+
+ForecastReadings ForecastDialogue(Services& services, ForecastState& state) {
+  Console& console = services.console;
+  console.ClearScreen();
+  TitleFrame(console);
+  console.MoveCursor(8, 15);
+  CityConfig(services, state);
+
+  ForecastReadings readings;
+  BlankLines(console, 2);
+  readings.barometer = AskBarometer(console);
+  BlankLines(console, 2);
+  readings.trend = AskTrend(console);
+  BlankLines(console, 2);
+  readings.temperature = console.PromptInput<std::int16_t>(kTemperaturePrompt);
+  readings.wind_direction = AskWindDirection(console);
+  readings.sky_condition = AskSkyCondition(console);
+  BlankLines(console, 1);
+  readings.print_choice = AskPrintChoice(console);
+  return readings;
+}
+
+}  // namespace nimbrel

@@ -1,0 +1,120 @@
+#include "forecast/forecast_report.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "console/colors.h"
+#include "console/number_format.h"
+#include "console/printed_copy.h"
+#include "console/shared_screens.h"
+#include "forecast/forecast_rules.h"
+#include "forecast/pressure.h"
+
+namespace nimbrel {
+
+namespace {
+
+constexpr int kBeginCopyLocation = 2200;
+constexpr int kTopLinesLocation = 2201;
+constexpr int kTitleLocation = 2202;
+constexpr int kPressureLocation = 2203;
+constexpr int kGapLocation = 2204;
+constexpr int kHeaderLocation = 2205;
+constexpr int kSeparatorLocation = 2206;
+constexpr int kForecastLinesLocation = 2207;
+constexpr int kFooterLocation = 2208;
+constexpr int kFinishLocation = 2209;
+
+// The top of a printed copy names the program, centred over the separator.
+constexpr std::string_view kPaperTitle = "                             Nimbrel - version 3.50";
+
+std::string Joined(const ForecastLine& items) {
+  std::string line;
+  for (const std::string& item : items) line += item;
+  return line;
+}
+
+void PrintLine(Console& console, const ForecastLine& items) {
+  for (const std::string& item : items) console.PrintText(item, Ending::kStay);
+  console.PrintText("", Ending::kNewLine);
+}
+
+ForecastLine PressureLine(float barometer, int millibars) {
+  return {"      ", FormatReal(barometer), "inches of mercury equals", FormatWhole(millibars),
+          "MB of atmospheric pressure."};
+}
+
+std::string DateText(const CalendarDate& date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d-%02d-%04d", date.month, date.day, date.year);
+  return text;
+}
+
+ForecastLine HeaderLine(const std::string& city_name, const CalendarDate& today) {
+  return {"              ", city_name, "'s 24 hour forecast for ", DateText(today), " is:"};
+}
+
+// The lines that go to paper, when a printed copy was asked for.
+class Paper {
+ public:
+  Paper(Services& services, bool wanted) {
+    if (wanted) copy_.emplace(services.printer, services.faults, kBeginCopyLocation);
+  }
+  void Line(std::string_view text, int location) {
+    if (copy_) copy_->Line(text, location);
+  }
+  void EmptyLines(int count, int location) {
+    if (copy_) copy_->EmptyLines(count, location);
+  }
+  void FooterAndFinish() {
+    if (!copy_) return;
+    PrintFooter(*copy_, kFooterLocation);
+    copy_->Finish(kFinishLocation);
+  }
+
+ private:
+  std::optional<PrintedCopy> copy_;
+};
+
+}  // namespace
+
+void ForecastReport(Services& services, const ForecastState& state,
+                    const ForecastReadings& readings) {
+  Console& console = services.console;
+  console.ClearScreen();
+  TitleFrame(console);
+  const int millibars = Millibars(services.faults, readings.barometer);
+
+  console.PrintText("", Ending::kNewLine);
+  console.PrintText("", Ending::kNewLine);
+  const ForecastLine pressure = PressureLine(readings.barometer, millibars);
+  PrintLine(console, pressure);
+
+  Paper paper(services, readings.print_choice == "Y");
+  paper.EmptyLines(4, kTopLinesLocation);
+  paper.Line(kPaperTitle, kTitleLocation);
+  paper.EmptyLines(1, kTitleLocation);
+  paper.Line(" " + Joined(pressure), kPressureLocation);  // one blank more than on screen
+
+  console.PrintText("", Ending::kNewLine);
+  paper.EmptyLines(1, kGapLocation);
+
+  console.SetColor(color::kBlue);
+  const ForecastLine header = HeaderLine(state.city_name, console.Today());
+  PrintLine(console, header);
+  paper.Line(Joined(header), kHeaderLocation);
+
+  console.SetColor(color::kLightBlue);
+  PrintLine(console, {std::string(80, '-')});
+  paper.Line(std::string(80, '_'), kSeparatorLocation);
+
+  const ForecastLines forecast = RunForecastRules(readings, millibars, state);
+  for (const ForecastLine& line : forecast.screen) PrintLine(console, line);
+  for (const std::string& line : forecast.paper) paper.Line(line, kForecastLinesLocation);
+  paper.FooterAndFinish();
+
+  ReturnToMenuPrompt(console);
+}
+
+}  // namespace nimbrel

@@ -1,0 +1,55 @@
+#include "console/colors.h"
+#include "console/shared_screens.h"
+#include "reference/equipment_text.h"
+#include "reference/flowed_text.h"
+#include "reference/psychrometer_drawing.h"
+#include "reference/reference.h"
+
+namespace nimbrel {
+
+namespace {
+
+void BlankRow(Console& console) {
+  console.PrintText("", Ending::kNewLine);
+}
+
+// The prompt in black, then a fresh screen whose text starts on row 2 in blue.
+void PageBreak(Console& console) {
+  console.SetColor(color::kBlack);
+  BlankRow(console);
+  console.PrintText("  Press any key for more...", Ending::kNewLine);
+  WaitAnyKey(console);
+  console.ClearScreen();
+  BlankRow(console);
+  console.SetColor(color::kBlue);
+}
+
+// The heading and the first scale row keep the colour the menu left (black).
+void DrawPsychrometer(Console& console) {
+  BlankRow(console);
+  console.PrintText(kPsychrometerHeading, Ending::kNewLine);
+  BlankRow(console);
+  BlankRow(console);
+  for (const Stroke& stroke : PsychrometerStrokes()) {
+    if (stroke.color) console.SetColor(*stroke.color);
+    console.PrintText(stroke.text, stroke.ending);
+  }
+  BlankRow(console);
+}
+
+}  // namespace
+
+void EquipmentGuide(Services& services) {
+  Console& console = services.console;
+  DrawPsychrometer(console);
+  PrintTexts(console, kEquipmentPage1);
+  PageBreak(console);
+  PrintTexts(console, kEquipmentPage2);
+  PageBreak(console);
+  PrintTexts(console, kEquipmentPage3);
+  PageBreak(console);
+  PrintTexts(console, kEquipmentPage4);
+  PageBreak(console);
+}
+
+}  // namespace nimbrel

@@ -1,0 +1,59 @@
+#include "reference/psychrometer_drawing.h"
+
+#include "console/colors.h"
+
+namespace nimbrel {
+
+namespace {
+
+constexpr char kLine = '\xC4';
+constexpr char kSide = '\xB3';
+constexpr char kTopRightCorner = '\xBF';
+constexpr char kBottomLeftCorner = '\xC0';
+constexpr std::string_view kMuslinBulb = "  \xB0\xB0";
+constexpr std::string_view kBareBulb = "  \xB2\xB2";
+constexpr std::string_view kScale =
+    "             20          30          40          50          60";
+constexpr int kFrameWidth = 62;
+constexpr int kTubeLength = 56;
+// Lengths of the red columns: the wet bulb's reaches column 39, the dry bulb's
+// column 42, 2.5 degrees higher on the scale.
+constexpr int kWetReading = 32;
+constexpr int kDryReading = 35;
+
+std::string Run(int count, char c) {
+  return std::string(count, c);
+}
+
+std::string FrameSide() {
+  return "  " + Run(1, kSide);
+}
+
+// A thermometer between the frame sides: bulb, red column, empty tube.
+void Thermometer(std::vector<Stroke>& strokes, std::string_view bulb, int reading) {
+  strokes.push_back({color::kBlue, FrameSide(), Ending::kStay});
+  strokes.push_back({color::kRed, std::string(bulb) + Run(reading, kLine), Ending::kStay});
+  strokes.push_back({color::kBlack, Run(kTubeLength - reading, kLine), Ending::kStay});
+  strokes.push_back({color::kBlue, FrameSide(), Ending::kNewLine});
+}
+
+}  // namespace
+
+std::vector<Stroke> PsychrometerStrokes() {
+  std::vector<Stroke> strokes;
+  strokes.push_back({std::nullopt, std::string(kScale), Ending::kNewLine});
+  strokes.push_back(
+      {color::kBlue, "   " + Run(kFrameWidth, kLine) + kTopRightCorner, Ending::kNewLine});
+  Thermometer(strokes, kMuslinBulb, kWetReading);
+  strokes.push_back({std::nullopt, FrameSide() + Run(kFrameWidth, ' ') + kSide, Ending::kNewLine});
+  Thermometer(strokes, kBareBulb, kDryReading);
+  strokes.push_back({std::nullopt,
+                     "  " + Run(1, kBottomLeftCorner) + Run(kFrameWidth, kLine) + "\\ ",
+                     Ending::kNewLine});
+  strokes.push_back({color::kBlack, std::string(kScale) + "   \\", Ending::kNewLine});
+  strokes.push_back({color::kBlue, Run(67, ' ') + "\\ chain ", Ending::kNewLine});
+  strokes.push_back({std::nullopt, Run(68, ' ') + "~~~~~~~", Ending::kNewLine});
+  return strokes;
+}
+
+}  // namespace nimbrel

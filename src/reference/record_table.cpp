@@ -1,0 +1,61 @@
+#include "reference/record_table.h"
+
+namespace nimbrel {
+
+namespace {
+
+constexpr char kTopLeft = '\xC9';
+constexpr char kTopRight = '\xBB';
+constexpr char kBottomLeft = '\xC8';
+constexpr char kBottomRight = '\xBC';
+constexpr char kHorizontal = '\xCD';
+constexpr char kVertical = '\xBA';
+constexpr std::size_t kInnerWidth = 77;
+constexpr std::size_t kNameWidth = 17;
+
+std::string Edge(char left, char right) {
+  return left + std::string(kInnerWidth, kHorizontal) + right;
+}
+
+// The inner 77 columns between the side borders.
+std::string Boxed(std::string_view inner) {
+  std::string row(1, kVertical);
+  row += inner;
+  row.resize(1 + kInnerWidth, ' ');
+  return row + kVertical;
+}
+
+std::string Blanks(std::size_t count) {
+  return std::string(count, ' ');
+}
+
+}  // namespace
+
+std::string RecordTopBorder() {
+  return Edge(kTopLeft, kTopRight);
+}
+std::string RecordBottomBorder() {
+  return Edge(kBottomLeft, kBottomRight);
+}
+std::string RecordTitleRow() {
+  return Boxed("                      Record Temperatures By State");
+}
+std::string RecordBlankBoxRow() {
+  return Boxed("");
+}
+std::string RecordHeaderRow() {
+  return Boxed("  STATE           High F.   Date                    Low F.   Date");
+}
+std::string RecordUnderlineRow() {
+  return Boxed(Blanks(2) + std::string(69, '~'));
+}
+
+std::string RecordRow(const StateRecord& record) {
+  std::string name(record.name);
+  name.resize(kNameWidth, ' ');
+  return Boxed(Blanks(2) + name + std::string(record.high) + Blanks(6) +
+               std::string(record.high_date) + Blanks(14) + std::string(record.low) + Blanks(6) +
+               std::string(record.low_date));
+}
+
+}  // namespace nimbrel

@@ -1,0 +1,66 @@
+#include "console/colors.h"
+#include "console/shared_screens.h"
+#include "reference/flowed_text.h"
+#include "reference/reference.h"
+#include "reference/shade_art.h"
+#include "reference/weather_facts_text.h"
+
+namespace nimbrel {
+
+namespace {
+
+void BlankRow(Console& console) {
+  console.PrintText("", Ending::kNewLine);
+}
+
+// The prompt in magenta, then a fresh screen whose text starts on row 2 in blue.
+void PageBreak(Console& console) {
+  console.SetColor(color::kMagenta);
+  BlankRow(console);
+  console.PrintText("  Press any key for more...", Ending::kNewLine);
+  WaitAnyKey(console);
+  BlankRow(console);
+  console.SetColor(color::kBlue);
+  console.ClearScreen();
+  BlankRow(console);
+}
+
+void Heading(Console& console) {
+  console.SetColor(color::kMagenta);
+  BlankRow(console);
+  console.PrintText(kFactsHeading, Ending::kNewLine);
+  console.SetColor(color::kLightBlue);
+  console.PrintText(kFactsHeadingUnderline, Ending::kNewLine);
+  BlankRow(console);
+  BlankRow(console);
+  console.SetColor(color::kBlue);
+}
+
+void Diagram(Console& console) {
+  for (std::string_view row : kAdiabaticDiagram) {
+    console.PrintText(ShadedRow(row), Ending::kNewLine);
+  }
+  BlankRow(console);
+}
+
+}  // namespace
+
+void WeatherFacts(Services& services) {
+  Console& console = services.console;
+  Heading(console);
+  PrintTexts(console, kFactsPage1);
+  PageBreak(console);
+  PrintTexts(console, kFactsPage2);
+  Diagram(console);
+  PageBreak(console);
+  PrintTexts(console, kFactsPage3);
+  PageBreak(console);
+  PrintTexts(console, kFactsPage4);
+  console.SetColor(color::kMagenta);
+  BlankRow(console);
+  console.PrintText("  Press any key for menu...", Ending::kNewLine);
+  WaitAnyKey(console);
+  console.SetColor(color::kBlue);
+}
+
+}  // namespace nimbrel

@@ -1,0 +1,151 @@
+#include "console/frame_writer.h"
+
+#include <gtest/gtest.h>
+
+namespace nimbrel {
+namespace {
+
+constexpr std::string_view kBegin = "\x1b[?2026h";
+constexpr std::string_view kHide = "\x1b[?25l";
+constexpr std::string_view kEnd = "\x1b[?2026l";
+
+// A frame that paints in more than one place, the cursor hidden already.
+std::string Synchronized(std::string_view body) {
+  return std::string(kBegin) + std::string(body) + std::string(kEnd);
+}
+
+void Put(Screen& screen, int row, int column, std::string_view text, Colors colors) {
+  screen.SetColors(colors);
+  screen.MoveCursor(row, column);
+  for (char c : text) screen.PutChar(static_cast<std::uint8_t>(c));
+}
+
+std::string RenderChange(const Screen& before, const Screen& after, bool cursor_visible = false) {
+  const ShownFrame shown{before, false};
+  return RenderFrame(after, cursor_visible, &shown, GlyphSet::kUtf8);
+}
+
+// Every control byte in `bytes` must begin an escape sequence: no cell may
+// reach the terminal as a control character.
+::testing::AssertionResult OnlyEscapeSequencesAreControls(std::string_view bytes) {
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(bytes[at]);
+    if (byte == 0x1b && at + 1 < bytes.size() && bytes[at + 1] == '[') {
+      at += 2;
+      while (at < bytes.size() && !(bytes[at] >= 0x40 && bytes[at] <= 0x7e)) ++at;
+    } else if (byte < 0x20 || byte == 0x7f) {
+      return ::testing::AssertionFailure() << "control byte " << int{byte} << " at " << at;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST(FrameWriter, FirstFramePaintsRowsOneToTwentyFourInFull) {
+  Screen screen;
+  std::string body = "\x1b[1;1H\x1b[0;37;40m" + std::string(80, ' ');
+  for (int row = 2; row <= 24; ++row) {
+    body += "\x1b[" + std::to_string(row) + ";1H" + std::string(80, ' ');
+  }
+  body += "\x1b[1;1H";
+  EXPECT_EQ(RenderFrame(screen, false, nullptr, GlyphSet::kUtf8),
+            std::string(kBegin) + std::string(kHide) + body + std::string(kEnd));
+}
+
+TEST(FrameWriter, NothingChangedSendsNothing) {
+  Screen screen;
+  Put(screen, 3, 5, "text", {2, 7, 0});
+  EXPECT_EQ(RenderChange(screen, screen), "");
+}
+
+TEST(FrameWriter, OnlyChangedCellsAreSent) {
+  const Screen before;
+  Screen after = before;
+  Put(after, 5, 10, "XY", {14, 1, 0});
+  Put(after, 5, 20, "Z", {14, 1, 0});
+  // The cursor already stands after Z, and the pen in the model's colours.
+  EXPECT_EQ(RenderChange(before, after), Synchronized("\x1b[5;10H\x1b[93;44mXY\x1b[5;20HZ"));
+}
+
+TEST(FrameWriter, ColourCodesOnlyWhereTheColoursChange) {
+  const Screen before;
+  Screen after = before;
+  Put(after, 1, 1, "a", {4, 7, 0});
+  Put(after, 1, 2, "b", {4, 2, 0});
+  Put(after, 1, 3, "c", {12, 2, 0});
+  Put(after, 1, 4, "d", {15, 2, 0});
+  Put(after, 1, 5, "e", {0, 0, 0});
+  EXPECT_EQ(RenderChange(before, after), "\x1b[31;47ma\x1b[42mb\x1b[91mc\x1b[97md\x1b[30;40me");
+}
+
+TEST(FrameWriter, TheRowAfterColumnEightyIsReachedByACursorMove) {
+  const Screen before;
+  Screen after = before;
+  Put(after, 3, 80, "ab", {7, 0, 0});
+  // The model's cursor is on row 4 after b; the terminal's is already there.
+  EXPECT_EQ(RenderChange(before, after), Synchronized("\x1b[3;80Ha\x1b[4;1Hb"));
+}
+
+TEST(FrameWriter, RowTwentyFiveIsNeverWritten) {
+  const Screen before;
+  Screen after = before;
+  Put(after, 25, 1, "shell", {7, 0, 0});
+  after.MoveCursor(1, 1);
+  EXPECT_EQ(RenderChange(before, after), "");
+}
+
+TEST(FrameWriter, EveryByteIsShownAsAPrintableGlyph) {
+  Screen screen;
+  for (int byte = 0; byte < 256; ++byte) {
+    screen.MoveCursor(1 + byte / 80, 1 + byte % 80);
+    screen.PutChar(static_cast<std::uint8_t>(byte));
+  }
+  const std::string frame = RenderFrame(screen, false, nullptr, GlyphSet::kUtf8);
+  EXPECT_TRUE(OnlyEscapeSequencesAreControls(frame));
+  EXPECT_NE(frame.find("☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼ !\"#"), std::string::npos);
+  EXPECT_NE(frame.find("}~⌂ÇüéâäàåçêëèïîìÄÅ"), std::string::npos);
+  EXPECT_NE(frame.find("∙·√ⁿ²■\u00a0"), std::string::npos);
+}
+
+TEST(FrameWriter, AsciiLookAlikesWhereUtf8CannotBeShown) {
+  Screen before;
+  Screen after = before;
+  Put(after, 1, 1, "\xc9\xcd\xbb\xb0\xb1\xb2\xf8", {7, 0, 0});
+  const ShownFrame shown{before, false};
+  const std::string frame = RenderFrame(after, false, &shown, GlyphSet::kAsciiLookAlikes);
+  EXPECT_EQ(frame, "+=+.:#o");
+}
+
+TEST(FrameWriter, CursorShownOnlyWhileALineIsTyped) {
+  const Screen before;
+  Screen after = before;
+  after.MoveCursor(12, 30);
+  EXPECT_EQ(RenderChange(before, after, true), "\x1b[12;30H\x1b[?25h");
+  const ShownFrame typing{after, true};
+  EXPECT_EQ(RenderFrame(after, false, &typing, GlyphSet::kUtf8), kHide);
+}
+
+TEST(FrameWriter, PendingWrapCursorWaitsInColumnEighty) {
+  const Screen before;
+  Screen after = before;
+  after.SetCursor(7, 80, true);
+  EXPECT_EQ(RenderChange(before, after), "\x1b[7;80H");
+}
+
+TEST(FrameWriter, ModelsCurrentColoursAreLeftInForce) {
+  const Screen before;
+  Screen after = before;
+  after.SetColors({3, 0, 0});
+  EXPECT_EQ(RenderChange(before, after), "\x1b[36m");
+}
+
+TEST(FrameWriter, TooSmallNoticeBlanksOnlyTheTextRows) {
+  std::string small = "\x1b[?25l\x1b[0m";
+  for (int row = 1; row <= 20; ++row) small += "\x1b[" + std::to_string(row) + ";1H\x1b[2K";
+  EXPECT_EQ(RenderTooSmallNotice(20), small + "\x1b[1;1H" + std::string(kTooSmallNotice));
+  const std::string tall = RenderTooSmallNotice(40);
+  EXPECT_NE(tall.find("\x1b[24;1H\x1b[2K"), std::string::npos);
+  EXPECT_EQ(tall.find("\x1b[25;1H"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace nimbrel

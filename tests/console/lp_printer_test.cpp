@@ -1,0 +1,173 @@
+#include "console/lp_printer.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace nimbrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of stand-in spoolers: each `lp` here is a small shell script that
+// leaves what it was given in files beside itself.
+class FakeSpooler : public ::testing::Test {
+ protected:
+  FakeSpooler() {
+    std::string name = (fs::temp_directory_path() / "lp_printer_XXXXXX").string();
+    folder_ = ::mkdtemp(name.data());
+  }
+  ~FakeSpooler() override { fs::remove_all(folder_); }
+
+  // Writes `body` as an executable `lp` in `folder`.
+  static void InstallLp(const fs::path& folder, const std::string& body) {
+    fs::create_directories(folder);
+    const fs::path script = folder / "lp";
+    std::ofstream(script) << "#!/bin/sh\n" << body;
+    fs::permissions(script, fs::perms::owner_all);
+  }
+
+  std::string Read(const std::string& name) const {
+    std::ifstream file(folder_ / name, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+  }
+
+  // Waits (a few seconds at most) until the script has left `name`.
+  bool AwaitFile(const std::string& name) const {
+    for (int i = 0; i < 500; ++i) {
+      if (fs::exists(folder_ / name)) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+
+  fs::path folder_;
+};
+
+// Records its input, its arguments and where its output goes.
+constexpr char kRecordingLp[] =
+    "echo \"$#\" > \"$0.args\"\n"
+    "out=$(/bin/readlink /proc/$$/fd/1) err=$(/bin/readlink /proc/$$/fd/2)\n"
+    "echo \"$out\" > \"$0.stdout\"\n"
+    "echo \"$err\" > \"$0.stderr\"\n"
+    "echo 'request id is fake-1'\n"
+    "/bin/cat > \"$0.part\" && /bin/mv \"$0.part\" \"$0.out\"\n";
+
+TEST_F(FakeSpooler, HandsTheCopyToLpAsUtf8WithCrLfAndKeepsItsOutputOffTheScreen) {
+  InstallLp(folder_, kRecordingLp);
+  LpPrinter printer(folder_.string());
+  ASSERT_EQ(printer.BeginCopy(), 0);
+  EXPECT_EQ(printer.PrintLine("    The temperature is 25 degrees F."), 0);
+  EXPECT_EQ(printer.PrintLine(""), 0);
+  EXPECT_EQ(printer.PrintLine("\xC9\xCD\xBB \xB0\xB1\xB2 25\xF8 \x81\xE1\xFF"), 0);
+  EXPECT_EQ(printer.FinishCopy(), 0);
+  EXPECT_EQ(Read("lp.out"),
+            "    The temperature is 25 degrees F.\r\n"
+            "\r\n"
+            "\xE2\x95\x94\xE2\x95\x90\xE2\x95\x97 \xE2\x96\x91\xE2\x96\x92\xE2\x96\x93 25\xC2\xB0 "
+            "\xC3\xBC\xC3\x9F\xC2\xA0\r\n");
+  EXPECT_EQ(Read("lp.args"), "0\n");
+  EXPECT_EQ(Read("lp.stdout"), "/dev/null\n");
+  EXPECT_EQ(Read("lp.stderr"), "/dev/null\n");
+}
+
+TEST_F(FakeSpooler, EachCopyIsAJobOfItsOwn) {
+  InstallLp(folder_, "/bin/cat >> \"$0.out\"\necho end >> \"$0.out\"\n");
+  LpPrinter printer(folder_.string());
+  for (const char* line : {"first", "second"}) {
+    ASSERT_EQ(printer.BeginCopy(), 0);
+    EXPECT_EQ(printer.PrintLine(line), 0);
+    EXPECT_EQ(printer.FinishCopy(), 0);
+  }
+  EXPECT_EQ(Read("lp.out"), "first\r\nend\nsecond\r\nend\n");
+}
+
+TEST_F(FakeSpooler, ControlBytesReachThePaperAsTheirGlyphs) {
+  InstallLp(folder_, "/bin/cat > \"$0.out\"\n");
+  LpPrinter printer(folder_.string());
+  ASSERT_EQ(printer.BeginCopy(), 0);
+  EXPECT_EQ(printer.PrintLine("a\x1B[2Jb\x0C\x7F"), 0);
+  EXPECT_EQ(printer.FinishCopy(), 0);
+  EXPECT_EQ(Read("lp.out"), "a\xE2\x86\x90[2Jb\xE2\x99\x80\xE2\x8C\x82\r\n");
+}
+
+TEST_F(FakeSpooler, NoLpToStartIsDeviceUnavailable) {
+  LpPrinter empty_folder(folder_.string());
+  EXPECT_EQ(empty_folder.BeginCopy(), 68);
+  LpPrinter no_path("");
+  EXPECT_EQ(no_path.BeginCopy(), 68);
+}
+
+TEST_F(FakeSpooler, LpIsLookedForInOrderAndOnlyInAbsoluteFolders) {
+  // Not executable, so passed over for the next folder's.
+  fs::create_directories(folder_ / "a");
+  std::ofstream(folder_ / "a" / "lp") << "#!/bin/sh\nexit 1\n";
+  InstallLp(folder_ / "b", "/bin/cat > \"$0.out\"\n");
+  InstallLp(folder_ / "c", "exit 1\n");
+  LpPrinter printer((folder_ / "missing").string() + "::" + (folder_ / "a").string() + ":" +
+                    (folder_ / "b").string() + ":" + (folder_ / "c").string());
+  ASSERT_EQ(printer.BeginCopy(), 0);
+  EXPECT_EQ(printer.PrintLine("x"), 0);
+  EXPECT_EQ(printer.FinishCopy(), 0);
+  EXPECT_EQ(Read("b/lp.out"), "x\r\n");
+
+  // An lp in the working folder is never started through a relative entry.
+  InstallLp(folder_, "/bin/cat > \"$0.out\"\n");
+  const fs::path before = fs::current_path();
+  fs::current_path(folder_);
+  LpPrinter relative(".:lp_printer_relative");
+  EXPECT_EQ(relative.BeginCopy(), 68);
+  fs::current_path(before);
+}
+
+TEST_F(FakeSpooler, AJobTheSpoolerRefusesAtTheEndIsDeviceUnavailable) {
+  InstallLp(folder_, "/bin/cat > /dev/null\nexit 3\n");
+  LpPrinter printer(folder_.string());
+  ASSERT_EQ(printer.BeginCopy(), 0);
+  EXPECT_EQ(printer.PrintLine("line"), 0);
+  EXPECT_EQ(printer.FinishCopy(), 68);
+}
+
+TEST_F(FakeSpooler, ASpoolerThatRefusesBeforeReadingIsDeviceUnavailable) {
+  InstallLp(folder_, "exec 0<&-\n: > \"$0.closed\"\nexit 1\n");
+  LpPrinter printer(folder_.string());
+  ASSERT_EQ(printer.BeginCopy(), 0);
+  ASSERT_TRUE(AwaitFile("lp.closed"));
+  EXPECT_EQ(printer.PrintLine("line"), 68);
+}
+
+TEST_F(FakeSpooler, ALineThatCannotBeHandedOverIsADeviceFaultAndTheJobGoesOn) {
+  InstallLp(folder_, "exec 0<&-\n: > \"$0.closed\"\n");
+  LpPrinter printer(folder_.string());
+  ASSERT_EQ(printer.BeginCopy(), 0);
+  ASSERT_TRUE(AwaitFile("lp.closed"));
+  EXPECT_EQ(printer.PrintLine("first"), 25);
+  EXPECT_EQ(printer.PrintLine("second"), 25);
+  EXPECT_EQ(printer.FinishCopy(), 0);
+}
+
+TEST_F(FakeSpooler, ACancelledCopyIsNeverHandedOn) {
+  InstallLp(folder_, kRecordingLp);
+  {
+    LpPrinter printer(folder_.string());
+    ASSERT_EQ(printer.BeginCopy(), 0);
+    EXPECT_EQ(printer.PrintLine("half a forecast"), 0);
+    ASSERT_TRUE(AwaitFile("lp.stderr"));
+    printer.CancelCopy();
+    ASSERT_EQ(printer.BeginCopy(), 0);
+    EXPECT_EQ(printer.PrintLine("abandoned as the program ends"), 0);
+  }
+  EXPECT_FALSE(fs::exists(folder_ / "lp.out"));
+}
+
+}  // namespace
+}  // namespace nimbrel

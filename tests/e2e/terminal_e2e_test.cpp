@@ -1,0 +1,166 @@
+// How the program takes over the terminal and gives it back: interruptions,
+// refusals, window sizes, suspending, keys and glyphs.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <functional>
+
+#include "e2e/support/plain_run.h"
+#include "e2e/support/pty_session.h"
+
+namespace nimbrel::e2e {
+namespace {
+
+constexpr std::string_view kTooSmall = "Nimbrel needs a terminal of at least 80 columns by 25 rows";
+
+std::size_t Occurrences(std::string_view text, std::string_view part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos;
+       at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+struct Interruption {
+  const char* name;
+  std::function<void(PtySession&)> act;
+  int status;
+};
+
+TEST(TerminalEndToEnd, InterruptionsEndTheProgramAndRestoreTheTerminal) {
+  const Interruption interruptions[] = {
+      {"Ctrl-C", [](PtySession& s) { s.SendKeys(key::kCtrlC); }, 130},
+      {"SIGINT", [](PtySession& s) { s.SendSignal(SIGINT); }, 130},
+      {"SIGTERM", [](PtySession& s) { s.SendSignal(SIGTERM); }, 143},
+      {"SIGHUP", [](PtySession& s) { s.SendSignal(SIGHUP); }, 129},
+  };
+  for (const Interruption& interruption : interruptions) {
+    SCOPED_TRACE(interruption.name);
+    PtySession session;
+    ASSERT_TRUE(session.StartAtMainMenu());
+    interruption.act(session);
+    EXPECT_EQ(session.WaitForExit(), interruption.status);
+    EXPECT_EQ(session.SttyNow(), session.SttyBefore());
+    EXPECT_TRUE(session.CursorVisible());
+    EXPECT_EQ(session.CursorColumn(), 1);        // the shell's prompt starts a fresh line
+    EXPECT_EQ(session.ForegroundInForce(), -1);  // the terminal's plain colours
+    EXPECT_EQ(session.BackgroundInForce(), -1);
+  }
+}
+
+TEST(TerminalEndToEnd, ACrashStillGivesTheTerminalBack) {
+  for (int crash : {SIGSEGV, SIGABRT, SIGFPE}) {
+    SCOPED_TRACE(crash);
+    PtySession session;
+    ASSERT_TRUE(session.StartAtMainMenu());
+    session.SendSignal(crash);
+    EXPECT_EQ(session.WaitForExit(), 128 + crash);
+    EXPECT_EQ(session.SttyNow(), session.SttyBefore());
+    EXPECT_TRUE(session.CursorVisible());
+    EXPECT_EQ(session.CursorColumn(), 1);
+  }
+}
+
+TEST(TerminalEndToEnd, WithoutATerminalTheProgramRefusesInOneLine) {
+  const PlainRun run = RunWithoutTerminal();
+  EXPECT_EQ(run.exit_status, 2);
+  EXPECT_EQ(run.standard_error, "nimbrel: standard input is not a terminal\n");
+  EXPECT_EQ(run.standard_output, "");
+}
+
+TEST(TerminalEndToEnd, TerminalTypesThatCannotShowAScreenAreRefused) {
+  struct Case {
+    std::optional<std::string> term;
+    std::string_view message;
+  };
+  const Case cases[] = {
+      {"dumb", "nimbrel: the terminal type \"dumb\" cannot show a full screen"},
+      {std::nullopt, "nimbrel: the terminal type is not set (TERM)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.term.value_or("(unset)"));
+    PtySession session;
+    if (c.term) {
+      session.SetEnv("TERM", *c.term);
+    } else {
+      session.UnsetEnv("TERM");
+    }
+    session.Start();
+    EXPECT_EQ(session.WaitForExit(), 2);
+    EXPECT_EQ(session.Output(), std::string(c.message) + "\r\n");
+    EXPECT_EQ(session.SttyNow(), session.SttyBefore());
+  }
+}
+
+TEST(TerminalEndToEnd, TooSmallAWindowShowsANoticeUntilItIsLargeEnough) {
+  PtySession session;
+  ASSERT_TRUE(session.StartAtMainMenu());
+  session.Resize(70, 20);
+  ASSERT_TRUE(session.WaitForText(1, kTooSmall));
+  session.Resize(80, 25);
+  ASSERT_TRUE(session.WaitForText(21, "<Q>uit"));
+  EXPECT_EQ(session.TextAt(3, 16, 22), "Nimbrel - version 3.50");
+  EXPECT_EQ(session.TextAt(9, 12, 16), "<G>et a Forecast");
+  EXPECT_EQ(session.Background(24, 80), 7);
+}
+
+TEST(TerminalEndToEnd, KeysTypedWhileTheWindowIsTooSmallAreIgnored) {
+  PtySession session;
+  ASSERT_TRUE(session.StartAtMainMenu());
+  session.Resize(70, 20);
+  ASSERT_TRUE(session.WaitForText(1, kTooSmall));
+  // Ctrl-Z redraws the notice: once it is back, the key before it was read.
+  const std::size_t notices = Occurrences(session.Output(), kTooSmall);
+  session.SendKeys("x");
+  session.SendKeys(key::kCtrlZ);
+  ASSERT_TRUE(session.WaitForScreen(
+      [&] { return Occurrences(session.Output(), kTooSmall) > notices; }, "the notice again"));
+  const int bells = session.Bells();
+  session.Resize(80, 25);
+  ASSERT_TRUE(session.WaitForText(21, "<Q>uit"));
+  EXPECT_EQ(session.Bells(), bells);
+  EXPECT_EQ(session.RowText(23), std::string(80, ' '));
+}
+
+TEST(TerminalEndToEnd, ResumingOrAnOutsideContinueRepaintsEverything) {
+  const std::pair<const char*, std::function<void(PtySession&)>> resumes[] = {
+      {"Ctrl-Z", [](PtySession& s) { s.SendKeys(key::kCtrlZ); }},
+      {"SIGCONT", [](PtySession& s) { s.SendSignal(SIGCONT); }},
+  };
+  for (const auto& [name, resume] : resumes) {
+    SCOPED_TRACE(name);
+    PtySession session;
+    ASSERT_TRUE(session.StartAtMainMenu());
+    const std::size_t bytes_before = session.Output().size();
+    resume(session);
+    ASSERT_TRUE(session.WaitForScreen(
+        [&] { return session.Output().size() - bytes_before >= 24u * 80u; }, "a full repaint"));
+    ASSERT_TRUE(session.WaitForText(21, "<Q>uit"));
+    EXPECT_EQ(session.TextAt(3, 16, 22), "Nimbrel - version 3.50");
+    EXPECT_NE(session.SttyNow(), session.SttyBefore());  // taken over again
+    session.SendKeys("q");
+    EXPECT_EQ(session.WaitForExit(), 0);
+    EXPECT_EQ(session.SttyNow(), session.SttyBefore());
+  }
+}
+
+TEST(TerminalEndToEnd, ALoneEscapeIsAKeyOfItsOwn) {
+  PtySession session;
+  ASSERT_TRUE(session.StartAtMainMenu());
+  session.SendKeys(key::kEscape);
+  EXPECT_TRUE(session.WaitForText(23, "Choose one of the available options."));
+}
+
+TEST(TerminalEndToEnd, OutsideAUtf8LocaleTheScreenIsDrawnInAscii) {
+  PtySession session;
+  session.SetEnv("LANG", "C");
+  session.SetEnv("LC_ALL", "C");
+  session.Start();
+  ASSERT_TRUE(session.WaitForText(22, "  Press any key to continue..."));
+  EXPECT_EQ(session.RowText(1), "+" + std::string(78, '=') + "+");
+  EXPECT_EQ(session.RowText(2), "|" + std::string(78, ' ') + "|");
+}
+
+}  // namespace
+}  // namespace nimbrel::e2e

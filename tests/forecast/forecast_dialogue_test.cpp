@@ -1,0 +1,188 @@
+#include "forecast/forecast_dialogue.h"
+
+#include <gtest/gtest.h>
+
+#include "support/screen_text.h"
+#include "support/test_rig.h"
+
+namespace nimbrel {
+namespace {
+
+using testing::Row;
+using testing::TestRig;
+
+const std::string kBarometerPrompt = "              Enter barometer reading in inches of mercury:";
+const std::string kTrendPrompt = "              Is the barometer R)ising, F)alling, or S)teady";
+const std::string kTemperaturePrompt = "              What is the current temperature, F. :";
+const std::string kNotice = "                    Choose one of the available options.";
+const std::string kPlanet = "                        This is planet Earth, remember ?";
+
+// A dialogue for a town already in the city file. Every key is one wait, so
+// the screen as an answer starts is waits()[keys typed before it]; a key
+// typed ahead of a refusal's pause ends the pause instead, with no wait.
+struct Dialogue {
+  explicit Dialogue(std::string_view keys, std::string city_file = "\"Reno\",\"1\"\r\n") {
+    rig.files.Put("nimb.cfg", std::move(city_file));
+    rig.host.Type(keys);
+    readings = ForecastDialogue(rig.services, state);
+  }
+  const Screen& At(std::size_t keys_before) const { return rig.host.waits().at(keys_before); }
+
+  TestRig rig;
+  ForecastState state;
+  ForecastReadings readings;
+};
+
+TEST(ForecastDialogue, CollectsTheReadings) {
+  const Dialogue d("29.9\rr\r45\r8\r1\rn\r");
+  EXPECT_EQ(d.readings.barometer, 29.9f);
+  EXPECT_EQ(d.readings.trend, "R");
+  EXPECT_EQ(d.readings.temperature, 45);
+  EXPECT_EQ(d.readings.wind_direction, 8);
+  EXPECT_EQ(d.readings.sky_condition, 1);
+  EXPECT_EQ(d.readings.print_choice, "n");
+  EXPECT_EQ(d.state.city_name, "Reno");
+  EXPECT_EQ(d.rig.host.bells(), 0);
+}
+
+TEST(ForecastDialogue, ReadingsStandThreeRowsApartUnderTheFrame) {
+  const Dialogue d("29.9\rr\r45\r8\r1\rn\r");
+  const Screen& typed = d.At(9);  // the temperature typed, before its Enter
+  EXPECT_NE(Row(typed, 3).find("Nimbrel - version 3.50"), std::string::npos);
+  for (int row : {7, 8, 9, 11, 12, 14, 15}) EXPECT_EQ(Row(typed, row), "") << row;
+  EXPECT_EQ(Row(typed, 10), kBarometerPrompt + " 29.9");
+  EXPECT_EQ(Row(typed, 13), kTrendPrompt + "  r");
+  EXPECT_EQ(Row(typed, 16), kTemperaturePrompt + " 45");
+  EXPECT_EQ(typed.at(10, 15).fg, 1);
+  EXPECT_EQ(typed.at(10, 15).bg, 7);
+}
+
+TEST(ForecastDialogue, WhenTheTownIsAskedTheBarometerComesOnRowTwelve) {
+  const Dialogue d("Reno\r29.9\rr\r45\r8\r1\rn\r", "\"\",\"\"\r\n");
+  const Screen& barometer = d.At(5);
+  EXPECT_EQ(Row(barometer, 9), std::string(16, ' ') + "What city or town do you live in : Reno");
+  EXPECT_EQ(Row(barometer, 10), "");
+  EXPECT_EQ(Row(barometer, 11), "");
+  EXPECT_EQ(Row(barometer, 12), kBarometerPrompt);
+  EXPECT_EQ(d.rig.files.Get("nimb.cfg"), "\"\",\"\"\r\n\"Reno\",\"1\"\r\n");
+}
+
+TEST(ForecastDialogue, TheWindAndSkyMenusHaveScreensOfTheirOwn) {
+  const Dialogue d("29.9\rr\r45\r8\r1\rn\r");
+  const Screen& wind = d.At(10);
+  for (int row : {7, 8, 10, 20}) EXPECT_EQ(Row(wind, row), "") << row;
+  EXPECT_EQ(Row(wind, 9), "                 What direction is the wind coming from ?");
+  EXPECT_EQ(Row(wind, 11), std::string(30, ' ') + "<1> North");
+  EXPECT_EQ(Row(wind, 15), std::string(30, ' ') + "<5> North East");
+  EXPECT_EQ(Row(wind, 18), std::string(30, ' ') + "<8> South West");
+  EXPECT_EQ(wind.row(), 19);
+  EXPECT_EQ(wind.column(), 45);
+
+  const Screen& sky = d.At(12);
+  for (int row : {8, 14, 16}) EXPECT_EQ(Row(sky, row), "") << row;
+  EXPECT_EQ(Row(sky, 7), "                            Enter Sky Conditions:");
+  EXPECT_EQ(Row(sky, 9), std::string(29, ' ') + "<1> Clear");
+  EXPECT_EQ(Row(sky, 13), std::string(29, ' ') + "<5> Overcast with Precip.");
+  EXPECT_EQ(sky.row(), 15);
+  EXPECT_EQ(sky.column(), 56);
+
+  const Screen& print = d.At(14);
+  EXPECT_EQ(Row(print, 16), "");
+  EXPECT_EQ(Row(print, 17).substr(0, 18), std::string(18, ' '));
+  EXPECT_NE(Row(print, 17).find("printed copy"), std::string::npos);
+}
+
+TEST(ForecastDialogue, BarometerOutsideTwentySevenToThirtyFourIsNotOnPlanetEarth) {
+  const Dialogue d("26.9\r34.1\r\r27\rr\r45\r8\r1\rn\r");
+  EXPECT_EQ(d.readings.barometer, 27.0f);
+  EXPECT_EQ(d.rig.host.bells(), 3);
+  ASSERT_EQ(d.rig.host.pauses().size(), 3u);
+  const Screen& planet = d.rig.host.pauses()[0];
+  for (int row : {1, 2, 3, 4, 6}) EXPECT_EQ(Row(planet, row), "") << row;
+  EXPECT_EQ(Row(planet, 5), kPlanet);
+  // Asked again right under a fresh frame; the next question three rows on.
+  const Screen& again = d.At(11);
+  EXPECT_EQ(Row(again, 7), kBarometerPrompt + " 27");
+  EXPECT_EQ(Row(again, 10), kTrendPrompt);
+  EXPECT_EQ(Dialogue("34\rr\r45\r8\r1\rn\r").readings.barometer, 34.0f);
+}
+
+TEST(ForecastDialogue, TrendTakesOneLetterInEitherCase) {
+  const std::pair<const char*, const char*> accepted[] = {{"r", "R"}, {"R", "R"}, {"s", "S"},
+                                                          {"S", "S"}, {"f", "F"}, {"F", "F"}};
+  for (const auto& [typed, trend] : accepted) {
+    const Dialogue d(std::string("30\r") + typed + "\r45\r8\r1\rn\r");
+    EXPECT_EQ(d.readings.trend, trend) << typed;
+    EXPECT_EQ(d.rig.host.bells(), 0) << typed;
+  }
+}
+
+TEST(ForecastDialogue, AnyOtherTrendIsRefusedAndAskedOnAFreshFrame) {
+  const Dialogue d("30\rRising\rx\r\rs\r45\r8\r1\rn\r");
+  EXPECT_EQ(d.readings.trend, "S");
+  EXPECT_EQ(d.rig.host.bells(), 3);
+  const Screen& notice = d.rig.host.pauses().at(0);
+  EXPECT_EQ(Row(notice, 13), kTrendPrompt + "  Rising");
+  EXPECT_EQ(Row(notice, 14), "");
+  EXPECT_EQ(Row(notice, 15), "");
+  EXPECT_EQ(Row(notice, 16), kNotice);
+  EXPECT_EQ(notice.at(16, 21).fg, 4);
+  const Screen& again = d.At(10);  // "x" typed
+  EXPECT_EQ(Row(again, 7), kTrendPrompt + "  x");
+  for (int row : {8, 13, 16}) EXPECT_EQ(Row(again, row), "") << row;
+  EXPECT_EQ(again.at(7, 15).fg, 1);
+}
+
+TEST(ForecastDialogue, AnyTemperatureIsTaken) {
+  for (const auto& [typed, value] :
+       {std::pair{"-40", -40}, {"0", 0}, {"120", 120}, {"", 0}, {"32767", 32767}}) {
+    const Dialogue d(std::string("30\rr\r") + typed + "\r8\r1\rn\r");
+    EXPECT_EQ(d.readings.temperature, value) << typed;
+    EXPECT_EQ(d.rig.host.bells(), 0) << typed;
+  }
+}
+
+TEST(ForecastDialogue, AWindOffTheMenuShowsTheWholeMenuAgain) {
+  const Dialogue d("30\rr\r45\r0\r9\r8\r1\rn\r");
+  EXPECT_EQ(d.readings.wind_direction, 8);
+  EXPECT_EQ(d.rig.host.bells(), 2);
+  const Screen& notice = d.rig.host.pauses().at(0);
+  EXPECT_EQ(Row(notice, 19), std::string(44, ' ') + "0");
+  EXPECT_EQ(Row(notice, 20), kNotice);
+  const Screen& again = d.At(10);  // "9" typed
+  EXPECT_EQ(Row(again, 9), "                 What direction is the wind coming from ?");
+  EXPECT_EQ(Row(again, 18), std::string(30, ' ') + "<8> South West");
+  EXPECT_EQ(Row(again, 19), std::string(44, ' ') + "9");
+  EXPECT_EQ(Row(again, 20), "");
+}
+
+TEST(ForecastDialogue, ASkyOffTheMenuShowsTheWholeMenuAgain) {
+  const Dialogue d("30\rr\r45\r8\r0\r6\r5\rn\r");
+  EXPECT_EQ(d.readings.sky_condition, 5);
+  EXPECT_EQ(d.rig.host.bells(), 2);
+  EXPECT_EQ(Row(d.rig.host.pauses().at(1), 16), kNotice);
+  const Screen& again = d.At(12);  // "6" typed
+  EXPECT_EQ(Row(again, 7), "                            Enter Sky Conditions:");
+  EXPECT_EQ(Row(again, 15), std::string(55, ' ') + "6");
+  EXPECT_EQ(Row(again, 16), "");
+}
+
+TEST(ForecastDialogue, OnlyYAsksForAPrintedCopyAndWaitsUntilThePrinterIsReady) {
+  for (const auto& [typed, choice, ready] : {std::tuple{"y", "Y", true},
+                                             {"Y", "Y", true},
+                                             {"yes", "yes", false},
+                                             {"n", "n", false},
+                                             {"N", "N", false},
+                                             {"", "", false}}) {
+    TestRig rig;
+    rig.files.Put("nimb.cfg", "\"Reno\",\"1\"\r\n");
+    rig.host.Type(std::string("30\rr\r45\r8\r1\r") + typed + "\r");
+    if (ready) rig.host.Type(" ");
+    ForecastState state;
+    EXPECT_EQ(ForecastDialogue(rig.services, state).print_choice, choice) << typed;
+    EXPECT_EQ(Row(rig.screen(), 18), ready ? "  Press any key when ready..." : "") << typed;
+  }
+}
+
+}  // namespace
+}  // namespace nimbrel
