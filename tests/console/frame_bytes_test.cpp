@@ -37,11 +37,14 @@ int CellsWritten(std::string_view bytes) {
   return cells;
 }
 
-int CellsThatDiffer(const Screen& before, const Screen& after) {
+// Cells whose look changed: a blank shows no foreground.
+int CellsThatLookDifferent(const Screen& before, const Screen& after) {
   int cells = 0;
   for (int row = 1; row <= kTextRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
-      if (!(before.at(row, column) == after.at(row, column))) ++cells;
+      const Cell& was = before.at(row, column);
+      const Cell& is = after.at(row, column);
+      if (!(was == is) && !(was.ch == ' ' && is.ch == ' ' && was.bg == is.bg)) ++cells;
     }
   }
   return cells;
@@ -106,6 +109,8 @@ TEST(FrameBytes, FirstFrameHidesTheCursorWhateverTheTerminalShowed) {
   EXPECT_TRUE(frame.ends_with(std::string(kShow) + std::string(kEndSynchronized)));
 }
 
+// Red words on a white row: the blanks before them are not sent, and the
+// single blanks between them are, so the words go out as one run.
 TEST(FrameBytes, SingleRunAwayFromTheCursorIsSentBare) {
   const ShownFrame shown{Prompted(), false};
   Screen notice = shown.screen;
@@ -114,9 +119,20 @@ TEST(FrameBytes, SingleRunAwayFromTheCursorIsSentBare) {
   notice.PrintItem("                    Choose one of the available options.");
   notice.NewLine();
   const std::string frame = RenderFrame(notice, false, &shown, GlyphSet::kUtf8);
-  EXPECT_FALSE(Contains(frame, kBeginSynchronized));
-  EXPECT_FALSE(Contains(frame, kHide));
-  EXPECT_FALSE(Contains(frame, kShow));
+  EXPECT_EQ(frame, "\x1b[23;21H\x1b[31mChoose one of the available options.\r\n");
+}
+
+TEST(FrameBytes, BlanksThatOnlyChangedTheirForegroundAreNotSentAlone) {
+  const ShownFrame shown{Prompted(), false};
+  Screen recoloured = shown.screen;
+  recoloured.SetColors({4, 7, 8});
+  recoloured.MoveCursor(12, 1);
+  recoloured.PrintItem(std::string(80, ' '));
+  recoloured.PrintItem("a          b");  // too far apart to bridge
+  recoloured.SetColors({1, 7, 8});
+  recoloured.MoveCursor(8, 51);
+  EXPECT_EQ(RenderFrame(recoloured, false, &shown, GlyphSet::kUtf8),
+            "\x1b[?2026h\x1b[13H\x1b[31ma\x1b[10Cb\x1b[8;51H\x1b[34m\x1b[?2026l");
 }
 
 struct ChangeCase {
@@ -156,7 +172,7 @@ TEST(FrameBytes, OnlyCellsThatDifferAreWritten) {
     Screen changed = shown.screen;
     c.change(changed);
     const std::string frame = RenderFrame(changed, true, &shown, GlyphSet::kUtf8);
-    EXPECT_EQ(CellsWritten(frame), CellsThatDiffer(shown.screen, changed));
+    EXPECT_EQ(CellsWritten(frame), CellsThatLookDifferent(shown.screen, changed));
   }
 }
 

@@ -25,15 +25,16 @@ std::string RenderChange(const Screen& before, const Screen& after, bool cursor_
   return RenderFrame(after, cursor_visible, &shown, GlyphSet::kUtf8);
 }
 
-// Every control byte in `bytes` must begin an escape sequence: no cell may
-// reach the terminal as a control character.
+// Every control byte in `bytes` must begin an escape sequence or be one of
+// the cursor moves CR, LF and BS: no cell may reach the terminal as a control
+// character. (That bytes 8, 10 and 13 show as glyphs is checked by name.)
 ::testing::AssertionResult OnlyEscapeSequencesAreControls(std::string_view bytes) {
   for (std::size_t at = 0; at < bytes.size(); ++at) {
     const auto byte = static_cast<unsigned char>(bytes[at]);
     if (byte == 0x1b && at + 1 < bytes.size() && bytes[at + 1] == '[') {
       at += 2;
       while (at < bytes.size() && !(bytes[at] >= 0x40 && bytes[at] <= 0x7e)) ++at;
-    } else if (byte < 0x20 || byte == 0x7f) {
+    } else if ((byte < 0x20 && byte != '\r' && byte != '\n' && byte != '\b') || byte == 0x7f) {
       return ::testing::AssertionFailure() << "control byte " << int{byte} << " at " << at;
     }
   }
@@ -42,11 +43,10 @@ std::string RenderChange(const Screen& before, const Screen& after, bool cursor_
 
 TEST(FrameWriter, FirstFramePaintsRowsOneToTwentyFourInFull) {
   Screen screen;
-  std::string body = "\x1b[1;1H\x1b[0;37;40m" + std::string(80, ' ');
-  for (int row = 2; row <= 24; ++row) {
-    body += "\x1b[" + std::to_string(row) + ";1H" + std::string(80, ' ');
-  }
-  body += "\x1b[1;1H";
+  // Each row after the first is begun with a carriage return and line feed.
+  std::string body = "\x1b[H\x1b[0;37;40m" + std::string(80, ' ');
+  for (int row = 2; row <= 24; ++row) body += "\r\n" + std::string(80, ' ');
+  body += "\x1b[H";
   EXPECT_EQ(RenderFrame(screen, false, nullptr, GlyphSet::kUtf8),
             std::string(kBegin) + std::string(kHide) + body + std::string(kEnd));
 }
@@ -63,7 +63,7 @@ TEST(FrameWriter, OnlyChangedCellsAreSent) {
   Put(after, 5, 10, "XY", {14, 1, 0});
   Put(after, 5, 20, "Z", {14, 1, 0});
   // The cursor already stands after Z, and the pen in the model's colours.
-  EXPECT_EQ(RenderChange(before, after), Synchronized("\x1b[5;10H\x1b[93;44mXY\x1b[5;20HZ"));
+  EXPECT_EQ(RenderChange(before, after), Synchronized("\x1b[5;10H\x1b[93;44mXY\x1b[8CZ"));
 }
 
 TEST(FrameWriter, ColourCodesOnlyWhereTheColoursChange) {
@@ -81,8 +81,9 @@ TEST(FrameWriter, TheRowAfterColumnEightyIsReachedByACursorMove) {
   const Screen before;
   Screen after = before;
   Put(after, 3, 80, "ab", {7, 0, 0});
-  // The model's cursor is on row 4 after b; the terminal's is already there.
-  EXPECT_EQ(RenderChange(before, after), Synchronized("\x1b[3;80Ha\x1b[4;1Hb"));
+  // Past column 80 only a carriage return places the cursor surely; the
+  // model's cursor is on row 4 after b, and the terminal's already there.
+  EXPECT_EQ(RenderChange(before, after), Synchronized("\x1b[3;80Ha\r\nb"));
 }
 
 TEST(FrameWriter, RowTwentyFiveIsNeverWritten) {
