@@ -31,6 +31,12 @@ Position CursorOf(const Screen& screen) {
   return {std::clamp(screen.row(), 1, kRows), std::clamp(screen.column(), 1, kColumns)};
 }
 
+// Where the terminal's cursor stands after a frame of `screen`: its last
+// move put it there, so it is never past the end of a row.
+CursorPlace CursorPlaceOf(const Screen& screen) {
+  return {CursorOf(screen).row, CursorOf(screen).column};
+}
+
 Pen PenOf(const Screen& screen) {
   return {screen.colors().fg, screen.colors().bg};
 }
@@ -120,6 +126,7 @@ class Painter {
            cursor_->column == place.column;
   }
 
+ private:
   GlyphSet glyphs_;
   std::optional<CursorPlace> cursor_;
   std::optional<Pen> pen_;
@@ -176,10 +183,8 @@ std::string RenderFrame(const Screen& screen, bool cursor_visible, const ShownFr
       SameText(shown->screen, screen)) {
     return {};
   }
-  std::optional<CursorPlace> shown_cursor;
-  if (shown)
-    shown_cursor = CursorPlace{CursorOf(shown->screen).row, CursorOf(shown->screen).column};
-  Painter painter(glyphs, shown_cursor, shown ? std::optional(PenOf(shown->screen)) : std::nullopt);
+  Painter painter(glyphs, shown ? std::optional(CursorPlaceOf(shown->screen)) : std::nullopt,
+                  shown ? std::optional(PenOf(shown->screen)) : std::nullopt);
   for (int row = 1; row <= kTextRows; ++row) {
     if (shown) {
       PaintChanges(painter, shown->screen, screen, row);
