@@ -28,5 +28,7 @@ void AddIdleFigures(const Workbench& bench, FigureTable& table);
 void AddByteFigures(const Workbench& bench, FigureTable& table);
 // Time from starting the process to its first frame, and of a whole run.
 void AddStartUpFigures(const Workbench& bench, FigureTable& table);
+// Searching and listing a diary of a million days: time, memory, reading.
+void AddDiaryFigures(const Workbench& bench, FigureTable& table);
 
 }  // namespace nimbrel::bench

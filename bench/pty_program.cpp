@@ -114,13 +114,13 @@ std::string PtyProgram::ReadUntil(std::string_view text, Milliseconds patience) 
 }
 
 std::string PtyProgram::ReadAnswer(Milliseconds patience, Milliseconds quiet) {
-  const std::size_t first = output_.size();
+  const std::uint64_t first = dropped_ + output_.size();
   if (Pump(patience)) {
     while (Pump(quiet)) {
     }
   }
   unread_from_ = output_.size();
-  return output_.substr(first);
+  return output_.substr(first > dropped_ ? first - dropped_ : 0);
 }
 
 int PtyProgram::WaitForExit(Milliseconds patience) {
@@ -151,6 +151,12 @@ bool PtyProgram::Pump(Milliseconds wait) {
   for (ssize_t got; (got = read(master_, buffer, sizeof buffer)) > 0;) {
     output_.append(buffer, static_cast<std::size_t>(got));
     got_any = true;
+    if (keep_last_ && output_.size() > 2 * *keep_last_) {
+      const std::size_t dropped = output_.size() - *keep_last_;
+      output_.erase(0, dropped);
+      dropped_ += dropped;
+      unread_from_ = unread_from_ > dropped ? unread_from_ - dropped : 0;
+    }
   }
   return got_any;
 }

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -59,8 +60,11 @@ class PtyProgram {
   int WaitForExit(Milliseconds patience = Milliseconds{5000});
 
   ProcessCounters Counters() const;
-  // Every byte the program has written to the terminal.
+  // Every byte the program has written to the terminal, or the last of them.
   const std::string& output() const { return output_; }
+  // From now on only about the last `bytes` of the output are kept: for
+  // long runs whose output is not looked at, only waited for.
+  void KeepOnlyTheLast(std::size_t bytes) { keep_last_ = bytes; }
 
  private:
   // Takes in what arrives within `wait`; false when nothing came.
@@ -75,6 +79,8 @@ class PtyProgram {
   Clock::time_point started_;
   std::string output_;
   std::size_t unread_from_ = 0;  // where ReadUntil looks from
+  std::optional<std::size_t> keep_last_;
+  std::uint64_t dropped_ = 0;  // bytes no longer kept from the front of the output
 };
 
 }  // namespace nimbrel::bench
