@@ -54,8 +54,8 @@ fuzz:
 BENCH_BUILD ?= build-bench
 bench:
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target nimbrel frame_bench program_figures
-	$(BENCH_BUILD)/bench/frame_bench
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target nimbrel in_process_bench program_figures
+	$(BENCH_BUILD)/bench/in_process_bench
 	$(BENCH_BUILD)/bench/program_figures
 
 clean:

@@ -79,5 +79,3 @@ BENCHMARK(BM_RenderUnchanged);
 
 }  // namespace
 }  // namespace nimbrel::bench
-
-BENCHMARK_MAIN();
