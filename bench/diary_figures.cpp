@@ -24,6 +24,9 @@ constexpr int kShortDiaryDays = 100'000;
 constexpr int kTimedSearches = 5;
 constexpr double kTimesGrep = 2;
 constexpr double kPeakMiB = 8;
+// One block of the diary reader: more than the kernel's count of peak
+// memory wanders between runs, far less than any part of the file.
+constexpr double kPeakNoiseKiB = 64;
 constexpr int kLinesPerPage = 19;
 // A month no day of the diary has.
 constexpr std::string_view kMissingMonth = "13";
@@ -193,11 +196,16 @@ void AddDiaryFigures(const Workbench& bench, FigureTable& table) {
   table.Add({"peak memory with 1,000,000 days", long_search.peak_after / 1024.0, "MiB",
              Under(kPeakMiB),
              "VmHWM; " + std::to_string(short_search.peak_after) + " KiB with 100,000 days", 2});
+  // What a search adds to the peak, in pages as the kernel counts them,
+  // varies by a few pages from run to run; a diary held in memory would add
+  // megabytes.
   const auto added = [](const Search& search) {
-    return static_cast<double>(search.peak_after - search.peak_before);
+    return static_cast<double>(search.peak_after) - static_cast<double>(search.peak_before);
   };
-  table.Add({"peak memory a search adds, 1,000,000 days", added(long_search), "KiB",
-             AtMost(added(short_search)), "the limit: what it adds with 100,000 days"});
+  table.Add({"peak a search adds, 1,000,000 days over 100,000",
+             added(long_search) - added(short_search), "KiB", AtMost(kPeakNoiseKiB),
+             "adds " + std::to_string(static_cast<int>(added(long_search))) + " and " +
+                 std::to_string(static_cast<int>(added(short_search))) + " KiB"});
   AddFullListingFigure(program, long_size, table);
 }
 

@@ -30,7 +30,7 @@ void FigureTable::Add(const Figure& figure) {
     if (!met) ++missed_;
     const char* kind = figure.target->kind == Target::Kind::kAtMost ? "at most " : "under ";
     line +=
-        Padded(kind + Number(figure.target->limit, figure.decimals), 14) + (met ? "met" : "MISSED");
+        Padded(kind + Number(figure.target->limit, figure.decimals), 16) + (met ? "met" : "MISSED");
   }
   if (!figure.note.empty()) line += "  (" + figure.note + ")";
   out_ << line << "\n" << std::flush;

@@ -2,9 +2,9 @@
 // every byte it writes kept and the kernel's counters for it at hand: CPU
 // time, write calls, bytes read and peak memory.
 //
-//   PtyProgram program(folder);
+//   PtyProgram program(binary, folder);
 //   program.Start();
-//   program.ReadUntil("Press any key to continue...");
+//   program.ReadUntil("continue...");  // one word: unchanged blanks are skipped
 //   program.Send(" ");
 //   const std::string menu = program.ReadAnswer();
 #pragma once
