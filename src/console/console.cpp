@@ -78,6 +78,9 @@ KeyCode Console::WaitKey() {
 void Console::Pause(int seconds) {
   Flush(false);
   const auto deadline = host_.Now() + Host::Milliseconds{seconds * 1000};
+  // Keys typed before the pause began do not end it: only a key pressed
+  // during the pause does.
+  host_.TakeArrivedKeys(keys_);
   const std::size_t queued = keys_.size();
   while (keys_.size() == queued) {
     const auto now = host_.Now();

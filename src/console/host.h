@@ -31,6 +31,9 @@ class Host {
   // Appends keys that have arrived to `keys`, waiting up to `timeout` for the
   // first one (no timeout: wait until one arrives; zero: only look).
   virtual void WaitForKeys(std::optional<Milliseconds> timeout, std::deque<KeyCode>& keys) = 0;
+  // Appends the keys that were typed before now, without waiting. A host whose
+  // keys arrive only while the program waits for them has none to add.
+  virtual void TakeArrivedKeys(std::deque<KeyCode>& /*keys*/) {}
   // A monotonic clock, for timed pauses.
   virtual Milliseconds Now() = 0;
   virtual CalendarDate Today() = 0;

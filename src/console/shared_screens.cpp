@@ -43,6 +43,10 @@ void TitleFrame(Console& console) {
   console.PrintText(BoxEdge(kDoubleBottomLeft, kDoubleBottomRight), Ending::kStay);
 }
 
+void PrintBlankRows(Console& console, int count) {
+  for (int row = 0; row < count; ++row) console.PrintText("", Ending::kNewLine);
+}
+
 void WaitAnyKey(Console& console) {
   console.WaitKey();
 }

@@ -9,6 +9,8 @@ namespace nimbrel {
 // The six-row banner on a white screen; leaves blue on white current and the
 // cursor pending at the end of row 6.
 void TitleFrame(Console& console);
+// Prints `count` blank rows; on a row left pending the first one only ends it.
+void PrintBlankRows(Console& console, int count);
 // Waits for any key, including function and arrow keys, and discards it.
 void WaitAnyKey(Console& console);
 // The end of the forecast and of four calculators: the prompt on row 22 and a

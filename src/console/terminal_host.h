@@ -36,6 +36,7 @@ class TerminalHost : public Host {
   void Bell() override;
   // Ctrl-C or an ending signal throws ProgramInterrupted; Ctrl-Z suspends.
   void WaitForKeys(std::optional<Milliseconds> timeout, std::deque<KeyCode>& keys) override;
+  void TakeArrivedKeys(std::deque<KeyCode>& keys) override { WaitForKeys(Milliseconds{0}, keys); }
   Milliseconds Now() override;
   CalendarDate Today() override;
 

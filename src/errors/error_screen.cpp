@@ -49,7 +49,7 @@ void GeneralRows(Console& console, const ErrorEntry& entry, int location) {
   console.PrintNumber(location, Ending::kNewLine);
   console.PrintText("", Ending::kNewLine);
   PrintRows(console, kAdviceRows);
-  for (int i = 0; i < 4; ++i) console.PrintText("", Ending::kNewLine);
+  PrintBlankRows(console, 4);
   console.PrintText("Press any key to resume with program. ", Ending::kStay);
 }
 

@@ -48,10 +48,6 @@ constexpr std::array<std::string_view, 5> kSkyConditionMenu = {
     "                             <5> Overcast with Precip.",
 };
 
-void BlankLines(Console& console, int count) {
-  for (int i = 0; i < count; ++i) console.PrintText("", Ending::kNewLine);
-}
-
 // Reads a menu choice after `prompt_blanks` blanks; nothing for a value that
 // is not on the menu.
 std::optional<std::int16_t> MenuChoice(Console& console, int prompt_blanks, std::size_t choices) {
@@ -66,7 +62,7 @@ float AskBarometer(Console& console) {
     if (reading >= kLowestBarometer && reading <= kHighestBarometer) return reading;
     console.ClearScreen();
     console.Beep();
-    BlankLines(console, 4);
+    PrintBlankRows(console, 4);
     console.PrintText(kPlanetEarth, Ending::kNewLine);
     console.Pause(2);
     TitleFrame(console);
@@ -85,22 +81,22 @@ std::string AskTrend(Console& console) {
   for (;;) {
     std::string trend = FoldedTrend(console.PromptInput<std::string>(kTrendPrompt));
     if (trend == "R" || trend == "F" || trend == "S") return trend;
-    BlankLines(console, 2);
+    PrintBlankRows(console, 2);
     InvalidChoiceNotice(console);
     TitleFrame(console);
-    BlankLines(console, 1);
+    PrintBlankRows(console, 1);
   }
 }
 
 // Each refusal shows the whole menu again on a fresh frame.
 std::int16_t AskWindDirection(Console& console) {
   for (;;) {
-    BlankLines(console, 1);
+    PrintBlankRows(console, 1);
     console.ClearScreen();
     TitleFrame(console);
-    BlankLines(console, 3);
+    PrintBlankRows(console, 3);
     console.PrintText(kWindQuestion, Ending::kNewLine);
-    BlankLines(console, 1);
+    PrintBlankRows(console, 1);
     for (std::string_view line : kWindDirectionMenu) console.PrintText(line, Ending::kNewLine);
     if (auto wind = MenuChoice(console, 44, kWindDirectionMenu.size())) return *wind;
     InvalidChoiceNotice(console);
@@ -112,11 +108,11 @@ std::int16_t AskSkyCondition(Console& console) {
   for (;;) {
     console.ClearScreen();
     TitleFrame(console);
-    BlankLines(console, 1);
+    PrintBlankRows(console, 1);
     console.PrintText(kSkyQuestion, Ending::kNewLine);
-    BlankLines(console, 1);
+    PrintBlankRows(console, 1);
     for (std::string_view line : kSkyConditionMenu) console.PrintText(line, Ending::kNewLine);
-    BlankLines(console, 1);
+    PrintBlankRows(console, 1);
     if (auto sky = MenuChoice(console, 55, kSkyConditionMenu.size())) return *sky;
     InvalidChoiceNotice(console);
   }
@@ -143,15 +139,15 @@ ForecastReadings ForecastDialogue(Services& services, ForecastState& state) {
   CityConfig(services, state);
 
   ForecastReadings readings;
-  BlankLines(console, 2);
+  PrintBlankRows(console, 2);
   readings.barometer = AskBarometer(console);
-  BlankLines(console, 2);
+  PrintBlankRows(console, 2);
   readings.trend = AskTrend(console);
-  BlankLines(console, 2);
+  PrintBlankRows(console, 2);
   readings.temperature = console.PromptInput<std::int16_t>(kTemperaturePrompt);
   readings.wind_direction = AskWindDirection(console);
   readings.sky_condition = AskSkyCondition(console);
-  BlankLines(console, 1);
+  PrintBlankRows(console, 1);
   readings.print_choice = AskPrintChoice(console);
   return readings;
 }

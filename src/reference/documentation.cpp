@@ -10,20 +10,16 @@ namespace nimbrel {
 
 namespace {
 
-void BlankRow(Console& console) {
-  console.PrintText("", Ending::kNewLine);
-}
-
 // The prompt in black, then a fresh screen whose text starts on row 2 in blue.
 // It ends the last page too.
 void PageBreak(Console& console) {
   console.SetColor(color::kBlack);
-  BlankRow(console);
+  PrintBlankRows(console, 1);
   console.PrintText(" Press any key for more...", Ending::kNewLine);
   WaitAnyKey(console);
-  BlankRow(console);
+  PrintBlankRows(console, 1);
   console.ClearScreen();
-  BlankRow(console);
+  PrintBlankRows(console, 1);
   console.SetColor(color::kBlue);
 }
 

@@ -9,32 +9,28 @@ namespace nimbrel {
 
 namespace {
 
-void BlankRow(Console& console) {
-  console.PrintText("", Ending::kNewLine);
-}
-
 // The prompt in black, then a fresh screen whose text starts on row 2 in blue.
 void PageBreak(Console& console) {
   console.SetColor(color::kBlack);
-  BlankRow(console);
+  PrintBlankRows(console, 1);
   console.PrintText("  Press any key for more...", Ending::kNewLine);
   WaitAnyKey(console);
   console.ClearScreen();
-  BlankRow(console);
+  PrintBlankRows(console, 1);
   console.SetColor(color::kBlue);
 }
 
 // The heading and the first scale row keep the colour the menu left (black).
 void DrawPsychrometer(Console& console) {
-  BlankRow(console);
+  PrintBlankRows(console, 1);
   console.PrintText(kPsychrometerHeading, Ending::kNewLine);
-  BlankRow(console);
-  BlankRow(console);
+  PrintBlankRows(console, 1);
+  PrintBlankRows(console, 1);
   for (const Stroke& stroke : PsychrometerStrokes()) {
     if (stroke.color) console.SetColor(*stroke.color);
     console.PrintText(stroke.text, stroke.ending);
   }
-  BlankRow(console);
+  PrintBlankRows(console, 1);
 }
 
 }  // namespace

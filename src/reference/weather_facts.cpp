@@ -9,30 +9,26 @@ namespace nimbrel {
 
 namespace {
 
-void BlankRow(Console& console) {
-  console.PrintText("", Ending::kNewLine);
-}
-
 // The prompt in magenta, then a fresh screen whose text starts on row 2 in blue.
 void PageBreak(Console& console) {
   console.SetColor(color::kMagenta);
-  BlankRow(console);
+  PrintBlankRows(console, 1);
   console.PrintText("  Press any key for more...", Ending::kNewLine);
   WaitAnyKey(console);
-  BlankRow(console);
+  PrintBlankRows(console, 1);
   console.SetColor(color::kBlue);
   console.ClearScreen();
-  BlankRow(console);
+  PrintBlankRows(console, 1);
 }
 
 void Heading(Console& console) {
   console.SetColor(color::kMagenta);
-  BlankRow(console);
+  PrintBlankRows(console, 1);
   console.PrintText(kFactsHeading, Ending::kNewLine);
   console.SetColor(color::kLightBlue);
   console.PrintText(kFactsHeadingUnderline, Ending::kNewLine);
-  BlankRow(console);
-  BlankRow(console);
+  PrintBlankRows(console, 1);
+  PrintBlankRows(console, 1);
   console.SetColor(color::kBlue);
 }
 
@@ -40,7 +36,7 @@ void Diagram(Console& console) {
   for (std::string_view row : kAdiabaticDiagram) {
     console.PrintText(ShadedRow(row), Ending::kNewLine);
   }
-  BlankRow(console);
+  PrintBlankRows(console, 1);
 }
 
 }  // namespace
@@ -57,7 +53,7 @@ void WeatherFacts(Services& services) {
   PageBreak(console);
   PrintTexts(console, kFactsPage4);
   console.SetColor(color::kMagenta);
-  BlankRow(console);
+  PrintBlankRows(console, 1);
   console.PrintText("  Press any key for menu...", Ending::kNewLine);
   WaitAnyKey(console);
   console.SetColor(color::kBlue);

@@ -1,6 +1,7 @@
 #include "shell/farewell.h"
 
 #include "console/colors.h"
+#include "console/shared_screens.h"
 
 namespace nimbrel {
 
@@ -9,7 +10,7 @@ void Farewell(Console& console) {
   console.ClearScreen();
   console.PrintText("", Ending::kNewLine);
   console.PrintText(" Thank you for using Nimbrel!", Ending::kNewLine);
-  for (int row = 3; row <= 10; ++row) console.PrintText("", Ending::kNewLine);
+  PrintBlankRows(console, 8);  // rows 3 to 10
 }
 
 }  // namespace nimbrel

@@ -1,20 +1,10 @@
 #include "support/screen_text.h"
 
-#include <map>
+#include "console/cp437.h"
 
 namespace nimbrel::testing {
 
 namespace {
-
-const std::map<unsigned char, std::string_view>& Glyphs() {
-  static const std::map<unsigned char, std::string_view> glyphs = {
-      {0xC9, "╔"}, {0xCD, "═"}, {0xBB, "╗"}, {0xBA, "║"}, {0xC8, "╚"}, {0xBC, "╝"},
-      {0xC4, "─"}, {0xB3, "│"}, {0xBF, "┐"}, {0xC0, "└"}, {0xB0, "░"}, {0xB1, "▒"},
-      {0xB2, "▓"}, {0xF8, "°"}, {0xDA, "┌"}, {0xD9, "┘"}, {0xC3, "├"}, {0xB4, "┤"},
-      {0xC2, "┬"}, {0xC1, "┴"}, {0xC5, "┼"}, {0xDB, "█"}, {0xDC, "▄"}, {0xDF, "▀"},
-  };
-  return glyphs;
-}
 
 std::string Colours(const Screen& screen, int row, bool foreground) {
   static constexpr char kHex[] = "0123456789ABCDEF";
@@ -30,16 +20,7 @@ std::string Colours(const Screen& screen, int row, bool foreground) {
 
 std::string Utf8(std::string_view cp437) {
   std::string out;
-  for (char c : cp437) {
-    const auto glyph = Glyphs().find(static_cast<unsigned char>(c));
-    if (glyph != Glyphs().end()) {
-      out += glyph->second;
-    } else if (static_cast<unsigned char>(c) < 0x80) {
-      out += c;
-    } else {
-      out += '?';
-    }
-  }
+  for (char c : cp437) AppendUtf8(Cp437ToUnicode(static_cast<std::uint8_t>(c)), out);
   return out;
 }
 

@@ -15,7 +15,7 @@ std::string ScreenText(const Screen& screen);
 // Row `row`'s foreground (or background) colours, one hex digit a cell.
 std::string Foregrounds(const Screen& screen, int row);
 std::string Backgrounds(const Screen& screen, int row);
-// A code-page-437 text as UTF-8 (for the characters the screens use).
+// A code-page-437 text as UTF-8, each byte as the glyph the screen shows.
 std::string Utf8(std::string_view cp437);
 
 }  // namespace nimbrel::testing

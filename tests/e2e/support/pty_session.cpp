@@ -20,6 +20,8 @@
 #include <sstream>
 #include <vector>
 
+#include "console/cp437.h"
+
 extern char** environ;
 
 namespace nimbrel::e2e {
@@ -33,24 +35,6 @@ std::filesystem::path MakeFolder() {
     ADD_FAILURE() << "cannot make a working folder: " << std::strerror(errno);
   }
   return pattern;
-}
-
-void AppendUtf8(std::uint32_t code_point, std::string& out) {
-  if (code_point < 0x80) {
-    out += static_cast<char>(code_point);
-  } else if (code_point < 0x800) {
-    out += static_cast<char>(0xC0 | (code_point >> 6));
-    out += static_cast<char>(0x80 | (code_point & 0x3F));
-  } else if (code_point < 0x10000) {
-    out += static_cast<char>(0xE0 | (code_point >> 12));
-    out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code_point & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code_point >> 18));
-    out += static_cast<char>(0x80 | ((code_point >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code_point & 0x3F));
-  }
 }
 
 // The terminal's colour index in the program's numbering (1 blue, 4 red,

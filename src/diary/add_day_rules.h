@@ -1,0 +1,28 @@
+// The few tests and defaults the add screen applies to a day's answers.
+#pragma once
+
+#include <string_view>
+
+#include "diary/diary_record.h"
+
+namespace nimbrel {
+
+// The month answer that ends the add screen: Q in either case.
+bool IsLeaveAnswer(std::string_view month);
+// The month answers that are refused: 13 to 16, exactly as typed.
+bool IsRefusedMonth(std::string_view month);
+
+// A temperature answer as a number: the number it starts with after any
+// blanks (so "45F" is 45), or 0 when it starts with none (empty included).
+float ReadingValue(std::string_view answer);
+bool IsBelowFreezing(std::string_view dry_bulb);
+bool IsWetAboveDry(std::string_view wet_bulb, std::string_view dry_bulb);
+
+// Stores the precipitation answer as the diary keeps it; false when that
+// settles the snow field too, so the snow question is not asked.
+bool ApplyPrecipRule(DiaryRecord& record);
+void ApplySnowRule(DiaryRecord& record);
+// Fills the empty barometer, and the empty high (with an empty low), with dashes.
+void ApplyDefaults(DiaryRecord& record);
+
+}  // namespace nimbrel

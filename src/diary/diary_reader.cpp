@@ -1,0 +1,163 @@
+#include "diary/diary_reader.h"
+
+#include <cstring>
+
+#include "diary/record_line.h"
+#include "errors/error_codes.h"
+#include "errors/host_errors.h"
+
+namespace nimbrel {
+
+namespace {
+
+constexpr int kOpenLocation = 4011;
+constexpr int kReadLocation = 4012;
+constexpr int kCutShortLocation = 4013;
+constexpr int kNotOpenLocation = 4014;
+
+constexpr char kEndMark = '\x1A';
+
+bool IsBareTextEnd(char c) {
+  return c == ',' || c == '\r' || c == '\n';
+}
+
+}  // namespace
+
+DiaryReader::DiaryReader(FileSystem& files, FaultSink& faults)
+    : faults_(faults), block_(kBlockSize) {
+  std::unique_ptr<OpenFile> file;
+  if (const int failure = files.Open(kDiaryFileName, OpenMode::kRead, file)) {
+    RaiseFileFailure(faults_, failure, kOpenLocation);
+    return;
+  }
+  file_ = std::move(file);
+}
+
+bool DiaryReader::AtEnd() {
+  if (!file_) {
+    faults_.Raise(error::kBadFileNumber, kNotOpenLocation);
+    return true;
+  }
+  return !HasByte() || block_[position_] == kEndMark;
+}
+
+void DiaryReader::Read(DiaryRecord& record) {
+  if (!file_) {
+    faults_.Raise(error::kBadFileNumber, kNotOpenLocation);
+    return;
+  }
+  for (auto field : kFileOrder) {
+    if (!ReadField(record.*field)) {
+      faults_.Raise(error::kInputPastEnd, kCutShortLocation);
+      return;
+    }
+  }
+}
+
+// One field and the separator after it; false when the file ended first.
+bool DiaryReader::ReadField(std::string& field) {
+  if (QuickQuotedField(field)) return true;
+  SkipBlanks();
+  if (!HasByte()) return false;
+  field.clear();
+  if (block_[position_] == kFieldQuote) {
+    ++position_;
+    if (!QuotedText(field)) return false;
+    SkipBlanks();
+  } else {
+    BareText(field);
+  }
+  SkipSeparator();
+  return true;
+}
+
+// The common case, kept quick for long diaries: a quoted field that closes,
+// with what follows it, inside the block already read. Anything else is left
+// untouched for the general reader above.
+bool DiaryReader::QuickQuotedField(std::string& field) {
+  const char* const data = block_.data();
+  const char* const end = data + filled_;
+  const char* open = data + position_;
+  while (open < end && *open == ' ') ++open;
+  if (open == end || *open != kFieldQuote) return false;
+  const auto* close = static_cast<const char*>(
+      std::memchr(open + 1, kFieldQuote, static_cast<std::size_t>(end - open - 1)));
+  if (close == nullptr) return false;
+  const char* next = close + 1;
+  while (next < end && *next == ' ') ++next;
+  if (end - next < 2) return false;  // a CR LF could be cut by the block's end
+  field.assign(open + 1, close);
+  if (*next == ',' || *next == '\n') {
+    ++next;
+  } else if (*next == '\r') {
+    next += next[1] == '\n' ? 2 : 1;
+  }
+  position_ = static_cast<std::size_t>(next - data);
+  return true;
+}
+
+// Up to the closing quote, which is passed; false when the file ends first.
+bool DiaryReader::QuotedText(std::string& field) {
+  while (HasByte()) {
+    const char* start = block_.data() + position_;
+    const std::size_t left = filled_ - position_;
+    const void* close = std::memchr(start, kFieldQuote, left);
+    const std::size_t length =
+        close ? static_cast<std::size_t>(static_cast<const char*>(close) - start) : left;
+    field.append(start, length);
+    position_ += length;
+    if (close) {
+      ++position_;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Up to a comma, a line end or the end of the file, without trailing blanks.
+void DiaryReader::BareText(std::string& field) {
+  while (HasByte()) {
+    const std::size_t start = position_;
+    while (position_ < filled_ && !IsBareTextEnd(block_[position_])) ++position_;
+    field.append(block_.data() + start, position_ - start);
+    if (position_ < filled_) break;
+  }
+  field.erase(field.find_last_not_of(' ') + 1);
+}
+
+void DiaryReader::SkipBlanks() {
+  while (HasByte() && block_[position_] == ' ') ++position_;
+}
+
+// One comma, or one line end (CR LF, CR or LF), when one is next.
+void DiaryReader::SkipSeparator() {
+  if (!HasByte()) return;
+  const char separator = block_[position_];
+  if (separator == ',' || separator == '\n') {
+    ++position_;
+  } else if (separator == '\r') {
+    ++position_;
+    if (HasByte() && block_[position_] == '\n') ++position_;
+  }
+}
+
+// Whether a byte is at the read position, reading the next block if needed.
+bool DiaryReader::HasByte() {
+  return position_ < filled_ || NextBlock();
+}
+
+bool DiaryReader::NextBlock() {
+  if (file_ended_) return false;
+  std::size_t got = 0;
+  if (const int failure = file_->ReadAt(next_block_offset_, block_, got)) {
+    RaiseFileFailure(faults_, failure, kReadLocation);
+    got = 0;
+  }
+  next_block_offset_ += got;
+  position_ = 0;
+  filled_ = got;
+  file_ended_ = got < block_.size();
+  return got > 0;
+}
+
+}  // namespace nimbrel

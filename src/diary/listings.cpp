@@ -1,0 +1,189 @@
+#include "diary/listings.h"
+
+#include <optional>
+#include <string>
+
+#include "console/colors.h"
+#include "console/printed_copy.h"
+#include "console/shared_screens.h"
+#include "diary/diary_reader.h"
+#include "diary/listing_line.h"
+
+namespace nimbrel {
+
+namespace {
+
+constexpr int kPrintBeginLocation = 4021;
+constexpr int kPrintHeaderLocation = 4022;
+constexpr int kPrintLineLocation = 4023;
+constexpr int kPrintFooterLocation = 4024;
+constexpr int kPrintFinishLocation = 4025;
+
+constexpr int kLinesPerPage = 19;
+constexpr std::string_view kPrintQuestion = "Print a copy, y/N : ";
+
+// Which records a listing shows: those whose `field` is `wanted` (case of a
+// to z aside), or every record when there is no field.
+struct Filter {
+  const std::string DiaryRecord::*field;
+  std::string_view wanted;
+
+  bool Shows(const DiaryRecord& record) const {
+    return field == nullptr || SameText(record.*field, wanted);
+  }
+};
+
+struct Search {
+  std::string_view title;     // row 11, column 25
+  std::string_view question;  // row 14, column 25
+  std::string DiaryRecord::*field;
+};
+
+constexpr Search kMonthSearch = {" Display by month", "Month (1 - 12) : ", &DiaryRecord::month};
+constexpr Search kYearSearch = {"  Display by Year", "Year to find, 19-", &DiaryRecord::year};
+
+// The header and the empty row that start every page.
+void PageTop(Console& console) {
+  console.PrintText(kListingHeader, Ending::kNewLine);
+  PrintBlankRows(console, 1);
+}
+
+// Asks the listings' print question at the given place; true for a copy.
+bool AsksForCopy(Console& console, DiaryState& state, int row, int column) {
+  console.MoveCursor(row, column);
+  state.listing_print_choice = console.PromptInput<std::string>(kPrintQuestion);
+  return state.listing_print_choice == "y" || state.listing_print_choice == "Y";
+}
+
+// The screen lines of one listing, counted for the page pauses, and the
+// printed copy they also go to when one was asked for.
+class ListingOutput {
+ public:
+  ListingOutput(Services& services, bool printed) : console_(services.console) {
+    PageTop(console_);
+    if (!printed) return;
+    copy_.emplace(services.printer, services.faults, kPrintBeginLocation);
+    copy_->Line(kListingHeader, kPrintHeaderLocation);
+    copy_->Line("", kPrintHeaderLocation);
+  }
+
+  void Show(const DiaryRecord& record) {
+    FormatListingLine(record, line_);
+    console_.MoveCursor(console_.screen().row(), 2);
+    console_.PrintText(line_, Ending::kNewLine);
+    if (copy_) copy_->Line(" " + line_, kPrintLineLocation);
+    ++lines_shown_;
+    if (lines_shown_ == kLinesPerPage) {
+      ListingPause(console_);
+      PrintBlankRows(console_, 1);
+      PageTop(console_);
+      lines_shown_ = 0;
+    }
+  }
+
+  void Finish() {
+    if (!copy_) return;
+    PrintFooter(*copy_, kPrintFooterLocation);
+    copy_->Finish(kPrintFinishLocation);
+  }
+
+ private:
+  Console& console_;
+  std::optional<PrintedCopy> copy_;
+  std::string line_;
+  int lines_shown_ = 0;
+};
+
+// Reads the whole file through the current record and shows what `filter`
+// lets through; true when at least one line was shown.
+bool ListRecords(DiaryReader& diary, DiaryRecord& record, const Filter& filter,
+                 ListingOutput& output) {
+  bool match_found = false;
+  while (!diary.AtEnd()) {
+    diary.Read(record);
+    if (!filter.Shows(record)) continue;
+    match_found = true;
+    output.Show(record);
+  }
+  output.Finish();
+  return match_found;
+}
+
+void MenuPrompt(Console& console) {
+  console.SetColor(color::kBlack);
+  PrintBlankRows(console, 1);
+  console.PrintText(" Press any key for menu...", Ending::kNewLine);
+  WaitAnyKey(console);
+  console.SetColor(color::kBlue);
+}
+
+void DrawSearchScreen(Console& console, const Search& search) {
+  console.ClearScreen();
+  TitleFrame(console);
+  console.MoveCursor(11, 25);
+  console.PrintText(search.title, Ending::kNewLine);
+  console.MoveCursor(12, 25);
+  console.PrintText("(Enter 'Q' to quit)", Ending::kNewLine);
+}
+
+// One search: false when the user answered Q.
+bool SearchOnce(Services& services, DiaryState& state, const Search& search) {
+  Console& console = services.console;
+  DiaryReader diary(services.files, services.faults);
+  DrawSearchScreen(console, search);
+  console.MoveCursor(14, 25);
+  state.search_text = console.PromptInput<std::string>(search.question);
+  if (state.search_text == "Q" || state.search_text == "q") return false;
+  const bool printed = AsksForCopy(console, state, 15, 25);
+  ListingOutput output(services, printed);
+  const Filter filter{search.field, state.search_text};
+  if (!ListRecords(diary, state.record, filter, output)) {
+    console.MoveCursor(console.screen().row(), 25);
+    console.PrintText("No match found for ", Ending::kStay);
+    console.PrintText(state.search_text, Ending::kNewLine);
+  }
+  MenuPrompt(console);
+  return true;
+}
+
+void SearchUntilQuit(Services& services, DiaryState& state, const Search& search) {
+  while (SearchOnce(services, state, search)) {
+  }
+  state.search_text.clear();
+}
+
+}  // namespace
+
+void MonthListing(Services& services, DiaryState& state) {
+  SearchUntilQuit(services, state, kMonthSearch);
+}
+
+void YearListing(Services& services, DiaryState& state) {
+  SearchUntilQuit(services, state, kYearSearch);
+}
+
+// The print question is asked on the diary menu, right under its box, once
+// the file is known to be there.
+void FullListing(Services& services, DiaryState& state) {
+  Console& console = services.console;
+  DiaryReader diary(services.files, services.faults);
+  const bool printed = AsksForCopy(console, state, 21, 30);
+  console.ClearScreen();
+  TitleFrame(console);
+  PrintBlankRows(console, 1);
+  ListingOutput output(services, printed);
+  ListRecords(diary, state.record, Filter{nullptr, {}}, output);
+  MenuPrompt(console);
+  state.search_text.clear();
+}
+
+void ListingPause(Console& console) {
+  console.SetColor(color::kBlack);
+  PrintBlankRows(console, 1);
+  console.PrintText("  Press any key for more...", Ending::kNewLine);
+  WaitAnyKey(console);
+  console.SetColor(color::kBlue);
+  PrintBlankRows(console, 1);
+}
+
+}  // namespace nimbrel

@@ -1,0 +1,34 @@
+#include "diary/add_day_rules.h"
+
+#include <gtest/gtest.h>
+
+namespace nimbrel {
+namespace {
+
+// A temperature answer takes part in the freezing and wet-bulb tests as the
+// number it starts with; one that starts with none reads as 0.
+TEST(ReadingValue, NumberTheAnswerStartsWith) {
+  struct Case {
+    std::string_view answer;
+    float value;
+  };
+  const Case cases[] = {
+      {"", 0},         {"45", 45},   {"  45F", 45},     {"-5", -5},  {"+.5", 0.5f},
+      {"31.9", 31.9f}, {"1e2", 100}, {"12.5.3", 12.5f}, {"warm", 0}, {"--5", 0},
+      {".", 0},        {"inf", 0},   {"nan", 0},        {"0x20", 0}, {"- 5", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReadingValue(c.answer), c.value) << c.answer;
+}
+
+TEST(ReadingValue, FreezingIsBelow32AndWetMayEqualDry) {
+  EXPECT_TRUE(IsBelowFreezing("31.99"));
+  EXPECT_FALSE(IsBelowFreezing("32"));
+  EXPECT_TRUE(IsBelowFreezing("-40"));
+  EXPECT_FALSE(IsWetAboveDry("45", "45"));
+  EXPECT_TRUE(IsWetAboveDry("45.1", "45"));
+  EXPECT_FALSE(IsWetAboveDry("", "45"));
+  EXPECT_TRUE(IsWetAboveDry("1", "cold"));
+}
+
+}  // namespace
+}  // namespace nimbrel

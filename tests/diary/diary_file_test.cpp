@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <optional>
+
+#include "diary/diary_appender.h"
+#include "diary/diary_reader.h"
+#include "diary/diary_samples.h"
+#include "diary/record_line.h"
+#include "errors/error_codes.h"
+#include "support/memory_files.h"
+
+namespace nimbrel {
+namespace {
+
+using testing::Day;
+using testing::FieldsOf;
+using testing::FileOp;
+using testing::kChristmas;
+using testing::kSnowyDay;
+using testing::MemoryFiles;
+using testing::RecordingFaults;
+using testing::StoredLine;
+
+const std::string kName(kDiaryFileName);
+
+TEST(RecordLine, TenQuotedFieldsJoinedByCommasThenCrLf) {
+  const std::string line = RecordLine(Day(kChristmas));
+  EXPECT_EQ(line, "\"12\",\"25\",\"93\",\"30.12\",\"45\",\"40\",\"52\",\"38\",\"0.0\",\"---\"\r\n");
+  EXPECT_EQ(line.size(), 54u + 2u);
+  EXPECT_EQ(RecordLine(Day({"12,13", "", "", "", "", "", "", "", "", ""})),
+            "\"12,13\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
+}
+
+TEST(RecordLine, OnlyTextsWithoutDoubleQuotesFit) {
+  EXPECT_TRUE(FitsDiaryField("12,13"));
+  EXPECT_TRUE(FitsDiaryField(""));
+  EXPECT_FALSE(FitsDiaryField("30\""));
+  EXPECT_FALSE(FitsDiaryField("\""));
+}
+
+// --- Appending ------------------------------------------------------------
+
+struct AppendCase {
+  const char* name;
+  std::optional<std::string> before;  // none: no file yet
+  std::string after;                  // once kChristmas was added
+};
+
+void PrintTo(const AppendCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Appending : public ::testing::TestWithParam<AppendCase> {};
+
+TEST_P(Appending, DayGoesWhereTheFileEnds) {
+  const AppendCase& c = GetParam();
+  MemoryFiles files;
+  if (c.before) files.Put(kName, *c.before);
+  RecordingFaults faults;
+  DiaryAppender diary(files, faults);
+  diary.Write(Day(kChristmas));
+  EXPECT_EQ(files.Get(kName), c.after);
+  EXPECT_TRUE(faults.raised.empty());
+}
+
+const std::string kDay = StoredLine(kChristmas);
+const std::string kOld = StoredLine(kSnowyDay);
+const std::string kLongOld = kOld + std::string(200, ' ') + "\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    DiaryFile, Appending,
+    ::testing::Values(
+        AppendCase{"MissingFileIsCreated", std::nullopt, kDay}, AppendCase{"EmptyFile", "", kDay},
+        AppendCase{"AfterTheLastLine", kOld, kOld + kDay},
+        AppendCase{"CtrlZOverwritten", kOld + "\x1A", kOld + kDay},
+        AppendCase{"FirstOfPaddingCtrlZs", kOld + std::string(100, '\x1A'), kOld + kDay},
+        AppendCase{"WhatFollowsTheCtrlZIsReplaced", kOld + "\x1A" + "junk\r\n", kOld + kDay},
+        AppendCase{"CtrlZAloneInTheFile", "\x1A", kDay},
+        AppendCase{"CtrlZOnTheLast128thByte", kLongOld + "\x1A" + std::string(127, 'x'),
+                   kLongOld + kDay},
+        AppendCase{"CtrlZOutOfReach", kLongOld + "\x1A" + std::string(128, 'x') + "\r\n",
+                   kLongOld + "\x1A" + std::string(128, 'x') + "\r\n" + kDay},
+        AppendCase{"LastLineWithoutLineEnd", kOld.substr(0, kOld.size() - 2), kOld + kDay},
+        AppendCase{"LastLineEndingInCrAlone", kOld.substr(0, kOld.size() - 1), kOld + kDay},
+        AppendCase{"LastLineEndingInLfAlone", kOld.substr(0, kOld.size() - 2) + "\n",
+                   kOld.substr(0, kOld.size() - 2) + "\n" + kDay},
+        AppendCase{"CtrlZRightAfterTheLastField", kOld.substr(0, kOld.size() - 2) + "\x1A",
+                   kOld + kDay}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Appending, DaysOfOneVisitFollowEachOther) {
+  MemoryFiles files;
+  files.Put(kName, kOld + "\x1A");
+  RecordingFaults faults;
+  DiaryAppender diary(files, faults);
+  diary.Write(Day(kChristmas));
+  diary.Write(Day(kSnowyDay));
+  EXPECT_EQ(files.Get(kName), kOld + kDay + kOld);
+  EXPECT_EQ(files.open_count(), 1);
+}
+
+TEST(Appending, FileIsClosedWithTheObject) {
+  MemoryFiles files;
+  RecordingFaults faults;
+  { DiaryAppender diary(files, faults); }
+  EXPECT_EQ(files.open_count(), 0);
+}
+
+struct FailedWriteCase {
+  const char* name;
+  std::string before;
+  FileOp op;
+  int nth;
+  std::size_t torn_bytes;
+  int errno_value;
+  int expected_code;
+};
+
+void PrintTo(const FailedWriteCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FailedWrite : public ::testing::TestWithParam<FailedWriteCase> {};
+
+// The day is lost, but the file is exactly as it was before it.
+TEST_P(FailedWrite, LeavesTheFileAsItWas) {
+  const FailedWriteCase& c = GetParam();
+  MemoryFiles files;
+  files.Put(kName, c.before);
+  RecordingFaults faults;
+  DiaryAppender diary(files, faults);
+  files.FailOn(kName, c.op, c.errno_value, c.nth);
+  files.SetTornWriteBytes(c.torn_bytes);
+  EXPECT_THROW(diary.Write(Day(kChristmas)), ReturnToMainMenu);
+  EXPECT_EQ(files.Get(kName), c.before);
+  ASSERT_EQ(faults.raised.size(), 1u);
+  EXPECT_EQ(faults.raised[0].first, c.expected_code);
+}
+
+const std::string kPadded = kOld + std::string(90, '\x1A');
+
+INSTANTIATE_TEST_SUITE_P(
+    DiaryFile, FailedWrite,
+    ::testing::Values(
+        FailedWriteCase{"NothingWritten", kOld, FileOp::kWrite, 1, 0, ENOSPC, error::kDiskFull},
+        FailedWriteCase{"TornHalfLine", kOld, FileOp::kWrite, 1, 30, ENOSPC, error::kDiskFull},
+        FailedWriteCase{"TornOverTheCtrlZ", kOld + "\x1A", FileOp::kWrite, 1, 30, EIO,
+                        error::kDeviceIo},
+        FailedWriteCase{"TornInsidePadding", kPadded, FileOp::kWrite, 1, 20, EIO, error::kDeviceIo},
+        FailedWriteCase{"TornPastPadding", kOld + "\x1A\x1A", FileOp::kWrite, 1, 40, ENOSPC,
+                        error::kDiskFull},
+        FailedWriteCase{"TornAfterMissingLineEnd", kOld.substr(0, kOld.size() - 2), FileOp::kWrite,
+                        1, 1, EROFS, error::kWriteProtected},
+        FailedWriteCase{"TrimmingAfterTheCtrlZFails", kOld + "\x1A" + std::string(100, 'x'),
+                        FileOp::kTruncate, 1, 0, EIO, error::kDeviceIo},
+        FailedWriteCase{"SyncFails", kOld, FileOp::kSync, 1, 0, EIO, error::kDeviceIo},
+        FailedWriteCase{"SyncFailsOverPadding", kPadded, FileOp::kSync, 1, 0, ENOSPC,
+                        error::kDiskFull}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Appending, FailuresWhileOpeningGoToTheTrap) {
+  struct Case {
+    FileOp op;
+    int errno_value;
+    int code;
+  };
+  for (const Case& c :
+       {Case{FileOp::kOpen, EACCES, error::kWriteProtected},
+        Case{FileOp::kSize, EIO, error::kDeviceIo}, Case{FileOp::kRead, EIO, error::kDeviceIo}}) {
+    MemoryFiles files;
+    files.Put(kName, kOld);
+    files.FailOn(kName, c.op, c.errno_value);
+    RecordingFaults faults;
+    EXPECT_THROW(DiaryAppender(files, faults), ReturnToMainMenu);
+    ASSERT_EQ(faults.raised.size(), 1u);
+    EXPECT_EQ(faults.raised[0].first, c.code);
+    EXPECT_EQ(files.Get(kName), kOld);
+    EXPECT_EQ(files.open_count(), 0);
+  }
+}
+
+// --- Reading --------------------------------------------------------------
+
+struct ReadCase {
+  const char* name;
+  std::string file;
+  std::vector<std::vector<std::string>> records;
+  bool cut_short;  // the file ends inside a record after those
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Reading : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(Reading, RecordsComeOutAsStored) {
+  const ReadCase& c = GetParam();
+  MemoryFiles files;
+  files.Put(kName, c.file);
+  RecordingFaults faults;
+  DiaryReader diary(files, faults);
+  std::vector<std::vector<std::string>> read;
+  DiaryRecord record;
+  try {
+    while (!diary.AtEnd()) {
+      diary.Read(record);
+      read.push_back(FieldsOf(record));
+    }
+  } catch (const ReturnToMainMenu&) {
+  }
+  EXPECT_EQ(read, c.records);
+  if (c.cut_short) {
+    ASSERT_EQ(faults.raised.size(), 1u);
+    EXPECT_EQ(faults.raised[0].first, error::kInputPastEnd);
+  } else {
+    EXPECT_TRUE(faults.raised.empty());
+  }
+}
+
+std::vector<std::string> Fields(const testing::DayFields& fields) {
+  return {fields.begin(), fields.end()};
+}
+
+const std::vector<std::string> kTenEmpty(10);
+
+INSTANTIATE_TEST_SUITE_P(
+    DiaryFile, Reading,
+    ::testing::Values(
+        ReadCase{"EmptyFile", "", {}, false},
+        ReadCase{"TwoLines", kOld + kDay, {Fields(kSnowyDay), Fields(kChristmas)}, false},
+        ReadCase{
+            "QuotedComma",
+            "\"12,13\",\"25\",\"93\",\"30.12\",\"45\",\"40\",\"52\",\"38\",\"0.0\",\"---\"\r\n",
+            {{"12,13", "25", "93", "30.12", "45", "40", "52", "38", "0.0", "---"}},
+            false},
+        ReadCase{"EmptyWetBulb",
+                 "\"1\",\"2\",\"93\",\"--\",\"45\",\"\",\"52\",\"\",\" T\",\" N\"\r\n",
+                 {{"1", "2", "93", "--", "45", "", "52", "", " T", " N"}},
+                 false},
+        ReadCase{"RecordOverSeveralLines",
+                 "12\r\n25\r\n93\r\n30.12\r\n45,40\r\n52\r\n38\r\n0.0\r\n---\r\n" + kOld,
+                 {Fields(kChristmas), Fields(kSnowyDay)},
+                 false},
+        ReadCase{"QuotedLineEndsStayInTheField",
+                 "\"a\r\nb\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n",
+                 {{"a\r\nb", "", "", "", "", "", "", "", "", ""}},
+                 false},
+        ReadCase{"BareFieldsLoseTheirBlanks",
+                 "  12 , 25,93 ,  30.12,45,40,52,38,0.0, ---  \r\n",
+                 {Fields(kChristmas)},
+                 false},
+        ReadCase{
+            "BlanksAroundQuotedFields",
+            "  \"12\"  ,\"25\",\"93\",\"30.12\",\"45\",\"40\",\"52\",\"38\",\"0.0\",\"---\"  \r\n",
+            {Fields(kChristmas)},
+            false},
+        ReadCase{"BareLineOfCommas", ",,,,,,,,,\r\n", {kTenEmpty}, false},
+        ReadCase{"LfLineEnds",
+                 "1,2,3,4,5,6,7,8,9,10\n1,2,3,4,5,6,7,8,9,10\n",
+                 {{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+                  {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
+                 false},
+        ReadCase{"LastLineWithoutLineEnd",
+                 kDay + kOld.substr(0, kOld.size() - 2),
+                 {Fields(kChristmas), Fields(kSnowyDay)},
+                 false},
+        ReadCase{"CtrlZEndsTheFile", kOld + "\x1A" + kDay, {Fields(kSnowyDay)}, false},
+        ReadCase{"CtrlZAfterLastFieldEndsTheFile",
+                 kOld.substr(0, kOld.size() - 2) + "\x1A",
+                 {Fields(kSnowyDay)},
+                 false},
+        ReadCase{"CtrlZInsideAFieldIsText",
+                 "\"\x1A\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n",
+                 {{"\x1A", "", "", "", "", "", "", "", "", ""}},
+                 false},
+        ReadCase{"CutShortLine", kOld + "\"12\",\"25\",\"93\"\r\n", {Fields(kSnowyDay)}, true},
+        ReadCase{
+            "CutInsideAQuote", kOld + kDay.substr(0, kDay.size() - 4), {Fields(kSnowyDay)}, true},
+        ReadCase{"CutAfterTheNinthComma", "1,2,3,4,5,6,7,8,9,", {}, true},
+        ReadCase{"TrailingEmptyLineStartsARecord", kOld + "\r\n", {Fields(kSnowyDay)}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Reading, MissingFileIsFileNotFound) {
+  MemoryFiles files;
+  RecordingFaults faults;
+  EXPECT_THROW(DiaryReader(files, faults), ReturnToMainMenu);
+  ASSERT_EQ(faults.raised.size(), 1u);
+  EXPECT_EQ(faults.raised[0].first, error::kFileNotFound);
+}
+
+TEST(Reading, FailedReadGoesToTheTrap) {
+  MemoryFiles files;
+  files.Put(kName, kOld);
+  files.FailOn(kName, FileOp::kRead, EIO);
+  RecordingFaults faults;
+  DiaryReader diary(files, faults);
+  EXPECT_THROW(diary.AtEnd(), ReturnToMainMenu);
+  ASSERT_EQ(faults.raised.size(), 1u);
+  EXPECT_EQ(faults.raised[0].first, error::kDeviceIo);
+}
+
+// Days of every length, added one by one, read back the same across the
+// block boundaries of a file several blocks long.
+TEST(Reading, WrittenDaysReadBackAcrossBlocks) {
+  MemoryFiles files;
+  RecordingFaults faults;
+  std::vector<std::vector<std::string>> written;
+  {
+    DiaryAppender diary(files, faults);
+    for (int i = 0; files.Bytes(kName).size() < 3 * DiaryReader::kBlockSize; ++i) {
+      const std::string long_text(static_cast<std::size_t>(i % 300),
+                                  static_cast<char>('a' + i % 26));
+      const std::string number = std::to_string(i);
+      const DiaryRecord record =
+          Day({number, "1,2", long_text, "", " T", number, "  x", "", long_text, "y"});
+      diary.Write(record);
+      written.push_back(FieldsOf(record));
+    }
+  }
+  DiaryReader diary(files, faults);
+  std::vector<std::vector<std::string>> read;
+  DiaryRecord record;
+  while (!diary.AtEnd()) {
+    diary.Read(record);
+    read.push_back(FieldsOf(record));
+  }
+  EXPECT_EQ(read, written);
+  EXPECT_TRUE(faults.raised.empty());
+}
+
+}  // namespace
+}  // namespace nimbrel
