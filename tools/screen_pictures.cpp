@@ -29,6 +29,44 @@ constexpr nimbrel::CalendarDate kPictureDay{2026, 12, 21};
 
 constexpr std::string_view kCityFile = "\"\",\"\"\r\n\"Reno\",\"1\"\r\n";
 
+// Twelve December days of a made-up diary, each as the add screen stores it.
+struct DiaryDay {
+  std::string_view day, barometer, dry_bulb, wet_bulb, high, low, precip, snow;
+};
+constexpr DiaryDay kDiaryDays[] = {
+    {"01", "30.21", "41", "35", "48", "27", "0.0", "---"},
+    {"02", "30.18", "44", "37", "51", "29", "0.0", "---"},
+    {"03", "30.02", "40", "36", "46", "31", " T", " N"},
+    {"04", "29.81", "36", "34", "39", "30", "0.42", " N"},
+    {"05", "29.74", "moot", "moot", "35", "24", "0.60", " Y"},
+    {"06", "29.96", "moot", "moot", "33", "19", " T", " Y"},
+    {"07", "30.25", "34", "30", "38", "17", "0.0", "---"},
+    {"08", "30.31", "37", "32", "43", "21", "0.0", "---"},
+    {"09", "30.27", "42", "36", "47", "25", "0.0", "---"},
+    {"10", "30.09", "45", "39", "50", "28", "0.0", "---"},
+    {"11", "29.88", "41", "38", "44", "33", "0.15", " N"},
+    {"12", "29.93", "38", "35", "41", "30", " T", " N"},
+};
+
+// The diary file of those days: ten quoted fields a line, CR LF line ends.
+std::string DiaryFile() {
+  std::string file;
+  for (const DiaryDay& d : kDiaryDays) {
+    bool first = true;
+    for (std::string_view field :
+         {std::string_view("12"), d.day, std::string_view("26"), d.barometer, d.dry_bulb,
+          d.wet_bulb, d.high, d.low, d.precip, d.snow}) {
+      if (!first) file += ',';
+      first = false;
+      file += '"';
+      file += field;
+      file += '"';
+    }
+    file += "\r\n";
+  }
+  return file;
+}
+
 struct Scene {
   std::string_view file;
   std::string_view title;
@@ -38,6 +76,7 @@ struct Scene {
 const Scene kScenes[] = {
     {"main-menu.svg", "Nimbrel's main menu", " "},
     {"forecast.svg", "A 24-hour forecast for Reno", " g30.3\rr\r28\r1\r2\rn\r"},
+    {"diary-listing.svg", "Twelve days of the weather diary, listed in full", " a4n\r"},
 };
 
 bool Draw(const Scene& scene, const std::filesystem::path& folder) {
@@ -46,6 +85,7 @@ bool Draw(const Scene& scene, const std::filesystem::path& folder) {
   host.Type(scene.keys);
   MemoryFiles files;
   files.Put("nimb.cfg", std::string(kCityFile));
+  files.Put("weather.dat", DiaryFile());
   RecordingPrinter printer;
   try {
     nimbrel::StartUp(host, printer, files);
