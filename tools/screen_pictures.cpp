@@ -70,14 +70,24 @@ std::string DiaryFile() {
 struct Scene {
   std::string_view file;
   std::string_view title;
-  std::string_view keys;  // the introduction's key first; "\r" is Enter
+  std::string_view keys;   // the introduction's key first; "\r" is Enter
+  std::string_view shows;  // a text of the screen the keys must lead to
 };
 
 const Scene kScenes[] = {
-    {"main-menu.svg", "Nimbrel's main menu", " "},
-    {"forecast.svg", "A 24-hour forecast for Reno", " g30.3\rr\r28\r1\r2\rn\r"},
-    {"diary-listing.svg", "Twelve days of the weather diary, listed in full", " a4n\r"},
+    {"main-menu.svg", "Nimbrel's main menu", " ", "<Q>uit"},
+    {"forecast.svg", "A 24-hour forecast for Reno", " g30.3\rr\r28\r1\r2\rn\r",
+     "Reno's 24 hour forecast for 12-21-2026 is:"},
+    {"diary-listing.svg", "Twelve days of the weather diary, listed in full", " a4n\r",
+     " 12-12-26 "},
 };
+
+bool Shows(const nimbrel::Screen& screen, std::string_view text) {
+  for (int row = 1; row <= nimbrel::kRows; ++row) {
+    if (screen.RowText(row).find(text) != std::string_view::npos) return true;
+  }
+  return false;
+}
 
 bool Draw(const Scene& scene, const std::filesystem::path& folder) {
   ScriptedHost host;
@@ -93,6 +103,12 @@ bool Draw(const Scene& scene, const std::filesystem::path& folder) {
                  std::string(scene.file).c_str());
     return false;
   } catch (const ScriptExhausted&) {
+  }
+  if (!Shows(host.shown(), scene.shows)) {
+    std::fprintf(stderr,
+                 "screen_pictures: %s: the keys did not lead to the screen showing \"%s\"\n",
+                 std::string(scene.file).c_str(), std::string(scene.shows).c_str());
+    return false;
   }
   std::ofstream out(folder / scene.file, std::ios::binary);
   out << nimbrel::pictures::ScreenToSvg(host.shown(), scene.title);
@@ -112,8 +128,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path folder = argv[1];
-  std::error_code failure;
-  std::filesystem::create_directories(folder, failure);
+  std::error_code ignored;  // a folder that cannot be made fails at the first picture
+  std::filesystem::create_directories(folder, ignored);
   bool all_drawn = true;
   for (const Scene& scene : kScenes) all_drawn = Draw(scene, folder) && all_drawn;
   return all_drawn ? 0 : 1;
