@@ -4,7 +4,7 @@ RUN_DIR  ?= run
 JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all build run test check fuzz bench package clean
+.PHONY: all build run test check fuzz bench package screens clean
 
 all: build
 
@@ -27,6 +27,10 @@ test: build
 # A Debian package of the program, its manual page and the fresh city file.
 package: build
 	cd $(BUILD) && cpack
+
+# Pictures of the real screens, for the README, drawn into docs/screens/.
+screens: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target screens
 
 # The whole test suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 check:

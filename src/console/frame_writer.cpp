@@ -112,6 +112,9 @@ class Painter {
     } else {
       codes = std::to_string(BackgroundCode(pen.bg));
     }
+    // The Linux console makes a bright colour by turning on bold, and a dark
+    // colour code alone leaves it on: normal intensity comes back first.
+    if (pen_ && pen_->fg >= 8 && pen.fg < 8) codes.insert(0, "22;");
     out_ += "\x1b[" + codes + 'm';
     pen_ = pen;
   }

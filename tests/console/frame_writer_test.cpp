@@ -74,7 +74,19 @@ TEST(FrameWriter, ColourCodesOnlyWhereTheColoursChange) {
   Put(after, 1, 3, "c", {12, 2, 0});
   Put(after, 1, 4, "d", {15, 2, 0});
   Put(after, 1, 5, "e", {0, 0, 0});
-  EXPECT_EQ(RenderChange(before, after), "\x1b[31;47ma\x1b[42mb\x1b[91mc\x1b[97md\x1b[30;40me");
+  EXPECT_EQ(RenderChange(before, after), "\x1b[31;47ma\x1b[42mb\x1b[91mc\x1b[97md\x1b[22;30;40me");
+}
+
+TEST(FrameWriter, ADarkColourAfterABrightOneTurnsBoldOff) {
+  const Screen before;
+  Screen after = before;
+  Put(after, 1, 1, "a", {14, 1, 0});
+  Put(after, 1, 2, "b", {1, 1, 0});
+  Put(after, 1, 3, "c", {1, 7, 0});
+  Put(after, 1, 4, "d", {9, 7, 0});
+  Put(after, 1, 5, "e", {3, 0, 0});
+  EXPECT_EQ(RenderChange(before, after),
+            "\x1b[93;44ma\x1b[22;34mb\x1b[47mc\x1b[94md\x1b[22;36;40me");
 }
 
 TEST(FrameWriter, TheRowAfterColumnEightyIsReachedByACursorMove) {
