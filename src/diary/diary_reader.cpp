@@ -43,6 +43,18 @@ const char* FindQuote(const char* from, const char* end) {
   return from;
 }
 
+// Most fields keep their length from one day to the next: their bytes are
+// copied over in place, without the library's general assignment.
+void SetText(std::string& field, const char* from, const char* to) {
+  const auto length = static_cast<std::size_t>(to - from);
+  if (field.size() != length) {
+    field.assign(from, to);
+    return;
+  }
+  char* into = field.data();
+  for (std::size_t i = 0; i < length; ++i) into[i] = from[i];
+}
+
 }  // namespace
 
 DiaryReader::DiaryReader(FileSystem& files, FaultSink& faults)
@@ -105,7 +117,7 @@ bool DiaryReader::QuickRecord(DiaryRecord& record) {
     if (next == end || *next != kFieldQuote) return false;
     const char* const close = FindQuote(next + 1, end);
     if (end - close < 3) return false;  // a CR LF after it could be cut by the block's end
-    (record.*field).assign(next + 1, close);
+    SetText(record.*field, next + 1, close);
     next = close + 1;
     if (*next == ',' || *next == '\n') {
       ++next;
