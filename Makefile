@@ -52,9 +52,9 @@ fuzz:
 	    || { tail -40 build-fuzz/$$name.log; exit 1; }; \
 	done
 
-# Performance figures, each beside its target: the renderer and a short session
-# in-process, then the built program in a pseudo-terminal (about half a minute).
-# A release build of its own; not part of `make test`.
+# Performance figures: the renderer, a short session and the diary reader
+# in-process, then the built program in a pseudo-terminal, each figure beside
+# its target (about a minute). A release build of its own; not part of `make test`.
 BENCH_BUILD ?= build-bench
 bench:
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
