@@ -4,7 +4,7 @@ RUN_DIR  ?= run
 JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all build run test check fuzz package clean
+.PHONY: all build run test check fuzz bench package screens clean
 
 all: build
 
@@ -28,6 +28,10 @@ test: build
 package: build
 	cd $(BUILD) && cpack
 
+# Pictures of the real screens, for the README, drawn into docs/screens/.
+screens: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target screens
+
 # The whole test suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 check:
 	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DNIMBREL_SANITIZE=ON $(CMAKE_FLAGS)
@@ -50,5 +54,15 @@ fuzz:
 	    || { tail -40 build-fuzz/$$name.log; exit 1; }; \
 	done
 
+# Performance figures: the renderer, a short session and the diary reader
+# in-process, then the built program in a pseudo-terminal, each figure beside
+# its target (about a minute). A release build of its own; not part of `make test`.
+BENCH_BUILD ?= build-bench
+bench:
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target nimbrel in_process_bench program_figures
+	$(BENCH_BUILD)/bench/in_process_bench
+	$(BENCH_BUILD)/bench/program_figures
+
 clean:
-	rm -rf $(BUILD) build-sanitize build-fuzz
+	rm -rf $(BUILD) build-sanitize build-fuzz $(BENCH_BUILD)

@@ -1,19 +1,39 @@
-// The program on a real terminal: takes over the terminal, runs the program
-// until the farewell, and gives the terminal back on every way out.
+// The program on a real terminal: answers --help and --version without one,
+// otherwise takes over the terminal, runs the program until the farewell,
+// and gives the terminal back on every way out.
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "console/lp_printer.h"
 #include "console/posix_file_system.h"
 #include "console/terminal_host.h"
+#include "shell/command_line.h"
 #include "shell/start_up.h"
 
 namespace {
 
 constexpr int kNoTerminalStatus = 2;
 constexpr int kFailureStatus = 1;
+
+// Writes the answer to a command line that does not start the program. Text
+// that could not be written all the way (a full disk, a closed pipe) is a
+// failure, not a success.
+int Answer(const nimbrel::CommandLineAnswer& answer) {
+  std::fputs(std::string(answer.to_error).c_str(), stderr);
+  std::fputs(std::string(answer.to_output).c_str(), stdout);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "nimbrel: write error: %s\n", std::strerror(errno));
+    return kFailureStatus;
+  }
+  return answer.exit_status;
+}
 
 int Run() {
   std::string why;
@@ -32,7 +52,10 @@ int Run() {
 
 // The terminal host is gone before any handler below runs, so the terminal
 // is already restored when the status is reported.
-int main() {
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+  const nimbrel::CommandLineAnswer answer = nimbrel::AnswerCommandLine(arguments);
+  if (!answer.run) return Answer(answer);
   try {
     return Run();
   } catch (const nimbrel::ProgramInterrupted& interrupted) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "console/cp437.h"
+#include "console/cursor_moves.h"
 
 namespace nimbrel {
 namespace {
@@ -30,6 +31,12 @@ Position CursorOf(const Screen& screen) {
   return {std::clamp(screen.row(), 1, kRows), std::clamp(screen.column(), 1, kColumns)};
 }
 
+// Where the terminal's cursor stands after a frame of `screen`: its last
+// move put it there, so it is never past the end of a row.
+CursorPlace CursorPlaceOf(const Screen& screen) {
+  return {CursorOf(screen).row, CursorOf(screen).column};
+}
+
 Pen PenOf(const Screen& screen) {
   return {screen.colors().fg, screen.colors().bg};
 }
@@ -46,10 +53,20 @@ int BackgroundCode(std::uint8_t bg) {
   return 40 + kTerminalColorOf[bg & 7];
 }
 
+// A blank shows no foreground: blanks on the same background look alike.
+bool LooksAlike(const Cell& a, const Cell& b) {
+  return a == b || (a.ch == ' ' && b.ch == ' ' && a.bg == b.bg);
+}
+
+// Blanks that changed only their foreground are written when they lie
+// between cells being written and are at most this many: the shortest move
+// over them costs as much.
+constexpr int kLongestBridge = 3;
+
 bool SameText(const Screen& a, const Screen& b) {
   for (int row = 1; row <= kTextRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
-      if (!(a.at(row, column) == b.at(row, column))) return false;
+      if (!LooksAlike(a.at(row, column), b.at(row, column))) return false;
     }
   }
   return true;
@@ -60,25 +77,26 @@ bool SameText(const Screen& a, const Screen& b) {
 // sent when the terminal already has it.
 class Painter {
  public:
-  Painter(GlyphSet glyphs, std::optional<Position> cursor, std::optional<Pen> pen)
+  Painter(GlyphSet glyphs, std::optional<CursorPlace> cursor, std::optional<Pen> pen)
       : glyphs_(glyphs), cursor_(cursor), pen_(pen) {}
 
   void Cell(int row, int column, const nimbrel::Cell& cell) {
+    if (runs_ == 0 || !At({row, column})) ++runs_;
     MoveTo({row, column});
-    UsePen({cell.fg, cell.bg});
+    // A blank keeps whatever foreground is in force.
+    UsePen({cell.ch == ' ' && pen_ ? pen_->fg : cell.fg, cell.bg});
     if (glyphs_ == GlyphSet::kUtf8) {
       AppendUtf8(Cp437ToUnicode(cell.ch), out_);
     } else {
       out_ += Cp437LookAlike(cell.ch);
     }
-    // After column 80 the terminal waits to wrap; the next cell is placed afresh.
-    cursor_ = column < kColumns ? std::optional<Position>({row, column + 1}) : std::nullopt;
+    cursor_ = column < kColumns ? CursorPlace{row, column + 1} : CursorPlace{row, column, true};
   }
 
   void MoveTo(Position to) {
-    if (cursor_ == to) return;
-    out_ += "\x1b[" + std::to_string(to.row) + ';' + std::to_string(to.column) + 'H';
-    cursor_ = to;
+    if (At(to)) return;
+    out_ += CursorMove(cursor_, to.row, to.column);
+    cursor_ = CursorPlace{to.row, to.column};
   }
 
   void UsePen(Pen pen) {
@@ -94,19 +112,70 @@ class Painter {
     } else {
       codes = std::to_string(BackgroundCode(pen.bg));
     }
+    // The Linux console makes a bright colour by turning on bold, and a dark
+    // colour code alone leaves it on: normal intensity comes back first.
+    if (pen_ && pen_->fg >= 8 && pen.fg < 8) codes.insert(0, "22;");
     out_ += "\x1b[" + codes + 'm';
     pen_ = pen;
   }
 
-  void Append(std::string_view bytes) { out_ += bytes; }
+  // How many separate runs of adjacent cells were written.
+  int runs() const { return runs_; }
   std::string Take() { return std::move(out_); }
+
+  // Whether the terminal's cursor surely stands on `place`.
+  bool At(Position place) const {
+    return cursor_ && !cursor_->past_end && cursor_->row == place.row &&
+           cursor_->column == place.column;
+  }
 
  private:
   GlyphSet glyphs_;
-  std::optional<Position> cursor_;
+  std::optional<CursorPlace> cursor_;
   std::optional<Pen> pen_;
   std::string out_;
+  int runs_ = 0;
 };
+
+// Writes the cells of `row` that look different from what is shown. Cells
+// that did not change are never written again.
+void PaintChanges(Painter& painter, const Screen& shown, const Screen& screen, int row) {
+  auto looks_different = [&](int column) {
+    return !LooksAlike(shown.at(row, column), screen.at(row, column));
+  };
+  auto changed = [&](int column) { return !(shown.at(row, column) == screen.at(row, column)); };
+  // Whether the changed blanks from `column` on lead, within a short bridge,
+  // to a cell that looks different.
+  auto bridges = [&](int column) {
+    for (int at = column; at <= kColumns && at - column <= kLongestBridge; ++at) {
+      if (looks_different(at)) return at > column;
+      if (!changed(at)) return false;
+    }
+    return false;
+  };
+  for (int column = 1; column <= kColumns; ++column) {
+    if (looks_different(column) || (painter.At({row, column}) && bridges(column))) {
+      painter.Cell(row, column, screen.at(row, column));
+    }
+  }
+}
+
+// What a frame is wrapped in. A frame that writes cells in more than one
+// place is sent as one synchronized update with the cursor hidden, so the
+// terminal never shows it half painted or the cursor wandering over it. A
+// single run of cells, such as a typed character, is drawn as the terminal
+// draws any text, and the cursor is only hidden or shown when that changes.
+std::string Wrapped(std::string body, bool many_runs, std::optional<bool> was_visible,
+                    bool cursor_visible) {
+  const bool hide_while_painting = many_runs && was_visible != false;
+  std::string out;
+  if (many_runs) out += kBeginSynchronized;
+  if (hide_while_painting || (was_visible != false && !cursor_visible)) out += kHideCursor;
+  out += body;
+  if (cursor_visible && (hide_while_painting || was_visible != true)) out += kShowCursor;
+  if (many_runs) out += kEndSynchronized;
+  return out;
+}
 
 }  // namespace
 
@@ -117,21 +186,22 @@ std::string RenderFrame(const Screen& screen, bool cursor_visible, const ShownFr
       SameText(shown->screen, screen)) {
     return {};
   }
-  Painter painter(glyphs, shown ? std::optional(CursorOf(shown->screen)) : std::nullopt,
+  Painter painter(glyphs, shown ? std::optional(CursorPlaceOf(shown->screen)) : std::nullopt,
                   shown ? std::optional(PenOf(shown->screen)) : std::nullopt);
-  painter.Append(kBeginSynchronized);
-  painter.Append(kHideCursor);
   for (int row = 1; row <= kTextRows; ++row) {
-    for (int column = 1; column <= kColumns; ++column) {
-      const Cell& cell = screen.at(row, column);
-      if (!shown || !(shown->screen.at(row, column) == cell)) painter.Cell(row, column, cell);
+    if (shown) {
+      PaintChanges(painter, shown->screen, screen, row);
+    } else {
+      for (int column = 1; column <= kColumns; ++column) {
+        painter.Cell(row, column, screen.at(row, column));
+      }
     }
   }
   painter.MoveTo(CursorOf(screen));
   painter.UsePen(PenOf(screen));
-  if (cursor_visible) painter.Append(kShowCursor);
-  painter.Append(kEndSynchronized);
-  return painter.Take();
+  const bool many_runs = !shown || painter.runs() > 1;
+  return Wrapped(painter.Take(), many_runs,
+                 shown ? std::optional(shown->cursor_visible) : std::nullopt, cursor_visible);
 }
 
 std::string RenderTooSmallNotice(int rows) {

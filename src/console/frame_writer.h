@@ -22,10 +22,11 @@ struct ShownFrame {
 // The bytes that turn `shown` into `screen`: the cells of rows 1-24 that
 // differ, colour codes only where the colours change, then the cursor put
 // where the model's cursor is and the model's current colours left in force.
-// The cursor stays hidden while painting and is shown afterwards only when
-// `cursor_visible`. Without a shown frame, rows 1-24 are painted in full.
-// Row 25 is never written, and the border colour has no place on a
-// terminal. Empty when nothing differs.
+// Cells written in more than one place go out as one synchronized update with
+// the cursor hidden while painting; a single run of cells is sent bare. The
+// cursor ends shown only when `cursor_visible`. Without a shown frame, rows
+// 1-24 are painted in full. Row 25 is never written, and the border colour
+// has no place on a terminal. Empty when nothing differs.
 std::string RenderFrame(const Screen& screen, bool cursor_visible, const ShownFrame* shown,
                         GlyphSet glyphs);
 

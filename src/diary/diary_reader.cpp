@@ -1,5 +1,7 @@
 #include "diary/diary_reader.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "diary/record_line.h"
@@ -19,6 +21,38 @@ constexpr char kEndMark = '\x1A';
 
 bool IsBareTextEnd(char c) {
   return c == ',' || c == '\r' || c == '\n';
+}
+
+// The first double quote from `from` on, or `end`. Fields are short and of
+// every length, so eight bytes are looked at in one step, without a branch
+// for each byte; on big-endian machines byte by byte.
+const char* FindQuote(const char* from, const char* end) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    for (; end - from >= 8; from += 8) {
+      std::uint64_t eight;
+      std::memcpy(&eight, from, sizeof eight);
+      const std::uint64_t quotes_zeroed = eight ^ (kOnes * static_cast<unsigned char>(kFieldQuote));
+      // The lowest high bit set marks the first zero byte.
+      const std::uint64_t zeros = (quotes_zeroed - kOnes) & ~quotes_zeroed & kHighBits;
+      if (zeros != 0) return from + std::countr_zero(zeros) / 8;
+    }
+  }
+  while (from < end && *from != kFieldQuote) ++from;
+  return from;
+}
+
+// Most fields keep their length from one day to the next: their bytes are
+// copied over in place, without the library's general assignment.
+void SetText(std::string& field, const char* from, const char* to) {
+  const auto length = static_cast<std::size_t>(to - from);
+  if (field.size() != length) {
+    field.assign(from, to);
+    return;
+  }
+  char* into = field.data();
+  for (std::size_t i = 0; i < length; ++i) into[i] = from[i];
 }
 
 }  // namespace
@@ -46,6 +80,7 @@ void DiaryReader::Read(DiaryRecord& record) {
     faults_.Raise(error::kBadFileNumber, kNotOpenLocation);
     return;
   }
+  if (QuickRecord(record)) return;
   for (auto field : kFileOrder) {
     if (!ReadField(record.*field)) {
       faults_.Raise(error::kInputPastEnd, kCutShortLocation);
@@ -56,7 +91,6 @@ void DiaryReader::Read(DiaryRecord& record) {
 
 // One field and the separator after it; false when the file ended first.
 bool DiaryReader::ReadField(std::string& field) {
-  if (QuickQuotedField(field)) return true;
   SkipBlanks();
   if (!HasByte()) return false;
   field.clear();
@@ -71,26 +105,27 @@ bool DiaryReader::ReadField(std::string& field) {
   return true;
 }
 
-// The common case, kept quick for long diaries: a quoted field that closes,
-// with what follows it, inside the block already read. Anything else is left
-// untouched for the general reader above.
-bool DiaryReader::QuickQuotedField(std::string& field) {
+// The common case, kept quick for long diaries: a record of ten quoted
+// fields, each followed by a comma or a line end, all inside the block
+// already read. Anything else is left to the field-by-field reader, which
+// starts again from the record's first byte.
+bool DiaryReader::QuickRecord(DiaryRecord& record) {
   const char* const data = block_.data();
   const char* const end = data + filled_;
-  const char* open = data + position_;
-  while (open < end && *open == ' ') ++open;
-  if (open == end || *open != kFieldQuote) return false;
-  const auto* close = static_cast<const char*>(
-      std::memchr(open + 1, kFieldQuote, static_cast<std::size_t>(end - open - 1)));
-  if (close == nullptr) return false;
-  const char* next = close + 1;
-  while (next < end && *next == ' ') ++next;
-  if (end - next < 2) return false;  // a CR LF could be cut by the block's end
-  field.assign(open + 1, close);
-  if (*next == ',' || *next == '\n') {
-    ++next;
-  } else if (*next == '\r') {
-    next += next[1] == '\n' ? 2 : 1;
+  const char* next = data + position_;
+  for (auto field : kFileOrder) {
+    if (next == end || *next != kFieldQuote) return false;
+    const char* const close = FindQuote(next + 1, end);
+    if (end - close < 3) return false;  // a CR LF after it could be cut by the block's end
+    SetText(record.*field, next + 1, close);
+    next = close + 1;
+    if (*next == ',' || *next == '\n') {
+      ++next;
+    } else if (*next == '\r') {
+      next += next[1] == '\n' ? 2 : 1;
+    } else {
+      return false;
+    }
   }
   position_ = static_cast<std::size_t>(next - data);
   return true;

@@ -36,7 +36,7 @@ class DiaryReader {
 
  private:
   bool ReadField(std::string& field);
-  bool QuickQuotedField(std::string& field);
+  bool QuickRecord(DiaryRecord& record);
   bool QuotedText(std::string& field);
   void BareText(std::string& field);
   void SkipBlanks();

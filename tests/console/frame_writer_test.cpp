@@ -5,10 +5,12 @@
 namespace nimbrel {
 namespace {
 
-constexpr std::string_view kBegin = "\x1b[?2026h\x1b[?25l";
+constexpr std::string_view kBegin = "\x1b[?2026h";
+constexpr std::string_view kHide = "\x1b[?25l";
 constexpr std::string_view kEnd = "\x1b[?2026l";
 
-std::string Framed(std::string_view body) {
+// A frame that paints in more than one place, the cursor hidden already.
+std::string Synchronized(std::string_view body) {
   return std::string(kBegin) + std::string(body) + std::string(kEnd);
 }
 
@@ -23,15 +25,16 @@ std::string RenderChange(const Screen& before, const Screen& after, bool cursor_
   return RenderFrame(after, cursor_visible, &shown, GlyphSet::kUtf8);
 }
 
-// Every control byte in `bytes` must begin an escape sequence: no cell may
-// reach the terminal as a control character.
+// Every control byte in `bytes` must begin an escape sequence or be one of
+// the cursor moves CR, LF and BS: no cell may reach the terminal as a control
+// character. (That bytes 8, 10 and 13 show as glyphs is checked by name.)
 ::testing::AssertionResult OnlyEscapeSequencesAreControls(std::string_view bytes) {
   for (std::size_t at = 0; at < bytes.size(); ++at) {
     const auto byte = static_cast<unsigned char>(bytes[at]);
     if (byte == 0x1b && at + 1 < bytes.size() && bytes[at + 1] == '[') {
       at += 2;
       while (at < bytes.size() && !(bytes[at] >= 0x40 && bytes[at] <= 0x7e)) ++at;
-    } else if (byte < 0x20 || byte == 0x7f) {
+    } else if ((byte < 0x20 && byte != '\r' && byte != '\n' && byte != '\b') || byte == 0x7f) {
       return ::testing::AssertionFailure() << "control byte " << int{byte} << " at " << at;
     }
   }
@@ -40,12 +43,12 @@ std::string RenderChange(const Screen& before, const Screen& after, bool cursor_
 
 TEST(FrameWriter, FirstFramePaintsRowsOneToTwentyFourInFull) {
   Screen screen;
-  std::string body = "\x1b[1;1H\x1b[0;37;40m" + std::string(80, ' ');
-  for (int row = 2; row <= 24; ++row) {
-    body += "\x1b[" + std::to_string(row) + ";1H" + std::string(80, ' ');
-  }
-  body += "\x1b[1;1H";
-  EXPECT_EQ(RenderFrame(screen, false, nullptr, GlyphSet::kUtf8), Framed(body));
+  // Each row after the first is begun with a carriage return and line feed.
+  std::string body = "\x1b[H\x1b[0;37;40m" + std::string(80, ' ');
+  for (int row = 2; row <= 24; ++row) body += "\r\n" + std::string(80, ' ');
+  body += "\x1b[H";
+  EXPECT_EQ(RenderFrame(screen, false, nullptr, GlyphSet::kUtf8),
+            std::string(kBegin) + std::string(kHide) + body + std::string(kEnd));
 }
 
 TEST(FrameWriter, NothingChangedSendsNothing) {
@@ -60,7 +63,7 @@ TEST(FrameWriter, OnlyChangedCellsAreSent) {
   Put(after, 5, 10, "XY", {14, 1, 0});
   Put(after, 5, 20, "Z", {14, 1, 0});
   // The cursor already stands after Z, and the pen in the model's colours.
-  EXPECT_EQ(RenderChange(before, after), Framed("\x1b[5;10H\x1b[93;44mXY\x1b[5;20HZ"));
+  EXPECT_EQ(RenderChange(before, after), Synchronized("\x1b[5;10H\x1b[93;44mXY\x1b[8CZ"));
 }
 
 TEST(FrameWriter, ColourCodesOnlyWhereTheColoursChange) {
@@ -71,16 +74,28 @@ TEST(FrameWriter, ColourCodesOnlyWhereTheColoursChange) {
   Put(after, 1, 3, "c", {12, 2, 0});
   Put(after, 1, 4, "d", {15, 2, 0});
   Put(after, 1, 5, "e", {0, 0, 0});
+  EXPECT_EQ(RenderChange(before, after), "\x1b[31;47ma\x1b[42mb\x1b[91mc\x1b[97md\x1b[22;30;40me");
+}
+
+TEST(FrameWriter, ADarkColourAfterABrightOneTurnsBoldOff) {
+  const Screen before;
+  Screen after = before;
+  Put(after, 1, 1, "a", {14, 1, 0});
+  Put(after, 1, 2, "b", {1, 1, 0});
+  Put(after, 1, 3, "c", {1, 7, 0});
+  Put(after, 1, 4, "d", {9, 7, 0});
+  Put(after, 1, 5, "e", {3, 0, 0});
   EXPECT_EQ(RenderChange(before, after),
-            Framed("\x1b[31;47ma\x1b[42mb\x1b[91mc\x1b[97md\x1b[30;40me"));
+            "\x1b[93;44ma\x1b[22;34mb\x1b[47mc\x1b[94md\x1b[22;36;40me");
 }
 
 TEST(FrameWriter, TheRowAfterColumnEightyIsReachedByACursorMove) {
   const Screen before;
   Screen after = before;
   Put(after, 3, 80, "ab", {7, 0, 0});
-  // The model's cursor is on row 4 after b; the terminal's is already there.
-  EXPECT_EQ(RenderChange(before, after), Framed("\x1b[3;80Ha\x1b[4;1Hb"));
+  // Past column 80 only a carriage return places the cursor surely; the
+  // model's cursor is on row 4 after b, and the terminal's already there.
+  EXPECT_EQ(RenderChange(before, after), Synchronized("\x1b[3;80Ha\r\nb"));
 }
 
 TEST(FrameWriter, RowTwentyFiveIsNeverWritten) {
@@ -110,30 +125,30 @@ TEST(FrameWriter, AsciiLookAlikesWhereUtf8CannotBeShown) {
   Put(after, 1, 1, "\xc9\xcd\xbb\xb0\xb1\xb2\xf8", {7, 0, 0});
   const ShownFrame shown{before, false};
   const std::string frame = RenderFrame(after, false, &shown, GlyphSet::kAsciiLookAlikes);
-  EXPECT_EQ(frame, Framed("+=+.:#o"));
+  EXPECT_EQ(frame, "+=+.:#o");
 }
 
 TEST(FrameWriter, CursorShownOnlyWhileALineIsTyped) {
   const Screen before;
   Screen after = before;
   after.MoveCursor(12, 30);
-  EXPECT_EQ(RenderChange(before, after, true), Framed("\x1b[12;30H\x1b[?25h"));
+  EXPECT_EQ(RenderChange(before, after, true), "\x1b[12;30H\x1b[?25h");
   const ShownFrame typing{after, true};
-  EXPECT_EQ(RenderFrame(after, false, &typing, GlyphSet::kUtf8), Framed(""));
+  EXPECT_EQ(RenderFrame(after, false, &typing, GlyphSet::kUtf8), kHide);
 }
 
 TEST(FrameWriter, PendingWrapCursorWaitsInColumnEighty) {
   const Screen before;
   Screen after = before;
   after.SetCursor(7, 80, true);
-  EXPECT_EQ(RenderChange(before, after), Framed("\x1b[7;80H"));
+  EXPECT_EQ(RenderChange(before, after), "\x1b[7;80H");
 }
 
 TEST(FrameWriter, ModelsCurrentColoursAreLeftInForce) {
   const Screen before;
   Screen after = before;
   after.SetColors({3, 0, 0});
-  EXPECT_EQ(RenderChange(before, after), Framed("\x1b[36m"));
+  EXPECT_EQ(RenderChange(before, after), "\x1b[36m");
 }
 
 TEST(FrameWriter, TooSmallNoticeBlanksOnlyTheTextRows) {

@@ -258,6 +258,23 @@ INSTANTIATE_TEST_SUITE_P(
             "  \"12\"  ,\"25\",\"93\",\"30.12\",\"45\",\"40\",\"52\",\"38\",\"0.0\",\"---\"  \r\n",
             {Fields(kChristmas)},
             false},
+        ReadCase{"BlankAfterAQuoteMidway",
+                 "\"12\",\"25\",\"93\",\"30.12\",\"45\" ,\"40\",\"52\",\"38\",\"0.0\",\"---\"\r\n" +
+                     kOld,
+                 {Fields(kChristmas), Fields(kSnowyDay)},
+                 false},
+        ReadCase{"CrLineEnds",
+                 "\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\",\"10\"\r" + kOld,
+                 {{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, Fields(kSnowyDay)},
+                 false},
+        // Bytes next to the double quote's value, and high bytes, before
+        // commas inside the quotes, in fields longer than eight bytes.
+        ReadCase{"BytesCloseToTheQuote",
+                 "\"\x21,\x23,\xA2,\x80,\xFF,\xDD,\x01,\",\"\xA2\xA2\xA2\xA2\xA2\xA2\xA2\xA2\xA2\","
+                 "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n",
+                 {{"\x21,\x23,\xA2,\x80,\xFF,\xDD,\x01,", "\xA2\xA2\xA2\xA2\xA2\xA2\xA2\xA2\xA2",
+                   "", "", "", "", "", "", "", ""}},
+                 false},
         ReadCase{"BareLineOfCommas", ",,,,,,,,,\r\n", {kTenEmpty}, false},
         ReadCase{"LfLineEnds",
                  "1,2,3,4,5,6,7,8,9,10\n1,2,3,4,5,6,7,8,9,10\n",

@@ -25,15 +25,16 @@ std::size_t GlyphLength(std::string_view bytes) {
 }
 
 // The length of the escape sequence at the start of `bytes` when it is one
-// the frame writer sends, else 0: cursor moves, colours, the cursor hidden
+// the frame writer sends, else 0: cursor moves (absolute, their defaults
+// left out, or steps up, down, right and left), colours, the cursor hidden
 // and shown, synchronized output, and the line erase of the too-small notice.
 std::size_t RendererSequenceLength(std::string_view bytes) {
   if (!bytes.starts_with("\x1b[")) return 0;
   const std::size_t end = bytes.find_first_not_of("0123456789;?", 2);
   if (end == std::string_view::npos) return 0;
   const std::string_view parameters = bytes.substr(2, end - 2);
-  auto all_digits = [](std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+  auto number = [](std::string_view text) {
+    return text.find_first_not_of("0123456789") == std::string_view::npos;
   };
   const std::size_t semicolon = parameters.find(';');
   bool known = false;
@@ -42,8 +43,17 @@ std::size_t RendererSequenceLength(std::string_view bytes) {
       known = parameters.find('?') == std::string_view::npos;
       break;
     case 'H':
-      known = semicolon != std::string_view::npos && all_digits(parameters.substr(0, semicolon)) &&
-              all_digits(parameters.substr(semicolon + 1));
+      known = semicolon == std::string_view::npos
+                  ? number(parameters)
+                  : semicolon > 0 && number(parameters.substr(0, semicolon)) &&
+                        semicolon + 1 < parameters.size() &&
+                        number(parameters.substr(semicolon + 1));
+      break;
+    case 'A':
+    case 'B':
+    case 'C':
+    case 'D':
+      known = number(parameters);
       break;
     case 'h':
     case 'l':
@@ -86,10 +96,10 @@ std::string Escaped(std::string_view bytes) {
       const std::size_t length = RendererSequenceLength(output.substr(at));
       if (length == 0) return foreign("an escape sequence the renderer never sends");
       at += length;
-    } else if (byte == '\a') {
+    } else if (byte == '\a' || byte == '\b' || byte == '\r') {
       ++at;
-    } else if (byte == '\r' && output.substr(at) == "\r\n") {
-      at += 2;
+    } else if (byte == '\n' && at > 0 && output[at - 1] == '\r') {
+      ++at;
     } else if (byte < 0x20 || byte == 0x7F) {
       return foreign("a control byte");
     } else if (byte < 0x80) {

@@ -11,9 +11,9 @@
 namespace nimbrel::e2e {
 
 // Checks that everything in `output` is glyphs (well-formed UTF-8, no C1
-// controls), the renderer's own escape sequences, bells, and at the very end
-// at most the line end of an interrupted run. Names the first byte that is
-// none of these.
+// controls), the renderer's own escape sequences, bells, and the carriage
+// returns, line feeds (each after a carriage return) and backspaces of its
+// cursor moves. Names the first byte that is none of these.
 ::testing::AssertionResult SendsOnlyTheRenderersOwnSequences(std::string_view output);
 
 // Control bytes written out, for messages.

@@ -14,7 +14,8 @@ extern char** environ;
 
 namespace nimbrel::e2e {
 
-PlainRun RunWithoutTerminal(Milliseconds patience) {
+PlainRun RunWithoutTerminal(const std::vector<std::string>& arguments,
+                            const std::string& output_path, Milliseconds patience) {
   PlainRun run;
   int output_pipe[2];
   int error_pipe[2];
@@ -25,14 +26,23 @@ PlainRun RunWithoutTerminal(Milliseconds patience) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, output_pipe[1], STDOUT_FILENO);
+  if (output_path.empty()) {
+    posix_spawn_file_actions_adddup2(&actions, output_pipe[1], STDOUT_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output_path.c_str(), O_WRONLY, 0);
+  }
   posix_spawn_file_actions_adddup2(&actions, error_pipe[1], STDERR_FILENO);
   posix_spawn_file_actions_addclose(&actions, output_pipe[0]);
+  posix_spawn_file_actions_addclose(&actions, output_pipe[1]);
   posix_spawn_file_actions_addclose(&actions, error_pipe[0]);
+  posix_spawn_file_actions_addclose(&actions, error_pipe[1]);
   std::string binary = NIMBREL_BINARY;
-  char* argv[] = {binary.data(), nullptr};
+  std::vector<std::string> words = arguments;
+  std::vector<char*> argv = {binary.data()};
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
   pid_t pid = -1;
-  const int failed = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv, environ);
+  const int failed = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(output_pipe[1]);
   close(error_pipe[1]);

@@ -2,9 +2,9 @@
 // /dev/null, standard output and error into pipes.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "e2e/support/pty_session.h"
 
@@ -16,6 +16,9 @@ struct PlainRun {
   std::string standard_error;
 };
 
-PlainRun RunWithoutTerminal(Milliseconds patience = kPatience);
+// `arguments` follow the program's name. Standard output goes into a pipe,
+// or into the file `output_path` when one is named (such as /dev/full).
+PlainRun RunWithoutTerminal(const std::vector<std::string>& arguments = {},
+                            const std::string& output_path = {}, Milliseconds patience = kPatience);
 
 }  // namespace nimbrel::e2e

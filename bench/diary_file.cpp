@@ -1,0 +1,72 @@
+#include "bench/diary_file.h"
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace nimbrel::bench {
+namespace {
+
+constexpr std::array<int, 12> kDaysInMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// A small generator of readings, the same on every machine.
+class Readings {
+ public:
+  int Next(int low, int high) {
+    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+    return low + static_cast<int>((state_ >> 33) % static_cast<unsigned>(high - low + 1));
+  }
+
+ private:
+  std::uint64_t state_ = 2026;
+};
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+}  // namespace
+
+std::uint64_t WriteDiary(const std::filesystem::path& folder, int days) {
+  const std::filesystem::path path = folder / "weather.dat";
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+  if (!file) throw std::runtime_error("cannot write " + path.string());
+  Readings readings;
+  int month = 1;
+  int day = 1;
+  int year = 50;
+  char line[128];
+  for (int written = 0; written < days; ++written) {
+    const int high = readings.Next(20, 99);
+    const int low = high - readings.Next(5, 25);
+    const int dry = readings.Next(low, high);
+    const int precipitation = readings.Next(0, 9);
+    const bool freezing = dry < 32;
+    std::snprintf(
+        line, sizeof line,
+        "\"%d\",\"%d\",\"%02d\",\"%d.%02d\",\"%s\",\"%s\",\"%d\",\"%d\",\"%s\",\"%s\"\r\n", month,
+        day, year, readings.Next(29, 30), readings.Next(0, 99),
+        freezing ? "moot" : std::to_string(dry).c_str(),
+        freezing ? "moot" : std::to_string(dry - readings.Next(0, 8)).c_str(), high, low,
+        precipitation < 6   ? "0.0"
+        : precipitation < 8 ? " T"
+                            : "0.25",
+        precipitation < 6 ? "---"
+        : freezing        ? " Y"
+                          : " N");
+    std::fputs(line, file.get());
+    if (++day > kDaysInMonth[month - 1]) {
+      day = 1;
+      if (++month > 12) {
+        month = 1;
+        year = (year + 1) % 100;
+      }
+    }
+  }
+  if (std::fflush(file.get()) != 0) throw std::runtime_error("cannot write " + path.string());
+  return std::filesystem::file_size(path);
+}
+
+}  // namespace nimbrel::bench

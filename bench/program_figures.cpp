@@ -1,0 +1,110 @@
+// Runs the whole-program figures and prints each beside its target; the exit
+// status is 1 when any target is missed. Names of groups on the command line
+// (bytes, diary, idle, start-up) run only those.
+#include "bench/program_figures.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace nimbrel::bench {
+
+void StartAtMainMenu(PtyProgram& program) {
+  program.Start();
+  Expect(program.ReadAnswer(), "continue...");
+  program.Send(" ");
+  Expect(program.ReadAnswer(), "<Q>uit");
+}
+
+namespace {
+
+// Control bytes written out, so an answer can be read in a message.
+std::string Escaped(std::string_view bytes) {
+  std::string out;
+  for (const char byte : bytes) {
+    if (static_cast<unsigned char>(byte) < 0x20) {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\x%02x", byte);
+      out += code;
+    } else {
+      out += byte;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+void Expect(std::string_view answer, std::string_view word) {
+  if (answer.find(word) == std::string_view::npos) {
+    throw std::runtime_error("the program's answer lacks \"" + Escaped(word) + "\": \"" +
+                             Escaped(answer) + "\"");
+  }
+}
+
+namespace {
+
+using Group = std::function<void(const Workbench&, FigureTable&)>;
+
+const std::map<std::string, Group, std::less<>>& Groups() {
+  static const std::map<std::string, Group, std::less<>> groups = {
+      {"bytes", AddByteFigures},
+      {"diary", AddDiaryFigures},
+      {"idle", AddIdleFigures},
+      {"start-up", AddStartUpFigures},
+  };
+  return groups;
+}
+
+// An empty folder for the program to work in, removed with what it holds.
+struct TempFolder {
+  TempFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "nimbrel-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder");
+    path = pattern;
+  }
+  ~TempFolder() { std::filesystem::remove_all(path); }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  std::filesystem::path path;
+};
+
+int Run(int argc, char** argv) {
+  std::vector<std::string> chosen(argv + 1, argv + argc);
+  if (chosen.empty()) {
+    for (const auto& [name, group] : Groups()) chosen.push_back(name);
+  }
+  const TempFolder folder;
+  const Workbench bench{NIMBREL_BINARY, folder.path};
+  FigureTable table(std::cout);
+  std::cout << "Whole-program figures of " << bench.binary.string() << "\n";
+  for (const std::string& name : chosen) {
+    const auto group = Groups().find(name);
+    if (group == Groups().end()) throw std::runtime_error("no group of figures named " + name);
+    group->second(bench, table);
+  }
+  if (table.missed() == 0) {
+    std::cout << "\nEvery target met.\n";
+    return EXIT_SUCCESS;
+  }
+  std::cout << "\nTargets missed: " << table.missed() << "\n";
+  return EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace nimbrel::bench
+
+int main(int argc, char** argv) {
+  try {
+    return nimbrel::bench::Run(argc, argv);
+  } catch (const std::exception& failure) {
+    std::cerr << "program_figures: " << failure.what() << "\n";
+    return 2;
+  }
+}

@@ -1,0 +1,34 @@
+// The whole program's figures, measured on the built program in a
+// pseudo-terminal. Each group adds its lines to the table.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "bench/figure_table.h"
+#include "bench/pty_program.h"
+
+namespace nimbrel::bench {
+
+struct Workbench {
+  std::filesystem::path binary;  // the program under measurement
+  std::filesystem::path folder;  // an empty folder it may be started in
+};
+
+// Starts the program and takes it past the introduction to the main menu.
+void StartAtMainMenu(PtyProgram& program);
+// Stops the run when `answer`, the program's answer to a key, does not hold
+// `word`: the program is not where the measurement expects it. Only cells
+// that change are sent, so `word` is best a word of its own.
+void Expect(std::string_view answer, std::string_view word);
+
+// CPU time while the program waits: for a key, for a typed line, in a pause.
+void AddIdleFigures(const Workbench& bench, FigureTable& table);
+// Bytes and write calls for the frames of a short session.
+void AddByteFigures(const Workbench& bench, FigureTable& table);
+// Time from starting the process to its first frame, and of a whole run.
+void AddStartUpFigures(const Workbench& bench, FigureTable& table);
+// Searching and listing a diary of a million days: time, memory, reading.
+void AddDiaryFigures(const Workbench& bench, FigureTable& table);
+
+}  // namespace nimbrel::bench

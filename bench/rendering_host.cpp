@@ -1,0 +1,43 @@
+#include "bench/rendering_host.h"
+
+#include <stdexcept>
+
+#include "errors/error_codes.h"
+
+namespace nimbrel::bench {
+
+RenderingHost::RenderingHost(std::string_view keys) {
+  for (const char key : keys) script_.push_back(CharKey(key));
+}
+
+void RenderingHost::Show(const Screen& screen, bool cursor_visible) {
+  const std::string frame =
+      RenderFrame(screen, cursor_visible, shown_ ? &*shown_ : nullptr, GlyphSet::kUtf8);
+  if (frame.empty()) return;
+  bytes_ += frame.size();
+  ++frames_;
+  shown_ = ShownFrame{screen, cursor_visible};
+}
+
+void RenderingHost::WaitForKeys(std::optional<Milliseconds> timeout, std::deque<KeyCode>& keys) {
+  if (timeout) {
+    now_ += *timeout;  // a pause runs to its end: keys come only at key waits
+    return;
+  }
+  if (script_.empty()) throw std::logic_error("the script ran out of keys");
+  if (shown_) waits_.push_back(*shown_);
+  keys.push_back(script_.front());
+  script_.pop_front();
+}
+
+int AbsentPrinter::BeginCopy() {
+  return error::kDeviceUnavailable;
+}
+int AbsentPrinter::PrintLine(std::string_view) {
+  return error::kDeviceUnavailable;
+}
+int AbsentPrinter::FinishCopy() {
+  return error::kDeviceUnavailable;
+}
+
+}  // namespace nimbrel::bench

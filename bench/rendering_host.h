@@ -1,0 +1,50 @@
+// A host for in-process benchmarks: keys from a script, a clock that jumps
+// over pauses, and every frame rendered into bytes as the terminal host
+// would send them, so the cost of drawing is counted but nothing is shown.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/frame_writer.h"
+#include "console/host.h"
+#include "console/printer.h"
+
+namespace nimbrel::bench {
+
+class RenderingHost : public Host {
+ public:
+  explicit RenderingHost(std::string_view keys);
+
+  void Show(const Screen& screen, bool cursor_visible) override;
+  void Bell() override { ++bytes_; }
+  void WaitForKeys(std::optional<Milliseconds> timeout, std::deque<KeyCode>& keys) override;
+  Milliseconds Now() override { return now_; }
+  CalendarDate Today() override { return {2026, 12, 21}; }
+
+  // The frame the terminal shows at each wait for a key, in order.
+  const std::vector<ShownFrame>& waits() const { return waits_; }
+  std::size_t bytes() const { return bytes_; }
+  int frames() const { return frames_; }
+
+ private:
+  std::deque<KeyCode> script_;
+  Milliseconds now_{0};
+  std::optional<ShownFrame> shown_;
+  std::vector<ShownFrame> waits_;
+  std::size_t bytes_ = 0;
+  int frames_ = 0;
+};
+
+// A printer that refuses every copy, as one that is not there.
+class AbsentPrinter : public Printer {
+ public:
+  int BeginCopy() override;
+  int PrintLine(std::string_view) override;
+  int FinishCopy() override;
+  void CancelCopy() override {}
+};
+
+}  // namespace nimbrel::bench

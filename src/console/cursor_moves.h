@@ -1,0 +1,24 @@
+// The bytes that move a terminal's cursor: the shortest of the ways every
+// ANSI terminal reads the same, wider ones included.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace nimbrel {
+
+// Where the terminal's cursor stands. Right after a character was written
+// into column 80 it is `past_end`: waiting there to wrap, or in column 81 of
+// a wider terminal, so that only a carriage return or an absolute move
+// places it surely.
+struct CursorPlace {
+  int row;
+  int column;
+  bool past_end = false;
+};
+
+// The bytes that take the cursor from `from` (none: where it is is not
+// known) to `row`, `column`. Empty when it is there already.
+std::string CursorMove(std::optional<CursorPlace> from, int row, int column);
+
+}  // namespace nimbrel

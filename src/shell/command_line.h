@@ -1,0 +1,23 @@
+// What the words after the program's name ask for: the help, the version,
+// or nothing, which starts the program on the terminal.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace nimbrel {
+
+// How a command line is answered. When `run` is false the program does not
+// start: it writes the two texts to standard output and standard error and
+// ends with `exit_status`.
+struct CommandLineAnswer {
+  bool run = true;
+  std::string_view to_output;
+  std::string_view to_error;
+  int exit_status = 0;
+};
+
+// `arguments` are the words after the program's name.
+CommandLineAnswer AnswerCommandLine(std::span<const std::string_view> arguments);
+
+}  // namespace nimbrel

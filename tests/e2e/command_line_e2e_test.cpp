@@ -1,0 +1,70 @@
+// The options a user can give on the command line: answered without a
+// terminal, on the standard streams, with the usual exit statuses.
+#include <gtest/gtest.h>
+
+#include "e2e/support/plain_run.h"
+
+namespace nimbrel::e2e {
+namespace {
+
+constexpr std::string_view kUsageLine = "Usage: nimbrel [--help | --version]\n";
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
+TEST(CommandLineEndToEnd, VersionNamesTheProgramAndItsVersion) {
+  const PlainRun run = RunWithoutTerminal({"--version"});
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.standard_error, "");
+  const std::vector<std::string> lines = Lines(run.standard_output);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "nimbrel 3.50");
+  EXPECT_LE(lines.size(), 3u);
+  EXPECT_EQ(run.standard_output.back(), '\n');
+}
+
+TEST(CommandLineEndToEnd, HelpShowsUsageOptionsAndWhereToReportProblems) {
+  const PlainRun run = RunWithoutTerminal({"--help"});
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.standard_error, "");
+  const std::string& help = run.standard_output;
+  EXPECT_TRUE(help.starts_with(kUsageLine));
+  EXPECT_NE(help.find("\n  --help "), std::string::npos);
+  EXPECT_NE(help.find("\n  --version "), std::string::npos);
+  EXPECT_NE(help.find("nimb.cfg"), std::string::npos);
+  EXPECT_NE(help.find("weather.dat"), std::string::npos);
+  EXPECT_NE(help.find("issue tracker"), std::string::npos);
+  for (const std::string& line : Lines(help)) EXPECT_LE(line.size(), 79u) << line;
+}
+
+TEST(CommandLineEndToEnd, AnyOtherArgumentsGetTheUsageLineAndStatusTwo) {
+  const std::vector<std::vector<std::string>> misuses = {
+      {"-h"}, {"--helpx"},     {"--HELP"}, {"help"}, {""}, {"--help", "x"}, {"--version", "--help"},
+      {"--"}, {"weather.dat"},
+  };
+  for (const std::vector<std::string>& arguments : misuses) {
+    SCOPED_TRACE(::testing::PrintToString(arguments));
+    const PlainRun run = RunWithoutTerminal(arguments);
+    EXPECT_EQ(run.exit_status, 2);
+    EXPECT_EQ(run.standard_error, kUsageLine);
+    EXPECT_EQ(run.standard_output, "");
+  }
+}
+
+TEST(CommandLineEndToEnd, AnAnswerThatCannotBeWrittenIsAFailure) {
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    const PlainRun run = RunWithoutTerminal({option}, "/dev/full");
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_TRUE(run.standard_error.starts_with("nimbrel: write error: ")) << run.standard_error;
+  }
+}
+
+}  // namespace
+}  // namespace nimbrel::e2e

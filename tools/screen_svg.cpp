@@ -1,0 +1,104 @@
+#include "screen_svg.h"
+
+#include <array>
+#include <map>
+
+#include "console/cp437.h"
+
+namespace nimbrel::pictures {
+namespace {
+
+constexpr int kCellWidth = 10;
+constexpr int kCellHeight = 19;
+// Where a glyph's base line sits in its cell, for a font of kFontSize.
+constexpr int kBaseLine = 15;
+constexpr int kFontSize = 17;
+
+// The sixteen colours of the text screen, in its own numbering.
+constexpr std::array<std::string_view, 16> kPalette = {
+    "#000000", "#0000AA", "#00AA00", "#00AAAA", "#AA0000", "#AA00AA", "#AA5500", "#AAAAAA",
+    "#555555", "#5555FF", "#55FF55", "#55FFFF", "#FF5555", "#FF55FF", "#FFFF55", "#FFFFFF",
+};
+
+std::string Escaped(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+// Bytes that show nothing: the blank, the empty byte and the hard blank.
+bool ShowsNothing(std::uint8_t ch) {
+  return ch == ' ' || ch == 0 || ch == 0xFF;
+}
+
+// One rectangle for each run of cells of one background on a row.
+void Backgrounds(const Screen& screen, std::string& svg) {
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns;) {
+      const std::uint8_t bg = screen.at(row, column).bg;
+      int end = column;
+      while (end <= kColumns && screen.at(row, end).bg == bg) ++end;
+      svg += "<rect x=\"" + std::to_string((column - 1) * kCellWidth) + "\" y=\"" +
+             std::to_string((row - 1) * kCellHeight) + "\" width=\"" +
+             std::to_string((end - column) * kCellWidth) + "\" height=\"" +
+             std::to_string(kCellHeight) + "\" fill=\"" + std::string(kPalette[bg & 7]) + "\"/>\n";
+      column = end;
+    }
+  }
+}
+
+// Each glyph placed in the middle of its own cell, whatever the width of
+// the font's letters; the glyphs of one colour on a row share a group.
+void Glyphs(const Screen& screen, std::string& svg) {
+  for (int row = 1; row <= kRows; ++row) {
+    std::map<int, std::string> by_colour;
+    const std::string y = std::to_string((row - 1) * kCellHeight + kBaseLine);
+    for (int column = 1; column <= kColumns; ++column) {
+      const Cell& cell = screen.at(row, column);
+      if (ShowsNothing(cell.ch)) continue;
+      std::string glyph;
+      AppendUtf8(Cp437ToUnicode(cell.ch), glyph);
+      by_colour[cell.fg & 15] += "<text x=\"" +
+                                 std::to_string((column - 1) * kCellWidth + kCellWidth / 2) +
+                                 "\" y=\"" + y + "\">" + Escaped(glyph) + "</text>";
+    }
+    for (const auto& [fg, glyphs] : by_colour) {
+      svg += "<g fill=\"" + std::string(kPalette[fg]) + "\">" + glyphs + "</g>\n";
+    }
+  }
+}
+
+}  // namespace
+
+std::string ScreenToSvg(const Screen& screen, std::string_view title) {
+  const std::string width = std::to_string(kColumns * kCellWidth);
+  const std::string height = std::to_string(kRows * kCellHeight);
+  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" +
+                    height + "\" viewBox=\"0 0 " + width + ' ' + height +
+                    "\" font-family=\"DejaVu Sans Mono, Menlo, Consolas, monospace\" font-size=\"" +
+                    std::to_string(kFontSize) + "\" text-anchor=\"middle\">\n";
+  svg += "<title>" + Escaped(title) + "</title>\n";
+  Backgrounds(screen, svg);
+  Glyphs(screen, svg);
+  svg += "</svg>\n";
+  return svg;
+}
+
+}  // namespace nimbrel::pictures
