@@ -47,10 +47,8 @@ const HostFailure kHostFailures[] = {
 struct FileStep {
   const char* name;
   FileOp op;
-  int nth;  // which call of `op` on the file fails
-  // The keys the command takes before the step, and after the main menu has
-  // come back (the last one quits).
-  std::string_view keys_before;
+  int nth;                       // which call of `op` on the file fails
+  std::string_view keys_before;  // from the main menu up to the step
 };
 
 bool IsMainMenu(const Screen& screen) {
@@ -62,10 +60,11 @@ bool IsMainMenu(const Screen& screen) {
 // last words. (A step skipped after the screen goes on drawing over it.)
 bool IsErrorScreen(const Screen& screen) {
   if (!Row(screen, 2).starts_with("  ********  ERROR #")) return false;
-  const std::string last_row = Row(screen, screen.row());
-  if (screen.column() == 1)
+  if (screen.column() == 1) {
     return Row(screen, screen.row() - 1) == "  Press any key to continue...";
-  return last_row == "Press any key to resume with program." && screen.column() == 39;
+  }
+  return screen.column() == 39 &&
+         Row(screen, screen.row()) == "Press any key to resume with program.";
 }
 
 std::string ErrorHeading(int code) {
