@@ -24,8 +24,7 @@ void PageBreak(Console& console) {
 void DrawPsychrometer(Console& console) {
   PrintBlankRows(console, 1);
   console.PrintText(kPsychrometerHeading, Ending::kNewLine);
-  PrintBlankRows(console, 1);
-  PrintBlankRows(console, 1);
+  PrintBlankRows(console, 2);
   for (const Stroke& stroke : PsychrometerStrokes()) {
     if (stroke.color) console.SetColor(*stroke.color);
     console.PrintText(stroke.text, stroke.ending);

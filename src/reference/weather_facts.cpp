@@ -27,8 +27,7 @@ void Heading(Console& console) {
   console.PrintText(kFactsHeading, Ending::kNewLine);
   console.SetColor(color::kLightBlue);
   console.PrintText(kFactsHeadingUnderline, Ending::kNewLine);
-  PrintBlankRows(console, 1);
-  PrintBlankRows(console, 1);
+  PrintBlankRows(console, 2);
   console.SetColor(color::kBlue);
 }
 
