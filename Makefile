@@ -4,7 +4,7 @@ RUN_DIR  ?= run
 JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all build run test check fuzz bench package screens clean
+.PHONY: all build run test format-check check fuzz bench package screens clean
 
 all: build
 
@@ -31,6 +31,10 @@ package: build
 # Pictures of the real screens, for the README, drawn into docs/screens/.
 screens: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target screens
+
+# Every C++ file follows .clang-format.
+format-check:
+	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 # The whole test suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 check:
