@@ -4,11 +4,12 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/glyphs.h"
 #include "console/shared_screens.h"
 
 namespace nimbrel {
 
 // The degree sign of code page 437.
-inline constexpr std::string_view kDegreeSign = "\xF8";
+inline constexpr std::string_view kDegreeSign{&glyph::kDegree, 1};
 
 }  // namespace nimbrel

@@ -3,31 +3,25 @@
 #include <string>
 
 #include "console/colors.h"
+#include "console/glyphs.h"
 
 namespace nimbrel {
 
 namespace {
 
-constexpr char kDoubleTopLeft = '\xC9';
-constexpr char kDoubleTopRight = '\xBB';
-constexpr char kDoubleBottomLeft = '\xC8';
-constexpr char kDoubleBottomRight = '\xBC';
-constexpr char kDoubleHorizontal = '\xCD';
-constexpr char kDoubleVertical = '\xBA';
-
 std::string BoxEdge(char left, char right) {
-  return left + std::string(78, kDoubleHorizontal) + right;
+  return left + std::string(78, glyph::kDoubleHorizontal) + right;
 }
 
 // A banner row: the side bars in blue and, from `column`, a line in brown.
 void BannerRow(Console& console, int column, std::string_view words) {
-  console.PrintText(std::string(1, kDoubleVertical), Ending::kStay);
+  console.PrintText(std::string(1, glyph::kDoubleVertical), Ending::kStay);
   console.TabTo(column);
   console.SetColor(color::kBrown);
   console.PrintText(words, Ending::kStay);
   console.SetColor(color::kBlue);
   console.TabTo(80);
-  console.PrintText(std::string(1, kDoubleVertical), Ending::kStay);
+  console.PrintText(std::string(1, glyph::kDoubleVertical), Ending::kStay);
 }
 
 }  // namespace
@@ -35,12 +29,12 @@ void BannerRow(Console& console, int column, std::string_view words) {
 void TitleFrame(Console& console) {
   console.SetColor(color::kBlue, color::kWhite, color::kGrey);
   console.ClearScreen();
-  console.PrintText(BoxEdge(kDoubleTopLeft, kDoubleTopRight), Ending::kStay);
+  console.PrintText(BoxEdge(glyph::kDoubleTopLeft, glyph::kDoubleTopRight), Ending::kStay);
   BannerRow(console, 2, "");
   BannerRow(console, 16, "Nimbrel - version 3.50");
   BannerRow(console, 18, "Forecasts, calculators and a diary for home weather watchers");
   BannerRow(console, 2, "");
-  console.PrintText(BoxEdge(kDoubleBottomLeft, kDoubleBottomRight), Ending::kStay);
+  console.PrintText(BoxEdge(glyph::kDoubleBottomLeft, glyph::kDoubleBottomRight), Ending::kStay);
 }
 
 void PrintBlankRows(Console& console, int count) {

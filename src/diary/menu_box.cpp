@@ -4,13 +4,13 @@
 #include <string>
 
 #include "console/colors.h"
+#include "console/glyphs.h"
 
 namespace nimbrel {
 
 namespace {
 
 constexpr std::string_view kRule = "-";
-constexpr char kRuleCharacter = '\xC4';  // the single horizontal line
 
 }  // namespace
 
@@ -21,7 +21,8 @@ void MenuBox(Console& console, int top, int left, std::span<const std::string_vi
   console.SetColor(color::kBlue, color::kWhite);
   int row = top;
   for (std::string_view line : lines) {
-    std::string text = line == kRule ? std::string(width, kRuleCharacter) : " " + std::string(line);
+    std::string text =
+        line == kRule ? std::string(width, glyph::kSingleHorizontal) : " " + std::string(line);
     text.resize(width, ' ');
     console.MoveCursor(row++, left);
     console.PrintText(text, Ending::kStay);

@@ -1,15 +1,12 @@
 #include "reference/psychrometer_drawing.h"
 
 #include "console/colors.h"
+#include "console/glyphs.h"
 
 namespace nimbrel {
 
 namespace {
 
-constexpr char kLine = '\xC4';
-constexpr char kSide = '\xB3';
-constexpr char kTopRightCorner = '\xBF';
-constexpr char kBottomLeftCorner = '\xC0';
 constexpr std::string_view kMuslinBulb = "  \xB0\xB0";
 constexpr std::string_view kBareBulb = "  \xB2\xB2";
 constexpr std::string_view kScale =
@@ -26,14 +23,16 @@ std::string Run(int count, char c) {
 }
 
 std::string FrameSide() {
-  return "  " + Run(1, kSide);
+  return "  " + Run(1, glyph::kSingleVertical);
 }
 
 // A thermometer between the frame sides: bulb, red column, empty tube.
 void Thermometer(std::vector<Stroke>& strokes, std::string_view bulb, int reading) {
   strokes.push_back({color::kBlue, FrameSide(), Ending::kStay});
-  strokes.push_back({color::kRed, std::string(bulb) + Run(reading, kLine), Ending::kStay});
-  strokes.push_back({color::kBlack, Run(kTubeLength - reading, kLine), Ending::kStay});
+  strokes.push_back(
+      {color::kRed, std::string(bulb) + Run(reading, glyph::kSingleHorizontal), Ending::kStay});
+  strokes.push_back(
+      {color::kBlack, Run(kTubeLength - reading, glyph::kSingleHorizontal), Ending::kStay});
   strokes.push_back({color::kBlue, FrameSide(), Ending::kNewLine});
 }
 
@@ -42,14 +41,17 @@ void Thermometer(std::vector<Stroke>& strokes, std::string_view bulb, int readin
 std::vector<Stroke> PsychrometerStrokes() {
   std::vector<Stroke> strokes;
   strokes.push_back({std::nullopt, std::string(kScale), Ending::kNewLine});
-  strokes.push_back(
-      {color::kBlue, "   " + Run(kFrameWidth, kLine) + kTopRightCorner, Ending::kNewLine});
-  Thermometer(strokes, kMuslinBulb, kWetReading);
-  strokes.push_back({std::nullopt, FrameSide() + Run(kFrameWidth, ' ') + kSide, Ending::kNewLine});
-  Thermometer(strokes, kBareBulb, kDryReading);
-  strokes.push_back({std::nullopt,
-                     "  " + Run(1, kBottomLeftCorner) + Run(kFrameWidth, kLine) + "\\ ",
+  strokes.push_back({color::kBlue,
+                     "   " + Run(kFrameWidth, glyph::kSingleHorizontal) + glyph::kSingleTopRight,
                      Ending::kNewLine});
+  Thermometer(strokes, kMuslinBulb, kWetReading);
+  strokes.push_back({std::nullopt, FrameSide() + Run(kFrameWidth, ' ') + glyph::kSingleVertical,
+                     Ending::kNewLine});
+  Thermometer(strokes, kBareBulb, kDryReading);
+  strokes.push_back(
+      {std::nullopt,
+       "  " + Run(1, glyph::kSingleBottomLeft) + Run(kFrameWidth, glyph::kSingleHorizontal) + "\\ ",
+       Ending::kNewLine});
   strokes.push_back({color::kBlack, std::string(kScale) + "   \\", Ending::kNewLine});
   strokes.push_back({color::kBlue, Run(67, ' ') + "\\ chain ", Ending::kNewLine});
   strokes.push_back({std::nullopt, Run(68, ' ') + "~~~~~~~", Ending::kNewLine});

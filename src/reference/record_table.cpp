@@ -1,28 +1,24 @@
 #include "reference/record_table.h"
 
+#include "console/glyphs.h"
+
 namespace nimbrel {
 
 namespace {
 
-constexpr char kTopLeft = '\xC9';
-constexpr char kTopRight = '\xBB';
-constexpr char kBottomLeft = '\xC8';
-constexpr char kBottomRight = '\xBC';
-constexpr char kHorizontal = '\xCD';
-constexpr char kVertical = '\xBA';
 constexpr std::size_t kInnerWidth = 77;
 constexpr std::size_t kNameWidth = 17;
 
 std::string Edge(char left, char right) {
-  return left + std::string(kInnerWidth, kHorizontal) + right;
+  return left + std::string(kInnerWidth, glyph::kDoubleHorizontal) + right;
 }
 
 // The inner 77 columns between the side borders.
 std::string Boxed(std::string_view inner) {
-  std::string row(1, kVertical);
+  std::string row(1, glyph::kDoubleVertical);
   row += inner;
   row.resize(1 + kInnerWidth, ' ');
-  return row + kVertical;
+  return row + glyph::kDoubleVertical;
 }
 
 std::string Blanks(std::size_t count) {
@@ -32,10 +28,10 @@ std::string Blanks(std::size_t count) {
 }  // namespace
 
 std::string RecordTopBorder() {
-  return Edge(kTopLeft, kTopRight);
+  return Edge(glyph::kDoubleTopLeft, glyph::kDoubleTopRight);
 }
 std::string RecordBottomBorder() {
-  return Edge(kBottomLeft, kBottomRight);
+  return Edge(glyph::kDoubleBottomLeft, glyph::kDoubleBottomRight);
 }
 std::string RecordTitleRow() {
   return Boxed("                      Record Temperatures By State");

@@ -1,5 +1,7 @@
 #include "reference/shade_art.h"
 
+#include "console/glyphs.h"
+
 namespace nimbrel {
 
 namespace {
@@ -10,9 +12,9 @@ struct StandIn {
 };
 
 constexpr StandIn kStandIns[] = {
-    {':', kLightShade},
-    {'=', kMediumShade},
-    {'#', kDarkShade},
+    {':', glyph::kLightShade},
+    {'=', glyph::kMediumShade},
+    {'#', glyph::kDarkShade},
 };
 
 char Shade(char sketch) {

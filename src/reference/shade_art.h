@@ -9,10 +9,6 @@
 
 namespace nimbrel {
 
-inline constexpr char kLightShade = '\xB0';
-inline constexpr char kMediumShade = '\xB1';
-inline constexpr char kDarkShade = '\xB2';
-
 // The art row with its stand-ins turned into shade characters.
 std::string ShadedRow(std::string_view sketch);
 
