@@ -9,9 +9,9 @@
 
 #include "bench/diary_file.h"
 #include "console/fault_sink.h"
-#include "console/posix_file_system.h"
 #include "diary/diary_reader.h"
 #include "diary/listing_line.h"
+#include "platform/posix_file_system.h"
 
 namespace nimbrel::bench {
 namespace {

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/rendering_host.h"
-#include "console/posix_file_system.h"
+#include "platform/posix_file_system.h"
 #include "shell/start_up.h"
 
 namespace nimbrel::bench {

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console/frame_writer.h"
 #include "console/host.h"
-#include "console/printer.h"
+#include "platform/printer.h"
+#include "terminal/frame_writer.h"
 
 namespace nimbrel::bench {
 

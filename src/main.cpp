@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "console/lp_printer.h"
-#include "console/posix_file_system.h"
-#include "console/terminal_host.h"
+#include "platform/lp_printer.h"
+#include "platform/posix_file_system.h"
 #include "shell/command_line.h"
 #include "shell/start_up.h"
+#include "terminal/terminal_host.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <string_view>
 
+#include "common/shared_screens.h"
 #include "console/console.h"
 #include "console/glyphs.h"
-#include "console/shared_screens.h"
 
 namespace nimbrel {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "calculators/calculator_state.h"
-#include "console/services.h"
+#include "common/services.h"
 
 namespace nimbrel {
 

@@ -6,8 +6,8 @@
 
 #include "calculators/calculator_screen.h"
 #include "calculators/calculators.h"
+#include "common/shared_screens.h"
 #include "console/colors.h"
-#include "console/shared_screens.h"
 
 namespace nimbrel {
 

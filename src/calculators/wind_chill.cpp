@@ -5,8 +5,8 @@
 
 #include "calculators/calculator_screen.h"
 #include "calculators/calculators.h"
+#include "common/shared_screens.h"
 #include "console/colors.h"
-#include "console/shared_screens.h"
 #include "console/whole_number.h"
 
 namespace nimbrel {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/shared_screens.h"
+#include "common/shared_screens.h"
 #include "diary/add_day_rules.h"
 #include "diary/diary_appender.h"
 #include "diary/record_line.h"

@@ -2,7 +2,7 @@
 // the diary file, until Q is the answer to the month question.
 #pragma once
 
-#include "console/services.h"
+#include "common/services.h"
 #include "diary/diary_state.h"
 
 namespace nimbrel {

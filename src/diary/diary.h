@@ -1,7 +1,7 @@
 // The weather diary: days added to "weather.dat" and listed from it.
 #pragma once
 
-#include "console/services.h"
+#include "common/services.h"
 #include "diary/diary_state.h"
 
 namespace nimbrel {

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "console/fault_sink.h"
-#include "console/files.h"
 #include "diary/diary_record.h"
+#include "platform/files.h"
 
 namespace nimbrel {
 

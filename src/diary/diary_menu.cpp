@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "console/shared_screens.h"
+#include "common/shared_screens.h"
 #include "diary/add_day_screen.h"
 #include "diary/diary.h"
 #include "diary/listings.h"

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "console/fault_sink.h"
-#include "console/files.h"
 #include "diary/diary_record.h"
+#include "platform/files.h"
 
 namespace nimbrel {
 

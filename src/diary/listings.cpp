@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "common/printed_copy.h"
+#include "common/shared_screens.h"
 #include "console/colors.h"
-#include "console/printed_copy.h"
-#include "console/shared_screens.h"
 #include "diary/diary_reader.h"
 #include "diary/listing_line.h"
 

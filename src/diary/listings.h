@@ -3,8 +3,8 @@
 // lines and a printed copy when asked for.
 #pragma once
 
+#include "common/services.h"
 #include "console/console.h"
-#include "console/services.h"
 #include "diary/diary_state.h"
 
 namespace nimbrel {

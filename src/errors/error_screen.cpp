@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "console/shared_screens.h"
+#include "common/shared_screens.h"
 #include "errors/error_table.h"
 
 namespace nimbrel {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/shared_screens.h"
 #include "console/colors.h"
-#include "console/shared_screens.h"
 #include "errors/error_codes.h"
 #include "errors/host_errors.h"
 #include "forecast/city_file.h"

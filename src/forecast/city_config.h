@@ -1,7 +1,7 @@
 // The user's town for the forecast header, remembered in the city file.
 #pragma once
 
-#include "console/services.h"
+#include "common/services.h"
 #include "forecast/forecast_state.h"
 
 namespace nimbrel {

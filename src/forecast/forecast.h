@@ -2,7 +2,7 @@
 // and the sky to a 24-hour forecast on the screen and, when asked, on paper.
 #pragma once
 
-#include "console/services.h"
+#include "common/services.h"
 #include "forecast/forecast_state.h"
 
 namespace nimbrel {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/shared_screens.h"
+#include "common/shared_screens.h"
 #include "forecast/city_config.h"
 
 namespace nimbrel {

@@ -3,7 +3,7 @@
 // print. Out-of-range answers are refused and asked again.
 #pragma once
 
-#include "console/services.h"
+#include "common/services.h"
 #include "forecast/forecast_readings.h"
 #include "forecast/forecast_state.h"
 

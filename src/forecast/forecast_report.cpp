@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "common/printed_copy.h"
+#include "common/shared_screens.h"
 #include "console/colors.h"
 #include "console/number_format.h"
-#include "console/printed_copy.h"
-#include "console/shared_screens.h"
 #include "forecast/forecast_rules.h"
 #include "forecast/pressure.h"
 

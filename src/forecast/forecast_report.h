@@ -3,7 +3,7 @@
 // separator and the forecast lines. Ends with the way back to the menu.
 #pragma once
 
-#include "console/services.h"
+#include "common/services.h"
 #include "forecast/forecast_readings.h"
 #include "forecast/forecast_state.h"
 

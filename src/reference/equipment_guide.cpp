@@ -1,5 +1,5 @@
+#include "common/shared_screens.h"
 #include "console/colors.h"
-#include "console/shared_screens.h"
 #include "reference/equipment_text.h"
 #include "reference/flowed_text.h"
 #include "reference/psychrometer_drawing.h"

@@ -1,5 +1,5 @@
+#include "common/shared_screens.h"
 #include "console/colors.h"
-#include "console/shared_screens.h"
 #include "reference/humidity_map_art.h"
 #include "reference/reference.h"
 #include "reference/shade_art.h"

@@ -1,7 +1,7 @@
 #include <span>
 
+#include "common/shared_screens.h"
 #include "console/colors.h"
-#include "console/shared_screens.h"
 #include "reference/record_table.h"
 #include "reference/reference.h"
 

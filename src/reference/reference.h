@@ -1,7 +1,7 @@
 // The reference screens: fixed texts, paged with key waits.
 #pragma once
 
-#include "console/services.h"
+#include "common/services.h"
 
 namespace nimbrel {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "calculators/calculators.h"
-#include "console/shared_screens.h"
+#include "common/shared_screens.h"
 #include "diary/diary.h"
 #include "forecast/forecast.h"
 #include "reference/reference.h"

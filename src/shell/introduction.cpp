@@ -1,7 +1,7 @@
 #include "shell/introduction.h"
 
+#include "common/shared_screens.h"
 #include "console/colors.h"
-#include "console/shared_screens.h"
 
 namespace nimbrel {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "common/shared_screens.h"
 #include "console/colors.h"
-#include "console/shared_screens.h"
 #include "shell/dispatch.h"
 
 namespace nimbrel {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "calculators/calculator_state.h"
-#include "console/services.h"
+#include "common/services.h"
 #include "diary/diary_state.h"
 #include "forecast/forecast_state.h"
 

@@ -1,7 +1,7 @@
 #include "shell/start_up.h"
 
 #include "calculators/calculators.h"
-#include "console/shared_screens.h"
+#include "common/shared_screens.h"
 #include "errors/error_trap.h"
 #include "forecast/forecast.h"
 #include "shell/introduction.h"

@@ -2,9 +2,9 @@
 // loop until the user quits. Returns after the farewell.
 #pragma once
 
-#include "console/files.h"
 #include "console/host.h"
-#include "console/printer.h"
+#include "platform/files.h"
+#include "platform/printer.h"
 
 namespace nimbrel {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/shared_screens.h"
+#include "common/shared_screens.h"
 #include "support/screen_text.h"
 #include "support/test_rig.h"
 

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "console/printed_copy.h"
+#include "common/printed_copy.h"
 #include "diary/diary.h"
 #include "diary/diary_samples.h"
 #include "diary/listing_line.h"

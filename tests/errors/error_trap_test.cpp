@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "console/shared_screens.h"
+#include "common/shared_screens.h"
 #include "errors/host_errors.h"
 #include "support/screen_text.h"
 #include "support/test_rig.h"

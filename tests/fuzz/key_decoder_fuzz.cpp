@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "console/cp437.h"
-#include "console/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 // A broken promise stops the run and names itself.
 #define REQUIRE(promise) ((promise) ? void() : Broken(#promise, __LINE__))

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "common/services.h"
 #include "console/colors.h"
 #include "console/keys.h"
-#include "console/services.h"
 #include "support/screen_text.h"
 #include "support/test_rig.h"
 

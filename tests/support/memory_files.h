@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "console/files.h"
+#include "platform/files.h"
 
 namespace nimbrel::testing {
 

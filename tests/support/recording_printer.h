@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/printer.h"
+#include "platform/printer.h"
 
 namespace nimbrel::testing {
 

@@ -2,8 +2,8 @@
 // real error trap, files in memory and a recording printer.
 #pragma once
 
+#include "common/services.h"
 #include "console/console.h"
-#include "console/services.h"
 #include "errors/error_trap.h"
 #include "support/memory_files.h"
 #include "support/recording_printer.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/frame_writer.h"
+#include "terminal/frame_writer.h"
 
 namespace nimbrel {
 

@@ -1,4 +1,4 @@
-#include "console/printed_copy.h"
+#include "common/printed_copy.h"
 
 namespace nimbrel {
 

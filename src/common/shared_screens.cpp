@@ -1,4 +1,4 @@
-#include "console/shared_screens.h"
+#include "common/shared_screens.h"
 
 #include <string>
 

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "console/printer.h"
+#include "platform/printer.h"
 
 namespace nimbrel {
 

@@ -1,4 +1,4 @@
-#include "console/frame_writer.h"
+#include "terminal/frame_writer.h"
 
 #include <gtest/gtest.h>
 

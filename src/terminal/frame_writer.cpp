@@ -1,11 +1,11 @@
-#include "console/frame_writer.h"
+#include "terminal/frame_writer.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 
 #include "console/cp437.h"
-#include "console/cursor_moves.h"
+#include "terminal/cursor_moves.h"
 
 namespace nimbrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "console/cursor_moves.h"
+#include "terminal/cursor_moves.h"
 
 namespace nimbrel {
 namespace {

@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "console/frame_writer.h"
 #include "console/host.h"
-#include "console/key_decoder.h"
-#include "console/terminal_signals.h"
+#include "terminal/frame_writer.h"
+#include "terminal/key_decoder.h"
+#include "terminal/terminal_signals.h"
 
 namespace nimbrel {
 

@@ -1,7 +1,7 @@
 // The program's files on the host: plain POSIX files in the current folder.
 #pragma once
 
-#include "console/files.h"
+#include "platform/files.h"
 
 namespace nimbrel {
 

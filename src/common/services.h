@@ -4,8 +4,8 @@
 
 #include "console/console.h"
 #include "console/fault_sink.h"
-#include "console/files.h"
-#include "console/printer.h"
+#include "platform/files.h"
+#include "platform/printer.h"
 
 namespace nimbrel {
 

@@ -1,4 +1,4 @@
-#include "console/terminal_check.h"
+#include "terminal/terminal_check.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "console/fault_sink.h"
-#include "console/printer.h"
+#include "platform/printer.h"
 
 namespace nimbrel {
 

@@ -1,4 +1,4 @@
-#include "console/terminal_host.h"
+#include "terminal/terminal_host.h"
 
 #include <langinfo.h>
 #include <poll.h>
@@ -12,7 +12,7 @@
 #include <ctime>
 #include <exception>
 
-#include "console/terminal_check.h"
+#include "terminal/terminal_check.h"
 
 namespace nimbrel {
 namespace {
