@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct VTerm;
 struct VTermScreen;
@@ -68,6 +69,9 @@ class PtySession {
   // What the terminal showed before the program started, written to it as
   // by another program (bytes for the emulator, escape sequences allowed).
   void ShowBeforeStart(std::string_view bytes);
+  // A signal the program inherits ignored and blocked, as a parent may
+  // leave it (an exec keeps both).
+  void InheritIgnoredAndBlocked(int signal_number);
 
   // Starts the program in a terminal of that size.
   void Start(int columns = 80, int rows = 25);
@@ -136,6 +140,7 @@ class PtySession {
 
   std::filesystem::path folder_;
   std::map<std::string, std::optional<std::string>> environment_;
+  std::vector<int> inherited_ignored_;
   VTerm* vterm_ = nullptr;
   VTermScreen* screen_ = nullptr;
   int master_ = -1;
