@@ -177,7 +177,22 @@ void PtySession::UnsetEnv(const std::string& name) {
 }
 
 void PtySession::ShowBeforeStart(std::string_view bytes) {
-  vterm_input_write(vterm_, bytes.data(), bytes.size());
+  shown_before_start_ += bytes;
+}
+
+void PtySession::WriteFromAnotherProgram(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(slave_, bytes.data(), bytes.size());
+    if (written < 0 && (errno == EAGAIN || errno == EINTR)) {
+      Pump(Milliseconds{10});
+      continue;
+    }
+    if (written <= 0) {
+      ADD_FAILURE() << "cannot write to the terminal: " << std::strerror(errno);
+      return;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
 }
 
 void PtySession::InheritIgnoredAndBlocked(int signal_number) {
@@ -186,6 +201,7 @@ void PtySession::InheritIgnoredAndBlocked(int signal_number) {
 
 void PtySession::Start(int columns, int rows) {
   vterm_set_size(vterm_, rows, columns);
+  vterm_input_write(vterm_, shown_before_start_.data(), shown_before_start_.size());
   winsize size{};
   size.ws_col = static_cast<unsigned short>(columns);
   size.ws_row = static_cast<unsigned short>(rows);
