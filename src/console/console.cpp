@@ -1,5 +1,6 @@
 #include "console/console.h"
 
+#include "console/error_codes.h"
 #include "console/line_conversion.h"
 #include "console/line_editor.h"
 #include "console/number_format.h"
@@ -7,7 +8,6 @@
 namespace nimbrel {
 
 namespace {
-constexpr int kLineTooLongError = 23;
 constexpr int kLineTooLongLocation = 100;
 }  // namespace
 
@@ -107,7 +107,7 @@ std::string Console::ReadLine() {
         return editor.text();
       case LineEditor::Outcome::kTooLong:
         editor.Finish();
-        if (faults_ != nullptr) faults_->Raise(kLineTooLongError, kLineTooLongLocation);
+        if (faults_ != nullptr) faults_->Raise(error::kLineTooLong, kLineTooLongLocation);
         return editor.text();
     }
   }

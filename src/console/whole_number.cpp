@@ -12,7 +12,7 @@ std::optional<std::int16_t> RoundToWhole(double value) {
 
 std::int16_t StoreWhole(FaultSink& faults, double value, int location) {
   if (auto whole = RoundToWhole(value)) return *whole;
-  faults.Raise(kOverflowError, location);
+  faults.Raise(error::kOverflow, location);
   throw ReturnToMainMenu{};  // overflow never continues
 }
 

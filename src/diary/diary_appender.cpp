@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "console/error_codes.h"
 #include "diary/record_line.h"
-#include "errors/error_codes.h"
 #include "errors/host_errors.h"
 
 namespace nimbrel {

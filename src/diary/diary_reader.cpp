@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "console/error_codes.h"
 #include "diary/record_line.h"
-#include "errors/error_codes.h"
 #include "errors/host_errors.h"
 
 namespace nimbrel {

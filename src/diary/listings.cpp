@@ -62,7 +62,7 @@ class ListingOutput {
   ListingOutput(Services& services, bool printed) : console_(services.console) {
     PageTop(console_);
     if (!printed) return;
-    copy_.emplace(services.printer, services.faults, kPrintBeginLocation);
+    copy_.emplace(services.printer, services.printer_faults, kPrintBeginLocation);
     copy_->Line(kListingHeader, kPrintHeaderLocation);
     copy_->Line("", kPrintHeaderLocation);
   }

@@ -7,7 +7,7 @@
 
 #include "common/shared_screens.h"
 #include "console/colors.h"
-#include "errors/error_codes.h"
+#include "console/error_codes.h"
 #include "errors/host_errors.h"
 #include "forecast/city_file.h"
 

@@ -59,7 +59,7 @@ ForecastLine HeaderLine(const std::string& city_name, const CalendarDate& today)
 class Paper {
  public:
   Paper(Services& services, bool wanted) {
-    if (wanted) copy_.emplace(services.printer, services.faults, kBeginCopyLocation);
+    if (wanted) copy_.emplace(services.printer, services.printer_faults, kBeginCopyLocation);
   }
   void Line(std::string_view text, int location) {
     if (copy_) copy_->Line(text, location);

@@ -5,6 +5,8 @@
 #include <cerrno>
 
 #include "common/shared_screens.h"
+#include "console/error_codes.h"
+#include "errors/error_table.h"
 #include "errors/host_errors.h"
 #include "support/screen_text.h"
 #include "support/test_rig.h"
@@ -97,6 +99,20 @@ TEST(HostErrors, FileFailuresMapToTheirCodes) {
                {ENOTDIR, 76}, {ENAMETOOLONG, 64}, {EBADF, 52}, {EISDIR, 75}, {EXDEV, 75}};
   for (const auto& c : cases)
     EXPECT_EQ(ErrorForFileFailure(c.errno_value), c.code) << c.errno_value;
+}
+
+TEST(HostErrors, PrinterFailuresMapToTheirCodes) {
+  const std::pair<PrinterFailure, int> cases[] = {{PrinterFailure::kTimedOut, 24},
+                                                  {PrinterFailure::kLineLost, 25},
+                                                  {PrinterFailure::kOutOfPaper, 27},
+                                                  {PrinterFailure::kUnavailable, 68}};
+  for (const auto& [failure, code] : cases) EXPECT_EQ(ErrorForPrinterFailure(failure), code);
+}
+
+// A code named for the program's steps but missing from the table would get
+// the unknown code's screen, with no message line.
+TEST(ErrorTable, EveryNamedCodeHasItsRow) {
+  for (int code : error::kNamedCodes) EXPECT_EQ(LookUpError(code).code, code) << code;
 }
 
 }  // namespace
