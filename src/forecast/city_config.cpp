@@ -25,19 +25,12 @@ constexpr std::string_view kTownPrompt = "What city or town do you live in : ";
 constexpr std::string_view kQuoteRefused =
     "                A town name cannot contain a double quote.";
 
-// Raises a failed file step; none of the file errors lets the step be skipped.
-void Check(FaultSink& faults, int errno_value, int location) {
-  if (errno_value == 0) return;
-  RaiseFileFailure(faults, errno_value, location);
-  throw ReturnToMainMenu{};
-}
-
 std::string ReadWhole(FaultSink& faults, OpenFile& file) {
   std::uint64_t size = 0;
-  Check(faults, file.Size(size), kReadLocation);
+  RaiseFileFailure(faults, file.Size(size), kReadLocation);
   std::string bytes(size, '\0');
   std::size_t got = 0;
-  Check(faults, file.ReadAt(0, bytes, got), kReadLocation);
+  RaiseFileFailure(faults, file.ReadAt(0, bytes, got), kReadLocation);
   bytes.resize(got);
   return bytes;
 }
@@ -81,10 +74,10 @@ std::string AskTown(Console& console) {
 void AppendEntry(FaultSink& faults, OpenFile& file, std::string_view existing,
                  std::string_view town) {
   std::uint64_t size = 0;
-  Check(faults, file.Size(size), kAppendLocation);
+  RaiseFileFailure(faults, file.Size(size), kAppendLocation);
   if (const int failure = file.WriteAt(size, EntryToAppend(existing, town))) {
     file.Truncate(size);
-    Check(faults, failure, kAppendLocation);
+    RaiseFileFailure(faults, failure, kAppendLocation);
   }
 }
 
@@ -92,16 +85,19 @@ void AppendEntry(FaultSink& faults, OpenFile& file, std::string_view existing,
 
 void CityConfig(Services& services, ForecastState& state) {
   std::unique_ptr<OpenFile> file;
-  Check(services.faults, services.files.Open(kCityFileName, OpenMode::kRead, file),
-        kOpenToReadLocation);
+  RaiseFileFailure(services.faults, services.files.Open(kCityFileName, OpenMode::kRead, file),
+                   kOpenToReadLocation);
+  if (!file) return;  // an opening the trap let go by leaves nothing to read
   const std::string existing = ReadWhole(services.faults, *file);
   const CityEntryRead last = LastEntry(services.faults, existing);
   state.city_name = last.town;
   if (!last.mark.empty()) return;
 
   file.reset();
-  Check(services.faults, services.files.Open(kCityFileName, OpenMode::kCreateOrOpen, file),
-        kOpenToAppendLocation);
+  RaiseFileFailure(services.faults,
+                   services.files.Open(kCityFileName, OpenMode::kCreateOrOpen, file),
+                   kOpenToAppendLocation);
+  if (!file) return;
   state.city_name = AskTown(services.console);
   AppendEntry(services.faults, *file, existing, state.city_name);
 }

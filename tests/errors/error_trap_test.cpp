@@ -6,8 +6,10 @@
 
 #include "common/shared_screens.h"
 #include "console/error_codes.h"
+#include "console/whole_number.h"
 #include "errors/error_table.h"
 #include "errors/host_errors.h"
+#include "forecast/city_config.h"
 #include "support/screen_text.h"
 #include "support/test_rig.h"
 
@@ -89,6 +91,27 @@ TEST(ErrorTrap, DecisionsFollowTheTable) {
     EXPECT_EQ(continued, c.continues) << c.code;
     EXPECT_EQ(rig.host.waits().size(), c.shows_screen ? 1u : 0u) << c.code;
   }
+}
+
+// Takes every error and lets the failed step go on, as the trap does for
+// some: a step that reports an error leaves that decision to whoever takes
+// it, and goes on soundly when let go.
+class LettingEveryErrorGo final : public FaultSink {
+ public:
+  void Raise(int code, int) override { codes.push_back(code); }
+  std::vector<int> codes;
+};
+
+TEST(ErrorTrap, OnlyTheTrapAbandonsACommand) {
+  LettingEveryErrorGo faults;
+  EXPECT_EQ(StoreWhole(faults, 40000.0, 1), 0);
+
+  TestRig rig;  // no city file, no keys: nothing is read and nothing is asked
+  Services services{rig.console, faults, rig.printer, rig.trap, rig.files};
+  ForecastState state;
+  CityConfig(services, state);
+  EXPECT_EQ(faults.codes, (std::vector<int>{6, 53}));
+  EXPECT_FALSE(rig.files.Has("nimb.cfg"));
 }
 
 TEST(HostErrors, FileFailuresMapToTheirCodes) {
