@@ -10,16 +10,11 @@
 #include "console/error_codes.h"
 #include "errors/host_errors.h"
 #include "forecast/city_file.h"
+#include "forecast/locations.h"
 
 namespace nimbrel {
 
 namespace {
-
-constexpr int kOpenToReadLocation = 2001;
-constexpr int kReadLocation = 2002;
-constexpr int kPastEndLocation = 2003;
-constexpr int kOpenToAppendLocation = 2004;
-constexpr int kAppendLocation = 2005;
 
 constexpr std::string_view kTownPrompt = "What city or town do you live in : ";
 constexpr std::string_view kQuoteRefused =
@@ -27,10 +22,10 @@ constexpr std::string_view kQuoteRefused =
 
 std::string ReadWhole(FaultSink& faults, OpenFile& file) {
   std::uint64_t size = 0;
-  RaiseFileFailure(faults, file.Size(size), kReadLocation);
+  RaiseFileFailure(faults, file.Size(size), location::kCityRead);
   std::string bytes(size, '\0');
   std::size_t got = 0;
-  RaiseFileFailure(faults, file.ReadAt(0, bytes, got), kReadLocation);
+  RaiseFileFailure(faults, file.ReadAt(0, bytes, got), location::kCityRead);
   bytes.resize(got);
   return bytes;
 }
@@ -48,7 +43,7 @@ CityEntryRead LastEntry(FaultSink& faults, std::string_view bytes) {
   while (!fields.AtEnd()) {
     auto town = fields.Next();
     auto mark = fields.Next();
-    if (!town || !mark) faults.Raise(error::kInputPastEnd, kPastEndLocation);
+    if (!town || !mark) faults.Raise(error::kInputPastEnd, location::kCityPastEnd);
     last = {town.value_or(last.town), mark.value_or(last.mark)};
   }
   return last;
@@ -74,10 +69,10 @@ std::string AskTown(Console& console) {
 void AppendEntry(FaultSink& faults, OpenFile& file, std::string_view existing,
                  std::string_view town) {
   std::uint64_t size = 0;
-  RaiseFileFailure(faults, file.Size(size), kAppendLocation);
+  RaiseFileFailure(faults, file.Size(size), location::kCityAppend);
   if (const int failure = file.WriteAt(size, EntryToAppend(existing, town))) {
     file.Truncate(size);
-    RaiseFileFailure(faults, failure, kAppendLocation);
+    RaiseFileFailure(faults, failure, location::kCityAppend);
   }
 }
 
@@ -86,7 +81,7 @@ void AppendEntry(FaultSink& faults, OpenFile& file, std::string_view existing,
 void CityConfig(Services& services, ForecastState& state) {
   std::unique_ptr<OpenFile> file;
   RaiseFileFailure(services.faults, services.files.Open(kCityFileName, OpenMode::kRead, file),
-                   kOpenToReadLocation);
+                   location::kCityOpenToRead);
   if (!file) return;  // an opening the trap let go by leaves nothing to read
   const std::string existing = ReadWhole(services.faults, *file);
   const CityEntryRead last = LastEntry(services.faults, existing);
@@ -96,7 +91,7 @@ void CityConfig(Services& services, ForecastState& state) {
   file.reset();
   RaiseFileFailure(services.faults,
                    services.files.Open(kCityFileName, OpenMode::kCreateOrOpen, file),
-                   kOpenToAppendLocation);
+                   location::kCityOpenToAppend);
   if (!file) return;
   state.city_name = AskTown(services.console);
   AppendEntry(services.faults, *file, existing, state.city_name);
