@@ -129,7 +129,9 @@ bool SearchOnce(Services& services, DiaryState& state, const Search& search) {
   console.MoveCursor(14, 25);
   state.search_text = console.PromptInput<std::string>(search.question);
   if (state.search_text == "Q" || state.search_text == "q") return false;
-  const bool printed = AsksForCopy(console, state, 15, 25);
+  // On the row after the accepted answer: row 15, or lower when the answer
+  // was refused and asked again.
+  const bool printed = AsksForCopy(console, state, console.screen().row(), 25);
   ListingOutput output(services, printed);
   const Filter filter{search.field, state.search_text};
   if (!ListRecords(diary, state.record, filter, output)) {
