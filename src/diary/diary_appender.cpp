@@ -6,6 +6,7 @@
 #include "diary/record_line.h"
 #include "errors/error_codes.h"
 #include "errors/host_errors.h"
+#include "fields/field_writer.h"
 
 namespace nimbrel {
 
@@ -21,16 +22,6 @@ constexpr int kSyncLocation = 4007;
 
 constexpr char kEndMark = '\x1A';  // Ctrl-Z, as some editors leave at the end
 constexpr std::uint64_t kEndMarkReach = 128;
-
-// What a day written after `last` needs first so that it starts a line. After
-// a comma that ends the last field the day follows on the same line: a line
-// end there would be read as one more, empty field, and every field of the
-// day would land one place late.
-std::string_view LineBreakAfter(char last) {
-  if (last == '\n' || last == ',') return "";
-  if (last == '\r') return "\n";
-  return kLineEnd;
-}
 
 }  // namespace
 

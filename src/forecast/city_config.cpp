@@ -9,6 +9,8 @@
 #include "console/colors.h"
 #include "errors/error_codes.h"
 #include "errors/host_errors.h"
+#include "fields/field_reader.h"
+#include "fields/field_writer.h"
 #include "forecast/city_file.h"
 
 namespace nimbrel {
@@ -32,16 +34,6 @@ void Check(FaultSink& faults, int errno_value, int location) {
   throw ReturnToMainMenu{};
 }
 
-std::string ReadWhole(FaultSink& faults, OpenFile& file) {
-  std::uint64_t size = 0;
-  Check(faults, file.Size(size), kReadLocation);
-  std::string bytes(size, '\0');
-  std::size_t got = 0;
-  Check(faults, file.ReadAt(0, bytes, got), kReadLocation);
-  bytes.resize(got);
-  return bytes;
-}
-
 struct CityEntryRead {
   std::string town;
   std::string mark;  // empty: the town is still to be asked
@@ -49,15 +41,17 @@ struct CityEntryRead {
 
 // Takes the fields two at a time; the last pair wins. A file that ends in the
 // middle of a pair is input past its end.
-CityEntryRead LastEntry(FaultSink& faults, std::string_view bytes) {
+CityEntryRead LastEntry(FaultSink& faults, OpenFile& file) {
   CityEntryRead last;
-  FieldReader fields(bytes);
+  FieldReader fields(file);
   while (!fields.AtEnd()) {
-    auto town = fields.Next();
-    auto mark = fields.Next();
-    if (!town || !mark) faults.Raise(error::kInputPastEnd, kPastEndLocation);
-    last = {town.value_or(last.town), mark.value_or(last.mark)};
+    CityEntryRead entry = last;
+    const bool whole = fields.Next(entry.town) && fields.Next(entry.mark);
+    Check(faults, fields.TakeFailure(), kReadLocation);
+    if (!whole) faults.Raise(error::kInputPastEnd, kPastEndLocation);
+    last = std::move(entry);
   }
+  Check(faults, fields.TakeFailure(), kReadLocation);
   return last;
 }
 
@@ -67,7 +61,7 @@ std::string AskTown(Console& console) {
   for (;;) {
     console.MoveCursor(9, 17);
     std::string town = console.PromptInput<std::string>(kTownPrompt);
-    if (FitsCityEntry(town)) return town;
+    if (FitsQuotedField(town)) return town;
     console.Beep();
     console.SetColor(color::kRed);
     console.PrintText(kQuoteRefused, Ending::kNewLine);
@@ -76,13 +70,20 @@ std::string AskTown(Console& console) {
   }
 }
 
-// Appends after the last byte; earlier entries stay, and read as they did.
-// A write that fails leaves the file as it was, not with half an entry.
-void AppendEntry(FaultSink& faults, OpenFile& file, std::string_view existing,
-                 std::string_view town) {
+// Appends after the last byte, on a line of its own; earlier entries stay,
+// and read as they did. A write that fails leaves the file as it was, not
+// with half an entry.
+void AppendEntry(FaultSink& faults, OpenFile& file, std::string_view town) {
   std::uint64_t size = 0;
   Check(faults, file.Size(size), kAppendLocation);
-  if (const int failure = file.WriteAt(size, EntryToAppend(existing, town))) {
+  char last = '\n';
+  std::size_t got = 0;
+  if (size > 0)
+    Check(faults, file.ReadAt(size - 1, std::span<char>(&last, 1), got), kAppendLocation);
+  const std::string entry = std::string(LineBreakAfter(last)) + CityEntry(town);
+  int failure = file.WriteAt(size, entry);
+  if (failure == 0) failure = file.Sync();
+  if (failure != 0) {
     file.Truncate(size);
     Check(faults, failure, kAppendLocation);
   }
@@ -94,8 +95,7 @@ void CityConfig(Services& services, ForecastState& state) {
   std::unique_ptr<OpenFile> file;
   Check(services.faults, services.files.Open(kCityFileName, OpenMode::kRead, file),
         kOpenToReadLocation);
-  const std::string existing = ReadWhole(services.faults, *file);
-  const CityEntryRead last = LastEntry(services.faults, existing);
+  const CityEntryRead last = LastEntry(services.faults, *file);
   state.city_name = last.town;
   if (!last.mark.empty()) return;
 
@@ -103,7 +103,7 @@ void CityConfig(Services& services, ForecastState& state) {
   Check(services.faults, services.files.Open(kCityFileName, OpenMode::kCreateOrOpen, file),
         kOpenToAppendLocation);
   state.city_name = AskTown(services.console);
-  AppendEntry(services.faults, *file, existing, state.city_name);
+  AppendEntry(services.faults, *file, state.city_name);
 }
 
 }  // namespace nimbrel

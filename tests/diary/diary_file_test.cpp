@@ -32,13 +32,6 @@ TEST(RecordLine, TenQuotedFieldsJoinedByCommasThenCrLf) {
             "\"12,13\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
 }
 
-TEST(RecordLine, OnlyTextsWithoutDoubleQuotesFit) {
-  EXPECT_TRUE(FitsDiaryField("12,13"));
-  EXPECT_TRUE(FitsDiaryField(""));
-  EXPECT_FALSE(FitsDiaryField("30\""));
-  EXPECT_FALSE(FitsDiaryField("\""));
-}
-
 // --- Appending ------------------------------------------------------------
 
 struct AppendCase {

@@ -119,11 +119,12 @@ TEST(FaultInjection, EveryFailureOfTheCityFileShowsItsScreenAndGoesToTheMenu) {
   const std::string fresh = "\"\",\"\"\r\n";  // the town is still to be asked
   const FileStep steps[] = {
       {"opening to read", FileOp::kOpen, 1, "g"},
-      {"finding the size to read", FileOp::kSize, 1, "g"},
       {"reading", FileOp::kRead, 1, "g"},
       {"opening to append", FileOp::kOpen, 2, "g"},
-      {"finding the end to append at", FileOp::kSize, 2, "gElko\r"},
+      {"finding the end to append at", FileOp::kSize, 1, "gElko\r"},
+      {"reading the last byte before the end", FileOp::kRead, 2, "gElko\r"},
       {"appending the town", FileOp::kWrite, 1, "gElko\r"},
+      {"making the town safe on the disk", FileOp::kSync, 1, "gElko\r"},
   };
   for (const FileStep& step : steps) {
     for (const HostFailure& failure : kHostFailures) {
