@@ -11,6 +11,7 @@
 #include "errors/host_errors.h"
 #include "fields/field_reader.h"
 #include "fields/field_writer.h"
+#include "fields/line_appender.h"
 #include "forecast/city_file.h"
 
 namespace nimbrel {
@@ -70,23 +71,11 @@ std::string AskTown(Console& console) {
   }
 }
 
-// Appends after the last byte, on a line of its own; earlier entries stay,
-// and read as they did. A write that fails leaves the file as it was, not
-// with half an entry.
+// Appends after the file's end as it is now, on a line of its own; earlier
+// entries stay, and read as they did. A write that fails leaves the file as
+// it was, not with half an entry.
 void AppendEntry(FaultSink& faults, OpenFile& file, std::string_view town) {
-  std::uint64_t size = 0;
-  Check(faults, file.Size(size), kAppendLocation);
-  char last = '\n';
-  std::size_t got = 0;
-  if (size > 0)
-    Check(faults, file.ReadAt(size - 1, std::span<char>(&last, 1), got), kAppendLocation);
-  const std::string entry = std::string(LineBreakAfter(last)) + CityEntry(town);
-  int failure = file.WriteAt(size, entry);
-  if (failure == 0) failure = file.Sync();
-  if (failure != 0) {
-    file.Truncate(size);
-    Check(faults, failure, kAppendLocation);
-  }
+  Check(faults, AppendLine(file, CityEntry(town), EndMarks::kIgnored).errno_value, kAppendLocation);
 }
 
 }  // namespace
