@@ -38,10 +38,10 @@ constexpr std::uint8_t kKnownScans[] = {59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 
 }
 
 bool IsKnownKey(const KeyCode& key) {
-  if (key.size() == 1) return key[0] != '\0';
-  if (!nimbrel::IsScanKey(key)) return false;
+  if (key.is_character()) return true;
+  if (!key.is_scan()) return false;
   for (std::uint8_t scan : kKnownScans) {
-    if (static_cast<std::uint8_t>(key[1]) == scan) return true;
+    if (key.scan() == scan) return true;
   }
   return false;
 }

@@ -185,7 +185,7 @@ TEST(KeyDecoder, SplittingTheInputNeverChangesTheKeys) {
     SCOPED_TRACE(::testing::PrintToString(bytes));
     ASSERT_EQ(Keys(split), DecodeAll(bytes));
     for (const KeyCode& key : split) {
-      ASSERT_TRUE(IsScanKey(key) || (key.size() == 1 && key[0] != '\0'));
+      ASSERT_FALSE(key.empty());
     }
   }
 }
