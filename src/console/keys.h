@@ -45,6 +45,7 @@ constexpr KeyCode ScanKey(std::uint8_t scan) {
 
 // PC scan codes of the keys without a character.
 namespace scan {
+inline constexpr std::uint8_t kShiftTab = 15;
 inline constexpr std::uint8_t kF1 = 59;  // F1..F10 are 59..68
 inline constexpr std::uint8_t kF10 = 68;
 inline constexpr std::uint8_t kHome = 71;
@@ -59,6 +60,10 @@ inline constexpr std::uint8_t kInsert = 82;
 inline constexpr std::uint8_t kDelete = 83;
 inline constexpr std::uint8_t kF11 = 133;
 inline constexpr std::uint8_t kF12 = 134;
+// A key the terminal names that the PC keyboard has no code for (F13 and up,
+// keypad and other keys of particular terminals): no screen takes it as a
+// command, every press-any-key wait takes it as a key.
+inline constexpr std::uint8_t kUnknown = 255;
 }  // namespace scan
 
 // Control characters the line editor and the terminal treat specially.
