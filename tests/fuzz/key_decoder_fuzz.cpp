@@ -73,8 +73,7 @@ std::deque<KeyCode> Decode(const std::string& bytes, const std::vector<std::size
 // Code-page-437 text as a terminal in a UTF-8 locale sends it.
 std::string Utf8Of(const std::string& cp437) {
   std::string out;
-  for (char c : cp437)
-    nimbrel::AppendUtf8(nimbrel::Cp437ToUnicode(static_cast<std::uint8_t>(c)), out);
+  nimbrel::AppendCp437AsUtf8(cp437, out);
   return out;
 }
 
