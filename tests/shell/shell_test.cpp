@@ -87,14 +87,21 @@ TEST(MainMenu, AKeyPressedDuringTheNoticePauseIsTheNextChoice) {
   EXPECT_EQ(rig.host.Now(), Host::Milliseconds{700});
 }
 
-TEST(MainMenu, ScanKeysAreRefused) {
+TEST(MainMenu, ScanKeysAndTheZeroCharacterAreRefused) {
   TestRig rig;
-  rig.host.Type(" ");
-  rig.host.Press(ScanKey(scan::kF1));
-  rig.host.Press(ScanKey(scan::kUp));
+  rig.host.Press(ScanKey(scan::kUnknown));  // ends the introduction
+  const KeyCode refused[] = {ScanKey(scan::kF1),
+                             ScanKey(scan::kUp),
+                             ScanKey(scan::kShiftTab),
+                             ScanKey(scan::kUnknown),
+                             ScanKey(16) /* Alt+Q */,
+                             ScanKey(34) /* Alt+G */,
+                             CharKey('\0')};
+  for (const KeyCode& key : refused) rig.host.Press(key);
   rig.host.Type("q");
   StartUp(rig.host, rig.printer, rig.files);
-  EXPECT_EQ(rig.host.bells(), 2);
+  EXPECT_EQ(rig.host.bells(), 7);
+  EXPECT_EQ(Row(rig.host.shown(), 2), " Thank you for using Nimbrel!");
 }
 
 TEST(Farewell, LeavesTheThankYouOnBlackWithCyanCurrent) {
