@@ -18,7 +18,6 @@ using testing::TestRig;
 const std::string kBarometerPrompt = "              Enter barometer reading in inches of mercury:";
 const std::string kTrendPrompt = "              Is the barometer R)ising, F)alling, or S)teady";
 const std::string kNotice = "                    Choose one of the available options.";
-const std::string kPlanet = "                        This is planet Earth, remember ?";
 
 // A dialogue for a town already in the city file. Every key is one wait, so
 // the screen as an answer starts is waits()[keys typed before it]; a key
@@ -129,8 +128,12 @@ TEST(ForecastDialogue, BarometerOutsideTwentySevenToThirtyFourIsNotOnPlanetEarth
   EXPECT_EQ(d.rig.host.bells(), 3);
   ASSERT_EQ(d.rig.host.pauses().size(), 3u);
   const Screen& planet = d.rig.host.pauses()[0];
-  for (int row : {1, 2, 3, 4, 6}) EXPECT_EQ(Row(planet, row), "") << row;
-  EXPECT_EQ(Row(planet, 5), kPlanet);
+  EXPECT_TRUE(ScreenIs(planet, R"(
+
+
+
+
+                        This is planet Earth, remember ?)"));
   // Asked again right under a fresh frame; the next question three rows on.
   const Screen& again = d.At(11);
   EXPECT_EQ(Row(again, 7), kBarometerPrompt + " 27");
