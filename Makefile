@@ -13,9 +13,10 @@ all: build
 # $(1) is the folder, $(2) what the goal adds to CMAKE_FLAGS.
 configure = cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(2) $(CMAKE_FLAGS)
 
-# The program alone: a C++20 compiler, CMake and make are all it needs.
+# The program alone: a C++20 compiler, CMake and make are all it needs, and
+# its build looks for no test package (`make test` turns the tests on again).
 build:
-	$(call configure,$(BUILD))
+	$(call configure,$(BUILD),-DNIMBREL_TESTS=OFF)
 	cmake --build $(BUILD) -j $(JOBS) --target nimbrel
 
 # The program works in the folder it is started in; run/ is that folder for `make run`.
