@@ -82,7 +82,7 @@ void ForecastReport(Services& services, const ForecastState& state,
   const ForecastLine pressure = PressureLine(readings.barometer, millibars);
   PrintLine(console, pressure);
 
-  Paper paper(services, readings.print_choice == "Y");
+  Paper paper(services, readings.print_choice == PrintChoice::kPrintedCopy);
   paper.EmptyLines(4, location::kReportTopLines);
   paper.Line(kPaperTitle, location::kReportTitle);
   paper.EmptyLines(1, location::kReportTitle);
