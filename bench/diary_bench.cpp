@@ -56,7 +56,7 @@ void BM_SearchThatFindsNothing(benchmark::State& state) {
     int matches = 0;
     while (!diary.AtEnd()) {
       diary.Read(record);
-      if (SameText(record.month, "13")) ++matches;
+      if (SameTextAnyCase(record.month, "13")) ++matches;
     }
     benchmark::DoNotOptimize(matches);
   }

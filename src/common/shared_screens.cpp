@@ -41,16 +41,12 @@ void PrintBlankRows(Console& console, int count) {
   for (int row = 0; row < count; ++row) console.PrintText("", Ending::kNewLine);
 }
 
-void WaitAnyKey(Console& console) {
-  console.WaitKey();
-}
-
 void ReturnToMenuPrompt(Console& console) {
   console.PrintText("", Ending::kNewLine);
   console.SetColor(color::kBlack);
   console.MoveCursor(22, 18);
   console.PrintText("  Press any key to return to menu...", Ending::kNewLine);
-  WaitAnyKey(console);
+  console.WaitAnyKey();
   console.SetColor(color::kBlue);
 }
 

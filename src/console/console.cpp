@@ -66,7 +66,7 @@ KeyCode Console::PollKey() {
   return key;
 }
 
-KeyCode Console::WaitKey() {
+KeyCode Console::WaitAnyKey() {
   Flush(false);
   while (keys_.empty()) host_.WaitForKeys(std::nullopt, keys_);
   return PollKey();

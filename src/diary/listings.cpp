@@ -24,7 +24,7 @@ struct Filter {
   std::string_view wanted;
 
   bool Shows(const DiaryRecord& record) const {
-    return field == nullptr || SameText(record.*field, wanted);
+    return field == nullptr || SameTextAnyCase(record.*field, wanted);
   }
 };
 
@@ -108,7 +108,7 @@ void MenuPrompt(Console& console) {
   console.SetColor(color::kBlack);
   PrintBlankRows(console, 1);
   console.PrintText(" Press any key for menu...", Ending::kNewLine);
-  WaitAnyKey(console);
+  console.WaitAnyKey();
   console.SetColor(color::kBlue);
 }
 
@@ -176,7 +176,7 @@ void ListingPause(Console& console) {
   console.SetColor(color::kBlack);
   PrintBlankRows(console, 1);
   console.PrintText("  Press any key for more...", Ending::kNewLine);
-  WaitAnyKey(console);
+  console.WaitAnyKey();
   console.SetColor(color::kBlue);
   PrintBlankRows(console, 1);
 }

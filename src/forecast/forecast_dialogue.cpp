@@ -127,7 +127,7 @@ PrintChoice AskPrintChoice(Console& console) {
   const std::string answer = console.PromptInput<std::string>(kPrintQuestion);
   if (answer != "Y" && answer != "y") return PrintChoice::kScreenOnly;
   console.PrintText(kReadyPrompt, Ending::kNewLine);
-  WaitAnyKey(console);
+  console.WaitAnyKey();
   return PrintChoice::kPrintedCopy;
 }
 

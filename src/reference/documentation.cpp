@@ -16,7 +16,7 @@ void PageBreak(Console& console) {
   console.SetColor(color::kBlack);
   PrintBlankRows(console, 1);
   console.PrintText(" Press any key for more...", Ending::kNewLine);
-  WaitAnyKey(console);
+  console.WaitAnyKey();
   PrintBlankRows(console, 1);
   console.ClearScreen();
   PrintBlankRows(console, 1);

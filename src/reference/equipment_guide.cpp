@@ -14,7 +14,7 @@ void PageBreak(Console& console) {
   console.SetColor(color::kBlack);
   PrintBlankRows(console, 1);
   console.PrintText("  Press any key for more...", Ending::kNewLine);
-  WaitAnyKey(console);
+  console.WaitAnyKey();
   console.ClearScreen();
   PrintBlankRows(console, 1);
   console.SetColor(color::kBlue);

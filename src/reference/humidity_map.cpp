@@ -30,7 +30,7 @@ void HumidityMap(Services& services) {
   console.SetColor(color::kBlack);
   console.MoveCursor(kPromptRow, kPromptColumn);
   console.PrintText("Press any key for menu...", Ending::kNewLine);
-  WaitAnyKey(console);
+  console.WaitAnyKey();
 }
 
 }  // namespace nimbrel

@@ -14,7 +14,7 @@ void PageBreak(Console& console) {
   console.SetColor(color::kMagenta);
   PrintBlankRows(console, 1);
   console.PrintText("  Press any key for more...", Ending::kNewLine);
-  WaitAnyKey(console);
+  console.WaitAnyKey();
   PrintBlankRows(console, 1);
   console.SetColor(color::kBlue);
   console.ClearScreen();
@@ -54,7 +54,7 @@ void WeatherFacts(Services& services) {
   console.SetColor(color::kMagenta);
   PrintBlankRows(console, 1);
   console.PrintText("  Press any key for menu...", Ending::kNewLine);
-  WaitAnyKey(console);
+  console.WaitAnyKey();
   console.SetColor(color::kBlue);
 }
 
