@@ -26,7 +26,6 @@ struct Cell {
 struct Colors {
   std::uint8_t fg = 7;
   std::uint8_t bg = 0;
-  std::uint8_t border = 0;
 };
 
 class Screen {
