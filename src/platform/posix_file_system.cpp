@@ -14,7 +14,7 @@ namespace nimbrel {
 
 namespace {
 
-class PosixFile : public OpenFile {
+class PosixFile final : public OpenFile {
  public:
   explicit PosixFile(int fd) : fd_(fd) {}
   ~PosixFile() override { ::close(fd_); }
