@@ -2,6 +2,7 @@
 #include "console/colors.h"
 #include "reference/equipment_text.h"
 #include "reference/flowed_text.h"
+#include "reference/page_break.h"
 #include "reference/psychrometer_drawing.h"
 #include "reference/reference.h"
 
@@ -9,16 +10,7 @@ namespace nimbrel {
 
 namespace {
 
-// The prompt in black, then a fresh screen whose text starts on row 2 in blue.
-void PageBreak(Console& console) {
-  console.SetColor(color::kBlack);
-  PrintBlankRows(console, 1);
-  console.PrintText("  Press any key for more...", Ending::kNewLine);
-  console.WaitAnyKey();
-  console.ClearScreen();
-  PrintBlankRows(console, 1);
-  console.SetColor(color::kBlue);
-}
+constexpr std::string_view kMorePrompt = "  Press any key for more...";
 
 // The heading and the first scale row keep the colour the menu left (black).
 void DrawPsychrometer(Console& console) {
@@ -38,13 +30,13 @@ void EquipmentGuide(Services& services) {
   Console& console = services.console;
   DrawPsychrometer(console);
   PrintTexts(console, kEquipmentPage1);
-  PageBreak(console);
+  PageBreak(console, color::kBlack, kMorePrompt);
   PrintTexts(console, kEquipmentPage2);
-  PageBreak(console);
+  PageBreak(console, color::kBlack, kMorePrompt);
   PrintTexts(console, kEquipmentPage3);
-  PageBreak(console);
+  PageBreak(console, color::kBlack, kMorePrompt);
   PrintTexts(console, kEquipmentPage4);
-  PageBreak(console);
+  PageBreak(console, color::kBlack, kMorePrompt);
 }
 
 }  // namespace nimbrel
