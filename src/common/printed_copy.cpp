@@ -33,6 +33,24 @@ void PrintedCopy::Finish(int location) {
   }
 }
 
+OptionalCopy::OptionalCopy(Printer& printer, PrinterFaultSink& faults, bool wanted, int location) {
+  if (wanted) copy_.emplace(printer, faults, location);
+}
+
+void OptionalCopy::Line(std::string_view cp437, int location) {
+  if (copy_) copy_->Line(cp437, location);
+}
+
+void OptionalCopy::EmptyLines(int count, int location) {
+  if (copy_) copy_->EmptyLines(count, location);
+}
+
+void OptionalCopy::FooterAndFinish(int footer_location, int finish_location) {
+  if (!copy_) return;
+  PrintFooter(*copy_, footer_location);
+  copy_->Finish(finish_location);
+}
+
 void PrintFooter(PrintedCopy& copy, int location) {
   static constexpr std::string_view kLines[] = {
       "  ~~~~~~~~~~~~~~~~~",
