@@ -1,5 +1,7 @@
 #include "common/printed_copy.h"
 
+#include "common/version.h"
+
 namespace nimbrel {
 
 PrintedCopy::PrintedCopy(Printer& printer, PrinterFaultSink& faults, int location)
@@ -54,7 +56,7 @@ void OptionalCopy::FooterAndFinish(int footer_location, int finish_location) {
 void PrintFooter(PrintedCopy& copy, int location) {
   static constexpr std::string_view kLines[] = {
       "  ~~~~~~~~~~~~~~~~~",
-      "  Nimbrel - version 3.50, the home weather watcher's forecaster",
+      "  " NIMBREL_TITLE ", the home weather watcher's forecaster",
       "  For help, questions or to report a problem, see the README",
       "  file that comes with the program: it tells where problems",
       "  are reported and how to describe what happened.",

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/version.h"
 #include "console/colors.h"
 #include "console/glyphs.h"
 
@@ -31,7 +32,7 @@ void TitleFrame(Console& console) {
   console.ClearScreen();
   console.PrintText(BoxEdge(glyph::kDoubleTopLeft, glyph::kDoubleTopRight), Ending::kStay);
   BannerRow(console, 2, "");
-  BannerRow(console, 16, "Nimbrel - version 3.50");
+  BannerRow(console, 16, NIMBREL_TITLE);
   BannerRow(console, 18, "Forecasts, calculators and a diary for home weather watchers");
   BannerRow(console, 2, "");
   console.PrintText(BoxEdge(glyph::kDoubleBottomLeft, glyph::kDoubleBottomRight), Ending::kStay);

@@ -5,6 +5,7 @@
 
 #include "common/printed_copy.h"
 #include "common/shared_screens.h"
+#include "common/version.h"
 #include "console/colors.h"
 #include "console/number_format.h"
 #include "forecast/forecast_rules.h"
@@ -16,7 +17,7 @@ namespace nimbrel {
 namespace {
 
 // The top of a printed copy names the program, centred over the separator.
-constexpr std::string_view kPaperTitle = "                             Nimbrel - version 3.50";
+constexpr std::string_view kPaperTitle = "                             " NIMBREL_TITLE;
 
 std::string Joined(const ForecastLine& items) {
   std::string line;
