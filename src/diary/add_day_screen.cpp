@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/shared_screens.h"
+#include "console/glyphs.h"
 #include "diary/add_day_rules.h"
 #include "diary/diary_appender.h"
 #include "diary/record_line.h"
@@ -24,7 +25,8 @@ struct Question {
 };
 
 constexpr Question kMonth = {16, "Month : ", &DiaryRecord::month, 16, 14};
-constexpr Question kDay = {16, "Day :\xFF", &DiaryRecord::day, 16, 14};
+const std::string kDayPrompt = std::string("Day :") + glyph::kNonBreakingSpace;
+const Question kDay = {16, kDayPrompt, &DiaryRecord::day, 16, 14};
 constexpr Question kYear = {16, "Year, 19-", &DiaryRecord::year, 18, 30};
 constexpr Question kReadings[] = {
     {18, "Today's High temp : ", &DiaryRecord::high, 18, 29},
