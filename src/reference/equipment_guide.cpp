@@ -1,3 +1,5 @@
+#include <span>
+
 #include "common/shared_screens.h"
 #include "console/colors.h"
 #include "reference/equipment_text.h"
@@ -11,6 +13,9 @@ namespace nimbrel {
 namespace {
 
 constexpr std::string_view kMorePrompt = "  Press any key for more...";
+
+constexpr std::span<const std::string_view> kPages[] = {kEquipmentPage1, kEquipmentPage2,
+                                                        kEquipmentPage3, kEquipmentPage4};
 
 // The heading and the first scale row keep the colour the menu left (black).
 void DrawPsychrometer(Console& console) {
@@ -29,14 +34,10 @@ void DrawPsychrometer(Console& console) {
 void EquipmentGuide(Services& services) {
   Console& console = services.console;
   DrawPsychrometer(console);
-  PrintTexts(console, kEquipmentPage1);
-  PageBreak(console, color::kBlack, kMorePrompt);
-  PrintTexts(console, kEquipmentPage2);
-  PageBreak(console, color::kBlack, kMorePrompt);
-  PrintTexts(console, kEquipmentPage3);
-  PageBreak(console, color::kBlack, kMorePrompt);
-  PrintTexts(console, kEquipmentPage4);
-  PageBreak(console, color::kBlack, kMorePrompt);
+  for (std::span<const std::string_view> page : kPages) {
+    PrintTexts(console, page);
+    PageBreak(console, color::kBlack, kMorePrompt);  // after the last page too
+  }
 }
 
 }  // namespace nimbrel
