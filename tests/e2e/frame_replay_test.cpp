@@ -31,7 +31,7 @@ int ProgramColor(const VTermColor& color) {
 
 Colors RandomColors(Random& random) {
   return {static_cast<std::uint8_t>(Uniform(random, 0, 15)),
-          static_cast<std::uint8_t>(Uniform(random, 0, 7)), 0};
+          static_cast<std::uint8_t>(Uniform(random, 0, 7))};
 }
 
 // A run of cells on one row: text of any bytes, or blanks that may differ
