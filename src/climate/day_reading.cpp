@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 namespace nimbrel {
 namespace {
@@ -138,9 +137,16 @@ DayFigures ReadFigures(const StoredRecord& record) {
   return figures;
 }
 
+// Written digit by digit: an export writes a date for every record.
 std::string IsoDate(const CalendarDate& date) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+  std::string text = "0000-00-00";
+  const auto put = [&](std::size_t end, int value, int digits) {
+    for (int i = 0; i < digits; ++i, value /= 10)
+      text[end - i] = static_cast<char>('0' + value % 10);
+  };
+  put(3, date.year, 4);
+  put(6, date.month, 2);
+  put(9, date.day, 2);
   return text;
 }
 
