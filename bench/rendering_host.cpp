@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "errors/error_codes.h"
-
 namespace nimbrel::bench {
 
 RenderingHost::RenderingHost(std::string_view keys) {
@@ -30,14 +28,14 @@ void RenderingHost::WaitForKeys(std::optional<Milliseconds> timeout, std::deque<
   script_.pop_front();
 }
 
-int AbsentPrinter::BeginCopy() {
-  return error::kDeviceUnavailable;
+PrinterFailure AbsentPrinter::BeginCopy() {
+  return PrinterFailure::kUnavailable;
 }
-int AbsentPrinter::PrintLine(std::string_view) {
-  return error::kDeviceUnavailable;
+PrinterFailure AbsentPrinter::PrintLine(std::string_view) {
+  return PrinterFailure::kUnavailable;
 }
-int AbsentPrinter::FinishCopy() {
-  return error::kDeviceUnavailable;
+PrinterFailure AbsentPrinter::FinishCopy() {
+  return PrinterFailure::kUnavailable;
 }
 
 }  // namespace nimbrel::bench

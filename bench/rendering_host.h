@@ -41,9 +41,9 @@ class RenderingHost : public Host {
 // A printer that refuses every copy, as one that is not there.
 class AbsentPrinter : public Printer {
  public:
-  int BeginCopy() override;
-  int PrintLine(std::string_view) override;
-  int FinishCopy() override;
+  PrinterFailure BeginCopy() override;
+  PrinterFailure PrintLine(std::string_view) override;
+  PrinterFailure FinishCopy() override;
   void CancelCopy() override {}
 };
 

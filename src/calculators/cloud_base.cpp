@@ -8,6 +8,7 @@
 
 #include "calculators/calculator_screen.h"
 #include "calculators/calculators.h"
+#include "calculators/locations.h"
 #include "common/shared_screens.h"
 #include "console/colors.h"
 #include "console/whole_number.h"
@@ -21,8 +22,6 @@ constexpr std::int16_t kHighestAirTemperature = 120;
 constexpr std::int16_t kLowestWetBulb = 33;
 constexpr float kFeetPerUnit = 1000.0f;
 constexpr float kSpreadPerUnit = 4.4f;  // degrees F of spread per 1000 feet
-
-constexpr int kHeightStore = 3040;
 
 // The kinds of cloud by height, lowest first: the first band the base lies
 // below names it.
@@ -81,7 +80,8 @@ std::optional<BulbReadings> AskBulbReadings(Console& console) {
 
 std::int16_t CloudBaseFeet(FaultSink& faults, BulbReadings readings) {
   const int spread = readings.air - readings.wet;
-  return StoreWhole(faults, spread * double{kFeetPerUnit} / kSpreadPerUnit, kHeightStore);
+  return StoreWhole(faults, spread * double{kFeetPerUnit} / kSpreadPerUnit,
+                    location::kCloudBaseHeight);
 }
 
 std::string_view CloudKind(std::int16_t feet) {

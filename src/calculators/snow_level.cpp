@@ -8,6 +8,7 @@
 #include "calculators/calculators.h"
 #include "common/shared_screens.h"
 #include "console/colors.h"
+#include "console/real_number.h"
 
 namespace nimbrel {
 
@@ -19,6 +20,9 @@ constexpr float kCoolingBelowClouds = 5.487f;    // degrees F per 1000 feet
 constexpr float kCoolingAboveClouds = 3.786f;
 constexpr float kRoundingAddend = 0.5f;
 constexpr float kFreezing = 32.0f;
+
+constexpr int kLevelStore = 3050;
+constexpr int kSeaLevelStore = 3051;
 
 struct SnowReadings {
   float average_temperature;
@@ -55,11 +59,13 @@ std::optional<SnowReadings> AskSnowReadings(Console& console) {
   return SnowReadings{average, answer == "y" || answer == "Y", elevation};
 }
 
-// Feet above the user's elevation, rounded half up to a whole number of feet.
-float SnowLevelFeet(const SnowReadings& readings) {
+// Feet above the user's elevation, rounded half up to a whole number of feet;
+// a level beyond the largest real is error 6.
+float SnowLevelFeet(FaultSink& faults, const SnowReadings& readings) {
   const float cooling = readings.above_clouds ? kCoolingAboveClouds : kCoolingBelowClouds;
-  const auto feet = static_cast<float>(
-      (double{readings.average_temperature} * kFeetPerUnit + kFreezingTimesUnit) / cooling);
+  const float feet = StoreReal(
+      faults, (double{readings.average_temperature} * kFeetPerUnit + kFreezingTimesUnit) / cooling,
+      kLevelStore);
   return static_cast<float>(std::floor(double{feet} + kRoundingAddend));
 }
 
@@ -75,12 +81,14 @@ void SnowLevel(Services& services) {
   Console& console = services.console;
   auto readings = AskSnowReadings(console);
   while (!readings) readings = AskSnowReadings(console);
-  const float feet = SnowLevelFeet(*readings);
+  const float feet = SnowLevelFeet(services.faults, *readings);
+  const float above_sea =
+      StoreReal(services.faults, double{feet} + readings->elevation, kSeaLevelStore);
 
   TitleFrame(console);
   PrintBlankRows(console, 2);
   console.SetColor(color::kLightBlue);
-  PrintLevelLine(console, "  The snow level above sea-level is", feet + readings->elevation);
+  PrintLevelLine(console, "  The snow level above sea-level is", above_sea);
   PrintBlankRows(console, 1);
   PrintLevelLine(console, "  The snow level above your elevation is", feet);
   PrintBlankRows(console, 2);

@@ -5,6 +5,7 @@
 
 #include "calculators/calculator_screen.h"
 #include "calculators/calculators.h"
+#include "calculators/locations.h"
 #include "common/shared_screens.h"
 #include "console/colors.h"
 #include "console/whole_number.h"
@@ -38,9 +39,10 @@ struct Conversion {
 };
 
 constexpr Conversion kCelsiusToFahrenheit = {
-    "                       Enter degrees Celsius: ", "C equals", "F", FloorFahrenheit, 3020};
+    "                       Enter degrees Celsius: ", "C equals", "F", FloorFahrenheit,
+    location::kFahrenheitResult};
 constexpr Conversion kFahrenheitToCelsius = {"                       Enter degrees F: ", "F EQUALS",
-                                             "C", FloorCelsius, 3021};
+                                             "C", FloorCelsius, location::kCelsiusResult};
 
 void Convert(Services& services, const Conversion& conversion) {
   Console& console = services.console;

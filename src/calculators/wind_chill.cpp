@@ -5,6 +5,7 @@
 
 #include "calculators/calculator_screen.h"
 #include "calculators/calculators.h"
+#include "calculators/locations.h"
 #include "common/shared_screens.h"
 #include "console/colors.h"
 #include "console/whole_number.h"
@@ -23,9 +24,6 @@ constexpr int kIndexOffset = 1112;
 constexpr float kIndexDivisor = -12.2f;
 constexpr std::int16_t kLowestSpeed = 3;
 
-constexpr int kIndexStore = 3010;
-constexpr int kResultStore = 3011;
-
 // The equivalent temperature in whole degrees F; a value that does not fit a
 // whole number is error 6.
 std::int16_t WindChillFactor(FaultSink& faults, std::int16_t temperature, std::int16_t speed) {
@@ -34,9 +32,9 @@ std::int16_t WindChillFactor(FaultSink& faults, std::int16_t temperature, std::i
   const double cooling =
       kRootFactor * std::sqrt(metres_per_second) - metres_per_second + double{kIndexAddend};
   const double index = cooling * (double{kSkinTemperature} - temperature) * kDegreeFactor;
-  const std::int16_t whole_index = StoreWhole(faults, index, kIndexStore);
+  const std::int16_t whole_index = StoreWhole(faults, index, location::kWindChillIndex);
   const int offset_index = whole_index - kIndexOffset;  // exact: may leave the 16-bit range
-  return StoreWhole(faults, offset_index / double{kIndexDivisor}, kResultStore);
+  return StoreWhole(faults, offset_index / double{kIndexDivisor}, location::kWindChillResult);
 }
 
 }  // namespace

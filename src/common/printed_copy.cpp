@@ -2,11 +2,11 @@
 
 namespace nimbrel {
 
-PrintedCopy::PrintedCopy(Printer& printer, FaultSink& faults, int location)
+PrintedCopy::PrintedCopy(Printer& printer, PrinterFaultSink& faults, int location)
     : printer_(printer), faults_(faults) {
-  if (const int error = printer_.BeginCopy()) {
+  if (const PrinterFailure failure = printer_.BeginCopy(); failure != PrinterFailure::kNone) {
     printer_.CancelCopy();
-    faults_.Raise(error, location);
+    faults_.RaisePrinterFailure(failure, location);
     return;  // the copy never began, so there is nothing to cancel later
   }
   open_ = true;
@@ -17,7 +17,9 @@ PrintedCopy::~PrintedCopy() {
 }
 
 void PrintedCopy::Line(std::string_view cp437, int location) {
-  if (const int error = printer_.PrintLine(cp437)) faults_.Raise(error, location);
+  if (const PrinterFailure failure = printer_.PrintLine(cp437); failure != PrinterFailure::kNone) {
+    faults_.RaisePrinterFailure(failure, location);
+  }
 }
 
 void PrintedCopy::EmptyLines(int count, int location) {
@@ -26,7 +28,9 @@ void PrintedCopy::EmptyLines(int count, int location) {
 
 void PrintedCopy::Finish(int location) {
   open_ = false;
-  if (const int error = printer_.FinishCopy()) faults_.Raise(error, location);
+  if (const PrinterFailure failure = printer_.FinishCopy(); failure != PrinterFailure::kNone) {
+    faults_.RaisePrinterFailure(failure, location);
+  }
 }
 
 void PrintFooter(PrintedCopy& copy, int location) {

@@ -4,15 +4,22 @@
 
 #include <string_view>
 
-#include "console/fault_sink.h"
 #include "platform/printer.h"
 
 namespace nimbrel {
 
+// Where a printed copy reports a printer that failed. The error trap takes
+// each failure as its numbered error, and returns when the copy goes on.
+class PrinterFaultSink {
+ public:
+  virtual ~PrinterFaultSink() = default;
+  virtual void RaisePrinterFailure(PrinterFailure failure, int location) = 0;
+};
+
 class PrintedCopy {
  public:
   // Begins the copy; `location` names the step if the printer cannot start.
-  PrintedCopy(Printer& printer, FaultSink& faults, int location);
+  PrintedCopy(Printer& printer, PrinterFaultSink& faults, int location);
   ~PrintedCopy();
   PrintedCopy(const PrintedCopy&) = delete;
   PrintedCopy& operator=(const PrintedCopy&) = delete;
@@ -24,7 +31,7 @@ class PrintedCopy {
 
  private:
   Printer& printer_;
-  FaultSink& faults_;
+  PrinterFaultSink& faults_;
   bool open_ = false;
 };
 

@@ -1,15 +1,12 @@
 #include "console/console.h"
 
+#include "console/error_codes.h"
 #include "console/line_conversion.h"
 #include "console/line_editor.h"
+#include "console/locations.h"
 #include "console/number_format.h"
 
 namespace nimbrel {
-
-namespace {
-constexpr int kLineTooLongError = 23;
-constexpr int kLineTooLongLocation = 100;
-}  // namespace
 
 void Console::ClearScreen() {
   screen_.Clear();
@@ -107,7 +104,7 @@ std::string Console::ReadLine() {
         return editor.text();
       case LineEditor::Outcome::kTooLong:
         editor.Finish();
-        if (faults_ != nullptr) faults_->Raise(kLineTooLongError, kLineTooLongLocation);
+        if (faults_ != nullptr) faults_->Raise(error::kLineTooLong, location::kLineTooLong);
         return editor.text();
     }
   }

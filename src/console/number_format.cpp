@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 namespace nimbrel {
@@ -42,6 +43,15 @@ std::string PlainForm(double magnitude) {
   return text;
 }
 
+// Every real the program shows is checked to be finite when it is stored;
+// should an infinity reach the screen all the same, it shows as the largest
+// real of its sign, and a value that is no number shows as 0.
+float Printable(float value) {
+  if (std::isnan(value)) return 0.0f;
+  if (std::isinf(value)) return std::copysign(std::numeric_limits<float>::max(), value);
+  return value;
+}
+
 }  // namespace
 
 std::string FormatWhole(int value) {
@@ -49,7 +59,8 @@ std::string FormatWhole(int value) {
   return WithSignAndBlank(value < 0, std::to_string(magnitude));
 }
 
-std::string FormatReal(float value) {
+std::string FormatReal(float shown) {
+  const float value = Printable(shown);
   const double magnitude = std::fabs(static_cast<double>(value));
   // Rounded to 7 significant digits first, so 9999999.6 counts as ten million.
   char rounded[32];

@@ -12,8 +12,8 @@ std::optional<std::int16_t> RoundToWhole(double value) {
 
 std::int16_t StoreWhole(FaultSink& faults, double value, int location) {
   if (auto whole = RoundToWhole(value)) return *whole;
-  faults.Raise(kOverflowError, location);
-  throw ReturnToMainMenu{};  // overflow never continues
+  faults.Raise(error::kOverflow, location);
+  return 0;  // the trap abandons the command; were the step let go, nothing is stored
 }
 
 }  // namespace nimbrel

@@ -5,11 +5,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "console/error_codes.h"
 #include "console/fault_sink.h"
 
 namespace nimbrel {
-
-inline constexpr int kOverflowError = 6;
 
 // The rounded value, or nothing when it does not fit 16 bits.
 std::optional<std::int16_t> RoundToWhole(double value);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
+#include <string>
 
 namespace nimbrel {
 
@@ -65,7 +67,12 @@ float ReadingValue(std::string_view answer) {
   if (negative || answer.starts_with('+')) answer.remove_prefix(1);
   if (!StartsNumber(answer)) return 0;
   float value = 0;
-  std::from_chars(answer.data(), answer.data() + answer.size(), value);
+  const auto [end, error] = std::from_chars(answer.data(), answer.data() + answer.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    // Beyond the largest real: an infinity, so it compares as the huge
+    // number it is; below the smallest: 0 or the nearest tiny real.
+    value = std::strtof(std::string(answer.data(), end).c_str(), nullptr);
+  }
   return negative ? -value : value;
 }
 

@@ -14,6 +14,7 @@ bool IsRefusedMonth(std::string_view month);
 
 // A temperature answer as a number: the number it starts with after any
 // blanks (so "45F" is 45), or 0 when it starts with none (empty included).
+// A number beyond the largest real reads as an infinity of its sign.
 float ReadingValue(std::string_view answer);
 bool IsBelowFreezing(std::string_view dry_bulb);
 bool IsWetAboveDry(std::string_view wet_bulb, std::string_view dry_bulb);

@@ -3,21 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "console/error_codes.h"
+#include "diary/locations.h"
 #include "diary/record_line.h"
-#include "errors/error_codes.h"
 #include "errors/host_errors.h"
 
 namespace nimbrel {
 
 namespace {
-
-constexpr int kOpenLocation = 4001;
-constexpr int kSizeLocation = 4002;
-constexpr int kReadEndLocation = 4003;
-constexpr int kNotOpenLocation = 4004;
-constexpr int kWriteLocation = 4005;
-constexpr int kTrimLocation = 4006;
-constexpr int kSyncLocation = 4007;
 
 constexpr char kEndMark = '\x1A';  // Ctrl-Z, as some editors leave at the end
 constexpr std::uint64_t kEndMarkReach = 128;
@@ -37,7 +30,7 @@ std::string_view LineBreakAfter(char last) {
 DiaryAppender::DiaryAppender(FileSystem& files, FaultSink& faults) : faults_(faults) {
   std::unique_ptr<OpenFile> file;
   if (const int failure = files.Open(kDiaryFileName, OpenMode::kCreateOrOpen, file)) {
-    RaiseFileFailure(faults_, failure, kOpenLocation);
+    RaiseFileFailure(faults_, failure, location::kAppendOpen);
     return;
   }
   file_ = std::move(file);
@@ -49,14 +42,14 @@ DiaryAppender::DiaryAppender(FileSystem& files, FaultSink& faults) : faults_(fau
 bool DiaryAppender::FindWhereDaysGo() {
   std::uint64_t size = 0;
   if (const int failure = file_->Size(size)) {
-    RaiseFileFailure(faults_, failure, kSizeLocation);
+    RaiseFileFailure(faults_, failure, location::kAppendSize);
     return false;
   }
   const std::uint64_t reach = std::min(size, kEndMarkReach + 1);
   std::vector<char> tail(reach);
   std::size_t got = 0;
   if (const int failure = file_->ReadAt(size - reach, tail, got)) {
-    RaiseFileFailure(faults_, failure, kReadEndLocation);
+    RaiseFileFailure(faults_, failure, location::kAppendReadEnd);
     return false;
   }
   tail.resize(got);
@@ -70,20 +63,20 @@ bool DiaryAppender::FindWhereDaysGo() {
 
 void DiaryAppender::Write(const DiaryRecord& record) {
   if (!file_) {
-    faults_.Raise(error::kBadFileNumber, kNotOpenLocation);
+    faults_.Raise(error::kBadFileNumber, location::kAppendNotOpen);
     return;
   }
   const std::string line = std::string(line_break_) + RecordLine(record);
   const std::uint64_t new_end = end_ + line.size();
   int failure = file_->WriteAt(end_, line);
-  int location = kWriteLocation;
+  int location = location::kAppendWrite;
   if (failure == 0 && new_end < end_ + beyond_end_.size()) {
     failure = file_->Truncate(new_end);
-    location = kTrimLocation;
+    location = location::kAppendTrim;
   }
   if (failure == 0) {
     failure = file_->Sync();
-    location = kSyncLocation;
+    location = location::kAppendSync;
   }
   if (failure != 0) {
     PutBack();

@@ -4,18 +4,14 @@
 #include <cstdint>
 #include <cstring>
 
+#include "console/error_codes.h"
+#include "diary/locations.h"
 #include "diary/record_line.h"
-#include "errors/error_codes.h"
 #include "errors/host_errors.h"
 
 namespace nimbrel {
 
 namespace {
-
-constexpr int kOpenLocation = 4011;
-constexpr int kReadLocation = 4012;
-constexpr int kCutShortLocation = 4013;
-constexpr int kNotOpenLocation = 4014;
 
 constexpr char kEndMark = '\x1A';
 
@@ -61,7 +57,7 @@ DiaryReader::DiaryReader(FileSystem& files, FaultSink& faults)
     : faults_(faults), block_(kBlockSize) {
   std::unique_ptr<OpenFile> file;
   if (const int failure = files.Open(kDiaryFileName, OpenMode::kRead, file)) {
-    RaiseFileFailure(faults_, failure, kOpenLocation);
+    RaiseFileFailure(faults_, failure, location::kReadOpen);
     return;
   }
   file_ = std::move(file);
@@ -69,7 +65,7 @@ DiaryReader::DiaryReader(FileSystem& files, FaultSink& faults)
 
 bool DiaryReader::AtEnd() {
   if (!file_) {
-    faults_.Raise(error::kBadFileNumber, kNotOpenLocation);
+    faults_.Raise(error::kBadFileNumber, location::kReadNotOpen);
     return true;
   }
   return !HasByte() || block_[position_] == kEndMark;
@@ -77,13 +73,13 @@ bool DiaryReader::AtEnd() {
 
 void DiaryReader::Read(DiaryRecord& record) {
   if (!file_) {
-    faults_.Raise(error::kBadFileNumber, kNotOpenLocation);
+    faults_.Raise(error::kBadFileNumber, location::kReadNotOpen);
     return;
   }
   if (QuickRecord(record)) return;
   for (auto field : kFileOrder) {
     if (!ReadField(record.*field)) {
-      faults_.Raise(error::kInputPastEnd, kCutShortLocation);
+      faults_.Raise(error::kInputPastEnd, location::kReadCutShort);
       return;
     }
   }
@@ -185,7 +181,7 @@ bool DiaryReader::NextBlock() {
   if (file_ended_) return false;
   std::size_t got = 0;
   if (const int failure = file_->ReadAt(next_block_offset_, block_, got)) {
-    RaiseFileFailure(faults_, failure, kReadLocation);
+    RaiseFileFailure(faults_, failure, location::kReadRead);
     got = 0;
   }
   next_block_offset_ += got;

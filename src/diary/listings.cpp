@@ -8,16 +8,11 @@
 #include "console/colors.h"
 #include "diary/diary_reader.h"
 #include "diary/listing_line.h"
+#include "diary/locations.h"
 
 namespace nimbrel {
 
 namespace {
-
-constexpr int kPrintBeginLocation = 4021;
-constexpr int kPrintHeaderLocation = 4022;
-constexpr int kPrintLineLocation = 4023;
-constexpr int kPrintFooterLocation = 4024;
-constexpr int kPrintFinishLocation = 4025;
 
 constexpr int kLinesPerPage = 19;
 constexpr std::string_view kPrintQuestion = "Print a copy, y/N : ";
@@ -62,16 +57,16 @@ class ListingOutput {
   ListingOutput(Services& services, bool printed) : console_(services.console) {
     PageTop(console_);
     if (!printed) return;
-    copy_.emplace(services.printer, services.faults, kPrintBeginLocation);
-    copy_->Line(kListingHeader, kPrintHeaderLocation);
-    copy_->Line("", kPrintHeaderLocation);
+    copy_.emplace(services.printer, services.printer_faults, location::kListingPrintBegin);
+    copy_->Line(kListingHeader, location::kListingPrintHeader);
+    copy_->Line("", location::kListingPrintHeader);
   }
 
   void Show(const DiaryRecord& record) {
     FormatListingLine(record, line_);
     console_.MoveCursor(console_.screen().row(), 2);
     console_.PrintText(line_, Ending::kNewLine);
-    if (copy_) copy_->Line(" " + line_, kPrintLineLocation);
+    if (copy_) copy_->Line(" " + line_, location::kListingPrintLine);
     ++lines_shown_;
     if (lines_shown_ == kLinesPerPage) {
       ListingPause(console_);
@@ -83,8 +78,8 @@ class ListingOutput {
 
   void Finish() {
     if (!copy_) return;
-    PrintFooter(*copy_, kPrintFooterLocation);
-    copy_->Finish(kPrintFinishLocation);
+    PrintFooter(*copy_, location::kListingPrintFooter);
+    copy_->Finish(location::kListingPrintFinish);
   }
 
  private:
@@ -134,7 +129,9 @@ bool SearchOnce(Services& services, DiaryState& state, const Search& search) {
   console.MoveCursor(14, 25);
   state.search_text = console.PromptInput<std::string>(search.question);
   if (state.search_text == "Q" || state.search_text == "q") return false;
-  const bool printed = AsksForCopy(console, state, 15, 25);
+  // On the row after the accepted answer: row 15, or lower when the answer
+  // was refused and asked again.
+  const bool printed = AsksForCopy(console, state, console.screen().row(), 25);
   ListingOutput output(services, printed);
   const Filter filter{search.field, state.search_text};
   if (!ListRecords(diary, state.record, filter, output)) {

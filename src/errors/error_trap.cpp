@@ -2,6 +2,7 @@
 
 #include "errors/error_screen.h"
 #include "errors/error_table.h"
+#include "errors/host_errors.h"
 
 namespace nimbrel {
 
@@ -12,6 +13,10 @@ namespace nimbrel {
 void ErrorTrap::Raise(int code, int location) {
   ErrorScreen(console_, code, location);
   if (LookUpError(code).decision == Decision::kMainMenu) throw ReturnToMainMenu{};
+}
+
+void ErrorTrap::RaisePrinterFailure(PrinterFailure failure, int location) {
+  Raise(ErrorForPrinterFailure(failure), location);
 }
 
 }  // namespace nimbrel

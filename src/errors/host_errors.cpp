@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <utility>
 
-#include "errors/error_codes.h"
+#include "console/error_codes.h"
 
 namespace nimbrel {
 
@@ -24,13 +24,29 @@ constexpr std::array<std::pair<int, int>, 20> kFileFailures = {{
     {EMEDIUMTYPE, error::kDiskMedia},    {EISDIR, error::kPathFileAccess},
 }};
 
+constexpr std::array<std::pair<PrinterFailure, int>, 4> kPrinterFailures = {{
+    {PrinterFailure::kTimedOut, error::kDeviceTimeout},
+    {PrinterFailure::kLineLost, error::kDeviceFault},
+    {PrinterFailure::kOutOfPaper, error::kOutOfPaper},
+    {PrinterFailure::kUnavailable, error::kDeviceUnavailable},
+}};
+
+// The code that `table` gives `failure`, or `otherwise` when it has none.
+template <typename Table, typename Failure>
+int CodeFor(const Table& table, Failure failure, int otherwise) {
+  const auto found = std::find_if(table.begin(), table.end(),
+                                  [failure](const auto& entry) { return entry.first == failure; });
+  return found == table.end() ? otherwise : found->second;
+}
+
 }  // namespace
 
 int ErrorForFileFailure(int errno_value) {
-  const auto found =
-      std::find_if(kFileFailures.begin(), kFileFailures.end(),
-                   [errno_value](const auto& entry) { return entry.first == errno_value; });
-  return found == kFileFailures.end() ? error::kPathFileAccess : found->second;
+  return CodeFor(kFileFailures, errno_value, error::kPathFileAccess);
+}
+
+int ErrorForPrinterFailure(PrinterFailure failure) {
+  return CodeFor(kPrinterFailures, failure, error::kDeviceFault);
 }
 
 void RaiseFileFailure(FaultSink& faults, int errno_value, int location) {

@@ -3,11 +3,15 @@
 #pragma once
 
 #include "console/fault_sink.h"
+#include "platform/printer.h"
 
 namespace nimbrel {
 
 // The error number for a failed file operation that set `errno_value`.
 int ErrorForFileFailure(int errno_value);
+
+// The error number for a printer step that failed with `failure` (not kNone).
+int ErrorForPrinterFailure(PrinterFailure failure);
 
 // Reports a failed file operation to the trap (does nothing for 0).
 void RaiseFileFailure(FaultSink& faults, int errno_value, int location);

@@ -7,37 +7,25 @@
 
 #include "common/shared_screens.h"
 #include "console/colors.h"
-#include "errors/error_codes.h"
+#include "console/error_codes.h"
 #include "errors/host_errors.h"
 #include "forecast/city_file.h"
+#include "forecast/locations.h"
 
 namespace nimbrel {
 
 namespace {
 
-constexpr int kOpenToReadLocation = 2001;
-constexpr int kReadLocation = 2002;
-constexpr int kPastEndLocation = 2003;
-constexpr int kOpenToAppendLocation = 2004;
-constexpr int kAppendLocation = 2005;
-
 constexpr std::string_view kTownPrompt = "What city or town do you live in : ";
 constexpr std::string_view kQuoteRefused =
     "                A town name cannot contain a double quote.";
 
-// Raises a failed file step; none of the file errors lets the step be skipped.
-void Check(FaultSink& faults, int errno_value, int location) {
-  if (errno_value == 0) return;
-  RaiseFileFailure(faults, errno_value, location);
-  throw ReturnToMainMenu{};
-}
-
 std::string ReadWhole(FaultSink& faults, OpenFile& file) {
   std::uint64_t size = 0;
-  Check(faults, file.Size(size), kReadLocation);
+  RaiseFileFailure(faults, file.Size(size), location::kCityRead);
   std::string bytes(size, '\0');
   std::size_t got = 0;
-  Check(faults, file.ReadAt(0, bytes, got), kReadLocation);
+  RaiseFileFailure(faults, file.ReadAt(0, bytes, got), location::kCityRead);
   bytes.resize(got);
   return bytes;
 }
@@ -55,7 +43,7 @@ CityEntryRead LastEntry(FaultSink& faults, std::string_view bytes) {
   while (!fields.AtEnd()) {
     auto town = fields.Next();
     auto mark = fields.Next();
-    if (!town || !mark) faults.Raise(error::kInputPastEnd, kPastEndLocation);
+    if (!town || !mark) faults.Raise(error::kInputPastEnd, location::kCityPastEnd);
     last = {town.value_or(last.town), mark.value_or(last.mark)};
   }
   return last;
@@ -81,10 +69,10 @@ std::string AskTown(Console& console) {
 void AppendEntry(FaultSink& faults, OpenFile& file, std::string_view existing,
                  std::string_view town) {
   std::uint64_t size = 0;
-  Check(faults, file.Size(size), kAppendLocation);
+  RaiseFileFailure(faults, file.Size(size), location::kCityAppend);
   if (const int failure = file.WriteAt(size, EntryToAppend(existing, town))) {
     file.Truncate(size);
-    Check(faults, failure, kAppendLocation);
+    RaiseFileFailure(faults, failure, location::kCityAppend);
   }
 }
 
@@ -92,16 +80,19 @@ void AppendEntry(FaultSink& faults, OpenFile& file, std::string_view existing,
 
 void CityConfig(Services& services, ForecastState& state) {
   std::unique_ptr<OpenFile> file;
-  Check(services.faults, services.files.Open(kCityFileName, OpenMode::kRead, file),
-        kOpenToReadLocation);
+  RaiseFileFailure(services.faults, services.files.Open(kCityFileName, OpenMode::kRead, file),
+                   location::kCityOpenToRead);
+  if (!file) return;  // an opening the trap let go by leaves nothing to read
   const std::string existing = ReadWhole(services.faults, *file);
   const CityEntryRead last = LastEntry(services.faults, existing);
   state.city_name = last.town;
   if (!last.mark.empty()) return;
 
   file.reset();
-  Check(services.faults, services.files.Open(kCityFileName, OpenMode::kCreateOrOpen, file),
-        kOpenToAppendLocation);
+  RaiseFileFailure(services.faults,
+                   services.files.Open(kCityFileName, OpenMode::kCreateOrOpen, file),
+                   location::kCityOpenToAppend);
+  if (!file) return;
   state.city_name = AskTown(services.console);
   AppendEntry(services.faults, *file, existing, state.city_name);
 }

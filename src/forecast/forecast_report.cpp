@@ -9,22 +9,12 @@
 #include "console/colors.h"
 #include "console/number_format.h"
 #include "forecast/forecast_rules.h"
+#include "forecast/locations.h"
 #include "forecast/pressure.h"
 
 namespace nimbrel {
 
 namespace {
-
-constexpr int kBeginCopyLocation = 2200;
-constexpr int kTopLinesLocation = 2201;
-constexpr int kTitleLocation = 2202;
-constexpr int kPressureLocation = 2203;
-constexpr int kGapLocation = 2204;
-constexpr int kHeaderLocation = 2205;
-constexpr int kSeparatorLocation = 2206;
-constexpr int kForecastLinesLocation = 2207;
-constexpr int kFooterLocation = 2208;
-constexpr int kFinishLocation = 2209;
 
 // The top of a printed copy names the program, centred over the separator.
 constexpr std::string_view kPaperTitle = "                             Nimbrel - version 3.50";
@@ -59,7 +49,8 @@ ForecastLine HeaderLine(const std::string& city_name, const CalendarDate& today)
 class Paper {
  public:
   Paper(Services& services, bool wanted) {
-    if (wanted) copy_.emplace(services.printer, services.faults, kBeginCopyLocation);
+    if (wanted)
+      copy_.emplace(services.printer, services.printer_faults, location::kReportBeginCopy);
   }
   void Line(std::string_view text, int location) {
     if (copy_) copy_->Line(text, location);
@@ -69,8 +60,8 @@ class Paper {
   }
   void FooterAndFinish() {
     if (!copy_) return;
-    PrintFooter(*copy_, kFooterLocation);
-    copy_->Finish(kFinishLocation);
+    PrintFooter(*copy_, location::kReportFooter);
+    copy_->Finish(location::kReportFinish);
   }
 
  private:
@@ -92,26 +83,26 @@ void ForecastReport(Services& services, const ForecastState& state,
   PrintLine(console, pressure);
 
   Paper paper(services, readings.print_choice == "Y");
-  paper.EmptyLines(4, kTopLinesLocation);
-  paper.Line(kPaperTitle, kTitleLocation);
-  paper.EmptyLines(1, kTitleLocation);
-  paper.Line(" " + Joined(pressure), kPressureLocation);  // one blank more than on screen
+  paper.EmptyLines(4, location::kReportTopLines);
+  paper.Line(kPaperTitle, location::kReportTitle);
+  paper.EmptyLines(1, location::kReportTitle);
+  paper.Line(" " + Joined(pressure), location::kReportPressure);  // one blank more than on screen
 
   console.PrintText("", Ending::kNewLine);
-  paper.EmptyLines(1, kGapLocation);
+  paper.EmptyLines(1, location::kReportGap);
 
   console.SetColor(color::kBlue);
   const ForecastLine header = HeaderLine(state.city_name, console.Today());
   PrintLine(console, header);
-  paper.Line(Joined(header), kHeaderLocation);
+  paper.Line(Joined(header), location::kReportHeader);
 
   console.SetColor(color::kLightBlue);
   PrintLine(console, {std::string(80, '-')});
-  paper.Line(std::string(80, '_'), kSeparatorLocation);
+  paper.Line(std::string(80, '_'), location::kReportSeparator);
 
   const ForecastLines forecast = RunForecastRules(readings, millibars, state);
   for (const ForecastLine& line : forecast.screen) PrintLine(console, line);
-  for (const std::string& line : forecast.paper) paper.Line(line, kForecastLinesLocation);
+  for (const std::string& line : forecast.paper) paper.Line(line, location::kReportForecastLines);
   paper.FooterAndFinish();
 
   ReturnToMenuPrompt(console);

@@ -5,13 +5,13 @@
 #include <iterator>
 
 #include "console/whole_number.h"
+#include "forecast/locations.h"
 
 namespace nimbrel {
 
 namespace {
 
 constexpr float kMillibarsPerInch = 33.863865f;
-constexpr int kMillibarsLocation = 2100;
 
 struct BandFloor {
   int at_least;  // the lowest millibar value of the band
@@ -30,7 +30,7 @@ constexpr BandFloor kBandFloors[] = {
 
 int Millibars(FaultSink& faults, float inches_of_mercury) {
   const float millibars = inches_of_mercury * kMillibarsPerInch;
-  return StoreWhole(faults, millibars, kMillibarsLocation);
+  return StoreWhole(faults, millibars, location::kMillibars);
 }
 
 int PressureBand(int millibars) {

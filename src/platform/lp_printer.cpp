@@ -23,9 +23,6 @@ namespace nimbrel {
 
 namespace {
 
-constexpr int kDeviceFault = 25;
-constexpr int kDeviceUnavailable = 68;
-
 // How long a spooler whose input has closed gets to report why it ended.
 constexpr int kEndWaitSteps = 200;
 constexpr long kEndWaitStepNanoseconds = 10'000'000;
@@ -128,37 +125,38 @@ LpPrinter::~LpPrinter() {
   CancelCopy();
 }
 
-int LpPrinter::BeginCopy() {
+PrinterFailure LpPrinter::BeginCopy() {
   CancelCopy();
   const auto program = FindSpooler(search_path_);
-  if (!program) return kDeviceUnavailable;
+  if (!program) return PrinterFailure::kUnavailable;
   int ends[2];
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return kDeviceUnavailable;
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+    return PrinterFailure::kUnavailable;
   spooler_ = StartSpooler(*program, ends[1]);
   ::close(ends[1]);
   if (spooler_ == 0) {
     ::close(ends[0]);
-    return kDeviceUnavailable;
+    return PrinterFailure::kUnavailable;
   }
   input_ = ends[0];
   refused_ = false;
-  return 0;
+  return PrinterFailure::kNone;
 }
 
-int LpPrinter::PrintLine(std::string_view cp437) {
-  if (input_ < 0) return refused_ ? kDeviceUnavailable : kDeviceFault;
-  if (SendAll(input_, SpoolerLine(cp437))) return 0;
+PrinterFailure LpPrinter::PrintLine(std::string_view cp437) {
+  if (input_ < 0) return refused_ ? PrinterFailure::kUnavailable : PrinterFailure::kLineLost;
+  if (SendAll(input_, SpoolerLine(cp437))) return PrinterFailure::kNone;
   CloseInput();
-  return SpoolerRefusedJob() ? kDeviceUnavailable : kDeviceFault;
+  return SpoolerRefusedJob() ? PrinterFailure::kUnavailable : PrinterFailure::kLineLost;
 }
 
-int LpPrinter::FinishCopy() {
+PrinterFailure LpPrinter::FinishCopy() {
   CloseInput();
   if (spooler_ != 0) {
     refused_ = !EndedWell(WaitForEnd(spooler_));
     spooler_ = 0;
   }
-  return refused_ ? kDeviceUnavailable : 0;
+  return refused_ ? PrinterFailure::kUnavailable : PrinterFailure::kNone;
 }
 
 void LpPrinter::CancelCopy() {

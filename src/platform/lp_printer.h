@@ -23,13 +23,14 @@ class LpPrinter : public Printer {
   LpPrinter(const LpPrinter&) = delete;
   LpPrinter& operator=(const LpPrinter&) = delete;
 
-  // Starts the spooler; 68 when there is none to start.
-  int BeginCopy() override;
-  // 25 when the line cannot be handed over, or 68 when the spooler has
-  // ended by refusing the job.
-  int PrintLine(std::string_view cp437) override;
-  // Ends the input and waits for the spooler; 68 when it refused the job.
-  int FinishCopy() override;
+  // Starts the spooler; unavailable when there is none to start.
+  PrinterFailure BeginCopy() override;
+  // The line is lost when it cannot be handed over; the printer is
+  // unavailable when the spooler has ended by refusing the job.
+  PrinterFailure PrintLine(std::string_view cp437) override;
+  // Ends the input and waits for the spooler; unavailable when it refused
+  // the job.
+  PrinterFailure FinishCopy() override;
   // Stops the spooler before it has the whole copy, so nothing is printed.
   void CancelCopy() override;
 

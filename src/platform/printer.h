@@ -1,20 +1,28 @@
 // The system line printer: printed copies made of text lines. Each copy is
-// begun, written line by line and finished; a failing step answers with the
-// error code the trap knows it by (24, 25, 27 or 68), or 0 when it worked.
+// begun, written line by line and finished; each step answers with what went
+// wrong, in the printer's own terms, or kNone when it worked.
 #pragma once
 
 #include <string_view>
 
 namespace nimbrel {
 
+enum class PrinterFailure {
+  kNone,         // the step worked
+  kTimedOut,     // the printer did not answer in time
+  kLineLost,     // this line could not be handed over; later ones may be
+  kOutOfPaper,   // the printer has no paper left
+  kUnavailable,  // there is no printer to print with, or it refused the copy
+};
+
 class Printer {
  public:
   virtual ~Printer() = default;
-  virtual int BeginCopy() = 0;
+  virtual PrinterFailure BeginCopy() = 0;
   // One line of code-page-437 text, without its line end.
-  virtual int PrintLine(std::string_view cp437) = 0;
+  virtual PrinterFailure PrintLine(std::string_view cp437) = 0;
   // Hands the finished copy over to be printed.
-  virtual int FinishCopy() = 0;
+  virtual PrinterFailure FinishCopy() = 0;
   // Drops a copy that was abandoned part-way.
   virtual void CancelCopy() = 0;
 };

@@ -204,14 +204,28 @@ std::string RenderFrame(const Screen& screen, bool cursor_visible, const ShownFr
                  shown ? std::optional(shown->cursor_visible) : std::nullopt, cursor_visible);
 }
 
-std::string RenderTooSmallNotice(int rows) {
+std::string RenderTooSmallNotice(int columns, int rows) {
   std::string out = std::string(kHideCursor) + "\x1b[0m";
   for (int row = 1; row <= std::min(rows, kTextRows); ++row) {
     out += "\x1b[" + std::to_string(row) + ";1H\x1b[2K";
   }
   out += "\x1b[1;1H";
   out += kTooSmallNotice;
+  out += rows > 1 ? ",\r\n" : ", ";
+  out += "this window is " + std::to_string(columns) + " by " + std::to_string(rows);
   return out;
+}
+
+std::string RenderOutsideScreen(int columns, int rows) {
+  std::string out;
+  if (columns > kColumns) {
+    for (int row = 1; row <= std::min(rows, kRows); ++row) {
+      out += "\x1b[" + std::to_string(row) + ";" + std::to_string(kColumns + 1) + "H\x1b[K";
+    }
+  }
+  if (rows > kRows) out += "\x1b[" + std::to_string(kRows + 1) + ";1H\x1b[J";
+  if (out.empty()) return out;
+  return std::string(kHideCursor) + "\x1b[0m" + out;
 }
 
 }  // namespace nimbrel

@@ -34,9 +34,15 @@ std::string RenderFrame(const Screen& screen, bool cursor_visible, const ShownFr
 inline constexpr std::string_view kTooSmallNotice =
     "Nimbrel needs a terminal of at least 80 columns by 25 rows";
 
-// Blanks the top rows of a terminal `rows` high (never its 25th row) and puts
-// the too-small notice on its first row.
-std::string RenderTooSmallNotice(int rows);
+// Blanks the top rows of a window `columns` by `rows` (never its 25th row)
+// and puts the too-small notice on its first row, the window's own size
+// after it ("this window is 70 by 20").
+std::string RenderTooSmallNotice(int columns, int rows);
+
+// Blanks, in the terminal's plain colours, what a window `columns` by `rows`
+// shows outside the 80x25 screen: the columns right of 80 on rows 1-25 and
+// the rows below 25. Empty for a window of exactly the screen's size.
+std::string RenderOutsideScreen(int columns, int rows);
 
 // Left behind after an interruption or a crash: plain colours and the cursor
 // shown on a fresh line, so the shell's prompt is clean.

@@ -109,20 +109,26 @@ void TerminalHost::Bell() {
 // Sends what changed since the last frame, in one write.
 void TerminalHost::Paint() {
   if (too_small_ || !model_) return;
-  Write(RenderFrame(model_->screen, model_->cursor_visible, shown_ ? &*shown_ : nullptr, glyphs_));
+  Write(outside_ +
+        RenderFrame(model_->screen, model_->cursor_visible, shown_ ? &*shown_ : nullptr, glyphs_));
+  outside_.clear();
   shown_ = model_;
 }
 
 // Checks the window size and draws everything afresh: the screen, or the
-// notice that the window is too small for it.
+// notice that the window is too small for it, with whatever the window
+// showed outside the screen blanked.
 void TerminalHost::Redraw() {
   winsize size{};
   const bool known = ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0;
-  rows_ = known ? size.ws_row : kRows;
-  too_small_ = known && (size.ws_col < kColumns || size.ws_row < kRows);
+  const int columns = known ? size.ws_col : kColumns;
+  const int rows = known ? size.ws_row : kRows;
+  too_small_ = columns < kColumns || rows < kRows;
+  outside_ = RenderOutsideScreen(columns, rows);
   shown_.reset();
   if (too_small_) {
-    Write(RenderTooSmallNotice(rows_));
+    Write(outside_ + RenderTooSmallNotice(columns, rows));
+    outside_.clear();
   } else {
     Paint();
   }

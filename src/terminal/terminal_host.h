@@ -62,7 +62,7 @@ class TerminalHost : public Host {
   KeyDecoder decoder_;
   std::optional<ShownFrame> model_;  // the screen as the console last showed it
   std::optional<ShownFrame> shown_;  // what the terminal shows; none: unknown
-  int rows_ = kRows;
+  std::string outside_;  // blanks for what lies outside the screen, sent with the next frame
   bool too_small_ = false;
   bool interrupted_ = false;
 };

@@ -5,22 +5,78 @@
 #include <algorithm>
 #include <array>
 #include <ctime>
+#include <iterator>
+#include <vector>
 
 namespace nimbrel {
 namespace {
 
-// The signals the program acts on while it waits.
-constexpr std::array<int, 6> kWatchedSignals = {SIGINT,  SIGTERM, SIGHUP,
-                                                SIGTSTP, SIGCONT, SIGWINCH};
-// The signals the program dies of; the terminal is put back first.
-constexpr std::array<int, 6> kCrashSignals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT};
+// What the program does with each signal it may meet. Every disposition is
+// set here, whatever the parent left ignored, caught or blocked.
+enum class Disposition {
+  kWatched,  // a flag, acted on while the program waits for keys
+  kCrash,    // the terminal is put back, then the signal takes its course
+  kIgnored,
+  kDefault,
+};
+
+struct SignalSetting {
+  int number;
+  Disposition disposition;
+};
+
+constexpr SignalSetting kSignalSettings[] = {
+    // Requests to end: the program unwinds from its wait, so the diary file
+    // and a print job are closed on the way out.
+    {SIGINT, Disposition::kWatched},
+    {SIGTERM, Disposition::kWatched},
+    {SIGHUP, Disposition::kWatched},
+    {SIGALRM, Disposition::kWatched},
+    {SIGUSR1, Disposition::kWatched},
+    {SIGUSR2, Disposition::kWatched},
+    {SIGVTALRM, Disposition::kWatched},
+    {SIGPROF, Disposition::kWatched},
+    {SIGIO, Disposition::kWatched},
+    {SIGPWR, Disposition::kWatched},
+    {SIGSTKFLT, Disposition::kWatched},
+    // Suspend, and redraw after a resize or an outside continue.
+    {SIGTSTP, Disposition::kWatched},
+    {SIGCONT, Disposition::kWatched},
+    {SIGWINCH, Disposition::kWatched},
+    // Faults of the program itself, and limits that cannot wait.
+    {SIGSEGV, Disposition::kCrash},
+    {SIGABRT, Disposition::kCrash},
+    {SIGBUS, Disposition::kCrash},
+    {SIGFPE, Disposition::kCrash},
+    {SIGILL, Disposition::kCrash},
+    {SIGQUIT, Disposition::kCrash},
+    {SIGTRAP, Disposition::kCrash},
+    {SIGSYS, Disposition::kCrash},
+    {SIGXCPU, Disposition::kCrash},
+    // A write past the file size limit, or to a reader that has gone, fails
+    // with an error the program reports instead of ending it.
+    {SIGXFSZ, Disposition::kIgnored},
+    {SIGPIPE, Disposition::kIgnored},
+    // The printer's spooler is waited for, so it must not be reaped unseen.
+    {SIGCHLD, Disposition::kDefault},
+};
+
+// The table, and the real-time signals, which end the program unless caught:
+// requests to end like the others.
+std::vector<SignalSetting> AllSettings() {
+  std::vector<SignalSetting> settings(std::begin(kSignalSettings), std::end(kSignalSettings));
+  for (int number = SIGRTMIN; number <= SIGRTMAX; ++number) {
+    settings.push_back({number, Disposition::kWatched});
+  }
+  return settings;
+}
 
 volatile sig_atomic_t end_signal = 0;
 volatile sig_atomic_t suspend_requested = 0;
 volatile sig_atomic_t redraw_requested = 0;
 
-std::array<struct sigaction, kWatchedSignals.size()> previous_watched_actions;
-std::array<struct sigaction, kCrashSignals.size()> previous_crash_actions;
+std::vector<SignalSetting> settings_in_force;
+std::vector<struct sigaction> previous_actions;
 
 void OnWatchedSignal(int signal_number) {
   switch (signal_number) {
@@ -62,39 +118,61 @@ sigset_t SetOf(const auto& signal_numbers) {
   return set;
 }
 
-void Install(const auto& signal_numbers, void (*handler)(int), int flags, auto& previous) {
+struct sigaction ActionFor(Disposition disposition) {
   struct sigaction action {};
-  action.sa_handler = handler;
-  action.sa_flags = flags;
   sigemptyset(&action.sa_mask);
-  for (std::size_t i = 0; i < signal_numbers.size(); ++i) {
-    sigaction(signal_numbers[i], &action, &previous[i]);
+  switch (disposition) {
+    case Disposition::kWatched:
+      action.sa_handler = OnWatchedSignal;
+      action.sa_flags = SA_RESTART;
+      break;
+    case Disposition::kCrash:
+      action.sa_handler = OnCrashSignal;
+      action.sa_flags = SA_RESETHAND;
+      break;
+    case Disposition::kIgnored:
+      action.sa_handler = SIG_IGN;
+      break;
+    case Disposition::kDefault:
+      action.sa_handler = SIG_DFL;
+      break;
   }
-}
-
-void Restore(const auto& signal_numbers, const auto& previous) {
-  for (std::size_t i = 0; i < signal_numbers.size(); ++i) {
-    sigaction(signal_numbers[i], &previous[i], nullptr);
-  }
+  return action;
 }
 
 }  // namespace
 
+// The watched signals are blocked, to be let through only while waiting;
+// the crash signals are never blocked, whatever mask the program was given.
 TerminalSignals::TerminalSignals() {
-  const sigset_t watched = SetOf(kWatchedSignals);
-  sigprocmask(SIG_BLOCK, &watched, &original_mask_);
-  wait_mask_ = original_mask_;
-  for (int signal_number : kWatchedSignals) sigdelset(&wait_mask_, signal_number);
+  settings_in_force = AllSettings();
+  sigset_t mask;
+  sigprocmask(SIG_SETMASK, nullptr, &mask);
+  wait_mask_ = mask;
+  for (const SignalSetting& setting : settings_in_force) {
+    if (setting.disposition == Disposition::kWatched) {
+      sigaddset(&mask, setting.number);
+      sigdelset(&wait_mask_, setting.number);
+    } else if (setting.disposition == Disposition::kCrash) {
+      sigdelset(&mask, setting.number);
+      sigdelset(&wait_mask_, setting.number);
+    }
+  }
+  sigprocmask(SIG_SETMASK, &mask, &original_mask_);
   end_signal = 0;
   suspend_requested = 0;
   redraw_requested = 0;
-  Install(kWatchedSignals, OnWatchedSignal, SA_RESTART, previous_watched_actions);
-  Install(kCrashSignals, OnCrashSignal, SA_RESETHAND, previous_crash_actions);
+  previous_actions.resize(settings_in_force.size());
+  for (std::size_t i = 0; i < settings_in_force.size(); ++i) {
+    const struct sigaction action = ActionFor(settings_in_force[i].disposition);
+    sigaction(settings_in_force[i].number, &action, &previous_actions[i]);
+  }
 }
 
 TerminalSignals::~TerminalSignals() {
-  Restore(kCrashSignals, previous_crash_actions);
-  Restore(kWatchedSignals, previous_watched_actions);
+  for (std::size_t i = settings_in_force.size(); i-- > 0;) {
+    sigaction(settings_in_force[i].number, &previous_actions[i], nullptr);
+  }
   sigprocmask(SIG_SETMASK, &original_mask_, nullptr);
 }
 

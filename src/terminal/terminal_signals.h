@@ -2,7 +2,8 @@
 // end, suspend or resize it only set a flag and are let through only while
 // the program waits for keys, so the terminal host acts on them in its own
 // time. Crash signals put the terminal back as it was before the program
-// dies of them.
+// dies of them. A write past the file size limit or into a closed pipe fails
+// as a write instead of ending the program.
 #pragma once
 
 #include <signal.h>
@@ -15,7 +16,8 @@ namespace nimbrel {
 // The handlers are process-wide: one TerminalSignals at a time.
 class TerminalSignals {
  public:
-  // Blocks the watched signals and installs their handlers.
+  // Sets the disposition of every signal the program may meet, whatever it
+  // inherited, blocks the watched ones and unblocks the crash signals.
   TerminalSignals();
   // Puts back the handlers and the signal mask found at the start.
   ~TerminalSignals();
@@ -26,7 +28,8 @@ class TerminalSignals {
   const sigset_t& wait_mask() const { return wait_mask_; }
 
   // Each takes (and clears) what arrived since it was last asked.
-  // The signal that asks the program to end (SIGINT, SIGTERM, SIGHUP), or 0.
+  // The signal that asks the program to end (SIGINT, SIGTERM, SIGHUP,
+  // SIGUSR1...), or 0.
   int TakeEndRequest();
   bool TakeSuspendRequest();
   // A change of window size, or a continue after an outside stop.

@@ -35,6 +35,7 @@ TEST(CalculatorsFromTheMenu, OverflowShowsTheErrorScreenThenTheMainMenu) {
   const Case cases[] = {
       {"w0\r5000\r ", "  and it's in line number 3010"},
       {"C18187\r ", "  and it's in line number 3020"},
+      {"s1e38\r\r0\r ", "  and it's in line number 3050"},
   };
   for (const Case& c : cases) {
     TestRig rig;

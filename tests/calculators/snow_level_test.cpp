@@ -99,5 +99,38 @@ TEST(SnowLevel, AverageAtOrBelowFreezingStartsOverWithoutABeep) {
   }
 }
 
+// A level beyond the largest real is an overflow: the error screen, in the
+// banner's blue on white, and the way back to the main menu.
+TEST(SnowLevel, LevelBeyondTheLargestRealShowsTheOverflowScreen) {
+  struct Case {
+    std::string_view average, clouds, elevation;
+    std::string_view location_line;
+  };
+  const Case cases[] = {
+      {"1e38", "", "0", "  and it's in line number 3050"},
+      {"3.4e38", "y", "0", "  and it's in line number 3050"},
+      {"1e35", "", "3.4e38", "  and it's in line number 3051"},
+  };
+  for (const Case& c : cases) {
+    TestRig rig;
+    EXPECT_THROW(RunCalculator(rig, Answers(c.average, c.clouds, c.elevation) + " ", SnowLevel),
+                 ReturnToMainMenu)
+        << c.average;
+    const Screen& s = rig.screen();
+    EXPECT_EQ(Row(s, 2), "  ********  ERROR # 6   ********") << c.average;
+    EXPECT_EQ(Row(s, 4), c.location_line) << c.average;
+    EXPECT_EQ(s.at(2, 3).fg, 1) << c.average;
+    EXPECT_EQ(s.at(2, 3).bg, 7) << c.average;
+  }
+}
+
+// The largest levels that still fit print in exponent form.
+TEST(SnowLevel, HugeLevelsThatFitPrintInExponentForm) {
+  TestRig rig;
+  const Screen& s = RunCalculator(rig, Answers("1e36", "", "-3.4e38") + " ", SnowLevel);
+  EXPECT_EQ(Row(s, 8), "  The snow level above sea-level is-1.57751E+38 feet.");
+  EXPECT_EQ(Row(s, 10), "  The snow level above your elevation is 1.82249E+38 feet.");
+}
+
 }  // namespace
 }  // namespace nimbrel

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace nimbrel {
 namespace {
 
@@ -34,6 +36,21 @@ TEST(NumberFormat, Reals) {
       {-2.5e9f, "-2.5E+09 "},
       {123.4567f, " 123.4567 "},
       {1234567.8f, " 1234568 "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatReal(c.value), c.printed) << c.value;
+}
+
+// Never "inf" or "nan": an infinity shows as the largest real of its sign,
+// a value that is no number as 0.
+TEST(NumberFormat, RealsBeyondTheLargestOrNoNumberAtAll) {
+  using Limits = std::numeric_limits<float>;
+  const struct {
+    float value;
+    const char* printed;
+  } cases[] = {
+      {Limits::max(), " 3.402823E+38 "},      {-Limits::max(), "-3.402823E+38 "},
+      {Limits::infinity(), " 3.402823E+38 "}, {-Limits::infinity(), "-3.402823E+38 "},
+      {Limits::quiet_NaN(), " 0 "},           {-Limits::quiet_NaN(), " 0 "},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatReal(c.value), c.printed) << c.value;
 }

@@ -2,20 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace nimbrel {
 namespace {
 
 // A temperature answer takes part in the freezing and wet-bulb tests as the
-// number it starts with; one that starts with none reads as 0.
+// number it starts with; one that starts with none reads as 0, and one too
+// large for a real still reads as a huge number.
+constexpr float kHuge = std::numeric_limits<float>::infinity();
+
 TEST(ReadingValue, NumberTheAnswerStartsWith) {
   struct Case {
     std::string_view answer;
     float value;
   };
   const Case cases[] = {
-      {"", 0},         {"45", 45},   {"  45F", 45},     {"-5", -5},  {"+.5", 0.5f},
-      {"31.9", 31.9f}, {"1e2", 100}, {"12.5.3", 12.5f}, {"warm", 0}, {"--5", 0},
-      {".", 0},        {"inf", 0},   {"nan", 0},        {"0x20", 0}, {"- 5", 0},
+      {"", 0},         {"45", 45},        {"  45F", 45},     {"-5", -5},   {"+.5", 0.5f},
+      {"31.9", 31.9f}, {"1e2", 100},      {"12.5.3", 12.5f}, {"warm", 0},  {"--5", 0},
+      {".", 0},        {"inf", 0},        {"nan", 0},        {"0x20", 0},  {"- 5", 0},
+      {"1e39", kHuge}, {"-1e39", -kHuge}, {"1e39F", kHuge},  {"1e-50", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(ReadingValue(c.answer), c.value) << c.answer;
 }
@@ -28,6 +34,10 @@ TEST(ReadingValue, FreezingIsBelow32AndWetMayEqualDry) {
   EXPECT_TRUE(IsWetAboveDry("45.1", "45"));
   EXPECT_FALSE(IsWetAboveDry("", "45"));
   EXPECT_TRUE(IsWetAboveDry("1", "cold"));
+  EXPECT_FALSE(IsBelowFreezing("1e39"));
+  EXPECT_TRUE(IsBelowFreezing("-1e39"));
+  EXPECT_TRUE(IsWetAboveDry("1e39", "45"));
+  EXPECT_FALSE(IsWetAboveDry("1e40", "1e39"));
 }
 
 }  // namespace

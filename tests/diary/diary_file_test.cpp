@@ -3,12 +3,13 @@
 #include <cerrno>
 #include <optional>
 
+#include "console/error_codes.h"
 #include "diary/diary_appender.h"
 #include "diary/diary_reader.h"
 #include "diary/diary_samples.h"
 #include "diary/record_line.h"
-#include "errors/error_codes.h"
 #include "support/memory_files.h"
+#include "support/recording_faults.h"
 
 namespace nimbrel {
 namespace {

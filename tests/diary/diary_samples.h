@@ -1,14 +1,11 @@
-// Days and diary lines for the diary tests, and a fault sink that keeps
-// what was raised.
+// Days and diary lines for the diary tests.
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
-#include "console/fault_sink.h"
 #include "diary/diary_record.h"
 
 namespace nimbrel::testing {
@@ -42,16 +39,5 @@ inline const DayFields kChristmas = {"12", "25", "93", "30.12", "45",
                                      "40", "52", "38", "0.0",   "---"};
 inline const DayFields kSnowyDay = {"1",    "9",  "94", "29.80", "moot",
                                     "moot", "30", "18", "2.5",   " Y"};
-
-// Keeps every raised error; the codes the trap lets go on return, the
-// others unwind as the trap does.
-class RecordingFaults : public FaultSink {
- public:
-  void Raise(int code, int location) override {
-    raised.emplace_back(code, location);
-    if (code != 4 && code != 25 && code != 55) throw ReturnToMainMenu{};
-  }
-  std::vector<std::pair<int, int>> raised;
-};
 
 }  // namespace nimbrel::testing

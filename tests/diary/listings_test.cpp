@@ -9,7 +9,7 @@
 #include "diary/diary_samples.h"
 #include "diary/listing_line.h"
 #include "diary/record_line.h"
-#include "errors/error_codes.h"
+#include "support/recording_faults.h"
 #include "support/screen_text.h"
 #include "support/test_rig.h"
 
@@ -315,7 +315,7 @@ TEST(ListingCopy, OnlyYesAsksForACopy) {
 TEST(ListingCopy, DeviceFaultSkipsTheLineAndTheListingGoesOn) {
   TestRig rig;
   rig.files.Put(kName, StoredLine(kChristmas) + StoredLine(kSnowyDay));
-  rig.printer.FailLine(3, error::kDeviceFault);
+  rig.printer.FailLine(3, PrinterFailure::kLineLost);
   DiaryState state;
   rig.host.Type("y\r  ");
   FullListing(rig.services, state);
@@ -329,7 +329,7 @@ TEST(ListingCopy, DeviceFaultSkipsTheLineAndTheListingGoesOn) {
 TEST(ListingCopy, OutOfPaperAbandonsTheListingAndClosesTheFile) {
   TestRig rig;
   rig.files.Put(kName, StoredLine(kChristmas));
-  rig.printer.FailLine(3, error::kOutOfPaper);
+  rig.printer.FailLine(3, PrinterFailure::kOutOfPaper);
   DiaryState state;
   rig.host.Type("1\ry\r ");
   EXPECT_THROW(YearListing(rig.services, state), ReturnToMainMenu);

@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <functional>
+#include <string>
 
 #include "e2e/support/plain_run.h"
 #include "e2e/support/pty_session.h"
@@ -98,6 +99,7 @@ TEST(TerminalEndToEnd, TooSmallAWindowShowsANoticeUntilItIsLargeEnough) {
   ASSERT_TRUE(session.StartAtMainMenu());
   session.Resize(70, 20);
   ASSERT_TRUE(session.WaitForText(1, kTooSmall));
+  ASSERT_TRUE(session.WaitForText(2, "this window is 70 by 20"));
   session.Resize(80, 25);
   ASSERT_TRUE(session.WaitForText(21, "<Q>uit"));
   EXPECT_EQ(session.TextAt(3, 16, 22), "Nimbrel - version 3.50");
@@ -143,6 +145,53 @@ TEST(TerminalEndToEnd, ResumingOrAnOutsideContinueRepaintsEverything) {
     EXPECT_EQ(session.WaitForExit(), 0);
     EXPECT_EQ(session.SttyNow(), session.SttyBefore());
   }
+}
+
+// Fills a window with what an earlier listing might have left there.
+std::string Leftovers(int columns, int rows) {
+  std::string bytes;
+  for (int row = 1; row <= rows; ++row) {
+    bytes += "\x1b[" + std::to_string(row) + ";1H";
+    for (int column = 1; column <= columns; ++column) bytes += "-rw-r--r-- "[column % 11];
+  }
+  return bytes;
+}
+
+// Whether nothing is left outside the 80x25 screen of a window that size.
+bool OutsideIsBlank(const PtySession& session, int columns, int rows) {
+  for (int row = 1; row <= rows; ++row) {
+    const int from = row <= 25 ? 81 : 1;
+    for (int column = from; column <= columns; ++column) {
+      if (session.TextAt(row, column, 1) != " " || session.Background(row, column) != -1) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+TEST(TerminalEndToEnd, ALargerWindowShowsNothingButTheScreenAtStartResumeAndResize) {
+  PtySession session;
+  session.ShowBeforeStart(Leftovers(100, 30));
+  session.Start(100, 30);
+  ASSERT_TRUE(session.WaitForText(22, "  Press any key to continue..."));
+  ASSERT_TRUE(session.WaitForScreen([&] { return OutsideIsBlank(session, 100, 30); },
+                                    "nothing outside the screen at the start"));
+  EXPECT_EQ(session.TextAt(25, 1, 80), Leftovers(80, 25).substr(Leftovers(80, 24).size() + 7));
+
+  // As if the shell had listed a folder while the program was stopped.
+  session.WriteFromAnotherProgram(Leftovers(100, 30));
+  session.SendSignal(SIGCONT);
+  ASSERT_TRUE(session.WaitForScreen([&] { return OutsideIsBlank(session, 100, 30); },
+                                    "nothing outside the screen after the resume"));
+  ASSERT_TRUE(session.WaitForText(22, "  Press any key to continue..."));
+
+  session.WriteFromAnotherProgram(Leftovers(100, 30));
+  session.Resize(110, 32);
+  ASSERT_TRUE(session.WaitForScreen([&] { return OutsideIsBlank(session, 110, 32); },
+                                    "nothing outside the screen after the resize"));
+  EXPECT_EQ(session.TextAt(22, 1, 30), "  Press any key to continue...");
+  EXPECT_EQ(session.TextAt(1, 1, 3), "╔══");
 }
 
 TEST(TerminalEndToEnd, ALoneEscapeIsAKeyOfItsOwn) {

@@ -5,7 +5,11 @@
 #include <cerrno>
 
 #include "common/shared_screens.h"
+#include "console/error_codes.h"
+#include "console/whole_number.h"
+#include "errors/error_table.h"
 #include "errors/host_errors.h"
+#include "forecast/city_config.h"
 #include "support/screen_text.h"
 #include "support/test_rig.h"
 
@@ -89,6 +93,27 @@ TEST(ErrorTrap, DecisionsFollowTheTable) {
   }
 }
 
+// Takes every error and lets the failed step go on, as the trap does for
+// some: a step that reports an error leaves that decision to whoever takes
+// it, and goes on soundly when let go.
+class LettingEveryErrorGo final : public FaultSink {
+ public:
+  void Raise(int code, int) override { codes.push_back(code); }
+  std::vector<int> codes;
+};
+
+TEST(ErrorTrap, OnlyTheTrapAbandonsACommand) {
+  LettingEveryErrorGo faults;
+  EXPECT_EQ(StoreWhole(faults, 40000.0, 1), 0);
+
+  TestRig rig;  // no city file, no keys: nothing is read and nothing is asked
+  Services services{rig.console, faults, rig.printer, rig.trap, rig.files};
+  ForecastState state;
+  CityConfig(services, state);
+  EXPECT_EQ(faults.codes, (std::vector<int>{6, 53}));
+  EXPECT_FALSE(rig.files.Has("nimb.cfg"));
+}
+
 TEST(HostErrors, FileFailuresMapToTheirCodes) {
   const struct {
     int errno_value;
@@ -97,6 +122,20 @@ TEST(HostErrors, FileFailuresMapToTheirCodes) {
                {ENOTDIR, 76}, {ENAMETOOLONG, 64}, {EBADF, 52}, {EISDIR, 75}, {EXDEV, 75}};
   for (const auto& c : cases)
     EXPECT_EQ(ErrorForFileFailure(c.errno_value), c.code) << c.errno_value;
+}
+
+TEST(HostErrors, PrinterFailuresMapToTheirCodes) {
+  const std::pair<PrinterFailure, int> cases[] = {{PrinterFailure::kTimedOut, 24},
+                                                  {PrinterFailure::kLineLost, 25},
+                                                  {PrinterFailure::kOutOfPaper, 27},
+                                                  {PrinterFailure::kUnavailable, 68}};
+  for (const auto& [failure, code] : cases) EXPECT_EQ(ErrorForPrinterFailure(failure), code);
+}
+
+// A code named for the program's steps but missing from the table would get
+// the unknown code's screen, with no message line.
+TEST(ErrorTable, EveryNamedCodeHasItsRow) {
+  for (int code : error::kNamedCodes) EXPECT_EQ(LookUpError(code).code, code) << code;
 }
 
 }  // namespace

@@ -162,16 +162,17 @@ TEST(FaultInjection, EveryFailureOfTheDiaryFileShowsItsScreenAndGoesToTheMenu) {
 }
 
 struct PrinterFault {
+  PrinterFailure failure;
   int code;
   std::string_view message;
   bool goes_on;  // the failed line is skipped and the copy goes on
 };
 
 const PrinterFault kPrinterFaults[] = {
-    {24, "  Device timeout", false},
-    {25, "  Device fault...could be your printer", true},
-    {27, "  Out of paper...load paper into your printer", false},
-    {68, "  Device unavailable", false},
+    {PrinterFailure::kTimedOut, 24, "  Device timeout", false},
+    {PrinterFailure::kLineLost, 25, "  Device fault...could be your printer", true},
+    {PrinterFailure::kOutOfPaper, 27, "  Out of paper...load paper into your printer", false},
+    {PrinterFailure::kUnavailable, 68, "  Device unavailable", false},
 };
 
 // A command that prints: the keys up to the printing, and those that end it
@@ -206,7 +207,7 @@ TEST(FaultInjection, EveryPrinterFaultOnEveryPrintedLine) {
                      " on line " + std::to_string(line));
         TestRig rig;
         PutFiles(rig);
-        rig.printer.FailLine(static_cast<int>(line), fault.code);
+        rig.printer.FailLine(static_cast<int>(line), fault.failure);
         // A key for the error screen, then either the rest of the command
         // or the main menu at once.
         RunProgram(rig, std::string(command.keys) + " " +

@@ -175,7 +175,7 @@ TEST(ForecastReport, APrintedFallbackLine) {
 
 TEST(ForecastReport, ADeviceFaultSkipsTheLineAndPrintingGoesOn) {
   TestRig rig;
-  rig.printer.FailLine(9, 25);  // the header line
+  rig.printer.FailLine(9, PrinterFailure::kLineLost);  // the header line
   rig.host.Type("  ");
   ForecastState state;
   LoadForecastData(state);
@@ -194,13 +194,13 @@ TEST(ForecastReport, ADeviceFaultSkipsTheLineAndPrintingGoesOn) {
 }
 
 TEST(ForecastReport, PrinterFaultsThatEndTheForecast) {
-  const std::pair<int, const char*> faults[] = {
-      {27, "  Out of paper...load paper into your printer"},
-      {24, "  Device timeout"},
+  const std::pair<PrinterFailure, const char*> faults[] = {
+      {PrinterFailure::kOutOfPaper, "  Out of paper...load paper into your printer"},
+      {PrinterFailure::kTimedOut, "  Device timeout"},
   };
-  for (const auto& [code, message] : faults) {
+  for (const auto& [failure, message] : faults) {
     TestRig rig;
-    rig.printer.FailLine(12, code);  // the first forecast line
+    rig.printer.FailLine(12, failure);  // the first forecast line
     rig.host.Type(" ");
     ForecastState state;
     LoadForecastData(state);
@@ -215,7 +215,7 @@ TEST(ForecastReport, PrinterFaultsThatEndTheForecast) {
 
 TEST(ForecastReport, NoSpoolerToPrintWithEndsTheForecastBeforeThePaper) {
   TestRig rig;
-  rig.printer.FailBegin(68);
+  rig.printer.FailBegin(PrinterFailure::kUnavailable);
   rig.host.Type(" ");
   ForecastState state;
   LoadForecastData(state);

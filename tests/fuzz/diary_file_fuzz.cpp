@@ -21,8 +21,8 @@
 #include "diary/diary_appender.h"
 #include "diary/diary_reader.h"
 #include "diary/record_line.h"
-#include "errors/error_table.h"
 #include "support/memory_files.h"
+#include "support/recording_faults.h"
 
 // A broken promise stops the run and names itself.
 #define REQUIRE(promise) ((promise) ? void() : Broken(#promise, __LINE__))
@@ -32,6 +32,7 @@ namespace {
 using nimbrel::DiaryRecord;
 using nimbrel::testing::FileOp;
 using nimbrel::testing::MemoryFiles;
+using nimbrel::testing::RecordingFaults;
 
 const std::string kDiaryFile(nimbrel::kDiaryFileName);
 
@@ -39,18 +40,6 @@ const std::string kDiaryFile(nimbrel::kDiaryFileName);
   std::fprintf(stderr, "broken promise at line %d: %s\n", line, promise);
   std::abort();
 }
-
-// The error trap's decisions without its screens.
-class RecordingFaults : public nimbrel::FaultSink {
- public:
-  void Raise(int code, int) override {
-    codes.push_back(code);
-    if (nimbrel::LookUpError(code).decision == nimbrel::Decision::kMainMenu) {
-      throw nimbrel::ReturnToMainMenu{};
-    }
-  }
-  std::vector<int> codes;
-};
 
 using Fields = std::vector<std::string>;
 
@@ -82,7 +71,7 @@ Reading ReadAll(const std::string& bytes) {
     }
   } catch (const nimbrel::ReturnToMainMenu&) {
   }
-  reading.codes = faults.codes;
+  for (const auto& [code, location] : faults.raised) reading.codes.push_back(code);
   reading.last = FieldsOf(record);
   REQUIRE(files.open_count() == 0);
   return reading;
@@ -152,7 +141,7 @@ void CheckAppend(const std::string& before, const DiaryRecord& day, const Failur
   }
   REQUIRE(files.open_count() == 0);
   const std::string& after = files.Get(kDiaryFile);
-  if (!faults.codes.empty()) {
+  if (!faults.raised.empty()) {
     REQUIRE(after == before);
     return;
   }

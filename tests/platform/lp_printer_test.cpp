@@ -65,11 +65,12 @@ constexpr char kRecordingLp[] =
 TEST_F(FakeSpooler, HandsTheCopyToLpAsUtf8WithCrLfAndKeepsItsOutputOffTheScreen) {
   InstallLp(folder_, kRecordingLp);
   LpPrinter printer(folder_.string());
-  ASSERT_EQ(printer.BeginCopy(), 0);
-  EXPECT_EQ(printer.PrintLine("    The temperature is 25 degrees F."), 0);
-  EXPECT_EQ(printer.PrintLine(""), 0);
-  EXPECT_EQ(printer.PrintLine("\xC9\xCD\xBB \xB0\xB1\xB2 25\xF8 \x81\xE1\xFF"), 0);
-  EXPECT_EQ(printer.FinishCopy(), 0);
+  ASSERT_EQ(printer.BeginCopy(), PrinterFailure::kNone);
+  EXPECT_EQ(printer.PrintLine("    The temperature is 25 degrees F."), PrinterFailure::kNone);
+  EXPECT_EQ(printer.PrintLine(""), PrinterFailure::kNone);
+  EXPECT_EQ(printer.PrintLine("\xC9\xCD\xBB \xB0\xB1\xB2 25\xF8 \x81\xE1\xFF"),
+            PrinterFailure::kNone);
+  EXPECT_EQ(printer.FinishCopy(), PrinterFailure::kNone);
   EXPECT_EQ(Read("lp.out"),
             "    The temperature is 25 degrees F.\r\n"
             "\r\n"
@@ -84,9 +85,9 @@ TEST_F(FakeSpooler, EachCopyIsAJobOfItsOwn) {
   InstallLp(folder_, "/bin/cat >> \"$0.out\"\necho end >> \"$0.out\"\n");
   LpPrinter printer(folder_.string());
   for (const char* line : {"first", "second"}) {
-    ASSERT_EQ(printer.BeginCopy(), 0);
-    EXPECT_EQ(printer.PrintLine(line), 0);
-    EXPECT_EQ(printer.FinishCopy(), 0);
+    ASSERT_EQ(printer.BeginCopy(), PrinterFailure::kNone);
+    EXPECT_EQ(printer.PrintLine(line), PrinterFailure::kNone);
+    EXPECT_EQ(printer.FinishCopy(), PrinterFailure::kNone);
   }
   EXPECT_EQ(Read("lp.out"), "first\r\nend\nsecond\r\nend\n");
 }
@@ -94,17 +95,17 @@ TEST_F(FakeSpooler, EachCopyIsAJobOfItsOwn) {
 TEST_F(FakeSpooler, ControlBytesReachThePaperAsTheirGlyphs) {
   InstallLp(folder_, "/bin/cat > \"$0.out\"\n");
   LpPrinter printer(folder_.string());
-  ASSERT_EQ(printer.BeginCopy(), 0);
-  EXPECT_EQ(printer.PrintLine("a\x1B[2Jb\x0C\x7F"), 0);
-  EXPECT_EQ(printer.FinishCopy(), 0);
+  ASSERT_EQ(printer.BeginCopy(), PrinterFailure::kNone);
+  EXPECT_EQ(printer.PrintLine("a\x1B[2Jb\x0C\x7F"), PrinterFailure::kNone);
+  EXPECT_EQ(printer.FinishCopy(), PrinterFailure::kNone);
   EXPECT_EQ(Read("lp.out"), "a\xE2\x86\x90[2Jb\xE2\x99\x80\xE2\x8C\x82\r\n");
 }
 
 TEST_F(FakeSpooler, NoLpToStartIsDeviceUnavailable) {
   LpPrinter empty_folder(folder_.string());
-  EXPECT_EQ(empty_folder.BeginCopy(), 68);
+  EXPECT_EQ(empty_folder.BeginCopy(), PrinterFailure::kUnavailable);
   LpPrinter no_path("");
-  EXPECT_EQ(no_path.BeginCopy(), 68);
+  EXPECT_EQ(no_path.BeginCopy(), PrinterFailure::kUnavailable);
 }
 
 TEST_F(FakeSpooler, LpIsLookedForInOrderAndOnlyInAbsoluteFolders) {
@@ -115,9 +116,9 @@ TEST_F(FakeSpooler, LpIsLookedForInOrderAndOnlyInAbsoluteFolders) {
   InstallLp(folder_ / "c", "exit 1\n");
   LpPrinter printer((folder_ / "missing").string() + "::" + (folder_ / "a").string() + ":" +
                     (folder_ / "b").string() + ":" + (folder_ / "c").string());
-  ASSERT_EQ(printer.BeginCopy(), 0);
-  EXPECT_EQ(printer.PrintLine("x"), 0);
-  EXPECT_EQ(printer.FinishCopy(), 0);
+  ASSERT_EQ(printer.BeginCopy(), PrinterFailure::kNone);
+  EXPECT_EQ(printer.PrintLine("x"), PrinterFailure::kNone);
+  EXPECT_EQ(printer.FinishCopy(), PrinterFailure::kNone);
   EXPECT_EQ(Read("b/lp.out"), "x\r\n");
 
   // An lp in the working folder is never started through a relative entry.
@@ -125,46 +126,46 @@ TEST_F(FakeSpooler, LpIsLookedForInOrderAndOnlyInAbsoluteFolders) {
   const fs::path before = fs::current_path();
   fs::current_path(folder_);
   LpPrinter relative(".:lp_printer_relative");
-  EXPECT_EQ(relative.BeginCopy(), 68);
+  EXPECT_EQ(relative.BeginCopy(), PrinterFailure::kUnavailable);
   fs::current_path(before);
 }
 
 TEST_F(FakeSpooler, AJobTheSpoolerRefusesAtTheEndIsDeviceUnavailable) {
   InstallLp(folder_, "/bin/cat > /dev/null\nexit 3\n");
   LpPrinter printer(folder_.string());
-  ASSERT_EQ(printer.BeginCopy(), 0);
-  EXPECT_EQ(printer.PrintLine("line"), 0);
-  EXPECT_EQ(printer.FinishCopy(), 68);
+  ASSERT_EQ(printer.BeginCopy(), PrinterFailure::kNone);
+  EXPECT_EQ(printer.PrintLine("line"), PrinterFailure::kNone);
+  EXPECT_EQ(printer.FinishCopy(), PrinterFailure::kUnavailable);
 }
 
 TEST_F(FakeSpooler, ASpoolerThatRefusesBeforeReadingIsDeviceUnavailable) {
   InstallLp(folder_, "exec 0<&-\n: > \"$0.closed\"\nexit 1\n");
   LpPrinter printer(folder_.string());
-  ASSERT_EQ(printer.BeginCopy(), 0);
+  ASSERT_EQ(printer.BeginCopy(), PrinterFailure::kNone);
   ASSERT_TRUE(AwaitFile("lp.closed"));
-  EXPECT_EQ(printer.PrintLine("line"), 68);
+  EXPECT_EQ(printer.PrintLine("line"), PrinterFailure::kUnavailable);
 }
 
 TEST_F(FakeSpooler, ALineThatCannotBeHandedOverIsADeviceFaultAndTheJobGoesOn) {
   InstallLp(folder_, "exec 0<&-\n: > \"$0.closed\"\n");
   LpPrinter printer(folder_.string());
-  ASSERT_EQ(printer.BeginCopy(), 0);
+  ASSERT_EQ(printer.BeginCopy(), PrinterFailure::kNone);
   ASSERT_TRUE(AwaitFile("lp.closed"));
-  EXPECT_EQ(printer.PrintLine("first"), 25);
-  EXPECT_EQ(printer.PrintLine("second"), 25);
-  EXPECT_EQ(printer.FinishCopy(), 0);
+  EXPECT_EQ(printer.PrintLine("first"), PrinterFailure::kLineLost);
+  EXPECT_EQ(printer.PrintLine("second"), PrinterFailure::kLineLost);
+  EXPECT_EQ(printer.FinishCopy(), PrinterFailure::kNone);
 }
 
 TEST_F(FakeSpooler, ACancelledCopyIsNeverHandedOn) {
   InstallLp(folder_, kRecordingLp);
   {
     LpPrinter printer(folder_.string());
-    ASSERT_EQ(printer.BeginCopy(), 0);
-    EXPECT_EQ(printer.PrintLine("half a forecast"), 0);
+    ASSERT_EQ(printer.BeginCopy(), PrinterFailure::kNone);
+    EXPECT_EQ(printer.PrintLine("half a forecast"), PrinterFailure::kNone);
     ASSERT_TRUE(AwaitFile("lp.stderr"));
     printer.CancelCopy();
-    ASSERT_EQ(printer.BeginCopy(), 0);
-    EXPECT_EQ(printer.PrintLine("abandoned as the program ends"), 0);
+    ASSERT_EQ(printer.BeginCopy(), PrinterFailure::kNone);
+    EXPECT_EQ(printer.PrintLine("abandoned as the program ends"), PrinterFailure::kNone);
   }
   EXPECT_FALSE(fs::exists(folder_ / "lp.out"));
 }

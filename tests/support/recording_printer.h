@@ -1,5 +1,5 @@
 // A printer for tests: it keeps every line of every finished copy and can be
-// told to fail any line with any of the printer errors.
+// told to fail any line with any of the printer's failures.
 #pragma once
 
 #include <map>
@@ -10,15 +10,15 @@
 
 namespace nimbrel::testing {
 
-class RecordingPrinter : public Printer {
+class RecordingPrinter final : public Printer {
  public:
-  // The `nth` line (from 1, counted over the whole run) fails with `code`.
-  void FailLine(int nth, int code) { line_failures_[nth] = code; }
-  void FailBegin(int code) { begin_failure_ = code; }
+  // The `nth` line (from 1, counted over the whole run) fails with `failure`.
+  void FailLine(int nth, PrinterFailure failure) { line_failures_[nth] = failure; }
+  void FailBegin(PrinterFailure failure) { begin_failure_ = failure; }
 
-  int BeginCopy() override;
-  int PrintLine(std::string_view cp437) override;
-  int FinishCopy() override;
+  PrinterFailure BeginCopy() override;
+  PrinterFailure PrintLine(std::string_view cp437) override;
+  PrinterFailure FinishCopy() override;
   void CancelCopy() override;
 
   // Finished copies, each a list of lines; and lines of a copy under way.
@@ -28,8 +28,8 @@ class RecordingPrinter : public Printer {
   int lines_tried() const { return lines_tried_; }
 
  private:
-  std::map<int, int> line_failures_;
-  int begin_failure_ = 0;
+  std::map<int, PrinterFailure> line_failures_;
+  PrinterFailure begin_failure_ = PrinterFailure::kNone;
   int lines_tried_ = 0;
   int cancelled_ = 0;
   bool open_ = false;

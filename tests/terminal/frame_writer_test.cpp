@@ -151,13 +151,24 @@ TEST(FrameWriter, ModelsCurrentColoursAreLeftInForce) {
   EXPECT_EQ(RenderChange(before, after), "\x1b[36m");
 }
 
-TEST(FrameWriter, TooSmallNoticeBlanksOnlyTheTextRows) {
+TEST(FrameWriter, TooSmallNoticeBlanksOnlyTheTextRowsAndSaysTheWindowsSize) {
   std::string small = "\x1b[?25l\x1b[0m";
   for (int row = 1; row <= 20; ++row) small += "\x1b[" + std::to_string(row) + ";1H\x1b[2K";
-  EXPECT_EQ(RenderTooSmallNotice(20), small + "\x1b[1;1H" + std::string(kTooSmallNotice));
-  const std::string tall = RenderTooSmallNotice(40);
+  EXPECT_EQ(RenderTooSmallNotice(70, 20),
+            small + "\x1b[1;1H" + std::string(kTooSmallNotice) + ",\r\nthis window is 70 by 20");
+  EXPECT_TRUE(RenderTooSmallNotice(120, 1).ends_with(", this window is 120 by 1"));
+  const std::string tall = RenderTooSmallNotice(60, 40);
   EXPECT_NE(tall.find("\x1b[24;1H\x1b[2K"), std::string::npos);
   EXPECT_EQ(tall.find("\x1b[25;1H"), std::string::npos);
+}
+
+TEST(FrameWriter, OutsideTheScreenBlanksTheColumnsRightOfItAndTheRowsBelow) {
+  EXPECT_EQ(RenderOutsideScreen(80, 25), "");
+  std::string wide = "\x1b[?25l\x1b[0m";
+  for (int row = 1; row <= 25; ++row) wide += "\x1b[" + std::to_string(row) + ";81H\x1b[K";
+  EXPECT_EQ(RenderOutsideScreen(100, 25), wide);
+  EXPECT_EQ(RenderOutsideScreen(80, 30), "\x1b[?25l\x1b[0m\x1b[26;1H\x1b[J");
+  EXPECT_EQ(RenderOutsideScreen(100, 30), wide + "\x1b[26;1H\x1b[J");
 }
 
 }  // namespace

@@ -177,11 +177,31 @@ void PtySession::UnsetEnv(const std::string& name) {
 }
 
 void PtySession::ShowBeforeStart(std::string_view bytes) {
-  vterm_input_write(vterm_, bytes.data(), bytes.size());
+  shown_before_start_ += bytes;
+}
+
+void PtySession::WriteFromAnotherProgram(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(slave_, bytes.data(), bytes.size());
+    if (written < 0 && (errno == EAGAIN || errno == EINTR)) {
+      Pump(Milliseconds{10});
+      continue;
+    }
+    if (written <= 0) {
+      ADD_FAILURE() << "cannot write to the terminal: " << std::strerror(errno);
+      return;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void PtySession::InheritIgnoredAndBlocked(int signal_number) {
+  inherited_ignored_.push_back(signal_number);
 }
 
 void PtySession::Start(int columns, int rows) {
   vterm_set_size(vterm_, rows, columns);
+  vterm_input_write(vterm_, shown_before_start_.data(), shown_before_start_.size());
   winsize size{};
   size.ws_col = static_cast<unsigned short>(columns);
   size.ws_row = static_cast<unsigned short>(rows);
@@ -219,11 +239,14 @@ void PtySession::Start(int columns, int rows) {
   char* argv[] = {binary.data(), nullptr};
   const std::string folder = folder_.string();
 
+  sigset_t inherited_mask;
+  sigemptyset(&inherited_mask);
+  for (int signal_number : inherited_ignored_) sigaddset(&inherited_mask, signal_number);
+
   child_ = fork();
   if (child_ == 0) {
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
+    for (int signal_number : inherited_ignored_) signal(signal_number, SIG_IGN);
+    sigprocmask(SIG_SETMASK, &inherited_mask, nullptr);
     const rlimit no_core_files{0, 0};  // a test that crashes the program leaves no core behind
     setrlimit(RLIMIT_CORE, &no_core_files);
     if (login_tty(slave_) != 0 || chdir(folder.c_str()) != 0) _exit(126);

@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct VTerm;
 struct VTermScreen;
@@ -66,8 +67,15 @@ class PtySession {
   void SetEnv(const std::string& name, const std::string& value);
   void UnsetEnv(const std::string& name);
   // What the terminal showed before the program started, written to it as
-  // by another program (bytes for the emulator, escape sequences allowed).
+  // by another program (bytes for the emulator, escape sequences allowed),
+  // in a terminal of the size Start is given.
   void ShowBeforeStart(std::string_view bytes);
+  // Written to the terminal by another program, such as the shell while
+  // this one is stopped.
+  void WriteFromAnotherProgram(std::string_view bytes);
+  // A signal the program inherits ignored and blocked, as a parent may
+  // leave it (an exec keeps both).
+  void InheritIgnoredAndBlocked(int signal_number);
 
   // Starts the program in a terminal of that size.
   void Start(int columns = 80, int rows = 25);
@@ -136,6 +144,8 @@ class PtySession {
 
   std::filesystem::path folder_;
   std::map<std::string, std::optional<std::string>> environment_;
+  std::vector<int> inherited_ignored_;
+  std::string shown_before_start_;
   VTerm* vterm_ = nullptr;
   VTermScreen* screen_ = nullptr;
   int master_ = -1;

@@ -1,4 +1,7 @@
-// The error numbers that the program's steps report to the error trap.
+// The error numbers that the program's steps report to the error trap,
+// named once. They live with the console, the lowest layer that reports any
+// of them (a typed line too long, a value too large for a whole number), so
+// that every layer above can name them too.
 #pragma once
 
 namespace nimbrel::error {
@@ -24,5 +27,14 @@ inline constexpr int kDiskNotReady = 71;
 inline constexpr int kDiskMedia = 72;
 inline constexpr int kPathFileAccess = 75;
 inline constexpr int kPathNotFound = 76;
+
+// Every code named above, for checking that the error table has each one.
+inline constexpr int kNamedCodes[] = {
+    kOutOfData,         kOverflow,       kOutOfMemory,  kDivisionByZero, kLineTooLong,
+    kDeviceTimeout,     kDeviceFault,    kOutOfPaper,   kBadFileNumber,  kFileNotFound,
+    kFileAlreadyOpen,   kDeviceIo,       kDiskFull,     kInputPastEnd,   kBadFileName,
+    kDeviceUnavailable, kWriteProtected, kDiskNotReady, kDiskMedia,      kPathFileAccess,
+    kPathNotFound,
+};
 
 }  // namespace nimbrel::error
