@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "console/error_codes.h"
 #include "diary/diary_reader.h"
-#include "errors/error_codes.h"
 
 namespace nimbrel {
 namespace {
