@@ -55,8 +55,8 @@ struct ReportColumn {
 // clang-format off
 constexpr std::array<ReportColumn, 14> kReportColumns = {{
     {4, "", "Mon", true}, {4, "", "Days"},
-    {6, "Mean", "high"}, {6, "Mean", "low"}, {6, "Mean", ""},
-    {6, "High-", "est"}, {6, "", "day", true}, {6, "Low-", "est"}, {6, "", "day", true},
+    {6, "Mean", "high"}, {6, "Mean", "low"}, {6, "Daily", "mean"},
+    {6, "Max", "high"}, {6, "", "day", true}, {6, "Min", "low"}, {6, "", "day", true},
     {6, "Heat", "dd"}, {6, "Cool", "dd"},
     {7, "Precip", "inches"}, {5, "Rain", "days"}, {5, "Snow", "days"},
 }};
