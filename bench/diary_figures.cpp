@@ -22,7 +22,7 @@ namespace {
 constexpr int kLongDiaryDays = 1'000'000;
 constexpr int kShortDiaryDays = 100'000;
 constexpr int kTimedSearches = 5;
-constexpr double kTimesGrep = 2;
+constexpr double kTimesGrep = 1.2;
 constexpr double kPeakMiB = 8;
 // One block of the diary reader: more than the kernel's count of peak
 // memory wanders between runs, far less than any part of the file.

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "diary/record_line.h"
 #include "screen_svg.h"
 #include "shell/start_up.h"
 #include "support/memory_files.h"
@@ -48,21 +49,21 @@ constexpr DiaryDay kDiaryDays[] = {
     {"12", "29.93", "38", "35", "41", "30", " T", " N"},
 };
 
-// The diary file of those days: ten quoted fields a line, CR LF line ends.
+// The diary file of those days, as the add screen writes it.
 std::string DiaryFile() {
   std::string file;
   for (const DiaryDay& d : kDiaryDays) {
-    bool first = true;
-    for (std::string_view field :
-         {std::string_view("12"), d.day, std::string_view("26"), d.barometer, d.dry_bulb,
-          d.wet_bulb, d.high, d.low, d.precip, d.snow}) {
-      if (!first) file += ',';
-      first = false;
-      file += '"';
-      file += field;
-      file += '"';
-    }
-    file += "\r\n";
+    const nimbrel::DiaryRecord day{"12",
+                                   std::string(d.day),
+                                   "26",
+                                   std::string(d.barometer),
+                                   std::string(d.dry_bulb),
+                                   std::string(d.wet_bulb),
+                                   std::string(d.high),
+                                   std::string(d.low),
+                                   std::string(d.precip),
+                                   std::string(d.snow)};
+    file += nimbrel::RecordLine(day);
   }
   return file;
 }

@@ -74,7 +74,8 @@ void Glyphs(const Screen& screen, std::string& svg) {
       const Cell& cell = screen.at(row, column);
       if (ShowsNothing(cell.ch)) continue;
       std::string glyph;
-      AppendUtf8(Cp437ToUnicode(cell.ch), glyph);
+      const char ch = static_cast<char>(cell.ch);
+      AppendCp437AsUtf8({&ch, 1}, glyph);
       by_colour[cell.fg & 15] += "<text x=\"" +
                                  std::to_string((column - 1) * kCellWidth + kCellWidth / 2) +
                                  "\" y=\"" + y + "\">" + Escaped(glyph) + "</text>";

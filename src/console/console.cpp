@@ -61,7 +61,7 @@ void Console::Beep() {
 KeyCode Console::PollKey() {
   if (keys_.empty()) host_.WaitForKeys(Host::Milliseconds{0}, keys_);
   if (keys_.empty()) return {};
-  KeyCode key = std::move(keys_.front());
+  const KeyCode key = keys_.front();
   keys_.pop_front();
   return key;
 }

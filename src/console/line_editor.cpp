@@ -11,8 +11,8 @@ LineEditor::LineEditor(Screen& screen)
 
 LineEditor::Outcome LineEditor::Apply(const KeyCode& key) {
   if (key.empty()) return Outcome::kEditing;
-  if (IsScanKey(key)) return ApplyScanKey(static_cast<std::uint8_t>(key[1]));
-  const char ch = key[0];
+  if (key.is_scan()) return ApplyScanKey(key.scan());
+  const char ch = key.character();
   const std::size_t old_length = text_.size();
   switch (ch) {
     case kEnter:

@@ -59,14 +59,14 @@ std::string FormatWhole(int value) {
   return WithSignAndBlank(value < 0, std::to_string(magnitude));
 }
 
-std::string FormatReal(float shown) {
-  const float value = Printable(shown);
-  const double magnitude = std::fabs(static_cast<double>(value));
+std::string FormatReal(float value) {
+  const float real = Printable(value);
+  const double magnitude = std::fabs(static_cast<double>(real));
   // Rounded to 7 significant digits first, so 9999999.6 counts as ten million.
   char rounded[32];
   std::snprintf(rounded, sizeof rounded, "%.6e", magnitude);
   const bool large = std::strtod(rounded, nullptr) >= 1e7;
-  return WithSignAndBlank(std::signbit(value) && value != 0.0f,
+  return WithSignAndBlank(std::signbit(real) && real != 0.0f,
                           large ? ExponentForm(magnitude) : PlainForm(magnitude));
 }
 

@@ -5,7 +5,7 @@
 #include "common/shared_screens.h"
 #include "diary/add_day_rules.h"
 #include "diary/diary_appender.h"
-#include "diary/record_line.h"
+#include "fields/field_writer.h"
 
 namespace nimbrel {
 
@@ -58,7 +58,7 @@ void Prompt(Console& console, const Question& question, DiaryRecord& record) {
   for (;;) {
     console.MoveCursor(question.row, kColumn);
     answer = console.PromptInput<std::string>(question.text);
-    if (FitsDiaryField(answer)) return;
+    if (FitsQuotedField(answer)) return;
     Blanks(console, question.row, kColumn, kEnd - kColumn + 1);
     Notice(console, "Quote marks (\") can't be stored, try again.");
   }

@@ -40,9 +40,8 @@ constexpr DiaryChoice kDiaryChoices[] = {
 const DiaryChoice& WaitForChoice(Console& console) {
   for (;;) {
     const KeyCode key = console.WaitKey();
-    const auto* choice =
-        std::find_if(std::begin(kDiaryChoices), std::end(kDiaryChoices),
-                     [&](const DiaryChoice& c) { return key.size() == 1 && key[0] == c.key; });
+    const auto* choice = std::find_if(std::begin(kDiaryChoices), std::end(kDiaryChoices),
+                                      [&](const DiaryChoice& c) { return key.Is(c.key); });
     if (choice != std::end(kDiaryChoices)) return *choice;
   }
 }

@@ -1,28 +1,24 @@
 // The diary file opened for one listing, read record by record from its
-// first byte. It streams the file in blocks, so a diary of any length is
-// listed in the same small memory. Closed when the object goes.
+// first byte, in the same small memory whatever its length. Closed when the
+// object goes.
 //
-// A record is ten fields; commas and line ends both separate fields, so a
-// record may run over several lines. Blanks before a field are skipped; a
-// field in double quotes runs to the next quote, commas and line ends
-// included; any other field runs to a comma or line end, without its
-// surrounding blanks.
+// A record is ten quoted fields; commas and line ends both separate fields,
+// so a record may run over several lines.
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
+#include <optional>
 
 #include "console/fault_sink.h"
 #include "diary/diary_record.h"
+#include "fields/field_reader.h"
 #include "platform/files.h"
 
 namespace nimbrel {
 
 class DiaryReader {
  public:
-  static constexpr std::size_t kBlockSize = 64 * 1024;
+  static constexpr std::size_t kBlockSize = FieldReader::kBlockSize;
 
   // Opens "weather.dat"; a missing file is the trap's file-not-found case.
   DiaryReader(FileSystem& files, FaultSink& faults);
@@ -35,22 +31,11 @@ class DiaryReader {
   void Read(DiaryRecord& record);
 
  private:
-  bool ReadField(std::string& field);
-  bool QuickRecord(DiaryRecord& record);
-  bool QuotedText(std::string& field);
-  void BareText(std::string& field);
-  void SkipBlanks();
-  void SkipSeparator();
-  bool HasByte();
-  bool NextBlock();
+  void RaiseReadFailure();
 
   FaultSink& faults_;
   std::unique_ptr<OpenFile> file_;
-  std::vector<char> block_;
-  std::size_t position_ = 0;  // in block_
-  std::size_t filled_ = 0;    // bytes of block_ that hold the file
-  std::uint64_t next_block_offset_ = 0;
-  bool file_ended_ = false;
+  std::optional<FieldReader> fields_;
 };
 
 }  // namespace nimbrel

@@ -12,6 +12,7 @@ inline constexpr int kAppendNotOpen = 4004;
 inline constexpr int kAppendWrite = 4005;
 inline constexpr int kAppendTrim = 4006;
 inline constexpr int kAppendSync = 4007;
+inline constexpr int kAppendLock = 4008;
 inline constexpr int kReadOpen = 4011;
 inline constexpr int kReadRead = 4012;
 inline constexpr int kReadCutShort = 4013;
@@ -24,7 +25,7 @@ inline constexpr int kListingPrintFinish = 4025;
 
 inline constexpr int kDiaryLocations[] = {
     kAppendOpen,         kAppendSize,       kAppendReadEnd,      kAppendNotOpen,
-    kAppendWrite,        kAppendTrim,       kAppendSync,         kReadOpen,
+    kAppendWrite,        kAppendTrim,       kAppendSync,         kAppendLock,         kReadOpen,
     kReadRead,           kReadCutShort,     kReadNotOpen,        kListingPrintBegin,
     kListingPrintHeader, kListingPrintLine, kListingPrintFooter, kListingPrintFinish,
 };

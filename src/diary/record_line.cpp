@@ -1,21 +1,16 @@
 #include "diary/record_line.h"
 
+#include <array>
+#include <string_view>
+
+#include "fields/field_writer.h"
+
 namespace nimbrel {
 
 std::string RecordLine(const DiaryRecord& record) {
-  std::string line;
-  for (auto field : kFileOrder) {
-    if (!line.empty()) line += ',';
-    line += kFieldQuote;
-    line += record.*field;
-    line += kFieldQuote;
-  }
-  line += kLineEnd;
-  return line;
-}
-
-bool FitsDiaryField(std::string_view text) {
-  return text.find(kFieldQuote) == std::string_view::npos;
+  std::array<std::string_view, kFileOrder.size()> fields;
+  for (std::size_t i = 0; i < kFileOrder.size(); ++i) fields[i] = record.*kFileOrder[i];
+  return QuotedLine(fields);
 }
 
 }  // namespace nimbrel

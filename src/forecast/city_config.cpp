@@ -9,6 +9,9 @@
 #include "console/colors.h"
 #include "console/error_codes.h"
 #include "errors/host_errors.h"
+#include "fields/field_reader.h"
+#include "fields/field_writer.h"
+#include "fields/line_appender.h"
 #include "forecast/city_file.h"
 #include "forecast/locations.h"
 
@@ -20,16 +23,6 @@ constexpr std::string_view kTownPrompt = "What city or town do you live in : ";
 constexpr std::string_view kQuoteRefused =
     "                A town name cannot contain a double quote.";
 
-std::string ReadWhole(FaultSink& faults, OpenFile& file) {
-  std::uint64_t size = 0;
-  RaiseFileFailure(faults, file.Size(size), location::kCityRead);
-  std::string bytes(size, '\0');
-  std::size_t got = 0;
-  RaiseFileFailure(faults, file.ReadAt(0, bytes, got), location::kCityRead);
-  bytes.resize(got);
-  return bytes;
-}
-
 struct CityEntryRead {
   std::string town;
   std::string mark;  // empty: the town is still to be asked
@@ -37,15 +30,17 @@ struct CityEntryRead {
 
 // Takes the fields two at a time; the last pair wins. A file that ends in the
 // middle of a pair is input past its end.
-CityEntryRead LastEntry(FaultSink& faults, std::string_view bytes) {
+CityEntryRead LastEntry(FaultSink& faults, OpenFile& file) {
   CityEntryRead last;
-  FieldReader fields(bytes);
+  FieldReader fields(file);
   while (!fields.AtEnd()) {
-    auto town = fields.Next();
-    auto mark = fields.Next();
-    if (!town || !mark) faults.Raise(error::kInputPastEnd, location::kCityPastEnd);
-    last = {town.value_or(last.town), mark.value_or(last.mark)};
+    CityEntryRead entry = last;
+    const bool whole = fields.Next(entry.town) && fields.Next(entry.mark);
+    RaiseFileFailure(faults, fields.TakeFailure(), location::kCityRead);
+    if (!whole) faults.Raise(error::kInputPastEnd, location::kCityPastEnd);
+    last = std::move(entry);
   }
+  RaiseFileFailure(faults, fields.TakeFailure(), location::kCityRead);
   return last;
 }
 
@@ -55,7 +50,7 @@ std::string AskTown(Console& console) {
   for (;;) {
     console.MoveCursor(9, 17);
     std::string town = console.PromptInput<std::string>(kTownPrompt);
-    if (FitsCityEntry(town)) return town;
+    if (FitsQuotedField(town)) return town;
     console.Beep();
     console.SetColor(color::kRed);
     console.PrintText(kQuoteRefused, Ending::kNewLine);
@@ -64,16 +59,12 @@ std::string AskTown(Console& console) {
   }
 }
 
-// Appends after the last byte; earlier entries stay, and read as they did.
-// A write that fails leaves the file as it was, not with half an entry.
-void AppendEntry(FaultSink& faults, OpenFile& file, std::string_view existing,
-                 std::string_view town) {
-  std::uint64_t size = 0;
-  RaiseFileFailure(faults, file.Size(size), location::kCityAppend);
-  if (const int failure = file.WriteAt(size, EntryToAppend(existing, town))) {
-    file.Truncate(size);
-    RaiseFileFailure(faults, failure, location::kCityAppend);
-  }
+// Appends after the file's end as it is now, on a line of its own; earlier
+// entries stay, and read as they did. A write that fails leaves the file as
+// it was, not with half an entry.
+void AppendEntry(FaultSink& faults, OpenFile& file, std::string_view town) {
+  RaiseFileFailure(faults, AppendLine(file, CityEntry(town), EndMarks::kIgnored).errno_value,
+                   location::kCityAppend);
 }
 
 }  // namespace
@@ -83,8 +74,7 @@ void CityConfig(Services& services, ForecastState& state) {
   RaiseFileFailure(services.faults, services.files.Open(kCityFileName, OpenMode::kRead, file),
                    location::kCityOpenToRead);
   if (!file) return;  // an opening the trap let go by leaves nothing to read
-  const std::string existing = ReadWhole(services.faults, *file);
-  const CityEntryRead last = LastEntry(services.faults, existing);
+  const CityEntryRead last = LastEntry(services.faults, *file);
   state.city_name = last.town;
   if (!last.mark.empty()) return;
 
@@ -94,7 +84,7 @@ void CityConfig(Services& services, ForecastState& state) {
                    location::kCityOpenToAppend);
   if (!file) return;
   state.city_name = AskTown(services.console);
-  AppendEntry(services.faults, *file, existing, state.city_name);
+  AppendEntry(services.faults, *file, state.city_name);
 }
 
 }  // namespace nimbrel

@@ -20,8 +20,15 @@ class OpenFile {
   // Writes all of `bytes` at `offset`, or fails.
   virtual int WriteAt(std::uint64_t offset, std::string_view bytes) = 0;
   virtual int Truncate(std::uint64_t size) = 0;
-  // Makes what was written safe on the disk.
+  // Makes what was written safe on the disk, and a file just created
+  // safe in its folder.
   virtual int Sync() = 0;
+  // Takes the file for this program alone, waiting while another holds it,
+  // and lets it go again. Every program that writes the file takes it
+  // around finding the end, writing and flushing. The file going lets it
+  // go too.
+  virtual int Lock() = 0;
+  virtual int Unlock() = 0;
 };
 
 enum class OpenMode {

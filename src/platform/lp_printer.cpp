@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -31,7 +30,7 @@ constexpr long kEndWaitStepNanoseconds = 10'000'000;
 // glyph, as on the screen, so the paper gets no control codes.
 std::string SpoolerLine(std::string_view cp437) {
   std::string line;
-  for (const char c : cp437) AppendUtf8(Cp437ToUnicode(static_cast<std::uint8_t>(c)), line);
+  AppendCp437AsUtf8(cp437, line);
   line += "\r\n";
   return line;
 }

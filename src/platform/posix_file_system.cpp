@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,7 +17,7 @@ namespace {
 
 class PosixFile : public OpenFile {
  public:
-  explicit PosixFile(int fd) : fd_(fd) {}
+  PosixFile(int fd, bool created) : fd_(fd), folder_unsynced_(created) {}
   ~PosixFile() override { ::close(fd_); }
   PosixFile(const PosixFile&) = delete;
   PosixFile& operator=(const PosixFile&) = delete;
@@ -58,10 +59,36 @@ class PosixFile : public OpenFile {
     return ::ftruncate(fd_, static_cast<off_t>(size)) == 0 ? 0 : errno;
   }
 
-  int Sync() override { return ::fsync(fd_) == 0 ? 0 : errno; }
+  int Sync() override {
+    if (::fsync(fd_) != 0) return errno;
+    if (!folder_unsynced_) return 0;
+    if (const int failure = SyncFolder()) return failure;
+    folder_unsynced_ = false;
+    return 0;
+  }
+
+  int Lock() override { return Flock(LOCK_EX); }
+  int Unlock() override { return Flock(LOCK_UN); }
 
  private:
+  int Flock(int operation) {
+    while (::flock(fd_, operation) != 0) {
+      if (errno != EINTR) return errno;
+    }
+    return 0;
+  }
+
+  // The new file's name in the current folder, made safe on the disk.
+  static int SyncFolder() {
+    const int folder = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return errno;
+    const int failure = ::fsync(folder) == 0 ? 0 : errno;
+    ::close(folder);
+    return failure;
+  }
+
   int fd_;
+  bool folder_unsynced_;  // a file this program created, its folder not yet flushed
 };
 
 // A file in the current folder whose name matches `name` but for case, as
@@ -89,17 +116,21 @@ int OpenFlags(OpenMode mode) {
 int PosixFileSystem::Open(std::string_view name, OpenMode mode, std::unique_ptr<OpenFile>& file) {
   std::string path(name);
   int fd = ::open(path.c_str(), OpenFlags(mode));
+  bool created = false;
   if (fd < 0 && errno == ENOENT) {
     if (auto other = NameInOtherCase(path)) {
       fd = ::open(other->c_str(), OpenFlags(mode));
     } else if (mode == OpenMode::kCreateOrOpen) {
-      fd = ::open(path.c_str(), OpenFlags(mode) | O_CREAT, 0666);
+      fd = ::open(path.c_str(), OpenFlags(mode) | O_CREAT | O_EXCL, 0666);
+      created = fd >= 0;
+      // Made meanwhile by another program: open the one it made.
+      if (fd < 0 && errno == EEXIST) fd = ::open(path.c_str(), OpenFlags(mode));
     } else {
       errno = ENOENT;
     }
   }
   if (fd < 0) return errno;
-  file = std::make_unique<PosixFile>(fd);
+  file = std::make_unique<PosixFile>(fd, created);
   return 0;
 }
 

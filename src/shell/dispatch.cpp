@@ -43,7 +43,7 @@ constexpr Command kCommands[] = {
 constexpr std::string_view kQuitKeys = "qQ";
 
 bool Names(std::string_view keys, const KeyCode& menu_key) {
-  return menu_key.size() == 1 && keys.find(menu_key[0]) != std::string_view::npos;
+  return menu_key.is_character() && keys.find(menu_key.character()) != std::string_view::npos;
 }
 
 }  // namespace

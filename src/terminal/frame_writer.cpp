@@ -86,7 +86,8 @@ class Painter {
     // A blank keeps whatever foreground is in force.
     UsePen({cell.ch == ' ' && pen_ ? pen_->fg : cell.fg, cell.bg});
     if (glyphs_ == GlyphSet::kUtf8) {
-      AppendUtf8(Cp437ToUnicode(cell.ch), out_);
+      const char ch = static_cast<char>(cell.ch);
+      AppendCp437AsUtf8({&ch, 1}, out_);
     } else {
       out_ += Cp437LookAlike(cell.ch);
     }

@@ -17,7 +17,8 @@ struct SequenceAliases {
   std::array<std::string_view, 4> forms;  // unused places are empty
 };
 
-constexpr std::array<SequenceAliases, 22> kSequenceAliases = {{
+constexpr std::array<SequenceAliases, 23> kSequenceAliases = {{
+    {scan::kShiftTab, {"[Z"}},
     {scan::kUp, {"[A", "OA"}},
     {scan::kDown, {"[B", "OB"}},
     {scan::kRight, {"[C", "OC"}},
@@ -53,7 +54,31 @@ constexpr std::array<ControlAlias, 2> kControlAliases = {{
     {'\n', kEnter},
 }};
 
-// Longer sequences are no key of any terminal; they are still read to their end.
+// The PC codes of Alt with a letter or a digit, which a terminal sends as
+// Esc followed by the character. Each row gives its keys in the order of
+// their codes; a letter's code is the same in both cases.
+struct AltKeyRow {
+  std::string_view keys;
+  std::uint8_t first_scan;
+};
+constexpr std::array<AltKeyRow, 4> kAltKeyRows = {{
+    {"QWERTYUIOP", 16},
+    {"ASDFGHJKL", 30},
+    {"ZXCVBNM", 44},
+    {"1234567890", 120},
+}};
+
+std::optional<std::uint8_t> AltScanOf(std::uint8_t byte) {
+  const char key = static_cast<char>(byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte);
+  for (const AltKeyRow& row : kAltKeyRows) {
+    const std::size_t at = row.keys.find(key);
+    if (at != std::string_view::npos) return static_cast<std::uint8_t>(row.first_scan + at);
+  }
+  return std::nullopt;
+}
+
+// Longer sequences are no key of any terminal; they are still read to their
+// end, and make one unknown key.
 constexpr std::size_t kLongestSequence = 16;
 
 bool IsParameterOrIntermediate(std::uint8_t byte) {
@@ -77,6 +102,17 @@ std::string FormOf(std::string_view sequence) {
   return form;
 }
 
+// The key a finished sequence names; one not in the table is still one key.
+KeyCode KeyOf(std::string_view sequence) {
+  const std::string form = FormOf(sequence);
+  for (const SequenceAliases& key : kSequenceAliases) {
+    if (std::find(key.forms.begin(), key.forms.end(), form) != key.forms.end()) {
+      return ScanKey(key.scan);
+    }
+  }
+  return ScanKey(scan::kUnknown);
+}
+
 }  // namespace
 
 void KeyDecoder::Feed(std::string_view bytes, Milliseconds now, std::deque<KeyCode>& keys) {
@@ -88,7 +124,7 @@ void KeyDecoder::Feed(std::string_view bytes, Milliseconds now, std::deque<KeyCo
 void KeyDecoder::Expire(Milliseconds now, std::deque<KeyCode>& keys) {
   if (state_ == State::kGround || now < last_byte_at_ + kEscapeWait) return;
   if (state_ == State::kEscape) keys.push_back(CharKey(kEscape));
-  state_ = State::kGround;
+  BreakOff(keys);
 }
 
 std::optional<KeyDecoder::Milliseconds> KeyDecoder::Deadline() const {
@@ -130,7 +166,7 @@ void KeyDecoder::Ground(std::uint8_t byte, std::deque<KeyCode>& keys) {
     state_ = State::kUtf8;
     return;
   }
-  if (byte == 0 || byte >= 0x80) return;  // no key, or not the start of a character
+  if (byte >= 0x80) return;  // not the start of a character
   auto alias = std::find_if(kControlAliases.begin(), kControlAliases.end(),
                             [byte](const ControlAlias& entry) { return entry.byte == byte; });
   keys.push_back(CharKey(alias != kControlAliases.end() ? alias->key : static_cast<char>(byte)));
@@ -140,6 +176,12 @@ void KeyDecoder::Escape(std::uint8_t byte, std::deque<KeyCode>& keys) {
   if (byte == '[' || byte == 'O') {
     sequence_.assign(1, static_cast<char>(byte));
     state_ = byte == '[' ? State::kCsi : State::kSs3;
+    return;
+  }
+  // Alt with a letter or digit comes as Esc and the character: one key.
+  if (const auto alt = AltScanOf(byte)) {
+    keys.push_back(ScanKey(*alt));
+    state_ = State::kGround;
     return;
   }
   // Esc followed by anything else was the Esc key itself.
@@ -155,10 +197,9 @@ void KeyDecoder::Sequence(std::uint8_t byte, std::deque<KeyCode>& keys) {
     return;
   }
   if (IsFinal(byte)) {
-    if (sequence_.size() < kLongestSequence) {
-      sequence_ += static_cast<char>(byte);
-      FinishSequence(keys);
-    }
+    const bool whole = sequence_.size() < kLongestSequence;
+    sequence_ += static_cast<char>(byte);
+    keys.push_back(whole ? KeyOf(sequence_) : ScanKey(scan::kUnknown));
     state_ = State::kGround;
     return;
   }
@@ -167,18 +208,15 @@ void KeyDecoder::Sequence(std::uint8_t byte, std::deque<KeyCode>& keys) {
     return;
   }
   // Anything else breaks the sequence off; the byte starts afresh.
-  state_ = State::kGround;
+  BreakOff(keys);
   Ground(byte, keys);
 }
 
-void KeyDecoder::FinishSequence(std::deque<KeyCode>& keys) {
-  const std::string form = FormOf(sequence_);
-  for (const SequenceAliases& key : kSequenceAliases) {
-    if (std::find(key.forms.begin(), key.forms.end(), form) != key.forms.end()) {
-      keys.push_back(ScanKey(key.scan));
-      return;
-    }
-  }
+// Ends an unfinished sequence: an Esc O that went no further was Alt with
+// the letter O; any other is no key.
+void KeyDecoder::BreakOff(std::deque<KeyCode>& keys) {
+  if (state_ == State::kSs3 && sequence_ == "O") keys.push_back(ScanKey(*AltScanOf('O')));
+  state_ = State::kGround;
 }
 
 void KeyDecoder::Utf8(std::uint8_t byte, std::deque<KeyCode>& keys) {

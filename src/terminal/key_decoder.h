@@ -24,7 +24,8 @@ class KeyDecoder {
 
   // Decodes `bytes` that arrived at `now`, appending finished keys to `keys`.
   void Feed(std::string_view bytes, Milliseconds now, std::deque<KeyCode>& keys);
-  // Settles a partial sequence whose wait is over at `now`.
+  // Settles a partial sequence whose wait is over at `now`: a lone Esc is
+  // the Esc key, Esc O is Alt+O, anything else unfinished is dropped.
   void Expire(Milliseconds now, std::deque<KeyCode>& keys);
   // When Expire has something to settle, or nothing while no sequence is open.
   std::optional<Milliseconds> Deadline() const;
@@ -37,7 +38,7 @@ class KeyDecoder {
   void Escape(std::uint8_t byte, std::deque<KeyCode>& keys);
   void Sequence(std::uint8_t byte, std::deque<KeyCode>& keys);
   void Utf8(std::uint8_t byte, std::deque<KeyCode>& keys);
-  void FinishSequence(std::deque<KeyCode>& keys);
+  void BreakOff(std::deque<KeyCode>& keys);
 
   State state_ = State::kGround;
   Milliseconds last_byte_at_{0};

@@ -2,18 +2,20 @@
 
 #include "calculators/calculator_rig.h"
 #include "calculators/calculators.h"
+#include "support/screen_expect.h"
 
 namespace nimbrel {
 namespace {
 
 using testing::Blanks;
 using testing::Foregrounds;
+using testing::kTitleFrameColours;
+using testing::kTitleFrameRows;
 using testing::Row;
 using testing::RunCalculator;
+using testing::ScreenIs;
 using testing::TestRig;
 
-const std::string kAirPrompt = Blanks(24) + "Enter the air temp. (deg F) ";
-const std::string kWetPrompt = Blanks(24) + "Enter the wet-bulb temp. (deg F) ";
 const std::string kFog = Blanks(19) + "You are in fog, have fun driving to work!";
 const std::string kLow = Blanks(19) + "These are known as Stratus, (or low) clouds.";
 const std::string kMiddle = Blanks(19) + "These are known as Alto, (or middle) clouds.";
@@ -25,17 +27,40 @@ std::string HeightLine(std::string_view feet) {
 TEST(CloudBase, DrawsBlackHeadingBluePromptsAndResult) {
   TestRig rig;
   const Screen& s = RunCalculator(rig, "70\r60\r ", CloudBase);
-  EXPECT_EQ(Row(s, 7), Blanks(29) + "Height to the Clouds");
-  for (int row : {8, 9, 10, 12, 14, 15, 17}) EXPECT_EQ(Row(s, row), "") << row;
-  EXPECT_EQ(Row(s, 11), kAirPrompt + "70");
-  EXPECT_EQ(Row(s, 13), kWetPrompt + "60");
-  EXPECT_EQ(Row(s, 16), HeightLine("2273"));
-  EXPECT_EQ(Row(s, 18), kLow);
-  EXPECT_EQ(Row(s, 22), Blanks(19) + "Press any key to return to menu...");
-  EXPECT_EQ(Foregrounds(s, 7).substr(29, 20), std::string(20, '0'));
-  EXPECT_EQ(Foregrounds(s, 11).substr(24, 10), std::string(10, '1'));
-  EXPECT_EQ(Foregrounds(s, 16).substr(19, 40), std::string(40, '1'));
-  EXPECT_EQ(Foregrounds(s, 18).substr(19, 40), std::string(40, '1'));
+  EXPECT_TRUE(ScreenIs(s, kTitleFrameRows + R"(
+                             Height to the Clouds
+
+
+
+                        Enter the air temp. (deg F) 70
+
+                        Enter the wet-bulb temp. (deg F) 60
+
+
+                   The cloud base is 2273 feet above the ground.
+
+                   These are known as Stratus, (or low) clouds.
+
+
+
+                   Press any key to return to menu...)",
+                       kTitleFrameColours + R"(
+kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
+
+
+
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+
+
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+
+
+
+bbbbbbbbbbbbbbbbbkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk)"));
 }
 
 TEST(CloudBase, HeightAndKindOfCloudFromTheSpread) {

@@ -2,18 +2,20 @@
 
 #include "calculators/calculator_rig.h"
 #include "calculators/calculators.h"
+#include "support/screen_expect.h"
 
 namespace nimbrel {
 namespace {
 
 using testing::Blanks;
-using testing::Foregrounds;
+using testing::kTitleFrameColours;
+using testing::kTitleFrameRows;
 using testing::Row;
 using testing::RunCalculator;
+using testing::ScreenIs;
 using testing::TestRig;
 
 const std::string kAirPrompt = Blanks(21) + "Enter air temp (deg F.) ";
-const std::string kWetPrompt = Blanks(21) + "Enter wet bulb temp. (deg. F.) ";
 const std::string kResultStart = Blanks(21) + "Relative humidity =";
 
 // The calculator with the table loaded at start.
@@ -28,16 +30,40 @@ struct HumidityRig : testing::TestRig {
 TEST(RelativeHumidity, DrawsPromptsAndRedResultLine) {
   HumidityRig rig;
   const Screen& s = rig.Run("70\r60\r ");
-  EXPECT_EQ(Row(s, 7), "");
-  EXPECT_EQ(Row(s, 8), "");
-  EXPECT_EQ(Row(s, 9), kAirPrompt + "70");
-  EXPECT_EQ(Row(s, 10), "");
-  EXPECT_EQ(Row(s, 11), kWetPrompt + "60");
-  EXPECT_EQ(Row(s, 12), "");
-  EXPECT_EQ(Row(s, 13), kResultStart + " 55 percent");
-  EXPECT_EQ(Row(s, 22), Blanks(19) + "Press any key to return to menu...");
-  EXPECT_EQ(Foregrounds(s, 11).substr(21, 10), std::string(10, '1'));
-  EXPECT_EQ(Foregrounds(s, 13).substr(21, 30), std::string(30, '4'));
+  EXPECT_TRUE(ScreenIs(s, kTitleFrameRows + R"(
+
+
+                     Enter air temp (deg F.) 70
+
+                     Enter wet bulb temp. (deg. F.) 60
+
+                     Relative humidity = 55 percent
+
+
+
+
+
+
+
+
+                   Press any key to return to menu...)",
+                       kTitleFrameColours + R"(
+
+
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+
+rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr
+
+
+
+
+
+
+
+
+bbbbbbbbbbbbbbbbbkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk)"));
 }
 
 TEST(RelativeHumidity, ReadsTheCurveOfTheAirTemperature) {

@@ -2,19 +2,20 @@
 
 #include "calculators/calculator_rig.h"
 #include "calculators/calculators.h"
+#include "support/screen_expect.h"
 
 namespace nimbrel {
 namespace {
 
-using testing::Foregrounds;
+using testing::kTitleFrameColours;
+using testing::kTitleFrameRows;
 using testing::Row;
 using testing::RunCalculator;
+using testing::ScreenIs;
 using testing::TestRig;
 
 // As rows show them: the trailing blank of the prompt is trimmed.
 const std::string kAveragePrompt = "  Enter today's AVERAGE temperature :";
-const std::string kCloudsPrompt = "  Is the snow level above the clouds <y/N> :";
-const std::string kElevationPrompt = "  What is your current elevation in feet :";
 
 std::string Answers(std::string_view average, std::string_view clouds, std::string_view elevation) {
   return std::string(average) + "\r" + std::string(clouds) + "\r" + std::string(elevation) + "\r";
@@ -23,38 +24,45 @@ std::string Answers(std::string_view average, std::string_view clouds, std::stri
 TEST(SnowLevel, AsksAfterTheExplanationThenShowsLightBlueResults) {
   TestRig rig;
   const Screen& s = RunCalculator(rig, Answers("50", "", "1500") + " ", SnowLevel);
-  const Screen& asked = rig.host.waits().at(0);
-  EXPECT_EQ(Row(asked, 7), "");
-  EXPECT_EQ(Row(asked, 8),
-            "   This will get you an approximation of what elevation the snow level");
-  EXPECT_EQ(Row(asked, 9),
-            "begins.  There are many localized factors which effect the accuracy of such");
-  EXPECT_EQ(Row(asked, 10),
-            "a calculation.  This calculation is intended so you can determine at what");
-  EXPECT_EQ(Row(asked, 11),
-            "elevation (in feet) the snow begins on the mountains surrounding you.");
-  EXPECT_EQ(Row(asked, 12), "");
-  EXPECT_EQ(Row(asked, 13), "");
-  EXPECT_EQ(Row(asked, 14), kAveragePrompt);
-  const Screen& last_question = rig.host.waits().at(8);
-  EXPECT_EQ(Row(last_question, 16), kCloudsPrompt);
-  EXPECT_EQ(Row(last_question, 17), "");
-  EXPECT_EQ(Row(last_question, 18), kElevationPrompt + " 1500");
-  EXPECT_EQ(Row(last_question, 19), "");
+  EXPECT_TRUE(ScreenIs(rig.host.waits().at(0), kTitleFrameRows + R"(
 
+   This will get you an approximation of what elevation the snow level
+begins.  There are many localized factors which effect the accuracy of such
+a calculation.  This calculation is intended so you can determine at what
+elevation (in feet) the snow begins on the mountains surrounding you.
+
+
+  Enter today's AVERAGE temperature :)"));
+  EXPECT_TRUE(ScreenIs(rig.host.waits().at(8), kTitleFrameRows + R"(
+
+   This will get you an approximation of what elevation the snow level
+begins.  There are many localized factors which effect the accuracy of such
+a calculation.  This calculation is intended so you can determine at what
+elevation (in feet) the snow begins on the mountains surrounding you.
+
+
+  Enter today's AVERAGE temperature : 50
+
+  Is the snow level above the clouds <y/N> :
+
+  What is your current elevation in feet : 1500)"));
   // The results stand on a fresh banner screen.
-  EXPECT_NE(Row(s, 3).find("Nimbrel - version 3.50"), std::string::npos);
-  EXPECT_EQ(Row(s, 7), "");
-  EXPECT_EQ(Row(s, 8), "  The snow level above sea-level is 4780 feet.");
-  EXPECT_EQ(Row(s, 9), "");
-  EXPECT_EQ(Row(s, 10), "  The snow level above your elevation is 3280 feet.");
-  EXPECT_EQ(Row(s, 11), "");
-  EXPECT_EQ(Row(s, 12), "");
-  EXPECT_EQ(Row(s, 13), "  Press any key to return to menu...");
-  for (int row = 14; row <= 24; ++row) EXPECT_EQ(Row(s, row), "") << row;
-  EXPECT_EQ(Foregrounds(s, 8).substr(2, 44), std::string(44, '9'));
-  EXPECT_EQ(Foregrounds(s, 10).substr(2, 49), std::string(49, '9'));
-  EXPECT_EQ(Foregrounds(s, 13).substr(2, 34), std::string(34, '0'));
+  EXPECT_TRUE(ScreenIs(s, kTitleFrameRows + R"(
+
+  The snow level above sea-level is 4780 feet.
+
+  The snow level above your elevation is 3280 feet.
+
+
+  Press any key to return to menu...)",
+                       kTitleFrameColours + R"(
+
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+
+
+kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk)"));
   EXPECT_EQ(s.row(), 14);
 }
 

@@ -2,14 +2,17 @@
 
 #include "calculators/calculator_rig.h"
 #include "calculators/calculators.h"
+#include "support/screen_expect.h"
 
 namespace nimbrel {
 namespace {
 
 using testing::Blanks;
-using testing::Foregrounds;
+using testing::kTitleFrameColours;
+using testing::kTitleFrameRows;
 using testing::Row;
 using testing::RunCalculator;
+using testing::ScreenIs;
 using testing::TestRig;
 
 struct Case {
@@ -20,14 +23,40 @@ struct Case {
 TEST(CelsiusToFahrenheit, DrawsPromptAndRedResultLine) {
   TestRig rig;
   const Screen& s = RunCalculator(rig, "20\r ", CelsiusToFahrenheit);
-  EXPECT_EQ(Row(s, 7), "");
-  EXPECT_EQ(Row(s, 8), "");
-  EXPECT_EQ(Row(s, 9), Blanks(23) + "Enter degrees Celsius: 20");
-  EXPECT_EQ(Row(s, 10), "");
-  EXPECT_EQ(Row(s, 11), Blanks(23) + "20 °C equals 68 °F");
-  EXPECT_EQ(Row(s, 22), Blanks(19) + "Press any key to return to menu...");
-  EXPECT_EQ(Foregrounds(s, 9).substr(23, 5), "11111");
-  EXPECT_EQ(Foregrounds(s, 11).substr(22, 19), std::string(19, '4'));
+  EXPECT_TRUE(ScreenIs(s, kTitleFrameRows + R"(
+
+
+                       Enter degrees Celsius: 20
+
+                       20 °C equals 68 °F
+
+
+
+
+
+
+
+
+
+
+                   Press any key to return to menu...)",
+                       kTitleFrameColours + R"(
+
+
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+
+rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr
+
+
+
+
+
+
+
+
+
+
+bbbbbbbbbbbbbbbbbkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk)"));
 }
 
 TEST(CelsiusToFahrenheit, RoundsDownToWholeDegrees) {
@@ -53,11 +82,40 @@ TEST(CelsiusToFahrenheit, RoundsDownToWholeDegrees) {
 TEST(FahrenheitToCelsius, DrawsPromptAndRedResultLine) {
   TestRig rig;
   const Screen& s = RunCalculator(rig, "68\r ", FahrenheitToCelsius);
-  EXPECT_EQ(Row(s, 9), Blanks(23) + "Enter degrees F: 68");
-  EXPECT_EQ(Row(s, 10), "");
-  EXPECT_EQ(Row(s, 11), Blanks(23) + "68 °F EQUALS 20 °C");
-  EXPECT_EQ(Row(s, 22), Blanks(19) + "Press any key to return to menu...");
-  EXPECT_EQ(Foregrounds(s, 11).substr(22, 19), std::string(19, '4'));
+  EXPECT_TRUE(ScreenIs(s, kTitleFrameRows + R"(
+
+
+                       Enter degrees F: 68
+
+                       68 °F EQUALS 20 °C
+
+
+
+
+
+
+
+
+
+
+                   Press any key to return to menu...)",
+                       kTitleFrameColours + R"(
+
+
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+
+rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr
+
+
+
+
+
+
+
+
+
+
+bbbbbbbbbbbbbbbbbkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk)"));
 }
 
 TEST(FahrenheitToCelsius, RoundsDownToWholeDegrees) {

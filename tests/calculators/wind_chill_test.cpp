@@ -2,14 +2,17 @@
 
 #include "calculators/calculator_rig.h"
 #include "calculators/calculators.h"
+#include "support/screen_expect.h"
 
 namespace nimbrel {
 namespace {
 
 using testing::Blanks;
-using testing::Foregrounds;
+using testing::kTitleFrameColours;
+using testing::kTitleFrameRows;
 using testing::Row;
 using testing::RunCalculator;
+using testing::ScreenIs;
 using testing::TestRig;
 
 const std::string kResultStart = Blanks(19) + "The wind chill factor is";
@@ -19,17 +22,40 @@ const std::string kWarning =
 TEST(WindChill, DrawsPromptsResultAndTheWayBack) {
   TestRig rig;
   const Screen& s = RunCalculator(rig, "20\r20\r ", WindChill);
-  EXPECT_EQ(Row(s, 7), "");
-  EXPECT_EQ(Row(s, 8), Blanks(19) + "Enter the temp. in degrees F.: 20");
-  EXPECT_EQ(Row(s, 9), "");
-  EXPECT_EQ(Row(s, 10), Blanks(19) + "Enter wind velocity in MPH: 20");
-  EXPECT_EQ(Row(s, 11), "");
-  EXPECT_EQ(Row(s, 12), kResultStart + "-11 °F");
-  for (int row = 13; row <= 21; ++row) EXPECT_EQ(Row(s, row), "") << row;
-  EXPECT_EQ(Row(s, 22), Blanks(19) + "Press any key to return to menu...");
-  EXPECT_EQ(Foregrounds(s, 10).substr(19, 10), std::string(10, '1'));
-  EXPECT_EQ(Foregrounds(s, 12).substr(19, 30), std::string(30, '4'));
-  EXPECT_EQ(s.at(22, 20).fg, 0);
+  EXPECT_TRUE(ScreenIs(s, kTitleFrameRows + R"(
+
+                   Enter the temp. in degrees F.: 20
+
+                   Enter wind velocity in MPH: 20
+
+                   The wind chill factor is-11 °F
+
+
+
+
+
+
+
+
+
+                   Press any key to return to menu...)",
+                       kTitleFrameColours + R"(
+
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+
+rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr
+
+
+
+
+
+
+
+
+
+bbbbbbbbbbbbbbbbbkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk)"));
 }
 
 TEST(WindChill, ResultsForTypedTemperaturesAndSpeeds) {

@@ -89,7 +89,7 @@ TEST(Pause, AKeyEndsThePauseAndStaysQueued) {
   const auto start = rig.host.Now();
   rig.console.Pause(2);
   EXPECT_EQ(rig.host.Now() - start, Host::Milliseconds{500});
-  EXPECT_EQ(rig.console.PollKey(), "g");
+  EXPECT_EQ(rig.console.PollKey(), CharKey('g'));
 }
 
 TEST(Pause, RunsItsFullTimeWithoutAKey) {
@@ -97,7 +97,7 @@ TEST(Pause, RunsItsFullTimeWithoutAKey) {
   const auto start = rig.host.Now();
   rig.console.Pause(2);
   EXPECT_EQ(rig.host.Now() - start, Host::Milliseconds{2000});
-  EXPECT_EQ(rig.console.PollKey(), "");
+  EXPECT_EQ(rig.console.PollKey(), KeyCode{});
 }
 
 TEST(WaitAnyKey, ArrowAndFunctionKeysCount) {
@@ -106,7 +106,7 @@ TEST(WaitAnyKey, ArrowAndFunctionKeysCount) {
   rig.host.Press(ScanKey(scan::kF1));
   WaitAnyKey(rig.console);
   WaitAnyKey(rig.console);
-  EXPECT_EQ(rig.console.PollKey(), "");
+  EXPECT_EQ(rig.console.PollKey(), KeyCode{});
 }
 
 TEST(TitleFrame, DrawsTheBannerOnAWhiteScreen) {

@@ -33,13 +33,6 @@ TEST(RecordLine, TenQuotedFieldsJoinedByCommasThenCrLf) {
             "\"12,13\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
 }
 
-TEST(RecordLine, OnlyTextsWithoutDoubleQuotesFit) {
-  EXPECT_TRUE(FitsDiaryField("12,13"));
-  EXPECT_TRUE(FitsDiaryField(""));
-  EXPECT_FALSE(FitsDiaryField("30\""));
-  EXPECT_FALSE(FitsDiaryField("\""));
-}
-
 // --- Appending ------------------------------------------------------------
 
 struct AppendCase {
@@ -162,24 +155,68 @@ INSTANTIATE_TEST_SUITE_P(
                         error::kDiskFull}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Appending, FailuresWhileOpeningGoToTheTrap) {
+TEST(Appending, AFailedOpeningGoesToTheTrap) {
+  MemoryFiles files;
+  files.Put(kName, kOld);
+  files.FailOn(kName, FileOp::kOpen, EACCES);
+  RecordingFaults faults;
+  EXPECT_THROW(DiaryAppender(files, faults), ReturnToMainMenu);
+  ASSERT_EQ(faults.raised.size(), 1u);
+  EXPECT_EQ(faults.raised[0].first, error::kWriteProtected);
+  EXPECT_EQ(files.open_count(), 0);
+}
+
+// Taking the file and finding its end happen for each day, under the lock.
+TEST(Appending, FailuresFindingTheEndGoToTheTrapAndLetTheFileGo) {
   struct Case {
     FileOp op;
     int errno_value;
     int code;
   };
   for (const Case& c :
-       {Case{FileOp::kOpen, EACCES, error::kWriteProtected},
+       {Case{FileOp::kLock, ENOLCK, error::kPathFileAccess},
         Case{FileOp::kSize, EIO, error::kDeviceIo}, Case{FileOp::kRead, EIO, error::kDeviceIo}}) {
     MemoryFiles files;
     files.Put(kName, kOld);
     files.FailOn(kName, c.op, c.errno_value);
     RecordingFaults faults;
-    EXPECT_THROW(DiaryAppender(files, faults), ReturnToMainMenu);
+    DiaryAppender diary(files, faults);
+    EXPECT_THROW(diary.Write(Day(kChristmas)), ReturnToMainMenu);
     ASSERT_EQ(faults.raised.size(), 1u);
     EXPECT_EQ(faults.raised[0].first, c.code);
     EXPECT_EQ(files.Get(kName), kOld);
-    EXPECT_EQ(files.open_count(), 0);
+    EXPECT_EQ(files.locks_held(), 0);
+  }
+}
+
+// What another program, a shell's >> or an editor does to the file while
+// the add screen is open: each day goes after the end the file has when
+// that day is written, overwriting nothing and leaving no gap.
+struct MeanwhileCase {
+  const char* name;
+  std::string before;
+  std::string meanwhile;  // the file once the other program is done
+  std::string after;      // once kSnowyDay was added too
+};
+
+TEST(Appending, EachDayGoesWhereTheFileEndsWhenItIsWritten) {
+  const MeanwhileCase cases[] = {
+      {"another day added", "", kDay + kOld, kDay + kOld + kOld},
+      {"a line without its line end added", "", kDay + "x", kDay + "x\r\n" + kOld},
+      {"the file trimmed", kDay, "", kOld},
+      {"the file cut inside a day", kDay, kDay.substr(0, 9), kDay.substr(0, 9) + "\r\n" + kOld},
+      {"an end mark added", "", kDay + "\x1A", kDay + kOld},
+  };
+  for (const MeanwhileCase& c : cases) {
+    MemoryFiles files;
+    files.Put(kName, c.before);
+    RecordingFaults faults;
+    DiaryAppender diary(files, faults);
+    diary.Write(Day(kChristmas));
+    files.Bytes(kName) = c.meanwhile;
+    diary.Write(Day(kSnowyDay));
+    EXPECT_EQ(files.Get(kName), c.after) << c.name;
+    EXPECT_EQ(files.locks_held(), 0) << c.name;
   }
 }
 

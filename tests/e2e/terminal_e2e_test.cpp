@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "e2e/support/plain_run.h"
@@ -200,6 +201,47 @@ TEST(TerminalEndToEnd, ALoneEscapeIsAKeyOfItsOwn) {
   session.SendKeys(key::kEscape);
   EXPECT_TRUE(session.WaitForText(23, "Choose one of the available options."));
 }
+
+// Keys that name no command, each sent in one write as a terminal sends it:
+// any of them ends the introduction's wait, and at the menu each is one
+// refused key, never an Esc followed by a command letter.
+struct UnlistedKey {
+  std::string name;
+  std::string bytes;
+};
+
+void PrintTo(const UnlistedKey& key, std::ostream* out) {
+  *out << key.name;
+}
+
+class UnlistedKeyEndToEnd : public ::testing::TestWithParam<UnlistedKey> {};
+
+TEST_P(UnlistedKeyEndToEnd, EndsAWaitAndIsOneRefusedKeyAtTheMenu) {
+  PtySession session;
+  session.Start();
+  ASSERT_TRUE(session.WaitForText(22, "  Press any key to continue..."));
+  session.SendKeys(GetParam().bytes);
+  ASSERT_TRUE(session.WaitForText(21, "<Q>uit"));
+  session.SendKeys(GetParam().bytes);
+  ASSERT_TRUE(session.WaitForText(23, "Choose one of the available options."));
+  EXPECT_EQ(session.Bells(), 1);
+  ASSERT_TRUE(session.WaitForText(23, std::string(80, ' '), kPatienceWithPause));
+  EXPECT_EQ(session.TextAt(9, 12, 16), "<G>et a Forecast");  // neither a forecast nor the end
+  EXPECT_EQ(session.Bells(), 1);
+  session.SendKeys("q");
+  EXPECT_EQ(session.WaitForExit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, UnlistedKeyEndToEnd,
+    ::testing::Values(UnlistedKey{"ShiftTab", "\x1b[Z"}, UnlistedKey{"F13", "\x1b[25~"},
+                      UnlistedKey{"F20", "\x1b[34~"}, UnlistedKey{"AnSs3Key", "\x1bOx"},
+                      UnlistedKey{"CtrlAt", std::string(1, '\0')}, UnlistedKey{"AltQ", "\x1bq"},
+                      UnlistedKey{"AltG", "\x1bG"},
+                      UnlistedKey{"Alt1",
+                                  "\x1b"
+                                  "1"}),
+    [](const ::testing::TestParamInfo<UnlistedKey>& info) { return info.param.name; });
 
 TEST(TerminalEndToEnd, OutsideAUtf8LocaleTheScreenIsDrawnInAscii) {
   PtySession session;

@@ -119,11 +119,13 @@ TEST(FaultInjection, EveryFailureOfTheCityFileShowsItsScreenAndGoesToTheMenu) {
   const std::string fresh = "\"\",\"\"\r\n";  // the town is still to be asked
   const FileStep steps[] = {
       {"opening to read", FileOp::kOpen, 1, "g"},
-      {"finding the size to read", FileOp::kSize, 1, "g"},
       {"reading", FileOp::kRead, 1, "g"},
       {"opening to append", FileOp::kOpen, 2, "g"},
-      {"finding the end to append at", FileOp::kSize, 2, "gElko\r"},
+      {"taking the file to append", FileOp::kLock, 1, "gElko\r"},
+      {"finding the end to append at", FileOp::kSize, 1, "gElko\r"},
+      {"reading the last byte before the end", FileOp::kRead, 2, "gElko\r"},
       {"appending the town", FileOp::kWrite, 1, "gElko\r"},
+      {"making the town safe on the disk", FileOp::kSync, 1, "gElko\r"},
   };
   for (const FileStep& step : steps) {
     for (const HostFailure& failure : kHostFailures) {
@@ -146,8 +148,9 @@ constexpr std::string_view kAddedDay = "a112\r25\r93\r52\r38\r30.12\r45\r40\r\r"
 TEST(FaultInjection, EveryFailureOfTheDiaryFileShowsItsScreenAndGoesToTheMenu) {
   const FileStep steps[] = {
       {"opening to add", FileOp::kOpen, 1, "a1"},
-      {"finding the end to add at", FileOp::kSize, 1, "a1"},
-      {"reading the end to add at", FileOp::kRead, 1, "a1"},
+      {"taking the file to add the day", FileOp::kLock, 1, kAddedDay},
+      {"finding the end to add at", FileOp::kSize, 1, kAddedDay},
+      {"reading the end to add at", FileOp::kRead, 1, kAddedDay},
       {"writing the day", FileOp::kWrite, 1, kAddedDay},
       {"cutting the file after the day", FileOp::kTruncate, 1, kAddedDay},
       {"making the day safe on the disk", FileOp::kSync, 1, kAddedDay},

@@ -42,7 +42,7 @@ const KnownTown kKnownTowns[] = {
     {"no line end at the end", "\"Reno\",\"1\"", "Reno"},
     {"any mark counts as complete", "\"Reno\",\"yes\"\r\n", "Reno"},
     {"an empty town with its mark", "\"\",\"1\"\r\n", ""},
-    {"text after a closing quote is dropped", "\"Reno\" x,\"1\"\r\n", "Reno"},
+    {"blanks after a closing quote are passed over", "\"Reno\"  ,\"1\"  \r\n", "Reno"},
 };
 
 TEST(CityConfig, ACompleteLastEntryNamesTheTownAndAsksNothing) {
@@ -70,10 +70,9 @@ const UnknownTown kUnknownTowns[] = {
      "\"Reno\",\"1\"\r\n\"Ely\",\"\"\r\n\"Elko\",\"1\"\r\n"},
     // The new entry still starts a line of its own.
     {"a last line without its line end", "\"\",\"\"", "\"\",\"\"\r\n\"Elko\",\"1\"\r\n"},
-    // The new entry starts where the reader's next field would: a mark
-    // left open is closed first, and after a last comma the entry follows
-    // on the same line (a line end there would be one more, empty field).
-    {"a last mark without its closing quote", "\"Reno\",\"", "\"Reno\",\"\"\r\n\"Elko\",\"1\"\r\n"},
+    {"a last line ended by CR alone", "\"\",\"\"\r", "\"\",\"\"\r\n\"Elko\",\"1\"\r\n"},
+    // After a last comma the entry follows on the same line: a line end
+    // there would be one more, empty field.
     {"a last comma", "\"Reno\",\"\",", "\"Reno\",\"\",\"Elko\",\"1\"\r\n"},
 };
 
@@ -157,7 +156,11 @@ TEST(CityConfig, AMissingFileIsFileNotFoundAndIsNotCreated) {
 }
 
 TEST(CityConfig, AFileThatEndsInsideAnEntryIsInputPastEnd) {
-  for (const char* bytes : {"\"Reno\"\r\n", "\"Reno\",\"1\"\r\n\"Elko\""}) {
+  // A mark whose closing quote never comes ends inside the entry too; text
+  // after a closing quote is a field of its own, which leaves the last
+  // town without its mark.
+  for (const char* bytes :
+       {"\"Reno\"\r\n", "\"Reno\",\"1\"\r\n\"Elko\"", "\"Reno\",\"", "\"Reno\"x,\"1\"\r\n"}) {
     TestRig rig;
     rig.files.Put(kCityFile, bytes);
     rig.host.Type(" ");

@@ -2,20 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include "support/screen_expect.h"
 #include "support/screen_text.h"
 #include "support/test_rig.h"
 
 namespace nimbrel {
 namespace {
 
+using testing::kTitleFrameColours;
+using testing::kTitleFrameRows;
 using testing::Row;
+using testing::ScreenIs;
 using testing::TestRig;
 
 const std::string kBarometerPrompt = "              Enter barometer reading in inches of mercury:";
 const std::string kTrendPrompt = "              Is the barometer R)ising, F)alling, or S)teady";
-const std::string kTemperaturePrompt = "              What is the current temperature, F. :";
 const std::string kNotice = "                    Choose one of the available options.";
-const std::string kPlanet = "                        This is planet Earth, remember ?";
 
 // A dialogue for a town already in the city file. Every key is one wait, so
 // the screen as an answer starts is waits()[keys typed before it]; a key
@@ -48,12 +50,28 @@ TEST(ForecastDialogue, CollectsTheReadings) {
 TEST(ForecastDialogue, ReadingsStandThreeRowsApartUnderTheFrame) {
   const Dialogue d("29.9\rr\r45\r8\r1\rn\r");
   const Screen& typed = d.At(9);  // the temperature typed, before its Enter
-  EXPECT_NE(Row(typed, 3).find("Nimbrel - version 3.50"), std::string::npos);
-  for (int row : {7, 8, 9, 11, 12, 14, 15}) EXPECT_EQ(Row(typed, row), "") << row;
-  EXPECT_EQ(Row(typed, 10), kBarometerPrompt + " 29.9");
-  EXPECT_EQ(Row(typed, 13), kTrendPrompt + "  r");
-  EXPECT_EQ(Row(typed, 16), kTemperaturePrompt + " 45");
-  EXPECT_EQ(typed.at(10, 15).fg, 1);
+  EXPECT_TRUE(ScreenIs(typed, kTitleFrameRows + R"(
+
+
+
+              Enter barometer reading in inches of mercury: 29.9
+
+
+              Is the barometer R)ising, F)alling, or S)teady  r
+
+
+              What is the current temperature, F. : 45)",
+                       kTitleFrameColours + R"(
+
+
+
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+
+
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+
+
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb)"));
   EXPECT_EQ(typed.at(10, 15).bg, 7);
 }
 
@@ -70,19 +88,31 @@ TEST(ForecastDialogue, WhenTheTownIsAskedTheBarometerComesOnRowTwelve) {
 TEST(ForecastDialogue, TheWindAndSkyMenusHaveScreensOfTheirOwn) {
   const Dialogue d("29.9\rr\r45\r8\r1\rn\r");
   const Screen& wind = d.At(10);
-  for (int row : {7, 8, 10, 20}) EXPECT_EQ(Row(wind, row), "") << row;
-  EXPECT_EQ(Row(wind, 9), "                 What direction is the wind coming from ?");
-  EXPECT_EQ(Row(wind, 11), std::string(30, ' ') + "<1> North");
-  EXPECT_EQ(Row(wind, 15), std::string(30, ' ') + "<5> North East");
-  EXPECT_EQ(Row(wind, 18), std::string(30, ' ') + "<8> South West");
+  EXPECT_TRUE(ScreenIs(wind, kTitleFrameRows + R"(
+
+
+                 What direction is the wind coming from ?
+
+                              <1> North
+                              <2> South
+                              <3> East
+                              <4> West
+                              <5> North East
+                              <6> North West
+                              <7> South East
+                              <8> South West)"));
   EXPECT_EQ(wind.row(), 19);
   EXPECT_EQ(wind.column(), 45);
 
   const Screen& sky = d.At(12);
-  for (int row : {8, 14, 16}) EXPECT_EQ(Row(sky, row), "") << row;
-  EXPECT_EQ(Row(sky, 7), "                            Enter Sky Conditions:");
-  EXPECT_EQ(Row(sky, 9), std::string(29, ' ') + "<1> Clear");
-  EXPECT_EQ(Row(sky, 13), std::string(29, ' ') + "<5> Overcast with Precip.");
+  EXPECT_TRUE(ScreenIs(sky, kTitleFrameRows + R"(
+                            Enter Sky Conditions:
+
+                             <1> Clear
+                             <2> High clouds
+                             <3> Low clouds
+                             <4> Overcast
+                             <5> Overcast with Precip.)"));
   EXPECT_EQ(sky.row(), 15);
   EXPECT_EQ(sky.column(), 56);
 
@@ -98,8 +128,12 @@ TEST(ForecastDialogue, BarometerOutsideTwentySevenToThirtyFourIsNotOnPlanetEarth
   EXPECT_EQ(d.rig.host.bells(), 3);
   ASSERT_EQ(d.rig.host.pauses().size(), 3u);
   const Screen& planet = d.rig.host.pauses()[0];
-  for (int row : {1, 2, 3, 4, 6}) EXPECT_EQ(Row(planet, row), "") << row;
-  EXPECT_EQ(Row(planet, 5), kPlanet);
+  EXPECT_TRUE(ScreenIs(planet, R"(
+
+
+
+
+                        This is planet Earth, remember ?)"));
   // Asked again right under a fresh frame; the next question three rows on.
   const Screen& again = d.At(11);
   EXPECT_EQ(Row(again, 7), kBarometerPrompt + " 27");

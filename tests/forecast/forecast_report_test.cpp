@@ -6,14 +6,17 @@
 #include <vector>
 
 #include "forecast/forecast.h"
+#include "support/screen_expect.h"
 #include "support/screen_text.h"
 #include "support/test_rig.h"
 
 namespace nimbrel {
 namespace {
 
-using testing::Foregrounds;
+using testing::kTitleFrameColours;
+using testing::kTitleFrameRows;
 using testing::Row;
+using testing::ScreenIs;
 using testing::TestRig;
 
 ForecastReadings Readings(float barometer, const char* trend, int temperature, int wind, int sky,
@@ -43,26 +46,44 @@ struct Report {
   ForecastState state;
 };
 
-const std::string kPrompt = "  Press any key to return to menu...";
-
 TEST(ForecastReport, PressureHeaderSeparatorAndForecastLines) {
   const Report r(Readings(30.0f, "R", 45, 8, 1, "N"));
   const Screen& shown = r.Shown();
-  EXPECT_EQ(Row(shown, 7), "");
-  EXPECT_EQ(Row(shown, 8), "       30 inches of mercury equals 1016 MB of atmospheric pressure.");
-  EXPECT_EQ(Row(shown, 9), "");
-  EXPECT_EQ(Row(shown, 10), "              Reno's 24 hour forecast for 12-21-2026 is:");
-  EXPECT_EQ(Row(shown, 11), std::string(80, '-'));
-  EXPECT_EQ(Row(shown, 12), "    Clear or scattered clouds");
-  EXPECT_EQ(Row(shown, 13), "    The temperature is 45 degrees F.");
   // Rules 2, 5 and 8 make eleven lines: the last is on row 22, under the prompt.
-  EXPECT_EQ(Row(shown, 21), "    However, if barometer falls for the next 6 hours, then");
-  EXPECT_EQ(Row(shown, 22), "    Clear or scat" + kPrompt);
-  EXPECT_EQ(Foregrounds(shown, 8).substr(7, 4), "1111");
-  EXPECT_EQ(Foregrounds(shown, 10).substr(14, 4), "1111");
-  EXPECT_EQ(Foregrounds(shown, 11), std::string(80, '9'));
-  EXPECT_EQ(Foregrounds(shown, 12).substr(4, 5), "99999");
-  EXPECT_EQ(Foregrounds(shown, 22).substr(19, 5), "00000");
+  EXPECT_TRUE(ScreenIs(shown, kTitleFrameRows + R"(
+
+       30 inches of mercury equals 1016 MB of atmospheric pressure.
+
+              Reno's 24 hour forecast for 12-21-2026 is:
+--------------------------------------------------------------------------------
+    Clear or scattered clouds
+    The temperature is 45 degrees F.
+    Little temperature change
+    Clear or scattered clouds
+    Increasing clouds
+    Slowly rising temperatures
+    The temperature is 45 and will rise to approx  50 degrees F.
+    Precipitation possible within 24 hours
+    Little temperature change
+    However, if barometer falls for the next 6 hours, then
+    Clear or scat  Press any key to return to menu...)",
+                       kTitleFrameColours + R"(
+
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk)"));
   EXPECT_EQ(shown.at(12, 5).bg, 7);
   EXPECT_EQ(r.rig.printer.lines_tried(), 0);
   EXPECT_TRUE(r.rig.printer.copies().empty());
@@ -111,12 +132,29 @@ TEST(ForecastReport, ALongTownRunsOnAndPushesTheRestDown) {
 
 TEST(ForecastReport, TwelveLinesScrollAndThePromptOverwritesTheLastOne) {
   const Report r(Readings(29.5f, "R", 45, 8, 5, ""));
-  const Screen& shown = r.Shown();
-  EXPECT_EQ(Row(shown, 10), std::string(80, '-'));
-  EXPECT_EQ(Row(shown, 11), "    Precip. ending within 6 hours");
-  EXPECT_EQ(Row(shown, 21), "    Precip. continuing");
-  EXPECT_EQ(Row(shown, 22), "    Possible peri" + kPrompt);
-  EXPECT_EQ(Row(shown, 23), "");
+  EXPECT_TRUE(ScreenIs(r.Shown(), R"(
+║                                                                              ║
+║              Nimbrel - version 3.50                                          ║
+║                Forecasts, calculators and a diary for home weather watchers  ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+
+       29.5 inches of mercury equals 999 MB of atmospheric pressure.
+
+              Reno's 24 hour forecast for 12-21-2026 is:
+--------------------------------------------------------------------------------
+    Precip. ending within 6 hours
+    Windy
+    The temperature is 45 degrees F.
+    Turning colder
+    Possible period of heavy precip
+    Precip. ending within 12 hours
+    Windy
+    Possible wind shift to W, NW, or N
+    Turning colderto approx.  40 degrees F.
+    The temperature is 45 degrees F.
+    Precip. continuing
+    Possible peri  Press any key to return to menu...)"));
 }
 
 // The paper of a copy: everything above the forecast lines, then the lines.

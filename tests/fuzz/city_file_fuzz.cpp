@@ -3,7 +3,7 @@
 // - a city step that ends in the error trap leaves the file as it was;
 // - a file it did not ask about stays as it was;
 // - a town it asked for was appended whole after the earlier bytes (with at
-//   most a line end, or a closing quote and a line end, before it), and the
+//   most a line end before it), and the
 //   next forecast reads that town back without asking again.
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   REQUIRE(after.starts_with(before) && after.ends_with(entry));
   const std::string_view between =
       std::string_view(after).substr(before.size(), after.size() - before.size() - entry.size());
-  REQUIRE(between.empty() || between == "\r\n" || between == "\"\r\n");
+  REQUIRE(between.empty() || between == "\r\n" || between == "\n");
   TestRig next;
   next.files.Put(kCityFile, after);
   const CityStep again = RunCityStep(next);

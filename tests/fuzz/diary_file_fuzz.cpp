@@ -1,4 +1,4 @@
-// Reads arbitrary diary files and appends days to them, and checks that:
+// Appends days to arbitrary diary files, and checks that:
 // - reading gives the same records and failures wherever the file's blocks
 //   happen to break (the input is read once alone and once after a long
 //   plain record that puts a block's end inside it);

@@ -1,7 +1,7 @@
 // Feeds arbitrary terminal bytes to the key decoder, whole and split into
 // reads at arbitrary points, and checks that:
-// - every key is one a screen can be given: a character other than the zero
-//   byte, or the scan code of a key the decoder knows;
+// - every key is one a screen can be given: a character, or the scan code
+//   of a key the decoder knows (the unknown key's included);
 // - how the bytes are split over reads does not change the keys, as long as
 //   each read follows the last within the Esc wait;
 // - once the Esc wait is over nothing is left open;
@@ -29,8 +29,12 @@ using nimbrel::KeyCode;
 using nimbrel::KeyDecoder;
 using Milliseconds = KeyDecoder::Milliseconds;
 
-constexpr std::uint8_t kKnownScans[] = {59, 60, 61, 62, 63, 64, 65, 66, 67, 68,  71,
-                                        72, 73, 75, 77, 79, 80, 81, 82, 83, 133, 134};
+// Shift+Tab, Alt with a letter, the keys of the sequence table, Alt with a
+// digit, F11 and F12, the unknown key.
+constexpr std::uint8_t kKnownScans[] = {
+    15, 16, 17, 18, 19, 20, 21, 22,  23,  24,  25,  30,  31,  32,  33,  34,  35,  36,  37,  38,
+    44, 45, 46, 47, 48, 49, 50, 59,  60,  61,  62,  63,  64,  65,  66,  67,  68,  71,  72,  73,
+    75, 77, 79, 80, 81, 82, 83, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 133, 134, 255};
 
 [[noreturn]] void Broken(const char* promise, int line) {
   std::fprintf(stderr, "broken promise at line %d: %s\n", line, promise);
@@ -38,10 +42,10 @@ constexpr std::uint8_t kKnownScans[] = {59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 
 }
 
 bool IsKnownKey(const KeyCode& key) {
-  if (key.size() == 1) return key[0] != '\0';
-  if (!nimbrel::IsScanKey(key)) return false;
+  if (key.is_character()) return true;
+  if (!key.is_scan()) return false;
   for (std::uint8_t scan : kKnownScans) {
-    if (static_cast<std::uint8_t>(key[1]) == scan) return true;
+    if (key.scan() == scan) return true;
   }
   return false;
 }
@@ -69,8 +73,7 @@ std::deque<KeyCode> Decode(const std::string& bytes, const std::vector<std::size
 // Code-page-437 text as a terminal in a UTF-8 locale sends it.
 std::string Utf8Of(const std::string& cp437) {
   std::string out;
-  for (char c : cp437)
-    nimbrel::AppendUtf8(nimbrel::Cp437ToUnicode(static_cast<std::uint8_t>(c)), out);
+  nimbrel::AppendCp437AsUtf8(cp437, out);
   return out;
 }
 

@@ -7,13 +7,13 @@
 #include "reference/reference.h"
 #include "reference/screen_walk.h"
 #include "reference/shade_art.h"
+#include "support/screen_expect.h"
 
 namespace nimbrel {
 namespace {
 
-using testing::ForegroundsOf;
 using testing::ReferenceRig;
-using testing::Row;
+using testing::ScreenIs;
 
 constexpr char kArid = '\xB0';
 constexpr char kSubhumid = '\xB1';
@@ -22,21 +22,55 @@ constexpr char kHumid = '\xB2';
 TEST(HumidityMap, OnePageWithTitleLegendMapAndThePromptOnTheMapsLastRow) {
   ReferenceRig rig(1);
   const Screen page = rig.Walk(HumidityMap).at(0);
+  EXPECT_TRUE(ScreenIs(page, R"(
+                         National Humidity Map
+   ░ = Arid   ▒ = Subhumid, requires special farming practices   ▓ = Humid
 
-  EXPECT_EQ(Row(page, 1), "                         National Humidity Map");
-  EXPECT_EQ(Row(page, 2),
-            "   ░ = Arid   ▒ = Subhumid, requires special farming practices   ▓ = Humid");
-  EXPECT_EQ(Row(page, 3), "");
-  EXPECT_EQ(Row(page, 4), "");
-  EXPECT_EQ(Row(page, 22), "                                  *▒▒▒▒*               *▓▓*");
-  EXPECT_EQ(Row(page, 23), "  Press any key for menu...        *▒▒*                 *▓▓");
-  EXPECT_EQ(Row(page, 24), "");
+
+   ******************************************
+   *▓▓▓▓▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▓▓▓▓▓*********                  **
+   *▓▓▓▓▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▓▓▓▓▓▓▓▓▓▓▓▓* *****            *▓▓*
+   *▓▓▓▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▓▓▓▓▓▓▓▓▓▓▓*▓▓▓***      ******▓▓▓▓▓***
+   *▓▓▓▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▓▓▓▓▓▓▓▓▓▓▓*▓▓▓▓*    *****▓▓▓▓▓▓**
+   *▓▓▓▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▓▓▓▓▓▓▓▓▓▓▓*▓▓▓▓******▓▓▓▓▓▓▓▓▓**
+   *▓▓▒▒▒▒▒▒░░▒▒▒░░░▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓*
+    *▓▒▒▒░░░░▒▒░░░▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓*
+     *▒▒▒░░░░░▒▒░░▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓*
+      *▒▒▒░░░░░░▒▒░░▒▒░░▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓*
+       *▒▒░░░░░░░▒▒░░░░▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓*
+        *▒▒░░░░░░░░░▒░░░▒▒▒░▒▒▒▒▒▒▒▒▒▒▒▒▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓*
+          **▒░░░░░░░░░░░░░░░░▒▒░░░▒▒▒▒▒▒▒▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓*
+              *************▒▒▒░░▒▒▒▒▒▒▒▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓*
+                            *░░░▒▒▒▒▒▒▒▓▓▓**************▓▓*
+                               *░▒▒▒▒▒▒▓▓*      *▓*    *▓▓▓*
+                                 *▒▒▒▒▒▒*              *▓▓▓*
+                                  *▒▒▒▒*               *▓▓*
+  Press any key for menu...        *▒▒*                 *▓▓)",
+                       R"(
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+
+
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbkkkkkkkkkkkkkkkkkkkkkkkkkbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb)"));
   testing::ExpectWhiteBackground(page);
-  for (int row = 1; row <= 22; ++row) {
-    EXPECT_EQ(testing::InkColours(page, row), row == 3 || row == 4 ? "" : "1") << "row " << row;
-  }
-  EXPECT_EQ(ForegroundsOf(page, 23, 3, 27), std::string(25, '0'));
-  EXPECT_EQ(ForegroundsOf(page, 23, 36, 59), std::string(24, '1'));
 }
 
 TEST(HumidityMap, ArtKeepsToItsBoundsAndPlacesTheClassesWestToEast) {

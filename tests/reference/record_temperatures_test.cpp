@@ -8,13 +8,13 @@
 #include "reference/reference.h"
 #include "reference/screen_walk.h"
 #include "reference/state_records.h"
+#include "support/screen_expect.h"
 
 namespace nimbrel {
 namespace {
 
-using testing::InkColours;
 using testing::ReferenceRig;
-using testing::Row;
+using testing::ScreenIs;
 
 constexpr std::string_view kTop =
     "╔═════════════════════════════════════════════════════════════════════════════╗";
@@ -54,15 +54,6 @@ bool IsDate(std::string_view date) {
   const int month = std::stoi(std::string(date.substr(0, 2)));
   const int day = std::stoi(std::string(date.substr(3, 2)));
   return month >= 1 && month <= 12 && day >= 1 && day <= 31;
-}
-
-// The entry rows of screen rows `first` onward are entries `from` to `to` (from 1).
-void ExpectEntries(const Screen& page, int first, std::size_t from, std::size_t to) {
-  for (std::size_t entry = from; entry <= to; ++entry) {
-    const int row = first + static_cast<int>(entry - from);
-    EXPECT_EQ(Row(page, row), testing::Utf8(RecordRow(kStateRecords[entry - 1]))) << "row " << row;
-    EXPECT_EQ(InkColours(page, row), "1") << "row " << row;
-  }
 }
 
 TEST(RecordTable, FiftyOneEntriesInTheirListedOrderAndForm) {
@@ -113,45 +104,153 @@ TEST(RecordTemperatures, ScrollsByInThreePartsWithAWaitAfterEach) {
   ReferenceRig rig(3);
   const std::vector<Screen> pages = rig.Walk(RecordTemperatures);
   ASSERT_EQ(pages.size(), 3u);
-
   // The leading blank row has scrolled away: the box starts on row 1.
-  const Screen& first = pages[0];
-  EXPECT_EQ(Row(first, 1), kTop);
-  EXPECT_EQ(Row(first, 2), kTitle);
-  EXPECT_EQ(Row(first, 3), kBlankBox);
-  EXPECT_EQ(Row(first, 4), kHeader);
-  EXPECT_EQ(Row(first, 5), kUnderline);
-  for (int row = 1; row <= 5; ++row) EXPECT_EQ(InkColours(first, row), "1");
-  EXPECT_EQ(Row(first, 6),
-            "║  Alabama          110      09-05-1925              -19      01-31-1966      ║");
-  ExpectEntries(first, 6, 1, 16);
-  EXPECT_EQ(Row(first, 22), "");
-  EXPECT_EQ(Row(first, 23), "  more...");
-  EXPECT_EQ(InkColours(first, 23), "0");
-  EXPECT_EQ(Row(first, 24), "");
+  EXPECT_TRUE(ScreenIs(pages[0], R"(
+╔═════════════════════════════════════════════════════════════════════════════╗
+║                      Record Temperatures By State                           ║
+║                                                                             ║
+║  STATE           High F.   Date                    Low F.   Date            ║
+║  ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~      ║
+║  Alabama          110      09-05-1925              -19      01-31-1966      ║
+║  Alaska           100      05-27-1915              -80      01-23-1970      ║
+║  Arizona          127      07-07-1925              -40      01-07-1971      ║
+║  Arkansas         123      08-10-1936              -29      02-13-1905      ║
+║  California       134      07-10-1913              -45      01-20-1937      ║
+║  Colorado         118      07-08-1888              -60      02-01-1951      ║
+║  Conneticut       105      07-22-1926              -32      02-16-1943      ║
+║  Deleware         108      07-21-1930              -17      01-17-1893      ║
+║  Washington D.C.  106      07-20-1930              -15      02-11-1899      ║
+║  Florida          109      06-29-1931              -04      02-13-1899      ║
+║  Georgia          112      07-24-1952              -17      01-27-1940      ║
+║  Hawaii           100      04-27-1931               14      01-02-1961      ║
+║  Idaho            118      07-28-1934              -60      01-18-1943      ║
+║  Illinois         117      07-14-1954              -35      01-22-1930      ║
+║  Indiana          116      07-14-1936              -35      02-02-1951      ║
+║  Iowa             118      07-20-1934              -47      01-12-1992      ║
 
+  more...)",
+                       R"(
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+
+kkkkkkkkk)"));
   // No title or header: only the side borders of the box.
-  const Screen& second = pages[1];
-  EXPECT_EQ(Row(second, 1), "");
-  EXPECT_EQ(Row(second, 2), "");
-  ExpectEntries(second, 3, 17, 35);
-  EXPECT_EQ(Row(second, 22), "");
-  EXPECT_EQ(Row(second, 23), "  more...");
-  EXPECT_EQ(InkColours(second, 23), "0");
+  EXPECT_TRUE(ScreenIs(pages[1], R"(
 
-  const Screen& last = pages[2];
-  EXPECT_EQ(Row(last, 1), "  more...");
-  EXPECT_EQ(Row(last, 2), "");
-  EXPECT_EQ(Row(last, 3), "");
-  ExpectEntries(last, 4, 36, 51);
-  EXPECT_EQ(Row(last, 20), kBlankBox);
-  EXPECT_EQ(Row(last, 21), kBottom);
-  EXPECT_EQ(InkColours(last, 21), "1");
-  EXPECT_EQ(Row(last, 22), "");
-  EXPECT_EQ(Row(last, 23), "  Press any key for menu...");
-  EXPECT_EQ(InkColours(last, 23), "0");
-  EXPECT_EQ(Row(last, 24), "");
-  testing::ExpectWhiteBackground(last);
+
+║  Kansas           121      07-24-1936              -40      02-13-1905      ║
+║  Kentucky         114      07-28-1930              -34      01-28-1963      ║
+║  Louisiana        114      08-10-1936              -16      02-13-1889      ║
+║  Maine            105      07-10-1911              -48      01-19-1925      ║
+║  Maryland         109      07-10-1935              -40      01-13-1912      ║
+║  Massachusetts    106      07-04-1911              -34      01-18-1957      ║
+║  Michigan         112      07-13-1936              -51      02-09-1934      ║
+║  Minnesota        114      07-06-1936              -59      02-16-1992      ║
+║  Mississippi      115      07-29-1930              -19      01-30-1966      ║
+║  Missouri         118      07-14-1954              -40      02-13-1905      ║
+║  Montana          117      07-05-1937              -70      01-20-1954      ║
+║  Nebraska         118      07-24-1936              -47      02-12-1889      ║
+║  Nevada           122      06-23-1954              -50      01-08-1937      ║
+║  New Hampshire    106      07-04-1911              -46      01-28-1925      ║
+║  New Jersey       110      07-10-1936              -34      01-05-1904      ║
+║  New Mexico       116      07-14-1934              -50      02-01-1951      ║
+║  New York         108      07-22-1926              -52      02-09-1934      ║
+║  North Carolina   109      09-07-1954              -29      01-30-1966      ║
+║  North Dakota     121      07-06-1936              -60      02-15-1936      ║
+
+  more...)",
+                       R"(
+
+
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+
+kkkkkkkkk)"));
+  EXPECT_TRUE(ScreenIs(pages[2], R"(
+  more...
+
+
+║  Ohio             113      07-21-1934              -39      02-10-1889      ║
+║  Oklahoma         120      07-26-1943              -27      01-18-1930      ║
+║  Oregon           119      08-10-1898              -54      02-10-1933      ║
+║  Pennsylvania     111      07-10-1936              -42      01-05-1904      ║
+║  Rhode Island     102      07-30-1949              -23      01-11-1942      ║
+║  South Carolina   111      06-28-1954              -13      01-26-1940      ║
+║  South Dakota     120      07-05-1936              -58      02-17-1936      ║
+║  Tennessee        113      08-09-1930              -32      12-30-1917      ║
+║  Texas            120      08-12-1936              -23      02-08-1933      ║
+║  Utah             116      06-28-1892              -50      01-05-1913      ║
+║  Vermont          105      07-04-1911              -51      12-30-1933      ║
+║  Virginia         110      07-15-1954              -29      02-10-1899      ║
+║  Washington       118      08-05-1961              -48      12-30-1965      ║
+║  West Virginia    112      07-10-1936              -37      12-30-1917      ║
+║  Wisconsin        114      07-13-1936              -54      01-24-1922      ║
+║  Wyoming          111      07-12-1900              -63      02-09-1933      ║
+║                                                                             ║
+╚═════════════════════════════════════════════════════════════════════════════╝
+
+  Press any key for menu...)",
+                       R"(
+kkkkkkkkk
+
+
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+
+kkkkkkkkkkkkkkkkkkkkkkkkkkk)"));
+  testing::ExpectWhiteBackground(pages[2]);
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 // Helpers for the paged reference screens: run a screen the way the menu
-// starts it, and read rows and colours of the screens shown at its key waits.
+// starts it, and check the screens shown at its key waits.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,28 +37,6 @@ struct ReferenceRig : TestRig {
 
   int keys;
 };
-
-// Foreground colours of columns `from` to `to` of a row, one hex digit a cell.
-inline std::string ForegroundsOf(const Screen& screen, int row, int from, int to) {
-  return Foregrounds(screen, row).substr(from - 1, to - from + 1);
-}
-
-// The colours of the row's non-blank cells, each hex digit once, in order.
-inline std::string InkColours(const Screen& screen, int row) {
-  const std::string colours = Foregrounds(screen, row);
-  std::string ink;
-  for (int column = 1; column <= 80; ++column) {
-    const char colour = colours[column - 1];
-    if (screen.at(row, column).ch != ' ' && ink.find(colour) == std::string::npos) ink += colour;
-  }
-  std::sort(ink.begin(), ink.end());
-  return ink;
-}
-
-// Rows `from` to 24 are empty.
-inline void ExpectEmptyFrom(const Screen& screen, int from) {
-  for (int row = from; row <= 24; ++row) EXPECT_EQ(Row(screen, row), "") << "row " << row;
-}
 
 // Checks which rows hold what, one character a row from row 1: ' ' an empty
 // row, 't' a row of text, 'p' the prompt; the rows after the layout are empty.

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "shell/start_up.h"
+#include "support/screen_expect.h"
 #include "support/screen_text.h"
 #include "support/test_rig.h"
 
 namespace nimbrel {
 namespace {
 
-using testing::Foregrounds;
+using testing::kTitleFrameColours;
+using testing::kTitleFrameRows;
 using testing::Row;
+using testing::ScreenIs;
 using testing::TestRig;
 
 // Runs the whole program on the scripted keys; the last must quit.
@@ -21,32 +24,77 @@ const std::vector<Screen>& RunProgram(TestRig& rig, std::string_view keys) {
 TEST(StartUp, IntroductionRowsLandWhereTheTextFlowPutsThem) {
   TestRig rig;
   const Screen intro = RunProgram(rig, " q").at(0);
-  EXPECT_EQ(Row(intro, 7), "");
-  EXPECT_EQ(Row(intro, 8),
-            "     The following is a good amateur grade weather related program.  Since");
-  EXPECT_EQ(Row(intro, 10),
-            "possibly be nearly as accurate as a meteorologist.  However, the forecasting");
-  EXPECT_EQ(Row(intro, 11),
-            "this program does is based on known weather principles, and is accurate north");
-  EXPECT_EQ(Row(intro, 13), "prediction accuracy.");
-  EXPECT_EQ(Row(intro, 14), "");
-  EXPECT_EQ(Row(intro, 15).substr(0, 24), "     To run the sections");
-  EXPECT_EQ(Row(intro, 20), "E)quipment area of the main menu.");
-  EXPECT_EQ(Row(intro, 21), "");
-  EXPECT_EQ(Row(intro, 22), "  Press any key to continue...");
-  EXPECT_EQ(intro.at(8, 6).fg, 1);
-  EXPECT_EQ(intro.at(22, 3).fg, 0);
+  EXPECT_TRUE(ScreenIs(intro, kTitleFrameRows + R"(
+
+     The following is a good amateur grade weather related program.  Since
+the weather is as complex as the common cold, a program like this cannot
+possibly be nearly as accurate as a meteorologist.  However, the forecasting
+this program does is based on known weather principles, and is accurate north
+of the equator.  I've recently added some unique algorithms to increase
+prediction accuracy.
+
+     To run the sections: 'Height to the Clouds and Relative Humidity' you will
+need a tool called a Psychrometer. This simple tool gives the relation between
+the air temperature, (known as the Dry Bulb) and the evaporation cooling
+(known as the Wet Bulb) temperature.  If you do not have that tool, not to
+worry!  You can build a simple home version, and the instructions are in the
+E)quipment area of the main menu.
+
+  Press any key to continue...)",
+                       kTitleFrameColours + R"(
+
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbb
+
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+
+kkkkkkkkkkkkkkkkkkkkkkkkkkkkkk)"));
 }
 
 TEST(MainMenu, ShowsBothColumnsUnderTheBanner) {
   TestRig rig;
   const Screen menu = RunProgram(rig, " q").at(1);
-  EXPECT_EQ(Row(menu, 9), std::string(11, ' ') + "<G>et a Forecast" + std::string(15, ' ') +
-                              "<W>ind Chill Factor");
-  EXPECT_EQ(Row(menu, 15), std::string(42, ' ') + "<V>arious Weather Facts/Trivia");
-  EXPECT_EQ(Row(menu, 21), std::string(11, ' ') + "<Q>uit");
-  for (int row : {7, 8, 10, 12, 14, 16, 18, 20, 22}) EXPECT_EQ(Row(menu, row), "") << row;
-  EXPECT_EQ(Foregrounds(menu, 9).substr(11, 16), std::string(16, '0'));
+  EXPECT_TRUE(ScreenIs(menu, kTitleFrameRows + R"(
+
+
+           <G>et a Forecast               <W>ind Chill Factor
+
+           <R>elative Humidity            <N>ational Humidity Map
+
+           <H>eight to Clouds             <T>emps - Hi & Low
+
+                                          <V>arious Weather Facts/Trivia
+
+           <E>quipment (basic)            <D>ocumentation
+
+           <A>dd/Search Database          <S>now Level
+
+           <Q>uit)",
+                       kTitleFrameColours + R"(
+
+
+bbbbbbbbbbbkkkkkkkkkkkkkkkkbbbbbbbbbbbbbbbkkkkkkkkkkkkkkkkkkk
+
+bbbbbbbbbbbkkkkkkkkkkkkkkkkkkkbbbbbbbbbbbbkkkkkkkkkkkkkkkkkkkkkkk
+
+bbbbbbbbbbbkkkkkkkkkkkkkkkkkkbbbbbbbbbbbbbkkkkkkkkkkkkkkkkkk
+
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
+
+bbbbbbbbbbbkkkkkkkkkkkkkkkkkkkbbbbbbbbbbbbkkkkkkkkkkkkkkk
+
+bbbbbbbbbbbkkkkkkkkkkkkkkkkkkkkkbbbbbbbbbbkkkkkkkkkkkk
+
+bbbbbbbbbbbkkkkkk)"));
   EXPECT_EQ(menu.row(), 22);
   EXPECT_EQ(menu.column(), 49);
 }
@@ -87,14 +135,21 @@ TEST(MainMenu, AKeyPressedDuringTheNoticePauseIsTheNextChoice) {
   EXPECT_EQ(rig.host.Now(), Host::Milliseconds{700});
 }
 
-TEST(MainMenu, ScanKeysAreRefused) {
+TEST(MainMenu, ScanKeysAndTheZeroCharacterAreRefused) {
   TestRig rig;
-  rig.host.Type(" ");
-  rig.host.Press(ScanKey(scan::kF1));
-  rig.host.Press(ScanKey(scan::kUp));
+  rig.host.Press(ScanKey(scan::kUnknown));  // ends the introduction
+  const KeyCode refused[] = {ScanKey(scan::kF1),
+                             ScanKey(scan::kUp),
+                             ScanKey(scan::kShiftTab),
+                             ScanKey(scan::kUnknown),
+                             ScanKey(16) /* Alt+Q */,
+                             ScanKey(34) /* Alt+G */,
+                             CharKey('\0')};
+  for (const KeyCode& key : refused) rig.host.Press(key);
   rig.host.Type("q");
   StartUp(rig.host, rig.printer, rig.files);
-  EXPECT_EQ(rig.host.bells(), 2);
+  EXPECT_EQ(rig.host.bells(), 7);
+  EXPECT_EQ(Row(rig.host.shown(), 2), " Thank you for using Nimbrel!");
 }
 
 TEST(Farewell, LeavesTheThankYouOnBlackWithCyanCurrent) {
@@ -104,9 +159,9 @@ TEST(Farewell, LeavesTheThankYouOnBlackWithCyanCurrent) {
     rig.host.Type(quit);
     StartUp(rig.host, rig.printer, rig.files);
     const Screen& s = rig.host.shown();
-    EXPECT_EQ(Row(s, 1), "");
-    EXPECT_EQ(Row(s, 2), " Thank you for using Nimbrel!");
-    for (int row = 3; row <= 24; ++row) EXPECT_EQ(Row(s, row), "") << row;
+    EXPECT_TRUE(ScreenIs(s, R"(
+
+ Thank you for using Nimbrel!)"));
     EXPECT_EQ(s.row(), 11);
     EXPECT_EQ(s.column(), 1);
     EXPECT_EQ(s.colors().fg, 3);

@@ -11,7 +11,10 @@ namespace {
 class MemoryFile : public OpenFile {
  public:
   MemoryFile(MemoryFiles& files, std::string name) : files_(files), name_(std::move(name)) {}
-  ~MemoryFile() override { files_.Closed(); }
+  ~MemoryFile() override {
+    if (locked_) files_.Locked(-1);
+    files_.Closed();
+  }
 
   int ReadAt(std::uint64_t offset, std::span<char> into, std::size_t& got) override {
     got = 0;
@@ -46,9 +49,25 @@ class MemoryFile : public OpenFile {
 
   int Sync() override { return files_.Due(name_, FileOp::kSync); }
 
+  // One program alone: a lock is never waited for, only counted.
+  int Lock() override {
+    if (int e = files_.Due(name_, FileOp::kLock)) return e;
+    if (!locked_) files_.Locked(+1);
+    locked_ = true;
+    return 0;
+  }
+
+  int Unlock() override {
+    if (int e = files_.Due(name_, FileOp::kUnlock)) return e;
+    if (locked_) files_.Locked(-1);
+    locked_ = false;
+    return 0;
+  }
+
  private:
   MemoryFiles& files_;
   std::string name_;
+  bool locked_ = false;
 };
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 namespace nimbrel::testing {
 
-enum class FileOp { kOpen, kRead, kSize, kWrite, kTruncate, kSync };
+enum class FileOp { kOpen, kRead, kSize, kWrite, kTruncate, kSync, kLock, kUnlock };
 
 class MemoryFiles : public FileSystem {
  public:
@@ -22,6 +22,8 @@ class MemoryFiles : public FileSystem {
   // When a write fails, it first writes this many of its bytes (a torn write).
   void SetTornWriteBytes(std::size_t bytes) { torn_write_bytes_ = bytes; }
   int open_count() const { return open_count_; }
+  // How many open files hold their file's lock now.
+  int locks_held() const { return locks_held_; }
 
   int Open(std::string_view name, OpenMode mode, std::unique_ptr<OpenFile>& file) override;
 
@@ -30,6 +32,7 @@ class MemoryFiles : public FileSystem {
   std::string& Bytes(const std::string& name) { return files_[name]; }
   std::size_t torn_write_bytes() const { return torn_write_bytes_; }
   void Closed() { --open_count_; }
+  void Locked(int change) { locks_held_ += change; }
 
  private:
   struct Failure {
@@ -40,6 +43,7 @@ class MemoryFiles : public FileSystem {
   std::map<std::pair<std::string, FileOp>, Failure> failures_;
   std::size_t torn_write_bytes_ = 0;
   int open_count_ = 0;
+  int locks_held_ = 0;
 };
 
 }  // namespace nimbrel::testing

@@ -74,6 +74,22 @@ bool CompareRows(std::string_view what, const std::vector<std::string>& shown,
 
 }  // namespace
 
+const std::string kTitleFrameRows = R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                                                                              ║
+║              Nimbrel - version 3.50                                          ║
+║                Forecasts, calculators and a diary for home weather watchers  ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝)";
+
+const std::string kTitleFrameColours = R"(
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbyyyyyyyyyyyyyyyyyyyyyybbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyybbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb)";
+
 std::string ColourMap(const Screen& screen) {
   return Joined(ColourRows(screen));
 }

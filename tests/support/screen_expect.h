@@ -26,6 +26,11 @@
 
 namespace nimbrel::testing {
 
+// Rows 1 to 6 as the title frame draws them, and their colours, without a
+// newline at the end: `kTitleFrameRows + R"(` then row 7 on the next line.
+extern const std::string kTitleFrameRows;
+extern const std::string kTitleFrameColours;
+
 // The colour map of the whole screen, in the form ScreenIs() takes.
 std::string ColourMap(const Screen& screen);
 

@@ -20,7 +20,7 @@ std::string Colours(const Screen& screen, int row, bool foreground) {
 
 std::string Utf8(std::string_view cp437) {
   std::string out;
-  for (char c : cp437) AppendUtf8(Cp437ToUnicode(static_cast<std::uint8_t>(c)), out);
+  AppendCp437AsUtf8(cp437, out);
   return out;
 }
 

@@ -29,20 +29,21 @@ struct SequenceCase {
 
 TEST(KeyDecoder, SequencesOfEveryTerminalGiveTheirScanCodes) {
   const SequenceCase cases[] = {
-      {"\x1b[A", scan::kUp},        {"\x1bOA", scan::kUp},         {"\x1b[1;5A", scan::kUp},
-      {"\x1b[B", scan::kDown},      {"\x1bOB", scan::kDown},       {"\x1b[C", scan::kRight},
-      {"\x1b[1;2C", scan::kRight},  {"\x1b[D", scan::kLeft},       {"\x1bOD", scan::kLeft},
-      {"\x1b[H", scan::kHome},      {"\x1bOH", scan::kHome},       {"\x1b[1~", scan::kHome},
-      {"\x1b[7~", scan::kHome},     {"\x1b[F", scan::kEnd},        {"\x1bOF", scan::kEnd},
-      {"\x1b[4~", scan::kEnd},      {"\x1b[8~", scan::kEnd},       {"\x1b[2~", scan::kInsert},
-      {"\x1b[3~", scan::kDelete},   {"\x1b[3;5~", scan::kDelete},  {"\x1b[5~", scan::kPageUp},
-      {"\x1b[6~", scan::kPageDown}, {"\x1bOP", scan::kF1},         {"\x1b[11~", scan::kF1},
-      {"\x1b[[A", scan::kF1},       {"\x1b[1;2P", scan::kF1},      {"\x1bOQ", scan::kF1 + 1},
-      {"\x1b[[B", scan::kF1 + 1},   {"\x1bOR", scan::kF1 + 2},     {"\x1b[13~", scan::kF1 + 2},
-      {"\x1bOS", scan::kF1 + 3},    {"\x1b[[D", scan::kF1 + 3},    {"\x1b[15~", scan::kF1 + 4},
-      {"\x1b[[E", scan::kF1 + 4},   {"\x1b[15;2~", scan::kF1 + 4}, {"\x1b[17~", scan::kF1 + 5},
-      {"\x1b[18~", scan::kF1 + 6},  {"\x1b[19~", scan::kF1 + 7},   {"\x1b[20~", scan::kF1 + 8},
-      {"\x1b[21~", scan::kF10},     {"\x1b[23~", scan::kF11},      {"\x1b[24~", scan::kF12},
+      {"\x1b[A", scan::kUp},        {"\x1bOA", scan::kUp},          {"\x1b[1;5A", scan::kUp},
+      {"\x1b[B", scan::kDown},      {"\x1bOB", scan::kDown},        {"\x1b[C", scan::kRight},
+      {"\x1b[1;2C", scan::kRight},  {"\x1b[D", scan::kLeft},        {"\x1bOD", scan::kLeft},
+      {"\x1b[H", scan::kHome},      {"\x1bOH", scan::kHome},        {"\x1b[1~", scan::kHome},
+      {"\x1b[7~", scan::kHome},     {"\x1b[F", scan::kEnd},         {"\x1bOF", scan::kEnd},
+      {"\x1b[4~", scan::kEnd},      {"\x1b[8~", scan::kEnd},        {"\x1b[2~", scan::kInsert},
+      {"\x1b[3~", scan::kDelete},   {"\x1b[3;5~", scan::kDelete},   {"\x1b[5~", scan::kPageUp},
+      {"\x1b[6~", scan::kPageDown}, {"\x1bOP", scan::kF1},          {"\x1b[11~", scan::kF1},
+      {"\x1b[[A", scan::kF1},       {"\x1b[1;2P", scan::kF1},       {"\x1bOQ", scan::kF1 + 1},
+      {"\x1b[[B", scan::kF1 + 1},   {"\x1bOR", scan::kF1 + 2},      {"\x1b[13~", scan::kF1 + 2},
+      {"\x1bOS", scan::kF1 + 3},    {"\x1b[[D", scan::kF1 + 3},     {"\x1b[15~", scan::kF1 + 4},
+      {"\x1b[[E", scan::kF1 + 4},   {"\x1b[15;2~", scan::kF1 + 4},  {"\x1b[17~", scan::kF1 + 5},
+      {"\x1b[18~", scan::kF1 + 6},  {"\x1b[19~", scan::kF1 + 7},    {"\x1b[20~", scan::kF1 + 8},
+      {"\x1b[21~", scan::kF10},     {"\x1b[23~", scan::kF11},       {"\x1b[24~", scan::kF12},
+      {"\x1b[Z", scan::kShiftTab},  {"\x1b[1;2Z", scan::kShiftTab},
   };
   for (const SequenceCase& c : cases) {
     SCOPED_TRACE(std::string(c.bytes.substr(1)));
@@ -54,7 +55,9 @@ TEST(KeyDecoder, ControlBytesAndTheirAliases) {
   EXPECT_EQ(DecodeAll("\x7f\b\r\n\t\x03\x1a"),
             (std::vector{CharKey(kBackspace), CharKey(kBackspace), CharKey(kEnter), CharKey(kEnter),
                          CharKey('\t'), CharKey(3), CharKey(26)}));
-  EXPECT_EQ(DecodeAll(std::string_view("a\0b", 3)), (std::vector{CharKey('a'), CharKey('b')}));
+  // Ctrl-@ is the zero character, a key like any other.
+  EXPECT_EQ(DecodeAll(std::string_view("a\0b", 3)),
+            (std::vector{CharKey('a'), CharKey('\0'), CharKey('b')}));
 }
 
 TEST(KeyDecoder, OneReadCarriesManyKeysAndKeysSpanReads) {
@@ -72,11 +75,32 @@ TEST(KeyDecoder, OneReadCarriesManyKeysAndKeysSpanReads) {
   EXPECT_EQ(decoder.Deadline(), std::nullopt);
 }
 
-TEST(KeyDecoder, UnknownSequencesAreSwallowedWhole) {
-  // Shift-Tab, a mouse report, the keypad's middle key, an over-long run of
-  // parameters, a Linux console key beyond F5.
-  EXPECT_EQ(DecodeAll("\x1b[Za\x1b[<0;12;5Mb\x1b[Ec\x1b[1;2;3;4;5;6;7;8;9;10;11~d\x1b[[Ze"),
-            (std::vector{CharKey('a'), CharKey('b'), CharKey('c'), CharKey('d'), CharKey('e')}));
+TEST(KeyDecoder, SequencesNotInTheTableAreOneUnknownKeyEach) {
+  const std::string_view sequences[] = {
+      "\x1b[25~",
+      "\x1b[26~",
+      "\x1b[28~",
+      "\x1b[29~",  // F13 to F16
+      "\x1b[31~",
+      "\x1b[32~",
+      "\x1b[33~",
+      "\x1b[34~",       // F17 to F20
+      "\x1b[1;2R",      // xterm's F13 as Shift+F3 is F3
+      "\x1b[<0;12;5M",  // a mouse report
+      "\x1b[E",
+      "\x1bOM",
+      "\x1bOx",                         // keypad keys
+      "\x1b[1;2;3;4;5;6;7;8;9;10;11~",  // over-long: not Home
+      "\x1b[[Z",                        // a Linux console key beyond F5
+  };
+  for (std::string_view sequence : sequences) {
+    SCOPED_TRACE(std::string(sequence.substr(1)));
+    const std::vector<KeyCode> expected = sequence == "\x1b[1;2R"
+                                              ? std::vector{ScanKey(scan::kF1 + 2)}
+                                              : std::vector{ScanKey(scan::kUnknown)};
+    EXPECT_EQ(DecodeAll(std::string(sequence) + "a"),
+              (std::vector{expected.front(), CharKey('a')}));
+  }
 }
 
 TEST(KeyDecoder, ASequenceBrokenOffLeavesTheBytesThatBrokeIt) {
@@ -84,8 +108,44 @@ TEST(KeyDecoder, ASequenceBrokenOffLeavesTheBytesThatBrokeIt) {
   EXPECT_EQ(DecodeAll("\x1b[1\rq"), (std::vector{CharKey(kEnter), CharKey('q')}));
 }
 
-TEST(KeyDecoder, EscapeFollowedByAnOrdinaryKeyIsTwoKeys) {
-  EXPECT_EQ(DecodeAll("\x1bx"), (std::vector{CharKey(kEscape), CharKey('x')}));
+TEST(KeyDecoder, EscapeWithALetterOrDigitIsAltWithItAsOneKey) {
+  const SequenceCase cases[] = {
+      {"\x1bq", 16},
+      {"\x1bQ", 16},
+      {"\x1bp", 25},
+      {"\x1b"
+       "a",
+       30},
+      {"\x1bg", 34},
+      {"\x1bL", 38},
+      {"\x1bz", 44},
+      {"\x1bm", 50},
+      {"\x1b"
+       "1",
+       120},
+      {"\x1b"
+       "0",
+       129},
+  };
+  for (const SequenceCase& c : cases) {
+    SCOPED_TRACE(std::string(c.bytes.substr(1)));
+    EXPECT_EQ(DecodeAll(c.bytes), std::vector{ScanKey(c.scan)});
+  }
+  // Alt+O starts as an SS3 sequence would: the wait or the next byte settles it.
+  EXPECT_EQ(DecodeAll("\x1bO\r"), (std::vector{ScanKey(24), CharKey(kEnter)}));
+  KeyDecoder decoder;
+  std::deque<KeyCode> keys;
+  decoder.Feed("\x1bO", Ms{0}, keys);
+  decoder.Expire(Ms{50}, keys);
+  decoder.Feed("\x1b", Ms{100}, keys);
+  decoder.Feed("g", Ms{140}, keys);
+  EXPECT_EQ(Keys(keys), (std::vector{ScanKey(24), ScanKey(34)}));
+}
+
+TEST(KeyDecoder, EscapeFollowedByAnyOtherKeyIsTwoKeys) {
+  EXPECT_EQ(DecodeAll("\x1b;\x1b\r\x1b "),
+            (std::vector{CharKey(kEscape), CharKey(';'), CharKey(kEscape), CharKey(kEnter),
+                         CharKey(kEscape), CharKey(' ')}));
   KeyDecoder decoder;
   std::deque<KeyCode> keys;
   decoder.Feed("\x1b\x1b", Ms{0}, keys);
@@ -185,7 +245,7 @@ TEST(KeyDecoder, SplittingTheInputNeverChangesTheKeys) {
     SCOPED_TRACE(::testing::PrintToString(bytes));
     ASSERT_EQ(Keys(split), DecodeAll(bytes));
     for (const KeyCode& key : split) {
-      ASSERT_TRUE(IsScanKey(key) || (key.size() == 1 && key[0] != '\0'));
+      ASSERT_FALSE(key.empty());
     }
   }
 }
