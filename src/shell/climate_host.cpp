@@ -6,72 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "console/error_codes.h"
-#include "diary/diary_reader.h"
+#include "climate/diary_records.h"
 
 namespace nimbrel {
 namespace {
-
-// The host's files, with the diary's name standing for the file asked for.
-// The first failure to open is kept for its reason.
-class DiaryAt : public FileSystem {
- public:
-  DiaryAt(FileSystem& files, std::string_view path) : files_(files), path_(path) {}
-  int Open(std::string_view, OpenMode mode, std::unique_ptr<OpenFile>& file) override {
-    failure_ = files_.Open(path_, mode, file);
-    return failure_;
-  }
-  int failure() const { return failure_; }
-
- private:
-  FileSystem& files_;
-  std::string path_;
-  int failure_ = 0;
-};
-
-// Keeps the first numbered error instead of showing a screen.
-class KeptFault : public FaultSink {
- public:
-  void Raise(int code, int) override {
-    if (code_ == 0) code_ = code;
-  }
-  int code() const { return code_; }
-
- private:
-  int code_ = 0;
-};
-
-class DiaryRecords : public RecordSource {
- public:
-  DiaryRecords(FileSystem& files, std::string_view path)
-      : files_(files, path), reader_(files_, faults_) {}
-  bool opened() const { return files_.failure() == 0; }
-  int failure() const { return files_.failure(); }
-
-  bool Next(StoredRecord& record) override {
-    if (faults_.code() != 0 || reader_.AtEnd() || faults_.code() != 0) return false;
-    reader_.Read(current_);
-    if (faults_.code() != 0) return false;
-    ++records_;
-    for (std::size_t i = 0; i < kFileOrder.size(); ++i) record[i] = current_.*kFileOrder[i];
-    return true;
-  }
-
-  std::string Problem() const override {
-    if (faults_.code() == 0) return {};
-    if (faults_.code() == error::kInputPastEnd) {
-      return "record " + std::to_string(records_ + 1) + " is cut short by the end of the file";
-    }
-    return "read error";
-  }
-
- private:
-  DiaryAt files_;
-  KeptFault faults_;
-  DiaryReader reader_;
-  DiaryRecord current_;
-  std::size_t records_ = 0;
-};
 
 // Writes to a file descriptor, all of it or not at all.
 class DescriptorSink : public TextSink {
@@ -114,12 +52,7 @@ StandardClimateHost::StandardClimateHost(FileSystem& files)
 
 std::unique_ptr<RecordSource> StandardClimateHost::OpenDiary(std::string_view path,
                                                              std::string& reason) {
-  auto records = std::make_unique<DiaryRecords>(files_, path);
-  if (!records->opened()) {
-    reason = std::strerror(records->failure());
-    return nullptr;
-  }
-  return records;
+  return OpenDiaryRecords(files_, path, reason);
 }
 
 std::unique_ptr<TextSink> StandardClimateHost::CreateFile(std::string_view path,
