@@ -96,26 +96,28 @@ std::optional<CalendarDate> ReadDate(const StoredRecord& record) {
   return ReadDate(record[kMonthField], record[kDayField], record[kYearField]);
 }
 
+// The digits are gathered as a whole number and divided once by the power
+// of ten of the decimals, so "0.1" reads as the nearest double to 0.1.
 std::optional<double> ReadNumber(std::string_view text) {
   text = Trimmed(text);
   std::size_t at = 0;
   const bool negative = at < text.size() && text[at] == '-';
   if (negative) ++at;
-  double value = 0;
+  double digits = 0;
   std::size_t whole_digits = 0;
   for (; at < text.size() && IsDigit(text[at]); ++at, ++whole_digits) {
-    value = value * 10 + (text[at] - '0');
+    digits = digits * 10 + (text[at] - '0');
   }
   std::size_t fraction_digits = 0;
+  double scale = 1;
   if (at < text.size() && text[at] == '.') {
-    ++at;
-    double scale = 0.1;
-    for (; at < text.size() && IsDigit(text[at]); ++at, ++fraction_digits, scale /= 10) {
-      value += (text[at] - '0') * scale;
+    for (++at; at < text.size() && IsDigit(text[at]); ++at, ++fraction_digits, scale *= 10) {
+      digits = digits * 10 + (text[at] - '0');
     }
     if (fraction_digits == 0) return std::nullopt;
   }
   if (at != text.size() || whole_digits + fraction_digits == 0) return std::nullopt;
+  const double value = digits / scale;
   if (!std::isfinite(value)) return std::nullopt;
   return negative ? -value : value;
 }

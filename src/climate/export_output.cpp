@@ -27,8 +27,12 @@ constexpr std::array<ExportColumn, kStoredFieldCount> kColumns = {{
     {"snow", kSnowField},
 }};
 
+// One look at each byte: fields are short and many.
 bool NeedsQuotes(std::string_view text) {
-  return text.find_first_of(",\r\n\"") != std::string_view::npos;
+  for (const char c : text) {
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+  }
+  return false;
 }
 
 // A CSV field: in quotes, its quotes doubled, when it holds a comma, a line
