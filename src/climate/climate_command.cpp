@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
@@ -171,8 +173,9 @@ class Run {
     status_ = kFileStatus;
   }
 
+  // Said right after the write that failed, while errno tells why.
   int WriteFailed() {
-    host_.Complain("nimbrel: write error\n");
+    host_.Complain("nimbrel: write error: " + std::string(std::strerror(errno)) + "\n");
     return kFileStatus;
   }
 

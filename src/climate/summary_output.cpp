@@ -151,8 +151,7 @@ constexpr std::string_view kReportLegend =
 void WriteYear(std::span<const PeriodFigures> months, const PeriodFigures& year,
                std::string_view file, TextOutput& out) {
   out << "Climate summary for " << std::to_string(year.year) << ", ";
-  out.Stored(file);
-  out << "\n\n" << ReportHeading() << "\n";
+  out << file << "\n\n" << ReportHeading() << "\n";
   for (const PeriodFigures& month : months) {
     if (month.year == year.year) out << ReportLine(month);
   }
@@ -195,7 +194,7 @@ std::string JsonString(std::string_view text) {
 
 void WriteSummaryJson(const Summaries& summaries, std::string_view file,
                       const SummaryCounts& counts, TextOutput& out) {
-  out << "{\n  \"file\": " << JsonString(Utf8(file))
+  out << "{\n  \"file\": " << JsonString(file)
       << ",\n  \"records\": " << std::to_string(counts.records)
       << ",\n  \"unread\": " << std::to_string(counts.unread) << ",\n  \"months\": ";
   WriteJsonEntries(summaries.months, out);
@@ -219,9 +218,7 @@ void WriteSummaryCsv(std::span<const PeriodFigures> entries, TextOutput& out) {
 void WriteSummaryReport(const Summaries& summaries, std::string_view file,
                         const SummaryCounts& counts, TextOutput& out) {
   if (summaries.years.empty()) {
-    out << "No day of ";
-    out.Stored(file);
-    out << " falls in the period asked for.\n";
+    out << "No day of " << file << " falls in the period asked for.\n";
   }
   for (std::size_t i = 0; i < summaries.years.size(); ++i) {
     if (i) out << "\n\n";

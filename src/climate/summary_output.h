@@ -14,6 +14,7 @@ struct SummaryCounts {
   std::size_t unread = 0;
 };
 
+// `file` is the diary's name as the command line gave it, shown unchanged.
 // For each year a title, a line per month and a line for the year, in 79
 // columns.
 void WriteSummaryReport(const Summaries& summaries, std::string_view file,

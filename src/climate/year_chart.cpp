@@ -218,8 +218,8 @@ void WriteYearChart(std::span<const DatedDay> days, int year, std::string_view f
       << "\" font-family=\"sans-serif\">\n"
       << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n"
       << "<text x=\"" << Number(kWidth / 2) << "\" y=\"28\" font-size=\"18\" "
-      << "text-anchor=\"middle\">Weather diary, " << std::to_string(year) << ": "
-      << Escaped(Utf8(file)) << "</text>\n";
+      << "text-anchor=\"middle\">Weather diary, " << std::to_string(year) << ": " << Escaped(file)
+      << "</text>\n";
   WriteLegend(out);
   WriteDegreeScale(scales, out);
   WriteMonths(scales, year, out);

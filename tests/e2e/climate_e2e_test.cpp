@@ -126,6 +126,16 @@ TEST(ClimateEndToEnd, AMissingDiaryAndAWrongWord) {
             "Usage: nimbrel export [--format csv|json] [--file PATH]\n");
 }
 
+TEST(ClimateEndToEnd, AnOutputThatCannotBeWrittenIsAFailure) {
+  const DiaryFolder folder(kDiary);
+  for (const char* command : {"summary", "export"}) {
+    SCOPED_TRACE(command);
+    const PlainRun run = RunWithoutTerminal({command}, "/dev/full", kPatience, folder.path());
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_EQ(run.standard_error, "nimbrel: write error: No space left on device\n");
+  }
+}
+
 TEST(ClimateEndToEnd, EachCommandHasItsHelp) {
   for (const char* command : {"summary", "export", "chart"}) {
     SCOPED_TRACE(command);
