@@ -4,7 +4,7 @@ RUN_DIR  ?= run
 JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all build run test test-print format-check check fuzz bench package screens clean
+.PHONY: all build run test test-print format-check check fuzz bench package screens chart clean
 
 all: build
 
@@ -51,6 +51,11 @@ package: build
 screens:
 	$(call configure,$(BUILD),-DNIMBREL_SCREENS=ON)
 	cmake --build $(BUILD) -j $(JOBS) --target screens
+
+# The README's chart, drawn by the program from the sample diary in
+# docs/sample/ (made by tools/make_sample_diary).
+chart: build
+	cd docs/sample && $(abspath $(BUILD))/nimbrel chart --year 1993 --output ../chart.svg
 
 # Every C++ file follows .clang-format.
 format-check:

@@ -30,5 +30,7 @@ void AddByteFigures(const Workbench& bench, FigureTable& table);
 void AddStartUpFigures(const Workbench& bench, FigureTable& table);
 // Searching and listing a diary of a million days: time, memory, reading.
 void AddDiaryFigures(const Workbench& bench, FigureTable& table);
+// The diary's commands on a million days: time beside grep, and memory.
+void AddClimateFigures(const Workbench& bench, FigureTable& table);
 
 }  // namespace nimbrel::bench

@@ -1,4 +1,5 @@
-// The program on a real terminal: answers --help and --version without one,
+// The program on a real terminal: answers --help and --version, and runs the
+// commands that read the diary, without one;
 // otherwise takes over the terminal, runs the program until the farewell,
 // and gives the terminal back on every way out.
 #include <algorithm>
@@ -13,6 +14,7 @@
 
 #include "platform/lp_printer.h"
 #include "platform/posix_file_system.h"
+#include "shell/climate_host.h"
 #include "shell/command_line.h"
 #include "shell/start_up.h"
 #include "terminal/terminal_host.h"
@@ -35,6 +37,13 @@ int Answer(const nimbrel::CommandLineAnswer& answer) {
   return answer.exit_status;
 }
 
+// A command that reads the diary: no terminal, the standard streams only.
+int RunCommand(const nimbrel::CommandLineAnswer& answer) {
+  nimbrel::PosixFileSystem files;
+  nimbrel::StandardClimateHost host(files);
+  return answer.command(answer.command_arguments, host);
+}
+
 int Run() {
   std::string why;
   std::unique_ptr<nimbrel::TerminalHost> host = nimbrel::TerminalHost::Open(why);
@@ -55,6 +64,7 @@ int Run() {
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
   const nimbrel::CommandLineAnswer answer = nimbrel::AnswerCommandLine(arguments);
+  if (answer.command) return RunCommand(answer);
   if (!answer.run) return Answer(answer);
   try {
     return Run();

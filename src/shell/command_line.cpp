@@ -10,10 +10,11 @@ namespace {
 
 constexpr int kMisuseStatus = 2;
 
-constexpr std::string_view kUsageLine = "Usage: nimbrel [--help | --version]\n";
+constexpr std::string_view kUsageLine =
+    "Usage: nimbrel [--help | --version | summary | export | chart] [OPTION]...\n";
 
 constexpr std::string_view kHelp =
-    "Usage: nimbrel [--help | --version]\n"
+    "Usage: nimbrel [--help | --version | summary | export | chart] [OPTION]...\n"
     "Forecasts, calculators and a diary for the home weather watcher.\n"
     "\n"
     "Started with no option, Nimbrel takes over the terminal, which must be at\n"
@@ -26,8 +27,20 @@ constexpr std::string_view kHelp =
     "  --help     print this help and exit\n"
     "  --version  print the version and exit\n"
     "\n"
-    "Exit status: 0 after quitting from the main menu; 2 for wrong arguments\n"
-    "or a terminal that cannot show the screen.\n"
+    "Three commands read the diary and write to standard output, with no\n"
+    "terminal needed (nimbrel COMMAND --help tells more):\n"
+    "  summary    climate figures by month and year, as a report, CSV or JSON\n"
+    "  export     every record of the diary, as CSV or JSON\n"
+    "  chart      an SVG picture of one year's highs, lows and precipitation\n"
+    "\n"
+    "Examples:\n"
+    "  nimbrel summary --year 1993 | lp\n"
+    "  nimbrel export --format json > diary.json\n"
+    "  nimbrel chart --year 1993 --output 1993.svg\n"
+    "\n"
+    "Exit status: 0 after quitting from the main menu or when a command is\n"
+    "done; 1 when the diary cannot be read; 2 for wrong arguments or a\n"
+    "terminal that cannot show the screen.\n"
     "\n"
     "Report problems in the Nimbrel project's issue tracker.\n";
 
@@ -46,16 +59,32 @@ constexpr std::array<Option, 2> kOptions = {{
     {"--version", kVersion},
 }};
 
+struct Command {
+  std::string_view name;
+  int (*run)(std::span<const std::string_view>, ClimateHost&);
+};
+
+constexpr std::array<Command, 3> kCommands = {{
+    {"summary", RunSummary},
+    {"export", RunExport},
+    {"chart", RunChart},
+}};
+
 }  // namespace
 
 CommandLineAnswer AnswerCommandLine(std::span<const std::string_view> arguments) {
   if (arguments.empty()) return {};
-  const CommandLineAnswer misuse{false, {}, kUsageLine, kMisuseStatus};
+  const auto* command = std::find_if(kCommands.begin(), kCommands.end(),
+                                     [&](const Command& c) { return c.name == arguments[0]; });
+  if (command != kCommands.end()) {
+    return {false, {}, {}, 0, command->run, arguments.subspan(1)};
+  }
+  const CommandLineAnswer misuse{false, {}, kUsageLine, kMisuseStatus, nullptr, {}};
   if (arguments.size() > 1) return misuse;
   const auto* option = std::find_if(kOptions.begin(), kOptions.end(),
                                     [&](const Option& o) { return o.name == arguments[0]; });
   if (option == kOptions.end()) return misuse;
-  return {false, option->answer, {}, 0};
+  return {false, option->answer, {}, 0, nullptr, {}};
 }
 
 }  // namespace nimbrel

@@ -1,9 +1,12 @@
 // What the words after the program's name ask for: the help, the version,
-// or nothing, which starts the program on the terminal.
+// one of the commands that read the diary without the full screen, or
+// nothing, which starts the program on the terminal.
 #pragma once
 
 #include <span>
 #include <string_view>
+
+#include "climate/climate_command.h"
 
 namespace nimbrel {
 
@@ -15,6 +18,9 @@ struct CommandLineAnswer {
   std::string_view to_output;
   std::string_view to_error;
   int exit_status = 0;
+  // A command to run instead, with the words after its name.
+  int (*command)(std::span<const std::string_view>, ClimateHost&) = nullptr;
+  std::span<const std::string_view> command_arguments;
 };
 
 // `arguments` are the words after the program's name.

@@ -7,7 +7,8 @@
 namespace nimbrel::e2e {
 namespace {
 
-constexpr std::string_view kUsageLine = "Usage: nimbrel [--help | --version]\n";
+constexpr std::string_view kUsageLine =
+    "Usage: nimbrel [--help | --version | summary | export | chart] [OPTION]...\n";
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

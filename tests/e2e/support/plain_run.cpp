@@ -15,7 +15,8 @@ extern char** environ;
 namespace nimbrel::e2e {
 
 PlainRun RunWithoutTerminal(const std::vector<std::string>& arguments,
-                            const std::string& output_path, Milliseconds patience) {
+                            const std::string& output_path, Milliseconds patience,
+                            const std::string& folder) {
   PlainRun run;
   int output_pipe[2];
   int error_pipe[2];
@@ -36,6 +37,7 @@ PlainRun RunWithoutTerminal(const std::vector<std::string>& arguments,
   posix_spawn_file_actions_addclose(&actions, output_pipe[1]);
   posix_spawn_file_actions_addclose(&actions, error_pipe[0]);
   posix_spawn_file_actions_addclose(&actions, error_pipe[1]);
+  if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   std::string binary = NIMBREL_BINARY;
   std::vector<std::string> words = arguments;
   std::vector<char*> argv = {binary.data()};

@@ -17,8 +17,10 @@ struct PlainRun {
 };
 
 // `arguments` follow the program's name. Standard output goes into a pipe,
-// or into the file `output_path` when one is named (such as /dev/full).
+// or into the file `output_path` when one is named (such as /dev/full). The
+// program starts in `folder`, when one is named.
 PlainRun RunWithoutTerminal(const std::vector<std::string>& arguments = {},
-                            const std::string& output_path = {}, Milliseconds patience = kPatience);
+                            const std::string& output_path = {}, Milliseconds patience = kPatience,
+                            const std::string& folder = {});
 
 }  // namespace nimbrel::e2e

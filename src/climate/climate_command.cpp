@@ -1,0 +1,288 @@
+#include "climate/climate_command.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "climate/diary_days.h"
+#include "climate/export_output.h"
+#include "climate/period_figures.h"
+#include "climate/summary_output.h"
+#include "climate/year_chart.h"
+
+namespace nimbrel {
+namespace {
+
+constexpr std::string_view kDefaultDiary = "weather.dat";
+
+// ---- The words of each command ----
+
+struct CommandWords {
+  std::string_view usage;
+  std::string_view help;
+  std::span<const std::string_view> options;  // each takes a value
+};
+
+constexpr std::array<std::string_view, 5> kSummaryOptions = {"--year", "--month", "--by",
+                                                             "--format", "--file"};
+constexpr std::array<std::string_view, 2> kExportOptions = {"--format", "--file"};
+constexpr std::array<std::string_view, 3> kChartOptions = {"--year", "--output", "--file"};
+
+constexpr CommandWords kSummaryWords = {
+    "Usage: nimbrel summary [--year YEAR] [--month MONTH] [--by month|year]\n"
+    "                       [--format text|csv|json] [--file PATH]\n",
+    "Climate figures of the diary by month and by year: mean high and low,\n"
+    "the highest and lowest with their dates, heating and cooling degree days\n"
+    "from 65 F, precipitation and the days of rain and snow. A day added again\n"
+    "later replaces the earlier record of that date.\n"
+    "\n"
+    "  --year YEAR     only that year (four digits, or two: 69-99 are 1969-1999,\n"
+    "                  00-68 are 2000-2068)\n"
+    "  --month MONTH   only that month of each year (1-12, or its name)\n"
+    "  --by month|year the entries of the CSV: months (the default) or years\n"
+    "  --format FORMAT text, a report that fits 80 columns (the default); csv;\n"
+    "                  or json, with the month and the year entries\n"
+    "  --file PATH     the diary to read instead of weather.dat\n"
+    "\n"
+    "Example: nimbrel summary --year 1993 | lp\n",
+    kSummaryOptions,
+};
+
+constexpr CommandWords kExportWords = {
+    "Usage: nimbrel export [--format csv|json] [--file PATH]\n",
+    "Every record of the diary in file order, corrected days included: its\n"
+    "number, its date as year-month-day (empty when it does not read) and its\n"
+    "ten stored texts.\n"
+    "\n"
+    "  --format FORMAT csv (the default) or json\n"
+    "  --file PATH     the diary to read instead of weather.dat\n"
+    "\n"
+    "Example: nimbrel export > diary.csv\n",
+    kExportOptions,
+};
+
+constexpr CommandWords kChartWords = {
+    "Usage: nimbrel chart --year YEAR [--output FILE] [--file PATH]\n",
+    "An SVG picture of one year of the diary: the daily highs and lows as two\n"
+    "lines, the precipitation as bars, the months along the bottom.\n"
+    "\n"
+    "  --year YEAR     the year to draw (four digits, or two as for summary)\n"
+    "  --output FILE   write the picture to FILE instead of standard output\n"
+    "  --file PATH     the diary to read instead of weather.dat\n"
+    "\n"
+    "Example: nimbrel chart --year 1993 --output 1993.svg\n",
+    kChartOptions,
+};
+
+using Options = std::map<std::string_view, std::string_view, std::less<>>;
+
+// The options given, each with its value ("--year 1993" or "--year=1993");
+// nothing when the words do not fit the command.
+std::optional<Options> ReadOptions(std::span<const std::string_view> arguments,
+                                   const CommandWords& words, std::string& wrong) {
+  Options options;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    std::string_view name = arguments[i];
+    std::optional<std::string_view> value;
+    if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
+      value = name.substr(equals + 1);
+      name = name.substr(0, equals);
+    }
+    if (std::find(words.options.begin(), words.options.end(), name) == words.options.end()) {
+      wrong = "unknown option '" + std::string(arguments[i]) + "'";
+      return std::nullopt;
+    }
+    if (!value) {
+      if (i + 1 == arguments.size()) {
+        wrong = "option '" + std::string(name) + "' needs a value";
+        return std::nullopt;
+      }
+      value = arguments[++i];
+    }
+    options[name] = *value;
+  }
+  return options;
+}
+
+// One command's run: its options read, its usage errors and file errors
+// reported the one way.
+class Run {
+ public:
+  Run(std::span<const std::string_view> arguments, const CommandWords& words, ClimateHost& host)
+      : words_(words), host_(host) {
+    if (arguments.size() == 1 && arguments[0] == "--help") {
+      help_ = true;
+      return;
+    }
+    std::string wrong;
+    if (auto options = ReadOptions(arguments, words, wrong)) {
+      options_ = std::move(*options);
+    } else {
+      Misuse(wrong);
+    }
+  }
+
+  bool help() const { return help_; }
+  bool failed() const { return status_ != kDoneStatus; }
+  int status() const { return status_; }
+  std::string_view file() const { return Value("--file").value_or(kDefaultDiary); }
+
+  int Help() {
+    TextOutput out(host_.StandardOutput());
+    out << words_.usage << words_.help;
+    return out.Flush() ? kDoneStatus : WriteFailed();
+  }
+
+  std::optional<std::string_view> Value(std::string_view option) const {
+    const auto found = options_.find(option);
+    if (found == options_.end()) return std::nullopt;
+    return found->second;
+  }
+
+  // The option's value as one of `choices`, the first when it is not given.
+  std::size_t Choice(std::string_view option, std::span<const std::string_view> choices) {
+    const auto value = Value(option);
+    if (!value) return 0;
+    const auto found = std::find(choices.begin(), choices.end(), *value);
+    if (found == choices.end())
+      Misuse("'" + std::string(*value) + "' is no choice of " + std::string(option));
+    return found == choices.end() ? 0 : static_cast<std::size_t>(found - choices.begin());
+  }
+
+  template <typename Reader>
+  std::optional<int> Read(std::string_view option, Reader reader) {
+    const auto value = Value(option);
+    if (!value) return std::nullopt;
+    const auto read = reader(*value);
+    if (!read) Misuse("'" + std::string(*value) + "' is no " + std::string(option.substr(2)));
+    return read;
+  }
+
+  void Misuse(std::string_view why) {
+    if (failed()) return;
+    host_.Complain("nimbrel: " + std::string(why) + "\n" + std::string(words_.usage));
+    status_ = kUsageStatus;
+  }
+
+  void FileFailed(std::string_view file, std::string_view reason) {
+    host_.Complain("nimbrel: " + std::string(file) + ": " + std::string(reason) + "\n");
+    status_ = kFileStatus;
+  }
+
+  // Said right after the write that failed, while errno tells why.
+  int WriteFailed() {
+    host_.Complain("nimbrel: write error: " + std::string(std::strerror(errno)) + "\n");
+    return kFileStatus;
+  }
+
+  // The diary, or nothing when it cannot be opened.
+  std::unique_ptr<RecordSource> OpenDiary() {
+    std::string reason;
+    std::unique_ptr<RecordSource> source = host_.OpenDiary(file(), reason);
+    if (!source) FileFailed(file(), reason);
+    return source;
+  }
+
+  // Every record of the diary to `take`. A problem part way is reported
+  // once the output is written.
+  template <typename Take>
+  void EachRecord(RecordSource& source, Take take) {
+    StoredRecord record;
+    while (source.Next(record)) take(record);
+    problem_ = source.Problem();
+  }
+
+  // The status once the output is written: the reading's problem, if any.
+  int Finish(TextOutput& out) {
+    if (!out.Flush()) return WriteFailed();
+    if (!problem_.empty()) FileFailed(file(), problem_);
+    return status_;
+  }
+
+ private:
+  const CommandWords& words_;
+  ClimateHost& host_;
+  Options options_;
+  bool help_ = false;
+  int status_ = kDoneStatus;
+  std::string problem_;
+};
+
+std::optional<int> YearValue(std::string_view text) {
+  return ReadYear(text);
+}
+std::optional<int> MonthValue(std::string_view text) {
+  return ReadMonth(text);
+}
+
+constexpr std::array<std::string_view, 3> kSummaryFormats = {"text", "csv", "json"};
+constexpr std::array<std::string_view, 2> kPeriods = {"month", "year"};
+constexpr std::array<std::string_view, 2> kExportFormats = {"csv", "json"};
+
+}  // namespace
+
+int RunSummary(std::span<const std::string_view> arguments, ClimateHost& host) {
+  Run run(arguments, kSummaryWords, host);
+  if (run.help()) return run.Help();
+  const auto year = run.Read("--year", YearValue);
+  const auto month = run.Read("--month", MonthValue);
+  const std::size_t format = run.Choice("--format", kSummaryFormats);
+  const bool by_year = run.Choice("--by", kPeriods) == 1;
+  if (run.failed()) return run.status();
+  const std::unique_ptr<RecordSource> source = run.OpenDiary();
+  if (!source) return run.status();
+  DiaryDays days;
+  run.EachRecord(*source, [&](const StoredRecord& record) { days.Add(record); });
+  const Summaries summaries = Summarise(days.InOrder(), year, month);
+  const SummaryCounts counts{days.records(), days.unread()};
+  TextOutput out(host.StandardOutput());
+  if (format == 0) WriteSummaryReport(summaries, run.file(), counts, out);
+  if (format == 1) WriteSummaryCsv(by_year ? summaries.years : summaries.months, out);
+  if (format == 2) WriteSummaryJson(summaries, run.file(), counts, out);
+  return run.Finish(out);
+}
+
+int RunExport(std::span<const std::string_view> arguments, ClimateHost& host) {
+  Run run(arguments, kExportWords, host);
+  if (run.help()) return run.Help();
+  const auto format =
+      run.Choice("--format", kExportFormats) == 0 ? ExportFormat::kCsv : ExportFormat::kJson;
+  if (run.failed()) return run.status();
+  const std::unique_ptr<RecordSource> source = run.OpenDiary();
+  if (!source) return run.status();
+  TextOutput out(host.StandardOutput());
+  RecordExport records(format, out);
+  run.EachRecord(*source, [&](const StoredRecord& record) { records.Add(record); });
+  records.Finish();
+  return run.Finish(out);
+}
+
+int RunChart(std::span<const std::string_view> arguments, ClimateHost& host) {
+  Run run(arguments, kChartWords, host);
+  if (run.help()) return run.Help();
+  const auto year = run.Read("--year", YearValue);
+  if (!year) run.Misuse("chart needs --year");
+  if (run.failed()) return run.status();
+  const std::unique_ptr<RecordSource> source = run.OpenDiary();
+  if (!source) return run.status();
+  DiaryDays days;
+  run.EachRecord(*source, [&](const StoredRecord& record) { days.Add(record); });
+  std::unique_ptr<TextSink> file;
+  if (const auto output = run.Value("--output")) {
+    std::string reason;
+    file = host.CreateFile(*output, reason);
+    if (!file) {
+      run.FileFailed(*output, reason);
+      return run.status();
+    }
+  }
+  TextOutput out(file ? *file : host.StandardOutput());
+  WriteYearChart(days.InOrder(), *year, run.file(), out);
+  return run.Finish(out);
+}
+
+}  // namespace nimbrel

@@ -1,0 +1,64 @@
+#include "climate/diary_records.h"
+
+#include <cstring>
+#include <optional>
+
+#include "fields/field_reader.h"
+
+namespace nimbrel {
+namespace {
+
+constexpr char kEndMark = '\x1A';
+
+class DiaryRecords : public RecordSource {
+ public:
+  explicit DiaryRecords(std::unique_ptr<OpenFile> file) : file_(std::move(file)), fields_(*file_) {}
+
+  bool Next(StoredRecord& record) override {
+    if (!problem_.empty() || fields_.AtEnd() || fields_.NextIs(kEndMark)) {
+      NoteFailure();
+      return false;
+    }
+    for (std::string& field : record) {
+      if (!fields_.Next(field)) {
+        if (!NoteFailure()) {
+          problem_ =
+              "record " + std::to_string(records_ + 1) + " is cut short by the end of the file";
+        }
+        return false;
+      }
+    }
+    ++records_;
+    return true;
+  }
+
+  std::string Problem() const override { return problem_; }
+
+ private:
+  // Whether a read failed; its reason becomes the problem.
+  bool NoteFailure() {
+    const int failure = fields_.TakeFailure();
+    if (failure == 0) return false;
+    problem_ = std::strerror(failure);
+    return true;
+  }
+
+  std::unique_ptr<OpenFile> file_;
+  FieldReader fields_;
+  std::size_t records_ = 0;
+  std::string problem_;
+};
+
+}  // namespace
+
+std::unique_ptr<RecordSource> OpenDiaryRecords(FileSystem& files, std::string_view path,
+                                               std::string& reason) {
+  std::unique_ptr<OpenFile> file;
+  if (const int failure = files.Open(path, OpenMode::kRead, file)) {
+    reason = std::strerror(failure);
+    return nullptr;
+  }
+  return std::make_unique<DiaryRecords>(std::move(file));
+}
+
+}  // namespace nimbrel

@@ -1,0 +1,29 @@
+// Every record of the diary in file order, corrected days included, as CSV
+// rows or as a JSON array: its number, its date when it reads, and its ten
+// stored texts without their surrounding blanks.
+#pragma once
+
+#include "climate/stored_record.h"
+#include "climate/text_output.h"
+
+namespace nimbrel {
+
+enum class ExportFormat { kCsv, kJson };
+
+class RecordExport {
+ public:
+  RecordExport(ExportFormat format, TextOutput& out);
+  void Add(const StoredRecord& record);
+  // Closes the JSON array.
+  void Finish();
+
+ private:
+  void AddCsv(const StoredRecord& record, const std::string& date);
+  void AddJson(const StoredRecord& record, const std::string& date);
+
+  ExportFormat format_;
+  TextOutput& out_;
+  std::size_t records_ = 0;
+};
+
+}  // namespace nimbrel

@@ -1,0 +1,52 @@
+// Where a climate command writes its text: gathered into large pieces and
+// handed on, so a long export costs few writes. The program's texts are
+// code-page-437 bytes; what goes out is UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace nimbrel {
+
+class TextSink {
+ public:
+  virtual ~TextSink() = default;
+  // False when the text could not be written; the command then stops.
+  virtual bool Write(std::string_view text) = 0;
+};
+
+class TextOutput {
+ public:
+  explicit TextOutput(TextSink& sink) : sink_(sink) {}
+  ~TextOutput() { Flush(); }
+  TextOutput(const TextOutput&) = delete;
+  TextOutput& operator=(const TextOutput&) = delete;
+
+  // ASCII text of the program's own.
+  TextOutput& operator<<(std::string_view text) {
+    buffer_.append(text);
+    if (buffer_.size() >= kPiece) Flush();
+    return *this;
+  }
+  // A text from the diary file, in code page 437.
+  void Stored(std::string_view text);
+  // False once a write has failed.
+  bool Flush();
+
+  // The buffer itself, for writers that build their lines in place.
+  std::string& buffer() { return buffer_; }
+  void Filled() {
+    if (buffer_.size() >= kPiece) Flush();
+  }
+
+ private:
+  static constexpr std::size_t kPiece = 64 * 1024;
+  TextSink& sink_;
+  std::string buffer_;
+  bool failed_ = false;
+};
+
+// `text` in code page 437 as UTF-8.
+std::string Utf8(std::string_view text);
+
+}  // namespace nimbrel

@@ -1,0 +1,23 @@
+// The climate commands' outside world on the real system: the diary read
+// through the host's files, the standard streams, files to write.
+#pragma once
+
+#include "climate/climate_command.h"
+#include "platform/files.h"
+
+namespace nimbrel {
+
+class StandardClimateHost : public ClimateHost {
+ public:
+  explicit StandardClimateHost(FileSystem& files);
+  std::unique_ptr<RecordSource> OpenDiary(std::string_view path, std::string& reason) override;
+  std::unique_ptr<TextSink> CreateFile(std::string_view path, std::string& reason) override;
+  TextSink& StandardOutput() override;
+  void Complain(std::string_view line) override;
+
+ private:
+  FileSystem& files_;
+  std::unique_ptr<TextSink> standard_output_;
+};
+
+}  // namespace nimbrel

@@ -1,0 +1,150 @@
+// The diary's commands through the built program, with no terminal: the
+// exit status, standard error and the form of what they write.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "e2e/support/plain_run.h"
+
+namespace nimbrel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of its own holding a diary, removed afterwards.
+class DiaryFolder {
+ public:
+  explicit DiaryFolder(const std::string& diary, const std::string& name = "weather.dat") {
+    std::string pattern = (fs::temp_directory_path() / "nimbrel-climate-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a folder";
+    path_ = pattern;
+    std::ofstream(path_ / name, std::ios::binary) << diary;
+  }
+  ~DiaryFolder() { fs::remove_all(path_); }
+  DiaryFolder(const DiaryFolder&) = delete;
+  DiaryFolder& operator=(const DiaryFolder&) = delete;
+  std::string path() const { return path_.string(); }
+
+ private:
+  fs::path path_;
+};
+
+std::string Line(const std::string& fields) {
+  return fields + "\r\n";
+}
+
+const std::string kDiary = Line(R"("12","25","93","30.12","45","40","52","38","0.0","---")") +
+                           Line(R"("12","26","93","-----","moot","moot","30","20"," T"," N")") +
+                           Line(R"("Dec","27","93","29.80","moot","moot","28","--","0.40"," Y")") +
+                           Line(R"("12","26","93","30.00","moot","moot","31","21"," T"," N")");
+
+// The program with no TERM at all, in `folder`.
+PlainRun RunIn(const std::string& folder, const std::vector<std::string>& arguments) {
+  const char* term = getenv("TERM");
+  const std::string kept = term ? term : "";
+  unsetenv("TERM");
+  PlainRun run = RunWithoutTerminal(arguments, {}, kPatience, folder);
+  if (term) setenv("TERM", kept.c_str(), 1);
+  return run;
+}
+
+TEST(ClimateEndToEnd, SummaryReportOfTheDiaryFoundInAnyCase) {
+  const DiaryFolder folder(kDiary, "WEATHER.DAT");
+  const PlainRun run = RunIn(folder.path(), {"summary"});
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.standard_error, "");
+  EXPECT_NE(run.standard_output.find("Climate summary for 1993, weather.dat\n"), std::string::npos)
+      << run.standard_output;
+  EXPECT_NE(
+      run.standard_output.find(
+          "\nDec    3  37.0  29.5  35.5  52.0 25     21.0 26       59     0   0.40    1    1\n"),
+      std::string::npos)
+      << run.standard_output;
+}
+
+TEST(ClimateEndToEnd, SummaryAsJsonAndCsv) {
+  const DiaryFolder folder(kDiary);
+  const PlainRun json = RunIn(folder.path(), {"summary", "--format", "json"});
+  EXPECT_EQ(json.exit_status, 0);
+  EXPECT_TRUE(json.standard_output.starts_with(
+      "{\n  \"file\": \"weather.dat\",\n  \"records\": 4,\n  \"unread\": 0,\n  \"months\": ["))
+      << json.standard_output;
+  EXPECT_TRUE(json.standard_output.ends_with("]\n}\n"));
+  const PlainRun csv = RunIn(folder.path(), {"summary", "--format", "csv", "--by", "year"});
+  EXPECT_EQ(csv.exit_status, 0);
+  EXPECT_TRUE(csv.standard_output.starts_with("year,month,days,high_mean,"));
+  EXPECT_NE(csv.standard_output.find("\r\n1993,,3,37.0,29.5,"), std::string::npos)
+      << csv.standard_output;
+}
+
+TEST(ClimateEndToEnd, ExportKeepsEveryRecord) {
+  const DiaryFolder folder(kDiary);
+  const PlainRun run = RunIn(folder.path(), {"export", "--file", folder.path() + "/weather.dat"});
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.standard_error, "");
+  EXPECT_EQ(run.standard_output,
+            "record,date,month,day,year,high,low,barometer,dry_bulb,wet_bulb,precip,snow\r\n"
+            "1,1993-12-25,12,25,93,52,38,30.12,45,40,0.0,---\r\n"
+            "2,1993-12-26,12,26,93,30,20,-----,moot,moot,T,N\r\n"
+            "3,1993-12-27,Dec,27,93,28,--,29.80,moot,moot,0.40,Y\r\n"
+            "4,1993-12-26,12,26,93,31,21,30.00,moot,moot,T,N\r\n");
+}
+
+TEST(ClimateEndToEnd, ChartWritesAnSvgFile) {
+  const DiaryFolder folder(kDiary);
+  const PlainRun run = RunIn(folder.path(), {"chart", "--year", "93", "--output", "93.svg"});
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.standard_error, "");
+  EXPECT_EQ(run.standard_output, "");
+  std::ifstream file(folder.path() + "/93.svg");
+  const std::string svg((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(svg.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg "));
+  EXPECT_TRUE(svg.ends_with("</svg>\n"));
+}
+
+TEST(ClimateEndToEnd, ACutShortEndIsReportedAfterTheRecordsBeforeIt) {
+  const DiaryFolder folder(kDiary + R"("12","28","93","30.00")");
+  const PlainRun run = RunIn(folder.path(), {"export"});
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.standard_error,
+            "nimbrel: weather.dat: record 5 is cut short by the end of the file\n");
+  EXPECT_NE(run.standard_output.find("\r\n4,1993-12-26,"), std::string::npos);
+}
+
+TEST(ClimateEndToEnd, AMissingDiaryAndAWrongWord) {
+  const DiaryFolder folder(kDiary, "other.dat");
+  const PlainRun missing = RunIn(folder.path(), {"summary"});
+  EXPECT_EQ(missing.exit_status, 1);
+  EXPECT_EQ(missing.standard_error, "nimbrel: weather.dat: No such file or directory\n");
+  EXPECT_EQ(missing.standard_output, "");
+  const PlainRun wrong = RunIn(folder.path(), {"export", "--format", "xml"});
+  EXPECT_EQ(wrong.exit_status, 2);
+  EXPECT_EQ(wrong.standard_error,
+            "nimbrel: 'xml' is no choice of --format\n"
+            "Usage: nimbrel export [--format csv|json] [--file PATH]\n");
+}
+
+TEST(ClimateEndToEnd, AnOutputThatCannotBeWrittenIsAFailure) {
+  const DiaryFolder folder(kDiary);
+  for (const char* command : {"summary", "export"}) {
+    SCOPED_TRACE(command);
+    const PlainRun run = RunWithoutTerminal({command}, "/dev/full", kPatience, folder.path());
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_EQ(run.standard_error, "nimbrel: write error: No space left on device\n");
+  }
+}
+
+TEST(ClimateEndToEnd, EachCommandHasItsHelp) {
+  for (const char* command : {"summary", "export", "chart"}) {
+    SCOPED_TRACE(command);
+    const PlainRun run = RunWithoutTerminal({command, "--help"});
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_TRUE(run.standard_output.starts_with(std::string("Usage: nimbrel ") + command));
+    EXPECT_NE(run.standard_output.find("Example: nimbrel "), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace nimbrel::e2e
