@@ -332,6 +332,7 @@ bool PtySession::Reap() {
   int status = 0;
   if (waitpid(child_, &status, WNOHANG) != child_) return false;
   exit_status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  died_of_signal_ = WIFSIGNALED(status);
   return true;
 }
 
