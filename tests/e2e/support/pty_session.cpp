@@ -226,6 +226,11 @@ void PtySession::Start(int columns, int rows) {
     sigprocmask(SIG_SETMASK, &none, nullptr);
     const rlimit no_core_files{0, 0};  // a test that crashes the program leaves no core behind
     setrlimit(RLIMIT_CORE, &no_core_files);
+    if (file_size_limit_) {
+      const rlimit file_size{*file_size_limit_, *file_size_limit_};
+      setrlimit(RLIMIT_FSIZE, &file_size);
+    }
+    for (int signal_number : ignored_signals_) signal(signal_number, SIG_IGN);
     if (login_tty(slave_) != 0 || chdir(folder.c_str()) != 0) _exit(126);
     execve(binary.c_str(), argv, envp.data());
     _exit(127);
@@ -278,6 +283,15 @@ bool PtySession::WaitUntilKeysRead(Milliseconds patience) {
 
 void PtySession::SendSignal(int signal_number) {
   kill(child_, signal_number);
+}
+
+void PtySession::KillAtOnce() {
+  if (Reap()) return;
+  kill(child_, SIGKILL);
+  int status = 0;
+  if (waitpid(child_, &status, 0) == child_) {
+    exit_status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
 }
 
 void PtySession::Resize(int columns, int rows) {

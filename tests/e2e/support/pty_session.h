@@ -19,12 +19,14 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct VTerm;
 struct VTermScreen;
@@ -65,6 +67,11 @@ class PtySession {
   void PutFile(const std::string& name, std::string_view bytes);
   void SetEnv(const std::string& name, const std::string& value);
   void UnsetEnv(const std::string& name);
+  // Before Start: a limit on the size of the files the program writes (as
+  // `ulimit -f` sets it), and a signal the program is handed ignored (as
+  // nohup hands over SIGHUP).
+  void LimitFileSize(std::uint64_t bytes) { file_size_limit_ = bytes; }
+  void HandOverIgnored(int signal_number) { ignored_signals_.push_back(signal_number); }
   // What the terminal showed before the program started, written to it as
   // by another program (bytes for the emulator, escape sequences allowed).
   void ShowBeforeStart(std::string_view bytes);
@@ -83,6 +90,9 @@ class PtySession {
   // them within `patience`.
   bool WaitUntilKeysRead(Milliseconds patience);
   void SendSignal(int signal_number);
+  // Ends the program at once with SIGKILL, as a crash or a power cut would,
+  // and waits for it to be gone; what it wrote last is not waited for.
+  void KillAtOnce();
   // Changes the window size; the program is told as by a real terminal.
   void Resize(int columns, int rows);
 
@@ -136,6 +146,8 @@ class PtySession {
 
   std::filesystem::path folder_;
   std::map<std::string, std::optional<std::string>> environment_;
+  std::optional<std::uint64_t> file_size_limit_;
+  std::vector<int> ignored_signals_;
   VTerm* vterm_ = nullptr;
   VTermScreen* screen_ = nullptr;
   int master_ = -1;
