@@ -1,5 +1,8 @@
 #include "diary/diary_reader.h"
 
+#include <array>
+#include <string>
+
 #include "errors/error_codes.h"
 #include "errors/host_errors.h"
 
@@ -41,12 +44,11 @@ void DiaryReader::Read(DiaryRecord& record) {
     faults_.Raise(error::kBadFileNumber, kNotOpenLocation);
     return;
   }
-  for (auto field : kFileOrder) {
-    if (!fields_->Next(record.*field)) {
-      RaiseReadFailure();
-      faults_.Raise(error::kInputPastEnd, kCutShortLocation);
-      return;
-    }
+  std::array<std::string*, kFileOrder.size()> fields;
+  for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = &(record.*kFileOrder[i]);
+  if (fields_->Next(fields) < fields.size()) {
+    RaiseReadFailure();
+    faults_.Raise(error::kInputPastEnd, kCutShortLocation);
   }
 }
 

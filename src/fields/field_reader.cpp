@@ -6,17 +6,18 @@ namespace nimbrel {
 
 FieldReader::FieldReader(OpenFile& file) : file_(file), block_(kBlockSize) {}
 
-bool FieldReader::NextAfterTheBlock(std::string& into, grammar::Field found) {
+std::size_t FieldReader::NextAfterTheBlock(std::span<std::string* const> fields,
+                                           grammar::Field found) {
   while (found.found == grammar::Found::kNeedMore) {
     ReadMore();
     const char* const data = block_.data();
     found = grammar::FindField(data + position_, data + filled_, file_ended_);
   }
-  if (found.found == grammar::Found::kNoField) return false;
-  SetText(into, found.text, found.text_end);
-  if (found.found == grammar::Found::kCutShort) return false;
+  if (found.found == grammar::Found::kNoField) return 0;
+  SetText(*fields[0], found.text, found.text_end);
+  if (found.found == grammar::Found::kCutShort) return 0;
   position_ = static_cast<std::size_t>(found.next - block_.data());
-  return true;
+  return 1 + Next(fields.subspan(1));
 }
 
 bool FieldReader::ReadMore() {

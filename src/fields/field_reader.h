@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,24 +28,39 @@ class FieldReader {
   bool AtEnd() { return position_ == filled_ && !ReadMore(); }
   // True when `byte` is the next byte to read.
   bool NextIs(char byte) { return !AtEnd() && block_[position_] == byte; }
-  // Reads the next field into `field`. False when the file ends before a
-  // field starts or inside a quoted one; `field` then holds what was read.
-  // Kept here so that a record's fields are read without a call each.
-  bool Next(std::string& field) {
+  // Reads the next fields into `fields`, one after the other: how many were
+  // read whole. Fewer when the file ends before a field starts or inside a
+  // quoted one; the field it ended in then holds what was read of it.
+  // Kept here, and the read position kept in hand, so that the fields of a
+  // record are read without a call or a trip to memory between them.
+  std::size_t Next(std::span<std::string* const> fields) {
     const char* const data = block_.data();
-    const grammar::Field found = grammar::FindField(data + position_, data + filled_, file_ended_);
-    if (found.found != grammar::Found::kField) return NextAfterTheBlock(field, found);
-    SetText(field, found.text, found.text_end);
-    position_ = static_cast<std::size_t>(found.next - data);
-    return true;
+    const char* const end = data + filled_;
+    const bool last = file_ended_;
+    const char* at = data + position_;
+    for (std::size_t read = 0; read < fields.size(); ++read) {
+      const grammar::Field found = grammar::FindField(at, end, last);
+      if (found.found != grammar::Found::kField) {
+        position_ = static_cast<std::size_t>(at - data);
+        return read + NextAfterTheBlock(fields.subspan(read), found);
+      }
+      SetText(*fields[read], found.text, found.text_end);
+      at = found.next;
+    }
+    position_ = static_cast<std::size_t>(at - data);
+    return fields.size();
+  }
+  bool Next(std::string& field) {
+    std::string* const one[] = {&field};
+    return Next(one) == 1;
   }
   // The errno value of a read that failed, once; 0 when none did. A failed
   // read ends the file where it happened.
   int TakeFailure() { return std::exchange(failure_, 0); }
 
  private:
-  // A field the block's end cut, or the end of the file.
-  bool NextAfterTheBlock(std::string& field, grammar::Field found);
+  // From a field the block's end cut, or the end of the file, on.
+  std::size_t NextAfterTheBlock(std::span<std::string* const> fields, grammar::Field found);
   // Most fields keep their length from one record to the next: their bytes
   // are then copied over in place, without the library's general assignment.
   static void SetText(std::string& into, const char* from, const char* to) {
