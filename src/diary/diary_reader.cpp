@@ -5,6 +5,7 @@
 
 #include "errors/error_codes.h"
 #include "errors/host_errors.h"
+#include "fields/field_writer.h"
 
 namespace nimbrel {
 
@@ -14,8 +15,6 @@ constexpr int kOpenLocation = 4011;
 constexpr int kReadLocation = 4012;
 constexpr int kCutShortLocation = 4013;
 constexpr int kNotOpenLocation = 4014;
-
-constexpr char kEndMark = '\x1A';
 
 }  // namespace
 
