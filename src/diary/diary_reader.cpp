@@ -1,16 +1,14 @@
 #include "diary/diary_reader.h"
 
+#include <array>
+#include <string>
+
 #include "console/error_codes.h"
 #include "diary/locations.h"
 #include "errors/host_errors.h"
+#include "fields/field_writer.h"
 
 namespace nimbrel {
-
-namespace {
-
-constexpr char kEndMark = '\x1A';
-
-}  // namespace
 
 DiaryReader::DiaryReader(FileSystem& files, FaultSink& faults) : faults_(faults) {
   std::unique_ptr<OpenFile> file;
@@ -37,12 +35,11 @@ void DiaryReader::Read(DiaryRecord& record) {
     faults_.Raise(error::kBadFileNumber, location::kReadNotOpen);
     return;
   }
-  for (auto field : kFileOrder) {
-    if (!fields_->Next(record.*field)) {
-      RaiseReadFailure();
-      faults_.Raise(error::kInputPastEnd, location::kReadCutShort);
-      return;
-    }
+  std::array<std::string*, kFileOrder.size()> fields;
+  for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = &(record.*kFileOrder[i]);
+  if (fields_->Next(fields) < fields.size()) {
+    RaiseReadFailure();
+    faults_.Raise(error::kInputPastEnd, location::kReadCutShort);
   }
 }
 

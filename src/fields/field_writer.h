@@ -12,6 +12,8 @@ namespace nimbrel {
 
 inline constexpr char kFieldQuote = '"';
 inline constexpr std::string_view kLineEnd = "\r\n";
+// Ctrl-Z, as some editors and copies from the console leave at a file's end.
+inline constexpr char kEndMark = '\x1A';
 
 // The line of `fields`.
 std::string QuotedLine(std::span<const std::string_view> fields);

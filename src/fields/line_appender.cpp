@@ -11,7 +11,6 @@ namespace nimbrel {
 
 namespace {
 
-constexpr char kEndMark = '\x1A';
 constexpr std::uint64_t kEndMarkReach = 128;
 
 // Holds the file's lock for as long as it lives. A lock that cannot be let

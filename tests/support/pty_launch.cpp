@@ -56,6 +56,10 @@ pid_t StartInPty(const Pty& pty, const ProgramLaunch& launch) {
     sigprocmask(SIG_SETMASK, &inherited_mask, nullptr);
     const rlimit no_core_files{0, 0};  // a program made to crash leaves no core behind
     setrlimit(RLIMIT_CORE, &no_core_files);
+    if (launch.file_size_limit) {
+      const rlimit file_size{*launch.file_size_limit, *launch.file_size_limit};
+      setrlimit(RLIMIT_FSIZE, &file_size);
+    }
     if (login_tty(pty.slave) != 0 || chdir(folder.c_str()) != 0) _exit(126);
     execve(binary.c_str(), argv, envp.data());
     _exit(127);

@@ -5,7 +5,9 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,8 @@ struct ProgramLaunch {
   // Signals it inherits ignored and blocked, as a parent may leave them;
   // every other signal has its default disposition and none is blocked.
   std::vector<int> ignored_signals;
+  // A limit on the size of the files it writes, as `ulimit -f` sets it.
+  std::optional<std::uint64_t> file_size_limit;
 };
 
 // Starts `launch.binary` with no arguments on the slave side of `pty`, as

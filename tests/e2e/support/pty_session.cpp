@@ -200,7 +200,7 @@ void PtySession::InheritIgnoredAndBlocked(int signal_number) {
 void PtySession::Start(int columns, int rows) {
   vterm_set_size(vterm_, rows, columns);
   vterm_input_write(vterm_, shown_before_start_.data(), shown_before_start_.size());
-  testing::ProgramLaunch launch{NIMBREL_BINARY, folder_, {}, inherited_ignored_};
+  testing::ProgramLaunch launch{NIMBREL_BINARY, folder_, {}, inherited_ignored_, file_size_limit_};
   std::map<std::string, std::string> variables;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string_view text(*entry);
@@ -273,6 +273,15 @@ bool PtySession::WaitUntilKeysRead(Milliseconds patience) {
 
 void PtySession::SendSignal(int signal_number) {
   kill(child_, signal_number);
+}
+
+void PtySession::KillAtOnce() {
+  if (Reap()) return;
+  kill(child_, SIGKILL);
+  int status = 0;
+  if (waitpid(child_, &status, 0) == child_) {
+    exit_status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
 }
 
 void PtySession::Resize(int columns, int rows) {

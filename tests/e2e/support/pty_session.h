@@ -19,6 +19,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -66,6 +67,9 @@ class PtySession {
   void PutFile(const std::string& name, std::string_view bytes);
   void SetEnv(const std::string& name, const std::string& value);
   void UnsetEnv(const std::string& name);
+  // Before Start: a limit on the size of the files the program writes, as
+  // `ulimit -f` sets it.
+  void LimitFileSize(std::uint64_t bytes) { file_size_limit_ = bytes; }
   // What the terminal showed before the program started, written to it as
   // by another program (bytes for the emulator, escape sequences allowed),
   // in a terminal of the size Start is given.
@@ -91,6 +95,9 @@ class PtySession {
   // them within `patience`.
   bool WaitUntilKeysRead(Milliseconds patience);
   void SendSignal(int signal_number);
+  // Ends the program at once with SIGKILL, as a crash or a power cut would,
+  // and waits for it to be gone; what it wrote last is not waited for.
+  void KillAtOnce();
   // Changes the window size; the program is told as by a real terminal.
   void Resize(int columns, int rows);
 
@@ -149,6 +156,7 @@ class PtySession {
   std::map<std::string, std::optional<std::string>> environment_;
   std::vector<int> inherited_ignored_;
   std::string shown_before_start_;
+  std::optional<std::uint64_t> file_size_limit_;
   VTerm* vterm_ = nullptr;
   VTermScreen* screen_ = nullptr;
   int master_ = -1;
