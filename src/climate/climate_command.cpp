@@ -43,7 +43,8 @@ constexpr CommandWords kSummaryWords = {
     "  --year YEAR     only that year (four digits, or two: 69-99 are 1969-1999,\n"
     "                  00-68 are 2000-2068)\n"
     "  --month MONTH   only that month of each year (1-12, or its name)\n"
-    "  --by month|year the entries of the CSV: months (the default) or years\n"
+    "  --by month|year the report's and the CSV's entries: months (the default),\n"
+    "                  or a line per year to compare them\n"
     "  --format FORMAT text, a report that fits 80 columns (the default); csv;\n"
     "                  or json, with the month and the year entries\n"
     "  --file PATH     the diary to read instead of weather.dat\n"
@@ -240,7 +241,7 @@ int RunSummary(std::span<const std::string_view> arguments, ClimateHost& host) {
   const Summaries summaries = Summarise(days.InOrder(), year, month);
   const SummaryCounts counts{days.records(), days.unread()};
   TextOutput out(host.StandardOutput());
-  if (format == 0) WriteSummaryReport(summaries, run.file(), counts, out);
+  if (format == 0) WriteSummaryReport(summaries, run.file(), counts, by_year, out);
   if (format == 1) WriteSummaryCsv(by_year ? summaries.years : summaries.months, out);
   if (format == 2) WriteSummaryJson(summaries, run.file(), counts, out);
   return run.Finish(out);

@@ -59,7 +59,7 @@ TEST(ClimateEndToEnd, SummaryReportOfTheDiaryFoundInAnyCase) {
       << run.standard_output;
   EXPECT_NE(
       run.standard_output.find(
-          "\nDec    3  37.0  29.5  35.5  52.0 25     21.0 26       59     0   0.40    1    1\n"),
+          "\nDec     3  37.0  29.5  35.5  52.0 25     21.0 26      59    0   0.40    1    1\n"),
       std::string::npos)
       << run.standard_output;
 }
