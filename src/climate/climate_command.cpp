@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -135,7 +134,7 @@ class Run {
   int Help() {
     TextOutput out(host_.StandardOutput());
     out << words_.usage << words_.help;
-    return out.Flush() ? kDoneStatus : WriteFailed();
+    return out.Flush() ? kDoneStatus : WriteFailed(out.failure());
   }
 
   std::optional<std::string_view> Value(std::string_view option) const {
@@ -174,9 +173,8 @@ class Run {
     status_ = kFileStatus;
   }
 
-  // Said right after the write that failed, while errno tells why.
-  int WriteFailed() {
-    host_.Complain("nimbrel: write error: " + std::string(std::strerror(errno)) + "\n");
+  int WriteFailed(int errno_value) {
+    host_.Complain("nimbrel: write error: " + std::string(std::strerror(errno_value)) + "\n");
     return kFileStatus;
   }
 
@@ -199,7 +197,7 @@ class Run {
 
   // The status once the output is written: the reading's problem, if any.
   int Finish(TextOutput& out) {
-    if (!out.Flush()) return WriteFailed();
+    if (!out.Flush()) return WriteFailed(out.failure());
     if (!problem_.empty()) FileFailed(file(), problem_);
     return status_;
   }

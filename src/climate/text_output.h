@@ -11,8 +11,9 @@ namespace nimbrel {
 class TextSink {
  public:
   virtual ~TextSink() = default;
-  // False when the text could not be written; the command then stops.
-  virtual bool Write(std::string_view text) = 0;
+  // Writes all of `text`: 0, or the errno value of the failure, after
+  // which nothing more is written.
+  virtual int Write(std::string_view text) = 0;
 };
 
 class TextOutput {
@@ -32,6 +33,8 @@ class TextOutput {
   void Stored(std::string_view text);
   // False once a write has failed.
   bool Flush();
+  // The errno value of the write that failed, or 0.
+  int failure() const { return failure_; }
 
   // The buffer itself, for writers that build their lines in place.
   std::string& buffer() { return buffer_; }
@@ -43,7 +46,7 @@ class TextOutput {
   static constexpr std::size_t kPiece = 64 * 1024;
   TextSink& sink_;
   std::string buffer_;
-  bool failed_ = false;
+  int failure_ = 0;
 };
 
 // `text` in code page 437 as UTF-8.

@@ -30,9 +30,9 @@ class ListedRecords : public RecordSource {
 
 class StringSink : public TextSink {
  public:
-  bool Write(std::string_view text) override {
+  int Write(std::string_view text) override {
     text_ += text;
-    return true;
+    return 0;
   }
   std::string text_;
 };
@@ -41,9 +41,9 @@ class StringSink : public TextSink {
 class TextInto : public TextSink {
  public:
   explicit TextInto(std::string& text) : text_(text) {}
-  bool Write(std::string_view text) override {
+  int Write(std::string_view text) override {
     text_ += text;
-    return true;
+    return 0;
   }
 
  private:
