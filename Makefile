@@ -4,15 +4,20 @@ RUN_DIR  ?= run
 JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all build run test format-check check fuzz bench package screens chart clean
+.PHONY: all build run test test-print format-check check fuzz bench package screens chart clean
 
 all: build
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+# Every goal configures its build folder again (a tenth of a second when
+# nothing changed), so CMAKE_FLAGS given on a later call take effect.
+# $(1) is the folder, $(2) what the goal adds to CMAKE_FLAGS.
+configure = cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(2) $(CMAKE_FLAGS)
 
-build: $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS)
+# The program alone: a C++20 compiler, CMake and make are all it needs, and
+# its build looks for no test package (`make test` turns the tests on again).
+build:
+	$(call configure,$(BUILD),-DNIMBREL_TESTS=OFF)
+	cmake --build $(BUILD) -j $(JOBS) --target nimbrel
 
 # The program works in the folder it is started in; run/ is that folder for `make run`.
 # A new folder gets a fresh city file, so the first forecast asks for the town.
@@ -21,15 +26,30 @@ run: build
 	@[ -n "$$(find $(RUN_DIR) -maxdepth 1 -iname nimb.cfg)" ] || cp data/nimb.cfg $(RUN_DIR)/nimb.cfg
 	cd $(RUN_DIR) && $(abspath $(BUILD))/nimbrel
 
-test: build
+# Installs what the tests need (tools/install-test-deps), then builds and runs
+# them all: `ctest -L unit`, `-L e2e` or `-L soak` in $(BUILD) runs one kind.
+test:
+	tools/install-test-deps test
+	$(call configure,$(BUILD),-DNIMBREL_TESTS=ON)
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Printing through a real spooler: a private print scheduler of its own, with a
+# raw queue and a PDF queue, around the program printing a forecast and a listing.
+test-print:
+	tools/install-test-deps test print
+	$(call configure,$(BUILD),-DNIMBREL_TESTS=ON)
+	cmake --build $(BUILD) -j $(JOBS) --target nimbrel print_tests
+	tests/print/private-spooler $(BUILD)/tests/print/print_tests
 
 # A Debian package of the program, its manual page and the fresh city file.
 package: build
+	tools/install-test-deps package
 	cd $(BUILD) && cpack
 
 # Pictures of the real screens, for the README, drawn into docs/screens/.
-screens: $(BUILD)/CMakeCache.txt
+screens:
+	$(call configure,$(BUILD),-DNIMBREL_SCREENS=ON)
 	cmake --build $(BUILD) -j $(JOBS) --target screens
 
 # The README's chart, drawn by the program from the sample diary in
@@ -39,11 +59,13 @@ chart: build
 
 # Every C++ file follows .clang-format.
 format-check:
+	tools/install-test-deps format
 	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 # The whole test suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 check:
-	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DNIMBREL_SANITIZE=ON $(CMAKE_FLAGS)
+	tools/install-test-deps test
+	$(call configure,build-sanitize,-DCMAKE_BUILD_TYPE=Debug -DNIMBREL_TESTS=ON -DNIMBREL_SANITIZE=ON)
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
@@ -53,7 +75,8 @@ check:
 # tests/fuzz/corpus/<name>/ once fixed, so it is run again every time).
 FUZZ_SECONDS ?= 60
 fuzz:
-	CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNIMBREL_FUZZ=ON
+	tools/install-test-deps fuzz
+	CXX=clang++ $(call configure,build-fuzz,-DNIMBREL_FUZZ=ON)
 	cmake --build build-fuzz -j $(JOBS)
 	@set -e; for target in build-fuzz/tests/fuzz/*_fuzz; do \
 	  name=$$(basename $$target _fuzz); mkdir -p build-fuzz/found/$$name; \
@@ -68,7 +91,8 @@ fuzz:
 # its target (about a minute). A release build of its own; not part of `make test`.
 BENCH_BUILD ?= build-bench
 bench:
-	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
+	tools/install-test-deps bench
+	$(call configure,$(BENCH_BUILD),-DCMAKE_BUILD_TYPE=Release -DNIMBREL_BENCH=ON)
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target nimbrel in_process_bench program_figures
 	$(BENCH_BUILD)/bench/in_process_bench
 	$(BENCH_BUILD)/bench/program_figures

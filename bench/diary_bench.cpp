@@ -19,7 +19,7 @@ namespace {
 constexpr int kDays = 100'000;
 
 // Any fault stops the benchmark: the generated file has none.
-class NoFaults : public FaultSink {
+class NoFaults final : public FaultSink {
  public:
   void Raise(int code, int location) override {
     throw std::runtime_error("error " + std::to_string(code) + " at " + std::to_string(location));
@@ -56,7 +56,7 @@ void BM_SearchThatFindsNothing(benchmark::State& state) {
     int matches = 0;
     while (!diary.AtEnd()) {
       diary.Read(record);
-      if (SameText(record.month, "13")) ++matches;
+      if (SameTextAnyCase(record.month, "13")) ++matches;
     }
     benchmark::DoNotOptimize(matches);
   }

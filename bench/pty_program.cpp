@@ -1,13 +1,10 @@
 #include "bench/pty_program.h"
 
-#include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
 #include <signal.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <utmp.h>
 
 #include <cerrno>
 #include <cstring>
@@ -15,6 +12,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <vector>
+
+#include "support/pty_launch.h"
 
 namespace nimbrel::bench {
 namespace {
@@ -53,32 +52,21 @@ PtyProgram::~PtyProgram() {
 }
 
 void PtyProgram::Start() {
-  // Everything the child needs is made before it exists.
-  std::vector<std::string> environment = {"TERM=xterm-256color", "LANG=C.UTF-8", "LC_ALL=C.UTF-8",
-                                          "PATH=/usr/bin:/bin"};
-  std::vector<char*> envp;
-  for (std::string& entry : environment) envp.push_back(entry.data());
-  envp.push_back(nullptr);
-  std::string binary = binary_.string();
-  const std::string folder = folder_.string();
-  char* argv[] = {binary.data(), nullptr};
-  winsize size{};
-  size.ws_row = 25;
-  size.ws_col = 80;
-  int slave = -1;
-  if (openpty(&master_, &slave, nullptr, nullptr, &size) != 0) Fail("cannot open a pty");
-  fcntl(master_, F_SETFD, FD_CLOEXEC);
-  fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
-
+  const testing::ProgramLaunch launch{
+      binary_,
+      folder_,
+      {"TERM=xterm-256color", "LANG=C.UTF-8", "LC_ALL=C.UTF-8", "PATH=/usr/bin:/bin"},
+      {}};
+  const testing::Pty pty = testing::OpenPty(80, 25);
+  master_ = pty.master;
   started_ = Clock::now();
-  child_ = fork();
-  if (child_ == 0) {
-    if (login_tty(slave) != 0 || chdir(folder.c_str()) != 0) _exit(126);
-    execve(binary.c_str(), argv, envp.data());
-    _exit(127);
+  try {
+    child_ = testing::StartInPty(pty, launch);
+  } catch (const std::runtime_error&) {
+    close(pty.slave);
+    throw;
   }
-  close(slave);
-  if (child_ < 0) Fail("cannot start the program");
+  close(pty.slave);
   exit_watch_ = static_cast<int>(syscall(SYS_pidfd_open, child_, 0));
   if (exit_watch_ < 0) Fail("cannot watch the program's end");
 }

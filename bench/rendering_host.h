@@ -14,7 +14,7 @@
 
 namespace nimbrel::bench {
 
-class RenderingHost : public Host {
+class RenderingHost final : public Host {
  public:
   explicit RenderingHost(std::string_view keys);
 
@@ -39,7 +39,7 @@ class RenderingHost : public Host {
 };
 
 // A printer that refuses every copy, as one that is not there.
-class AbsentPrinter : public Printer {
+class AbsentPrinter final : public Printer {
  public:
   PrinterFailure BeginCopy() override;
   PrinterFailure PrintLine(std::string_view) override;

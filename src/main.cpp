@@ -18,6 +18,7 @@
 #include "shell/command_line.h"
 #include "shell/start_up.h"
 #include "terminal/terminal_host.h"
+#include "terminal/terminal_signals.h"
 
 namespace {
 
@@ -60,7 +61,8 @@ int Run() {
 }  // namespace
 
 // The terminal host is gone before any handler below runs, so the terminal
-// is already restored when the status is reported.
+// is already restored when the status is reported or the program dies of
+// the signal that ended it.
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
   const nimbrel::CommandLineAnswer answer = nimbrel::AnswerCommandLine(arguments);
@@ -69,6 +71,7 @@ int main(int argc, char** argv) {
   try {
     return Run();
   } catch (const nimbrel::ProgramInterrupted& interrupted) {
+    nimbrel::EndBySignal(interrupted.signal_number);
     return interrupted.exit_status;
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "nimbrel: %s\n", failure.what());

@@ -48,17 +48,22 @@ bool ShowsNothing(std::uint8_t ch) {
   return ch == ' ' || ch == 0 || ch == 0xFF;
 }
 
-// One rectangle for each run of cells of one background on a row.
+// One rectangle for each run of cells of one background on a row. Each
+// reaches one unit into the cell to its right and the row below, which are
+// drawn after it and cover that again: where two rectangles meet, a viewer
+// that smooths their edges shows no seam of the page behind them.
 void Backgrounds(const Screen& screen, std::string& svg) {
   for (int row = 1; row <= kRows; ++row) {
+    const int height = kCellHeight + (row < kRows ? 1 : 0);
     for (int column = 1; column <= kColumns;) {
       const std::uint8_t bg = screen.at(row, column).bg;
       int end = column;
       while (end <= kColumns && screen.at(row, end).bg == bg) ++end;
+      const int width = (end - column) * kCellWidth + (end <= kColumns ? 1 : 0);
       svg += "<rect x=\"" + std::to_string((column - 1) * kCellWidth) + "\" y=\"" +
-             std::to_string((row - 1) * kCellHeight) + "\" width=\"" +
-             std::to_string((end - column) * kCellWidth) + "\" height=\"" +
-             std::to_string(kCellHeight) + "\" fill=\"" + std::string(kPalette[bg & 7]) + "\"/>\n";
+             std::to_string((row - 1) * kCellHeight) + "\" width=\"" + std::to_string(width) +
+             "\" height=\"" + std::to_string(height) + "\" fill=\"" +
+             std::string(kPalette[bg & 7]) + "\"/>\n";
       column = end;
     }
   }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "calculators/bulb_readings.h"
 #include "calculators/calculator_screen.h"
 #include "calculators/calculators.h"
 #include "calculators/locations.h"
@@ -17,9 +18,6 @@ namespace nimbrel {
 
 namespace {
 
-constexpr std::int16_t kLowestAirTemperature = 33;
-constexpr std::int16_t kHighestAirTemperature = 120;
-constexpr std::int16_t kLowestWetBulb = 33;
 constexpr float kFeetPerUnit = 1000.0f;
 constexpr float kSpreadPerUnit = 4.4f;  // degrees F of spread per 1000 feet
 
@@ -36,9 +34,9 @@ constexpr CloudBand kCloudBands[] = {
     {32768, "                   These are known as Alto, (or middle) clouds."},
 };
 
-struct BulbReadings {
-  std::int16_t air;
-  std::int16_t wet;
+constexpr WetBulbRefusals kWetBulbRefusals = {
+    "                      That simply can't be, recheck your data.",
+    "              The temperature must be above freezing to be accurate",
 };
 
 // The message, a beep and a pause; the caller then starts the screen over.
@@ -61,21 +59,18 @@ std::optional<BulbReadings> AskBulbReadings(Console& console) {
   const auto air =
       console.PromptInput<std::int16_t>("                        Enter the air temp. (deg F) ");
   PrintBlankRows(console, 1);
-  if (air < kLowestAirTemperature || air > kHighestAirTemperature) {
+  if (!AirInRange(air)) {
     Refuse(console, "                The temperature must lie between 33 and 120 degrees !!!");
     return std::nullopt;
   }
   const auto wet = console.PromptInput<std::int16_t>(
       "                        Enter the wet-bulb temp. (deg F) ");
-  if (wet > air) {
-    Refuse(console, "                      That simply can't be, recheck your data.");
+  const BulbReadings readings{air, wet};
+  if (auto refusal = WetBulbRefusal(readings, kWetBulbRefusals)) {
+    Refuse(console, *refusal);
     return std::nullopt;
   }
-  if (wet < kLowestWetBulb) {
-    Refuse(console, "              The temperature must be above freezing to be accurate");
-    return std::nullopt;
-  }
-  return BulbReadings{air, wet};
+  return readings;
 }
 
 std::int16_t CloudBaseFeet(FaultSink& faults, BulbReadings readings) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "calculators/bulb_readings.h"
 #include "calculators/calculator_screen.h"
 #include "calculators/calculators.h"
 #include "common/shared_screens.h"
@@ -15,16 +16,13 @@ namespace nimbrel {
 
 namespace {
 
-constexpr std::int16_t kLowestAirTemperature = 33;
-constexpr std::int16_t kHighestAirTemperature = 120;
-constexpr std::int16_t kLowestWetBulb = 33;
 constexpr int kDegreesPerRow = 5;
 constexpr int kLowestHumidity = 1;
 constexpr int kHighestHumidity = 100;
 
-struct BulbReadings {
-  std::int16_t air;
-  std::int16_t wet;
+constexpr WetBulbRefusals kWetBulbRefusals = {
+    "                    Hey that's impossible, read them again.",
+    "           The temperature must be above freezing to be accurate",
 };
 
 // The message, a beep and a pause; the caller then starts the screen over.
@@ -43,7 +41,7 @@ std::optional<BulbReadings> AskBulbReadings(Console& console) {
   PrintBlankRows(console, 3);
   const auto air =
       console.PromptInput<std::int16_t>("                     Enter air temp (deg F.) ");
-  if (air < kLowestAirTemperature || air > kHighestAirTemperature) {
+  if (!AirInRange(air)) {
     console.PrintText("           The temp. must lie between 33 and 120 Degrees F.!",
                       Ending::kNewLine);
     console.Pause(2);
@@ -52,15 +50,12 @@ std::optional<BulbReadings> AskBulbReadings(Console& console) {
   PrintBlankRows(console, 1);
   const auto wet =
       console.PromptInput<std::int16_t>("                     Enter wet bulb temp. (deg. F.) ");
-  if (wet > air) {
-    RefuseWetBulb(console, "                    Hey that's impossible, read them again.");
+  const BulbReadings readings{air, wet};
+  if (auto refusal = WetBulbRefusal(readings, kWetBulbRefusals)) {
+    RefuseWetBulb(console, *refusal);
     return std::nullopt;
   }
-  if (wet < kLowestWetBulb) {
-    RefuseWetBulb(console, "           The temperature must be above freezing to be accurate");
-    return std::nullopt;
-  }
-  return BulbReadings{air, wet};
+  return readings;
 }
 
 float Interpolate(float low, float high, int degrees_past_row) {

@@ -94,7 +94,7 @@ void SnowLevel(Services& services) {
   PrintBlankRows(console, 2);
   console.SetColor(color::kBlack);
   console.PrintText("  Press any key to return to menu...", Ending::kNewLine);
-  WaitAnyKey(console);
+  console.WaitAnyKey();
 }
 
 }  // namespace nimbrel

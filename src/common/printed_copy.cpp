@@ -1,5 +1,7 @@
 #include "common/printed_copy.h"
 
+#include "common/version.h"
+
 namespace nimbrel {
 
 PrintedCopy::PrintedCopy(Printer& printer, PrinterFaultSink& faults, int location)
@@ -33,10 +35,28 @@ void PrintedCopy::Finish(int location) {
   }
 }
 
+OptionalCopy::OptionalCopy(Printer& printer, PrinterFaultSink& faults, bool wanted, int location) {
+  if (wanted) copy_.emplace(printer, faults, location);
+}
+
+void OptionalCopy::Line(std::string_view cp437, int location) {
+  if (copy_) copy_->Line(cp437, location);
+}
+
+void OptionalCopy::EmptyLines(int count, int location) {
+  if (copy_) copy_->EmptyLines(count, location);
+}
+
+void OptionalCopy::FooterAndFinish(int footer_location, int finish_location) {
+  if (!copy_) return;
+  PrintFooter(*copy_, footer_location);
+  copy_->Finish(finish_location);
+}
+
 void PrintFooter(PrintedCopy& copy, int location) {
   static constexpr std::string_view kLines[] = {
       "  ~~~~~~~~~~~~~~~~~",
-      "  Nimbrel - version 3.50, the home weather watcher's forecaster",
+      "  " NIMBREL_TITLE ", the home weather watcher's forecaster",
       "  For help, questions or to report a problem, see the README",
       "  file that comes with the program: it tells where problems",
       "  are reported and how to describe what happened.",

@@ -2,6 +2,7 @@
 // failures go to the error trap, and a copy the trap abandons is cancelled.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "platform/printer.h"
@@ -33,6 +34,21 @@ class PrintedCopy {
   Printer& printer_;
   PrinterFaultSink& faults_;
   bool open_ = false;
+};
+
+// A printed copy made only when one was asked for; without one, what is
+// printed on it goes nowhere.
+class OptionalCopy {
+ public:
+  OptionalCopy(Printer& printer, PrinterFaultSink& faults, bool wanted, int location);
+
+  void Line(std::string_view cp437, int location);
+  void EmptyLines(int count, int location);
+  // The footer, then the copy handed to the printer.
+  void FooterAndFinish(int footer_location, int finish_location);
+
+ private:
+  std::optional<PrintedCopy> copy_;
 };
 
 // The trailer of every printed copy: six empty lines, the tilde rule, the

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/version.h"
 #include "console/colors.h"
 #include "console/glyphs.h"
 
@@ -31,7 +32,7 @@ void TitleFrame(Console& console) {
   console.ClearScreen();
   console.PrintText(BoxEdge(glyph::kDoubleTopLeft, glyph::kDoubleTopRight), Ending::kStay);
   BannerRow(console, 2, "");
-  BannerRow(console, 16, "Nimbrel - version 3.50");
+  BannerRow(console, 16, NIMBREL_TITLE);
   BannerRow(console, 18, "Forecasts, calculators and a diary for home weather watchers");
   BannerRow(console, 2, "");
   console.PrintText(BoxEdge(glyph::kDoubleBottomLeft, glyph::kDoubleBottomRight), Ending::kStay);
@@ -41,16 +42,12 @@ void PrintBlankRows(Console& console, int count) {
   for (int row = 0; row < count; ++row) console.PrintText("", Ending::kNewLine);
 }
 
-void WaitAnyKey(Console& console) {
-  console.WaitKey();
-}
-
 void ReturnToMenuPrompt(Console& console) {
   console.PrintText("", Ending::kNewLine);
   console.SetColor(color::kBlack);
   console.MoveCursor(22, 18);
   console.PrintText("  Press any key to return to menu...", Ending::kNewLine);
-  WaitAnyKey(console);
+  console.WaitAnyKey();
   console.SetColor(color::kBlue);
 }
 

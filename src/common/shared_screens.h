@@ -1,4 +1,4 @@
-// Screen routines that many commands share: the title banner, the key waits,
+// Screen routines that many commands share: the title banner, the blank rows,
 // the way back to the menu and the refusal of a choice that is not offered.
 #pragma once
 
@@ -11,8 +11,6 @@ namespace nimbrel {
 void TitleFrame(Console& console);
 // Prints `count` blank rows; on a row left pending the first one only ends it.
 void PrintBlankRows(Console& console, int count);
-// Waits for any key, including function and arrow keys, and discards it.
-void WaitAnyKey(Console& console);
 // The end of the forecast and of four calculators: the prompt on row 22 and a
 // key wait. The caller then returns, and the main loop shows the menu.
 void ReturnToMenuPrompt(Console& console);

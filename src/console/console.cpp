@@ -25,11 +25,10 @@ void Console::SetColor(int foreground, int background) {
   screen_.SetColors(colors);
 }
 
-void Console::SetColor(int foreground, int background, int border) {
+// No screen reads the border back and a terminal has none to show, so the
+// border colour is taken and set nowhere.
+void Console::SetColor(int foreground, int background, int /*border*/) {
   SetColor(foreground, background);
-  Colors colors = screen_.colors();
-  colors.border = static_cast<std::uint8_t>(border & 15);
-  screen_.SetColors(colors);
 }
 
 void Console::MoveCursor(int row, int column) {
@@ -66,7 +65,7 @@ KeyCode Console::PollKey() {
   return key;
 }
 
-KeyCode Console::WaitKey() {
+KeyCode Console::WaitAnyKey() {
   Flush(false);
   while (keys_.empty()) host_.WaitForKeys(std::nullopt, keys_);
   return PollKey();

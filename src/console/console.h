@@ -40,8 +40,9 @@ class Console {
 
   // The next queued key, or an empty code at once when none is queued.
   KeyCode PollKey();
-  // Waits without using the processor until a key is queued, and takes it.
-  KeyCode WaitKey();
+  // Waits without using the processor for any key, function and arrow keys
+  // too, and takes it. The press-any-key waits drop it; the menus act on it.
+  KeyCode WaitAnyKey();
   // Waits up to `seconds`; a key pressed meanwhile ends the wait and stays queued.
   void Pause(int seconds);
 

@@ -23,5 +23,7 @@ inline constexpr char kMediumShade = '\xB1';
 inline constexpr char kDarkShade = '\xB2';
 
 inline constexpr char kDegree = '\xF8';
+// Character 255, which shows as a blank.
+inline constexpr char kNonBreakingSpace = '\xFF';
 
 }  // namespace nimbrel::glyph

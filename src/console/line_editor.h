@@ -29,7 +29,6 @@ class LineEditor {
   void Finish();
 
  private:
-  void Insert(char ch);
   void Redraw(std::size_t old_length);
   void PlaceCursor(std::size_t index);
   Outcome ApplyScanKey(std::uint8_t scan);

@@ -52,11 +52,12 @@ void Screen::TabTo(int column) {
   while (column_ < column) PutChar(' ');
 }
 
-std::string_view Screen::RowText(int row) const {
+std::string Screen::RowText(int row) const {
   const auto& cells = cells_[row - 1];
-  std::transform(cells.begin(), cells.end(), row_text_.begin(),
+  std::string text(cells.size(), ' ');
+  std::transform(cells.begin(), cells.end(), text.begin(),
                  [](const Cell& cell) { return static_cast<char>(cell.ch); });
-  return {row_text_.data(), row_text_.size()};
+  return text;
 }
 
 void Screen::NextRow() {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace nimbrel {
@@ -25,7 +26,6 @@ struct Cell {
 struct Colors {
   std::uint8_t fg = 7;
   std::uint8_t bg = 0;
-  std::uint8_t border = 0;
 };
 
 class Screen {
@@ -57,7 +57,7 @@ class Screen {
   bool pending_wrap() const { return pending_wrap_; }
   const Cell& at(int row, int column) const { return cells_[row - 1][column - 1]; }
   // Text of one row as code-page-437 bytes, 80 characters.
-  std::string_view RowText(int row) const;
+  std::string RowText(int row) const;
   // Bumped by every scroll of the text area; lets line editing follow its text.
   unsigned scroll_count() const { return scroll_count_; }
 
@@ -66,7 +66,6 @@ class Screen {
   void ScrollUp();
 
   std::array<std::array<Cell, kColumns>, kRows> cells_{};
-  mutable std::array<char, kColumns> row_text_{};
   Colors colors_{};
   int row_ = 1;
   int column_ = 1;

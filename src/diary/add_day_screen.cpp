@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/shared_screens.h"
+#include "console/glyphs.h"
 #include "diary/add_day_rules.h"
 #include "diary/diary_appender.h"
 #include "fields/field_writer.h"
@@ -24,7 +25,8 @@ struct Question {
 };
 
 constexpr Question kMonth = {16, "Month : ", &DiaryRecord::month, 16, 14};
-constexpr Question kDay = {16, "Day :\xFF", &DiaryRecord::day, 16, 14};
+const std::string kDayPrompt = std::string("Day :") + glyph::kNonBreakingSpace;
+const Question kDay = {16, kDayPrompt, &DiaryRecord::day, 16, 14};
 constexpr Question kYear = {16, "Year, 19-", &DiaryRecord::year, 18, 30};
 constexpr Question kReadings[] = {
     {18, "Today's High temp : ", &DiaryRecord::high, 18, 29},
@@ -38,7 +40,7 @@ constexpr Question kSnow = {18, "Was the precip snow, y/N : ", &DiaryRecord::sno
 
 constexpr std::string_view kMoot = "moot";
 
-void Blanks(Console& console, int row, int column, int count) {
+void PrintBlanks(Console& console, int row, int column, int count) {
   console.MoveCursor(row, column);
   console.PrintText(std::string(static_cast<std::size_t>(count), ' '), Ending::kNewLine);
 }
@@ -49,7 +51,7 @@ void Notice(Console& console, std::string_view text) {
   console.PrintText(text, Ending::kNewLine);
   console.Beep();
   console.Pause(2);
-  Blanks(console, 22, kColumn, static_cast<int>(text.size()));
+  PrintBlanks(console, 22, kColumn, static_cast<int>(text.size()));
 }
 
 // Asks until the answer can be kept in the diary file; it goes into its field.
@@ -59,14 +61,14 @@ void Prompt(Console& console, const Question& question, DiaryRecord& record) {
     console.MoveCursor(question.row, kColumn);
     answer = console.PromptInput<std::string>(question.text);
     if (FitsQuotedField(answer)) return;
-    Blanks(console, question.row, kColumn, kEnd - kColumn + 1);
+    PrintBlanks(console, question.row, kColumn, kEnd - kColumn + 1);
     Notice(console, "Quote marks (\") can't be stored, try again.");
   }
 }
 
 void Wipe(Console& console, const Question& question) {
   if (question.wipe_blanks > 0) {
-    Blanks(console, question.wipe_row, kColumn, question.wipe_blanks);
+    PrintBlanks(console, question.wipe_row, kColumn, question.wipe_blanks);
   }
 }
 

@@ -39,7 +39,7 @@ constexpr DiaryChoice kDiaryChoices[] = {
 // Takes keys until one is a choice; every other key is dropped silently.
 const DiaryChoice& WaitForChoice(Console& console) {
   for (;;) {
-    const KeyCode key = console.WaitKey();
+    const KeyCode key = console.WaitAnyKey();
     const auto* choice = std::find_if(std::begin(kDiaryChoices), std::end(kDiaryChoices),
                                       [&](const DiaryChoice& c) { return key.Is(c.key); });
     if (choice != std::end(kDiaryChoices)) return *choice;

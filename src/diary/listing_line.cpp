@@ -37,7 +37,7 @@ void FormatListingLine(const DiaryRecord& record, std::string& line) {
   }
 }
 
-bool SameText(std::string_view stored, std::string_view wanted) {
+bool SameTextAnyCase(std::string_view stored, std::string_view wanted) {
   return std::equal(stored.begin(), stored.end(), wanted.begin(), wanted.end(),
                     [](char a, char b) { return FoldCase(a) == FoldCase(b); });
 }

@@ -17,6 +17,6 @@ inline constexpr std::string_view kListingHeader =
 void FormatListingLine(const DiaryRecord& record, std::string& line);
 
 // Whether two texts are the same, letters a to z matching either case.
-bool SameText(std::string_view stored, std::string_view wanted);
+bool SameTextAnyCase(std::string_view stored, std::string_view wanted);
 
 }  // namespace nimbrel

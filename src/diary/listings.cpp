@@ -1,6 +1,5 @@
 #include "diary/listings.h"
 
-#include <optional>
 #include <string>
 
 #include "common/printed_copy.h"
@@ -24,7 +23,7 @@ struct Filter {
   std::string_view wanted;
 
   bool Shows(const DiaryRecord& record) const {
-    return field == nullptr || SameText(record.*field, wanted);
+    return field == nullptr || SameTextAnyCase(record.*field, wanted);
   }
 };
 
@@ -54,19 +53,19 @@ bool AsksForCopy(Console& console, DiaryState& state, int row, int column) {
 // printed copy they also go to when one was asked for.
 class ListingOutput {
  public:
-  ListingOutput(Services& services, bool printed) : console_(services.console) {
+  ListingOutput(Services& services, bool printed)
+      : console_(services.console),
+        copy_(services.printer, services.printer_faults, printed, location::kListingPrintBegin) {
     PageTop(console_);
-    if (!printed) return;
-    copy_.emplace(services.printer, services.printer_faults, location::kListingPrintBegin);
-    copy_->Line(kListingHeader, location::kListingPrintHeader);
-    copy_->Line("", location::kListingPrintHeader);
+    copy_.Line(kListingHeader, location::kListingPrintHeader);
+    copy_.Line("", location::kListingPrintHeader);
   }
 
   void Show(const DiaryRecord& record) {
     FormatListingLine(record, line_);
     console_.MoveCursor(console_.screen().row(), 2);
     console_.PrintText(line_, Ending::kNewLine);
-    if (copy_) copy_->Line(" " + line_, location::kListingPrintLine);
+    copy_.Line(" " + line_, location::kListingPrintLine);
     ++lines_shown_;
     if (lines_shown_ == kLinesPerPage) {
       ListingPause(console_);
@@ -77,14 +76,12 @@ class ListingOutput {
   }
 
   void Finish() {
-    if (!copy_) return;
-    PrintFooter(*copy_, location::kListingPrintFooter);
-    copy_->Finish(location::kListingPrintFinish);
+    copy_.FooterAndFinish(location::kListingPrintFooter, location::kListingPrintFinish);
   }
 
  private:
   Console& console_;
-  std::optional<PrintedCopy> copy_;
+  OptionalCopy copy_;
   std::string line_;
   int lines_shown_ = 0;
 };
@@ -108,7 +105,7 @@ void MenuPrompt(Console& console) {
   console.SetColor(color::kBlack);
   PrintBlankRows(console, 1);
   console.PrintText(" Press any key for menu...", Ending::kNewLine);
-  WaitAnyKey(console);
+  console.WaitAnyKey();
   console.SetColor(color::kBlue);
 }
 
@@ -178,7 +175,7 @@ void ListingPause(Console& console) {
   console.SetColor(color::kBlack);
   PrintBlankRows(console, 1);
   console.PrintText("  Press any key for more...", Ending::kNewLine);
-  WaitAnyKey(console);
+  console.WaitAnyKey();
   console.SetColor(color::kBlue);
   PrintBlankRows(console, 1);
 }

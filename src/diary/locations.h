@@ -24,10 +24,11 @@ inline constexpr int kListingPrintFooter = 4024;
 inline constexpr int kListingPrintFinish = 4025;
 
 inline constexpr int kDiaryLocations[] = {
-    kAppendOpen,         kAppendSize,       kAppendReadEnd,      kAppendNotOpen,
-    kAppendWrite,        kAppendTrim,       kAppendSync,         kAppendLock,         kReadOpen,
-    kReadRead,           kReadCutShort,     kReadNotOpen,        kListingPrintBegin,
-    kListingPrintHeader, kListingPrintLine, kListingPrintFooter, kListingPrintFinish,
+    kAppendOpen,         kAppendSize,         kAppendReadEnd,    kAppendNotOpen,
+    kAppendWrite,        kAppendTrim,         kAppendSync,       kAppendLock,
+    kReadOpen,           kReadRead,           kReadCutShort,     kReadNotOpen,
+    kListingPrintBegin,  kListingPrintHeader, kListingPrintLine, kListingPrintFooter,
+    kListingPrintFinish,
 };
 
 }  // namespace nimbrel::location

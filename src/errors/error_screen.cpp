@@ -64,7 +64,7 @@ void ErrorScreen(Console& console, int code, int location) {
   } else {
     GeneralRows(console, entry, location);
   }
-  WaitAnyKey(console);
+  console.WaitAnyKey();
 }
 
 }  // namespace nimbrel

@@ -1,11 +1,11 @@
 #include "forecast/forecast_dialogue.h"
 
 #include <array>
-#include <cctype>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/shared_screens.h"
 #include "forecast/city_config.h"
@@ -69,18 +69,22 @@ float AskBarometer(Console& console) {
   }
 }
 
-// "r", "f" and "s" count as their capitals; nothing else is folded.
-std::string FoldedTrend(std::string answer) {
-  if (answer == "r" || answer == "f" || answer == "s") {
-    answer[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(answer[0])));
+// The one-letter answers to the trend question, in either case.
+constexpr std::pair<std::string_view, Trend> kTrendAnswers[] = {
+    {"R", Trend::kRising},  {"r", Trend::kRising}, {"F", Trend::kFalling},
+    {"f", Trend::kFalling}, {"S", Trend::kSteady}, {"s", Trend::kSteady},
+};
+
+std::optional<Trend> TrendAnswered(std::string_view answer) {
+  for (const auto& [letter, trend] : kTrendAnswers) {
+    if (answer == letter) return trend;
   }
-  return answer;
+  return std::nullopt;
 }
 
-std::string AskTrend(Console& console) {
+Trend AskTrend(Console& console) {
   for (;;) {
-    std::string trend = FoldedTrend(console.PromptInput<std::string>(kTrendPrompt));
-    if (trend == "R" || trend == "F" || trend == "S") return trend;
+    if (auto trend = TrendAnswered(console.PromptInput<std::string>(kTrendPrompt))) return *trend;
     PrintBlankRows(console, 2);
     InvalidChoiceNotice(console);
     TitleFrame(console);
@@ -119,14 +123,12 @@ std::int16_t AskSkyCondition(Console& console) {
 }
 
 // Only "Y" or "y" asks for a printed copy; there is no second asking.
-std::string AskPrintChoice(Console& console) {
-  std::string choice = console.PromptInput<std::string>(kPrintQuestion);
-  if (choice == "y") choice = "Y";
-  if (choice == "Y") {
-    console.PrintText(kReadyPrompt, Ending::kNewLine);
-    WaitAnyKey(console);
-  }
-  return choice;
+PrintChoice AskPrintChoice(Console& console) {
+  const std::string answer = console.PromptInput<std::string>(kPrintQuestion);
+  if (answer != "Y" && answer != "y") return PrintChoice::kScreenOnly;
+  console.PrintText(kReadyPrompt, Ending::kNewLine);
+  console.WaitAnyKey();
+  return PrintChoice::kPrintedCopy;
 }
 
 }  // namespace

@@ -3,17 +3,22 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace nimbrel {
 
+// The barometer's tendency, from the letter typed for it.
+enum class Trend { kRising, kFalling, kSteady };
+
+// Whether the forecast also goes to the printer.
+enum class PrintChoice { kScreenOnly, kPrintedCopy };
+
 struct ForecastReadings {
-  float barometer = 0;              // inches of mercury, 27 to 34
-  std::string trend;                // "R" rising, "F" falling or "S" steady
+  float barometer = 0;  // inches of mercury, 27 to 34
+  Trend trend = Trend::kSteady;
   std::int16_t temperature = 0;     // degrees Fahrenheit, any value
   std::int16_t wind_direction = 0;  // 1 to 8, as the wind menu numbers them
   std::int16_t sky_condition = 0;   // 1 to 5, as the sky menu numbers them
-  std::string print_choice;         // "Y" asks for a printed copy
+  PrintChoice print_choice = PrintChoice::kScreenOnly;
 };
 
 }  // namespace nimbrel

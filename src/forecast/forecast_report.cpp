@@ -1,11 +1,11 @@
 #include "forecast/forecast_report.h"
 
 #include <cstdio>
-#include <optional>
 #include <string>
 
 #include "common/printed_copy.h"
 #include "common/shared_screens.h"
+#include "common/version.h"
 #include "console/colors.h"
 #include "console/number_format.h"
 #include "forecast/forecast_rules.h"
@@ -17,7 +17,7 @@ namespace nimbrel {
 namespace {
 
 // The top of a printed copy names the program, centred over the separator.
-constexpr std::string_view kPaperTitle = "                             Nimbrel - version 3.50";
+constexpr std::string_view kPaperTitle = "                             " NIMBREL_TITLE;
 
 std::string Joined(const ForecastLine& items) {
   std::string line;
@@ -45,29 +45,6 @@ ForecastLine HeaderLine(const std::string& city_name, const CalendarDate& today)
   return {"              ", city_name, "'s 24 hour forecast for ", DateText(today), " is:"};
 }
 
-// The lines that go to paper, when a printed copy was asked for.
-class Paper {
- public:
-  Paper(Services& services, bool wanted) {
-    if (wanted)
-      copy_.emplace(services.printer, services.printer_faults, location::kReportBeginCopy);
-  }
-  void Line(std::string_view text, int location) {
-    if (copy_) copy_->Line(text, location);
-  }
-  void EmptyLines(int count, int location) {
-    if (copy_) copy_->EmptyLines(count, location);
-  }
-  void FooterAndFinish() {
-    if (!copy_) return;
-    PrintFooter(*copy_, location::kReportFooter);
-    copy_->Finish(location::kReportFinish);
-  }
-
- private:
-  std::optional<PrintedCopy> copy_;
-};
-
 }  // namespace
 
 void ForecastReport(Services& services, const ForecastState& state,
@@ -82,7 +59,9 @@ void ForecastReport(Services& services, const ForecastState& state,
   const ForecastLine pressure = PressureLine(readings.barometer, millibars);
   PrintLine(console, pressure);
 
-  Paper paper(services, readings.print_choice == "Y");
+  OptionalCopy paper(services.printer, services.printer_faults,
+                     readings.print_choice == PrintChoice::kPrintedCopy,
+                     location::kReportBeginCopy);
   paper.EmptyLines(4, location::kReportTopLines);
   paper.Line(kPaperTitle, location::kReportTitle);
   paper.EmptyLines(1, location::kReportTitle);
@@ -103,7 +82,7 @@ void ForecastReport(Services& services, const ForecastState& state,
   const ForecastLines forecast = RunForecastRules(readings, millibars, state);
   for (const ForecastLine& line : forecast.screen) PrintLine(console, line);
   for (const std::string& line : forecast.paper) paper.Line(line, location::kReportForecastLines);
-  paper.FooterAndFinish();
+  paper.FooterAndFinish(location::kReportFooter, location::kReportFinish);
 
   ReturnToMenuPrompt(console);
 }

@@ -163,7 +163,8 @@ bool InSet(ValueSet set, int value) {
 }
 
 bool IsTried(const Rule& rule, int band, const ForecastReadings& readings) {
-  return rule.band == band && !(readings.trend == "F" && rule.group == Group::kSteadyOrRising);
+  return rule.band == band &&
+         !(readings.trend == Trend::kFalling && rule.group == Group::kSteadyOrRising);
 }
 
 bool Holds(const Rule& rule, const ForecastReadings& readings) {
@@ -208,7 +209,7 @@ void AddRuleLines(const Rule& rule, const ForecastReadings& readings, const Phra
 ForecastLines RunForecastRules(const ForecastReadings& readings, int millibars,
                                const ForecastState& state) {
   const int band = PressureBand(millibars);
-  const bool printing = readings.print_choice == "Y";
+  const bool printing = readings.print_choice == PrintChoice::kPrintedCopy;
   ForecastLines out;
   bool rule_shown = false;
   for (const Rule& rule : kRules) {

@@ -13,7 +13,7 @@
 
 namespace nimbrel {
 
-class LpPrinter : public Printer {
+class LpPrinter final : public Printer {
  public:
   // Looks for `lp` on the PATH the program was started with.
   LpPrinter();

@@ -15,7 +15,7 @@ namespace nimbrel {
 
 namespace {
 
-class PosixFile : public OpenFile {
+class PosixFile final : public OpenFile {
  public:
   PosixFile(int fd, bool created) : fd_(fd), folder_unsynced_(created) {}
   ~PosixFile() override { ::close(fd_); }

@@ -5,7 +5,7 @@
 
 namespace nimbrel {
 
-class PosixFileSystem : public FileSystem {
+class PosixFileSystem final : public FileSystem {
  public:
   int Open(std::string_view name, OpenMode mode, std::unique_ptr<OpenFile>& file) override;
 };

@@ -4,24 +4,12 @@
 #include "console/colors.h"
 #include "reference/documentation_text.h"
 #include "reference/flowed_text.h"
+#include "reference/page_break.h"
 #include "reference/reference.h"
 
 namespace nimbrel {
 
 namespace {
-
-// The prompt in black, then a fresh screen whose text starts on row 2 in blue.
-// It ends the last page too.
-void PageBreak(Console& console) {
-  console.SetColor(color::kBlack);
-  PrintBlankRows(console, 1);
-  console.PrintText(" Press any key for more...", Ending::kNewLine);
-  WaitAnyKey(console);
-  PrintBlankRows(console, 1);
-  console.ClearScreen();
-  PrintBlankRows(console, 1);
-  console.SetColor(color::kBlue);
-}
 
 constexpr std::span<const std::string_view> kPages[] = {
     kAboutPage, kRevisionPage1, kRevisionPage2, kRevisionPage3, kFutureIdeasPage,
@@ -34,7 +22,7 @@ void Documentation(Services& services) {
   console.SetColor(color::kBlue);
   for (std::span<const std::string_view> page : kPages) {
     PrintTexts(console, page);
-    PageBreak(console);
+    PageBreak(console, color::kBlack, " Press any key for more...");  // after the last page too
   }
 }
 

@@ -1,7 +1,10 @@
+#include <span>
+
 #include "common/shared_screens.h"
 #include "console/colors.h"
 #include "reference/equipment_text.h"
 #include "reference/flowed_text.h"
+#include "reference/page_break.h"
 #include "reference/psychrometer_drawing.h"
 #include "reference/reference.h"
 
@@ -9,16 +12,10 @@ namespace nimbrel {
 
 namespace {
 
-// The prompt in black, then a fresh screen whose text starts on row 2 in blue.
-void PageBreak(Console& console) {
-  console.SetColor(color::kBlack);
-  PrintBlankRows(console, 1);
-  console.PrintText("  Press any key for more...", Ending::kNewLine);
-  WaitAnyKey(console);
-  console.ClearScreen();
-  PrintBlankRows(console, 1);
-  console.SetColor(color::kBlue);
-}
+constexpr std::string_view kMorePrompt = "  Press any key for more...";
+
+constexpr std::span<const std::string_view> kPages[] = {kEquipmentPage1, kEquipmentPage2,
+                                                        kEquipmentPage3, kEquipmentPage4};
 
 // The heading and the first scale row keep the colour the menu left (black).
 void DrawPsychrometer(Console& console) {
@@ -37,14 +34,10 @@ void DrawPsychrometer(Console& console) {
 void EquipmentGuide(Services& services) {
   Console& console = services.console;
   DrawPsychrometer(console);
-  PrintTexts(console, kEquipmentPage1);
-  PageBreak(console);
-  PrintTexts(console, kEquipmentPage2);
-  PageBreak(console);
-  PrintTexts(console, kEquipmentPage3);
-  PageBreak(console);
-  PrintTexts(console, kEquipmentPage4);
-  PageBreak(console);
+  for (std::span<const std::string_view> page : kPages) {
+    PrintTexts(console, page);
+    PageBreak(console, color::kBlack, kMorePrompt);  // after the last page too
+  }
 }
 
 }  // namespace nimbrel

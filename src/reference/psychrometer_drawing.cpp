@@ -7,8 +7,9 @@ namespace nimbrel {
 
 namespace {
 
-constexpr std::string_view kMuslinBulb = "  \xB0\xB0";
-constexpr std::string_view kBareBulb = "  \xB2\xB2";
+// The bulbs: the wet one in its muslin sleeve, the dry one bare.
+constexpr char kMuslinBulb = glyph::kLightShade;
+constexpr char kBareBulb = glyph::kDarkShade;
 constexpr std::string_view kScale =
     "             20          30          40          50          60";
 constexpr int kFrameWidth = 62;
@@ -27,10 +28,10 @@ std::string FrameSide() {
 }
 
 // A thermometer between the frame sides: bulb, red column, empty tube.
-void Thermometer(std::vector<Stroke>& strokes, std::string_view bulb, int reading) {
+void Thermometer(std::vector<Stroke>& strokes, char bulb, int reading) {
   strokes.push_back({color::kBlue, FrameSide(), Ending::kStay});
   strokes.push_back(
-      {color::kRed, std::string(bulb) + Run(reading, glyph::kSingleHorizontal), Ending::kStay});
+      {color::kRed, "  " + Run(2, bulb) + Run(reading, glyph::kSingleHorizontal), Ending::kStay});
   strokes.push_back(
       {color::kBlack, Run(kTubeLength - reading, glyph::kSingleHorizontal), Ending::kStay});
   strokes.push_back({color::kBlue, FrameSide(), Ending::kNewLine});

@@ -14,22 +14,18 @@ namespace {
 constexpr std::size_t kFirstPartEnd = 16;
 constexpr std::size_t kSecondPartEnd = 35;
 
-void PrintRow(Console& console, std::string_view row) {
-  console.PrintText(row, Ending::kNewLine);
-}
-
 void PrintEntries(Console& console, std::span<const StateRecord> records) {
-  for (const StateRecord& record : records) PrintRow(console, RecordRow(record));
+  for (const StateRecord& record : records) console.PrintText(RecordRow(record), Ending::kNewLine);
 }
 
 void MorePrompt(Console& console) {
   console.SetColor(color::kBlack);
-  PrintRow(console, "");
-  PrintRow(console, "  more...");
-  WaitAnyKey(console);
-  PrintRow(console, "");
+  console.PrintText("", Ending::kNewLine);
+  console.PrintText("  more...", Ending::kNewLine);
+  console.WaitAnyKey();
+  console.PrintText("", Ending::kNewLine);
   console.SetColor(color::kBlue);
-  PrintRow(console, "");
+  console.PrintText("", Ending::kNewLine);
 }
 
 }  // namespace
@@ -38,23 +34,23 @@ void RecordTemperatures(Services& services) {
   Console& console = services.console;
   const std::span<const StateRecord> records(kStateRecords);
   console.SetColor(color::kBlue);
-  PrintRow(console, "");
-  PrintRow(console, RecordTopBorder());
-  PrintRow(console, RecordTitleRow());
-  PrintRow(console, RecordBlankBoxRow());
-  PrintRow(console, RecordHeaderRow());
-  PrintRow(console, RecordUnderlineRow());
+  console.PrintText("", Ending::kNewLine);
+  console.PrintText(RecordTopBorder(), Ending::kNewLine);
+  console.PrintText(RecordTitleRow(), Ending::kNewLine);
+  console.PrintText(RecordBlankBoxRow(), Ending::kNewLine);
+  console.PrintText(RecordHeaderRow(), Ending::kNewLine);
+  console.PrintText(RecordUnderlineRow(), Ending::kNewLine);
   PrintEntries(console, records.first(kFirstPartEnd));
   MorePrompt(console);
   PrintEntries(console, records.subspan(kFirstPartEnd, kSecondPartEnd - kFirstPartEnd));
   MorePrompt(console);
   PrintEntries(console, records.subspan(kSecondPartEnd));
-  PrintRow(console, RecordBlankBoxRow());
-  PrintRow(console, RecordBottomBorder());
+  console.PrintText(RecordBlankBoxRow(), Ending::kNewLine);
+  console.PrintText(RecordBottomBorder(), Ending::kNewLine);
   console.SetColor(color::kBlack);
-  PrintRow(console, "");
-  PrintRow(console, "  Press any key for menu...");
-  WaitAnyKey(console);
+  console.PrintText("", Ending::kNewLine);
+  console.PrintText("  Press any key for menu...", Ending::kNewLine);
+  console.WaitAnyKey();
   console.SetColor(color::kBlue);
 }
 

@@ -1,6 +1,7 @@
 #include "common/shared_screens.h"
 #include "console/colors.h"
 #include "reference/flowed_text.h"
+#include "reference/page_break.h"
 #include "reference/reference.h"
 #include "reference/shade_art.h"
 #include "reference/weather_facts_text.h"
@@ -9,17 +10,7 @@ namespace nimbrel {
 
 namespace {
 
-// The prompt in magenta, then a fresh screen whose text starts on row 2 in blue.
-void PageBreak(Console& console) {
-  console.SetColor(color::kMagenta);
-  PrintBlankRows(console, 1);
-  console.PrintText("  Press any key for more...", Ending::kNewLine);
-  WaitAnyKey(console);
-  PrintBlankRows(console, 1);
-  console.SetColor(color::kBlue);
-  console.ClearScreen();
-  PrintBlankRows(console, 1);
-}
+constexpr std::string_view kMorePrompt = "  Press any key for more...";
 
 void Heading(Console& console) {
   console.SetColor(color::kMagenta);
@@ -44,17 +35,17 @@ void WeatherFacts(Services& services) {
   Console& console = services.console;
   Heading(console);
   PrintTexts(console, kFactsPage1);
-  PageBreak(console);
+  PageBreak(console, color::kMagenta, kMorePrompt);
   PrintTexts(console, kFactsPage2);
   Diagram(console);
-  PageBreak(console);
+  PageBreak(console, color::kMagenta, kMorePrompt);
   PrintTexts(console, kFactsPage3);
-  PageBreak(console);
+  PageBreak(console, color::kMagenta, kMorePrompt);
   PrintTexts(console, kFactsPage4);
   console.SetColor(color::kMagenta);
   PrintBlankRows(console, 1);
   console.PrintText("  Press any key for menu...", Ending::kNewLine);
-  WaitAnyKey(console);
+  console.WaitAnyKey();
   console.SetColor(color::kBlue);
 }
 

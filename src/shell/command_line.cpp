@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "common/version.h"
+
 namespace nimbrel {
 namespace {
 

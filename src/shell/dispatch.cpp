@@ -20,10 +20,6 @@ struct Command {
   void (*run)(ProgramState&);
 };
 
-Console& ConsoleOf(ProgramState& state) {
-  return state.services.console;
-}
-
 constexpr Command kCommands[] = {
     {"gG", false, [](ProgramState& s) { GetForecast(s.services, s.forecast); }},
     {"wW", false, [](ProgramState& s) { WindChill(s.services); }},
@@ -50,16 +46,16 @@ bool Names(std::string_view keys, const KeyCode& menu_key) {
 
 AfterCommand Dispatch(const KeyCode& menu_key, ProgramState& state) {
   if (Names(kQuitKeys, menu_key)) {
-    Farewell(ConsoleOf(state));
+    Farewell(state.services.console);
     return AfterCommand::kQuit;
   }
   const auto* command = std::find_if(std::begin(kCommands), std::end(kCommands),
                                      [&](const Command& c) { return Names(c.keys, menu_key); });
   if (command == std::end(kCommands)) {
-    InvalidChoiceNotice(ConsoleOf(state));
+    InvalidChoiceNotice(state.services.console);
     return AfterCommand::kMenu;
   }
-  if (command->clear_first) ConsoleOf(state).ClearScreen();
+  if (command->clear_first) state.services.console.ClearScreen();
   command->run(state);
   return AfterCommand::kMenu;
 }

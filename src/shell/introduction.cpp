@@ -44,7 +44,7 @@ void Introduction(Console& console) {
   console.SetColor(color::kBlack);
   console.PrintText("", Ending::kNewLine);
   console.PrintText("  Press any key to continue...", Ending::kNewLine);
-  WaitAnyKey(console);
+  console.WaitAnyKey();
   console.SetColor(color::kBlue);
 }
 

@@ -41,7 +41,7 @@ void DrawMainMenu(Console& console) {
 
 KeyCode MenuKeyWait(Console& console) {
   console.PrintText(std::string(48, ' '), Ending::kStay);
-  return console.WaitKey();
+  return console.WaitAnyKey();
 }
 
 void MainMenuTop(ProgramState& state) {

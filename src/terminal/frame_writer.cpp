@@ -80,7 +80,7 @@ class Painter {
   Painter(GlyphSet glyphs, std::optional<CursorPlace> cursor, std::optional<Pen> pen)
       : glyphs_(glyphs), cursor_(cursor), pen_(pen) {}
 
-  void Cell(int row, int column, const nimbrel::Cell& cell) {
+  void PaintCell(int row, int column, const Cell& cell) {
     if (runs_ == 0 || !At({row, column})) ++runs_;
     MoveTo({row, column});
     // A blank keeps whatever foreground is in force.
@@ -156,7 +156,7 @@ void PaintChanges(Painter& painter, const Screen& shown, const Screen& screen, i
   };
   for (int column = 1; column <= kColumns; ++column) {
     if (looks_different(column) || (painter.At({row, column}) && bridges(column))) {
-      painter.Cell(row, column, screen.at(row, column));
+      painter.PaintCell(row, column, screen.at(row, column));
     }
   }
 }
@@ -194,7 +194,7 @@ std::string RenderFrame(const Screen& screen, bool cursor_visible, const ShownFr
       PaintChanges(painter, shown->screen, screen, row);
     } else {
       for (int column = 1; column <= kColumns; ++column) {
-        painter.Cell(row, column, screen.at(row, column));
+        painter.PaintCell(row, column, screen.at(row, column));
       }
     }
   }

@@ -19,7 +19,7 @@
 
 namespace nimbrel {
 
-class TerminalHost : public Host {
+class TerminalHost final : public Host {
  public:
   // Takes over the terminal on standard input and output, or refuses with a
   // one-line reason in `why` (no terminal, or one that cannot show a screen).

@@ -221,4 +221,14 @@ void DisarmCrashRestore() {
   crash_restore_armed = 0;
 }
 
+void EndBySignal(int signal_number) {
+  struct sigaction default_action {};
+  default_action.sa_handler = SIG_DFL;
+  sigemptyset(&default_action.sa_mask);
+  sigaction(signal_number, &default_action, nullptr);
+  const sigset_t ending = SetOf(std::array{signal_number});
+  raise(signal_number);
+  sigprocmask(SIG_UNBLOCK, &ending, nullptr);
+}
+
 }  // namespace nimbrel

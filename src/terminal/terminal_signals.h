@@ -50,4 +50,9 @@ class TerminalSignals {
 void ArmCrashRestore(const termios& settings, std::string_view reset);
 void DisarmCrashRestore();
 
+// Ends the process by `signal_number` with its default action, whatever the
+// program inherited, so a parent sees it die of that signal. Returns only if
+// the signal does not end a process.
+void EndBySignal(int signal_number);
+
 }  // namespace nimbrel

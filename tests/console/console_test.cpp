@@ -52,7 +52,7 @@ TEST(PromptInput, ShowsTheCursorOnlyWhileTyping) {
   rig.console.PromptInput<float>("");
   EXPECT_TRUE(rig.host.cursor_shown());
   rig.host.Type("x");
-  rig.console.WaitKey();
+  rig.console.WaitAnyKey();
   EXPECT_FALSE(rig.host.cursor_shown());
 }
 
@@ -104,8 +104,8 @@ TEST(WaitAnyKey, ArrowAndFunctionKeysCount) {
   TestRig rig;
   rig.host.Press(ScanKey(scan::kUp));
   rig.host.Press(ScanKey(scan::kF1));
-  WaitAnyKey(rig.console);
-  WaitAnyKey(rig.console);
+  rig.console.WaitAnyKey();
+  rig.console.WaitAnyKey();
   EXPECT_EQ(rig.console.PollKey(), KeyCode{});
 }
 

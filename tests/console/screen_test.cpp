@@ -89,6 +89,18 @@ TEST(ScreenTextFlow, EmptyTextWithNewLineLeavesABlankRow) {
   EXPECT_EQ(Row(screen, 1), "");
 }
 
+// Each row's text stands on its own, so two rows can be held and compared.
+TEST(ScreenRowText, EachRowKeepsItsOwnText) {
+  Screen screen;
+  screen.PrintItem("first");
+  screen.NewLine();
+  screen.PrintItem("second");
+  const std::string first = screen.RowText(1);
+  EXPECT_NE(screen.RowText(1), screen.RowText(2));
+  EXPECT_EQ(first.substr(0, 6), "first ");
+  EXPECT_EQ(first.size(), 80u);
+}
+
 TEST(ScreenTabTo, MovesOnThisRowOrTheNext) {
   Screen screen;
   screen.MoveCursor(1, 2);

@@ -92,7 +92,7 @@ TEST(ListingLine, MatchingFoldsOnlyAToZ) {
       {"[", "{", false},        // neighbours of the letters are not folded
       {"@", "`", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(SameText(c.stored, c.wanted), c.same) << c.stored;
+  for (const Case& c : cases) EXPECT_EQ(SameTextAnyCase(c.stored, c.wanted), c.same) << c.stored;
 }
 
 // Runs `listing` until the keys run out: the screen at the last key wait.

@@ -3,15 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "e2e/support/pty_session.h"
+#include "e2e/support/repeated.h"
 
 namespace nimbrel::e2e {
 namespace {
-
-std::string Repeated(std::string_view text, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += text;
-  return out;
-}
 
 TEST(ShellEndToEnd, BannerAndIntroductionComeFirst) {
   PtySession session;

@@ -70,6 +70,7 @@ TEST_P(SignalEndToEnd, SentAtTheMenu) {
   session.SendSignal(c.number);
   if (c.outcome == Outcome::kEnds) {
     EXPECT_EQ(session.WaitForExit(), 128 + c.number);
+    EXPECT_TRUE(session.DiedOfSignal());
     ExpectTerminalGivenBack(session);
     EXPECT_TRUE(session.Output().ends_with("\x1b[0m\x1b[?25h\r\n"));
     EXPECT_EQ(session.CursorColumn(), 1);  // the shell's prompt starts a fresh line

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "e2e/support/output_check.h"
 #include "e2e/support/plain_run.h"
 #include "e2e/support/pty_session.h"
 
@@ -193,6 +194,7 @@ TEST(TerminalEndToEnd, ALargerWindowShowsNothingButTheScreenAtStartResumeAndResi
                                     "nothing outside the screen after the resize"));
   EXPECT_EQ(session.TextAt(22, 1, 30), "  Press any key to continue...");
   EXPECT_EQ(session.TextAt(1, 1, 3), "╔══");
+  EXPECT_TRUE(SendsOnlyTheRenderersOwnSequences(session.Output()));
 }
 
 TEST(TerminalEndToEnd, ALoneEscapeIsAKeyOfItsOwn) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/support/pty_session.h"
+#include "e2e/support/repeated.h"
 
 namespace nimbrel::e2e {
 namespace {
@@ -27,12 +28,6 @@ constexpr TerminalKeys kTerminals[] = {
     {"tmux-256color", "\x1b[1~", "\x1b[4~", "\x1b[D", "\x1b[3~", "\x1bOP"},
     {"rxvt-unicode-256color", "\x1b[7~", "\x1b[8~", "\x1b[D", "\x1b[3~", "\x1b[11~"},
 };
-
-std::string Repeated(std::string_view text, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += text;
-  return out;
-}
 
 // At the Celsius prompt: "05", a 2 put before it, its last digit taken away
 // again, and a function key that does nothing there: 20 degrees.

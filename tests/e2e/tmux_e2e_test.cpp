@@ -4,16 +4,11 @@
 
 #include <algorithm>
 
+#include "e2e/support/repeated.h"
 #include "e2e/support/tmux_session.h"
 
 namespace nimbrel::e2e {
 namespace {
-
-std::string Repeated(std::string_view text, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += text;
-  return out;
-}
 
 TEST(TmuxEndToEnd, ScreensColoursAndEditingKeysInsideTmux) {
   TmuxSession tmux;

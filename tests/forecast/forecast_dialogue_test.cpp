@@ -38,11 +38,11 @@ struct Dialogue {
 TEST(ForecastDialogue, CollectsTheReadings) {
   const Dialogue d("29.9\rr\r45\r8\r1\rn\r");
   EXPECT_EQ(d.readings.barometer, 29.9f);
-  EXPECT_EQ(d.readings.trend, "R");
+  EXPECT_EQ(d.readings.trend, Trend::kRising);
   EXPECT_EQ(d.readings.temperature, 45);
   EXPECT_EQ(d.readings.wind_direction, 8);
   EXPECT_EQ(d.readings.sky_condition, 1);
-  EXPECT_EQ(d.readings.print_choice, "n");
+  EXPECT_EQ(d.readings.print_choice, PrintChoice::kScreenOnly);
   EXPECT_EQ(d.state.city_name, "Reno");
   EXPECT_EQ(d.rig.host.bells(), 0);
 }
@@ -142,8 +142,9 @@ TEST(ForecastDialogue, BarometerOutsideTwentySevenToThirtyFourIsNotOnPlanetEarth
 }
 
 TEST(ForecastDialogue, TrendTakesOneLetterInEitherCase) {
-  const std::pair<const char*, const char*> accepted[] = {{"r", "R"}, {"R", "R"}, {"s", "S"},
-                                                          {"S", "S"}, {"f", "F"}, {"F", "F"}};
+  const std::pair<const char*, Trend> accepted[] = {{"r", Trend::kRising},  {"R", Trend::kRising},
+                                                    {"s", Trend::kSteady},  {"S", Trend::kSteady},
+                                                    {"f", Trend::kFalling}, {"F", Trend::kFalling}};
   for (const auto& [typed, trend] : accepted) {
     const Dialogue d(std::string("30\r") + typed + "\r45\r8\r1\rn\r");
     EXPECT_EQ(d.readings.trend, trend) << typed;
@@ -153,7 +154,7 @@ TEST(ForecastDialogue, TrendTakesOneLetterInEitherCase) {
 
 TEST(ForecastDialogue, AnyOtherTrendIsRefusedAndAskedOnAFreshFrame) {
   const Dialogue d("30\rRising\rx\r\rs\r45\r8\r1\rn\r");
-  EXPECT_EQ(d.readings.trend, "S");
+  EXPECT_EQ(d.readings.trend, Trend::kSteady);
   EXPECT_EQ(d.rig.host.bells(), 3);
   const Screen& notice = d.rig.host.pauses().at(0);
   EXPECT_EQ(Row(notice, 13), kTrendPrompt + "  Rising");
@@ -202,18 +203,19 @@ TEST(ForecastDialogue, ASkyOffTheMenuShowsTheWholeMenuAgain) {
 }
 
 TEST(ForecastDialogue, OnlyYAsksForAPrintedCopyAndWaitsUntilThePrinterIsReady) {
-  for (const auto& [typed, choice, ready] : {std::tuple{"y", "Y", true},
-                                             {"Y", "Y", true},
-                                             {"yes", "yes", false},
-                                             {"n", "n", false},
-                                             {"N", "N", false},
-                                             {"", "", false}}) {
+  for (const auto& [typed, ready] : {std::pair{"y", true},
+                                     {"Y", true},
+                                     {"yes", false},
+                                     {"n", false},
+                                     {"N", false},
+                                     {"", false}}) {
     TestRig rig;
     rig.files.Put("nimb.cfg", "\"Reno\",\"1\"\r\n");
     rig.host.Type(std::string("30\rr\r45\r8\r1\r") + typed + "\r");
     if (ready) rig.host.Type(" ");
     ForecastState state;
-    EXPECT_EQ(ForecastDialogue(rig.services, state).print_choice, choice) << typed;
+    const PrintChoice choice = ForecastDialogue(rig.services, state).print_choice;
+    EXPECT_EQ(choice, ready ? PrintChoice::kPrintedCopy : PrintChoice::kScreenOnly) << typed;
     EXPECT_EQ(Row(rig.screen(), 18), ready ? "  Press any key when ready..." : "") << typed;
   }
 }

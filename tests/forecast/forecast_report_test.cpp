@@ -19,8 +19,8 @@ using testing::Row;
 using testing::ScreenIs;
 using testing::TestRig;
 
-ForecastReadings Readings(float barometer, const char* trend, int temperature, int wind, int sky,
-                          const char* print_choice) {
+ForecastReadings Readings(float barometer, Trend trend, int temperature, int wind, int sky,
+                          PrintChoice print_choice) {
   ForecastReadings readings;
   readings.barometer = barometer;
   readings.trend = trend;
@@ -47,7 +47,7 @@ struct Report {
 };
 
 TEST(ForecastReport, PressureHeaderSeparatorAndForecastLines) {
-  const Report r(Readings(30.0f, "R", 45, 8, 1, "N"));
+  const Report r(Readings(30.0f, Trend::kRising, 45, 8, 1, PrintChoice::kScreenOnly));
   const Screen& shown = r.Shown();
   // Rules 2, 5 and 8 make eleven lines: the last is on row 22, under the prompt.
   EXPECT_TRUE(ScreenIs(shown, kTitleFrameRows + R"(
@@ -98,7 +98,7 @@ TEST(ForecastReport, ReadingsAndMillibarsInTheNumberFormat) {
       {29.92f, "       29.92 inches of mercury equals 1013 MB"},
   };
   for (const auto& [barometer, start] : cases) {
-    const Report r(Readings(barometer, "R", 45, 1, 3, ""));
+    const Report r(Readings(barometer, Trend::kRising, 45, 1, 3, PrintChoice::kScreenOnly));
     EXPECT_EQ(Row(r.Shown(), 8), std::string(start) + " of atmospheric pressure.") << barometer;
   }
 }
@@ -110,19 +110,20 @@ TEST(ForecastReport, TheDateIsMonthDayYearWithLeadingZeros) {
   ForecastState state;
   LoadForecastData(state);
   state.city_name = "Ely";
-  ForecastReport(rig.services, state, Readings(30.0f, "R", 45, 1, 3, ""));
+  ForecastReport(rig.services, state,
+                 Readings(30.0f, Trend::kRising, 45, 1, 3, PrintChoice::kScreenOnly));
   EXPECT_EQ(Row(rig.host.waits().back(), 10),
             "              Ely's 24 hour forecast for 03-07-2027 is:");
 }
 
 TEST(ForecastReport, AnEmptyTownLeavesJustTheBlanks) {
-  const Report r(Readings(30.0f, "R", 45, 1, 3, ""), "");
+  const Report r(Readings(30.0f, Trend::kRising, 45, 1, 3, PrintChoice::kScreenOnly), "");
   EXPECT_EQ(Row(r.Shown(), 10), "              's 24 hour forecast for 12-21-2026 is:");
 }
 
 TEST(ForecastReport, ALongTownRunsOnAndPushesTheRestDown) {
   const std::string town(29, 'W');
-  const Report r(Readings(30.0f, "R", 45, 1, 3, ""), town);
+  const Report r(Readings(30.0f, Trend::kRising, 45, 1, 3, PrintChoice::kScreenOnly), town);
   const Screen& shown = r.Shown();
   EXPECT_EQ(Row(shown, 10), std::string(14, ' ') + town + "'s 24 hour forecast for 12-21-2026");
   EXPECT_EQ(Row(shown, 11), " is:");
@@ -131,7 +132,7 @@ TEST(ForecastReport, ALongTownRunsOnAndPushesTheRestDown) {
 }
 
 TEST(ForecastReport, TwelveLinesScrollAndThePromptOverwritesTheLastOne) {
-  const Report r(Readings(29.5f, "R", 45, 8, 5, ""));
+  const Report r(Readings(29.5f, Trend::kRising, 45, 8, 5, PrintChoice::kScreenOnly));
   EXPECT_TRUE(ScreenIs(r.Shown(), R"(
 ║                                                                              ║
 ║              Nimbrel - version 3.50                                          ║
@@ -193,7 +194,7 @@ std::vector<std::string> ExpectedCopy(const std::vector<std::string>& forecast,
 }
 
 TEST(ForecastReport, ThePrintedCopyLineForLine) {
-  const Report r(Readings(30.0f, "R", 45, 8, 1, "Y"));
+  const Report r(Readings(30.0f, Trend::kRising, 45, 8, 1, PrintChoice::kPrintedCopy));
   ASSERT_EQ(r.rig.printer.copies().size(), 1u);
   EXPECT_EQ(r.rig.printer.copies()[0],
             ExpectedCopy({"    Clear or scattered clouds", "    The temperature is 45 degrees F.",
@@ -205,7 +206,7 @@ TEST(ForecastReport, ThePrintedCopyLineForLine) {
 }
 
 TEST(ForecastReport, APrintedFallbackLine) {
-  const Report r(Readings(29.9f, "R", 45, 1, 3, "Y"));
+  const Report r(Readings(29.9f, Trend::kRising, 45, 1, 3, PrintChoice::kPrintedCopy));
   ASSERT_EQ(r.rig.printer.copies().size(), 1u);
   EXPECT_EQ(r.rig.printer.copies()[0], ExpectedCopy({"    Little change in forecast."}));
   EXPECT_EQ(Row(r.Shown(), 12), "    Little change in forecast.");
@@ -218,7 +219,8 @@ TEST(ForecastReport, ADeviceFaultSkipsTheLineAndPrintingGoesOn) {
   ForecastState state;
   LoadForecastData(state);
   state.city_name = "Reno";
-  ForecastReport(rig.services, state, Readings(29.9f, "R", 45, 1, 3, "Y"));
+  ForecastReport(rig.services, state,
+                 Readings(29.9f, Trend::kRising, 45, 1, 3, PrintChoice::kPrintedCopy));
 
   const Screen& fault = rig.host.waits().at(0);
   EXPECT_EQ(Row(fault, 2), "  ********  ERROR # 25   ********");
@@ -242,8 +244,10 @@ TEST(ForecastReport, PrinterFaultsThatEndTheForecast) {
     rig.host.Type(" ");
     ForecastState state;
     LoadForecastData(state);
-    EXPECT_THROW(ForecastReport(rig.services, state, Readings(29.9f, "R", 45, 8, 1, "Y")),
-                 ReturnToMainMenu);
+    EXPECT_THROW(
+        ForecastReport(rig.services, state,
+                       Readings(29.9f, Trend::kRising, 45, 8, 1, PrintChoice::kPrintedCopy)),
+        ReturnToMainMenu);
     EXPECT_EQ(Row(rig.host.waits().at(0), 5), message);
     EXPECT_EQ(rig.printer.cancelled(), 1);
     EXPECT_TRUE(rig.printer.copies().empty());
@@ -257,7 +261,8 @@ TEST(ForecastReport, NoSpoolerToPrintWithEndsTheForecastBeforeThePaper) {
   rig.host.Type(" ");
   ForecastState state;
   LoadForecastData(state);
-  EXPECT_THROW(ForecastReport(rig.services, state, Readings(29.9f, "R", 45, 8, 1, "Y")),
+  EXPECT_THROW(ForecastReport(rig.services, state,
+                              Readings(29.9f, Trend::kRising, 45, 8, 1, PrintChoice::kPrintedCopy)),
                ReturnToMainMenu);
   EXPECT_EQ(Row(rig.host.waits().at(0), 5), "  Device unavailable");
   EXPECT_EQ(rig.printer.lines_tried(), 0);

@@ -19,15 +19,17 @@ ForecastState LoadedState() {
   return state;
 }
 
+using enum Trend;
+
 struct Readings {
   float barometer;
-  const char* trend;
+  Trend trend;
   int temperature;
   int wind;
   int sky;
 };
 
-ForecastReadings Make(const Readings& r, const char* print_choice) {
+ForecastReadings Make(const Readings& r, PrintChoice print_choice) {
   ForecastReadings readings;
   readings.barometer = r.barometer;
   readings.trend = r.trend;
@@ -48,7 +50,7 @@ std::vector<std::string> Joined(const std::vector<ForecastLine>& lines) {
   return joined;
 }
 
-ForecastLines Forecast(const Readings& r, const char* print_choice = "") {
+ForecastLines Forecast(const Readings& r, PrintChoice print_choice = PrintChoice::kScreenOnly) {
   testing::TestRig rig;
   const int millibars = Millibars(rig.trap, r.barometer);
   return RunForecastRules(Make(r, print_choice), millibars, LoadedState());
@@ -165,54 +167,55 @@ struct HeldCase {
 
 const HeldCase kHeldCases[] = {
     // Band 1 ignores the trend; only a clear sky or high clouds give rule 1.
-    {{30.5f, "R", 45, 1, 1}, {1}},
-    {{30.5f, "F", 45, 8, 2}, {1}},
-    {{30.5f, "S", 45, 3, 1}, {1}},
-    {{30.5f, "R", 45, 1, 3}, {kFallback}},
-    {{30.5f, "F", 45, 5, 4}, {kFallback}},
-    {{30.5f, "S", 45, 8, 5}, {kFallback}},
+    {{30.5f, kRising, 45, 1, 1}, {1}},
+    {{30.5f, kFalling, 45, 8, 2}, {1}},
+    {{30.5f, kSteady, 45, 3, 1}, {1}},
+    {{30.5f, kRising, 45, 1, 3}, {kFallback}},
+    {{30.5f, kFalling, 45, 5, 4}, {kFallback}},
+    {{30.5f, kSteady, 45, 8, 5}, {kFallback}},
     // Steady counts as rising; only falling skips the steady-or-rising rules.
-    {{30.0f, "R", 45, 8, 1}, {2, 5, 8}},
-    {{30.0f, "S", 45, 8, 1}, {2, 5, 8}},
-    {{30.0f, "F", 45, 8, 1}, {5, 8}},
-    {{30.0f, "R", 45, 1, 3}, {kFallback}},
-    {{30.0f, "F", 45, 1, 3}, {kFallback}},
-    {{29.5f, "R", 45, 8, 5}, {26, 30, 31}},
+    {{30.0f, kRising, 45, 8, 1}, {2, 5, 8}},
+    {{30.0f, kSteady, 45, 8, 1}, {2, 5, 8}},
+    {{30.0f, kFalling, 45, 8, 1}, {5, 8}},
+    {{30.0f, kRising, 45, 1, 3}, {kFallback}},
+    {{30.0f, kFalling, 45, 1, 3}, {kFallback}},
+    {{29.5f, kRising, 45, 8, 5}, {26, 30, 31}},
     // Every other rule at least once.
-    {{30.0f, "R", 45, 2, 5}, {3, 7}},
-    {{30.0f, "R", 45, 2, 4}, {4, 6}},
-    {{30.0f, "R", 45, 4, 3}, {9}},
-    {{30.0f, "R", 45, 2, 3}, {6, 10}},
-    {{30.0f, "R", 45, 3, 4}, {11}},
-    {{30.0f, "R", 45, 3, 1}, {12}},
-    {{29.9f, "R", 45, 1, 4}, {14}},
-    {{29.9f, "R", 45, 1, 5}, {15}},
-    {{29.9f, "R", 45, 1, 1}, {16}},
-    {{29.9f, "R", 45, 7, 2}, {17}},
-    {{29.9f, "R", 45, 2, 3}, {18}},
-    {{29.9f, "R", 45, 3, 3}, {19}},
-    {{29.9f, "R", 45, 3, 4}, {20}},
-    {{29.9f, "R", 45, 4, 3}, {21}},
-    {{29.9f, "R", 45, 4, 2}, {22}},
-    {{29.9f, "F", 45, 4, 5}, {kFallback}},
-    {{29.5f, "R", 45, 1, 1}, {23}},
-    {{29.5f, "R", 45, 6, 2}, {24}},
-    {{29.5f, "R", 45, 4, 4}, {25, 32}},
-    {{29.5f, "R", 45, 1, 5}, {26, 31}},
-    {{29.5f, "R", 45, 5, 4}, {27, 35}},
-    {{29.5f, "R", 45, 7, 1}, {28}},
-    {{29.5f, "R", 45, 7, 4}, {29}},
-    {{29.5f, "R", 45, 7, 5}, {30}},
-    {{29.5f, "F", 45, 2, 1}, {33}},
-    {{29.5f, "F", 45, 1, 4}, {32, 34}},
-    {{29.5f, "R", 45, 3, 5}, {36}},
-    {{29.5f, "R", 45, 2, 3}, {37}},
-    {{29.5f, "F", 45, 2, 4}, {32, 38}},
-    {{29.5f, "F", 45, 6, 5}, {kFallback}},
+    {{30.0f, kRising, 45, 2, 5}, {3, 7}},
+    {{30.0f, kRising, 45, 2, 4}, {4, 6}},
+    {{30.0f, kRising, 45, 4, 3}, {9}},
+    {{30.0f, kRising, 45, 2, 3}, {6, 10}},
+    {{30.0f, kRising, 45, 3, 4}, {11}},
+    {{30.0f, kRising, 45, 3, 1}, {12}},
+    {{29.9f, kRising, 45, 1, 4}, {14}},
+    {{29.9f, kRising, 45, 1, 5}, {15}},
+    {{29.9f, kRising, 45, 1, 1}, {16}},
+    {{29.9f, kRising, 45, 7, 2}, {17}},
+    {{29.9f, kRising, 45, 2, 3}, {18}},
+    {{29.9f, kRising, 45, 3, 3}, {19}},
+    {{29.9f, kRising, 45, 3, 4}, {20}},
+    {{29.9f, kRising, 45, 4, 3}, {21}},
+    {{29.9f, kRising, 45, 4, 2}, {22}},
+    {{29.9f, kFalling, 45, 4, 5}, {kFallback}},
+    {{29.5f, kRising, 45, 1, 1}, {23}},
+    {{29.5f, kRising, 45, 6, 2}, {24}},
+    {{29.5f, kRising, 45, 4, 4}, {25, 32}},
+    {{29.5f, kRising, 45, 1, 5}, {26, 31}},
+    {{29.5f, kRising, 45, 5, 4}, {27, 35}},
+    {{29.5f, kRising, 45, 7, 1}, {28}},
+    {{29.5f, kRising, 45, 7, 4}, {29}},
+    {{29.5f, kRising, 45, 7, 5}, {30}},
+    {{29.5f, kFalling, 45, 2, 1}, {33}},
+    {{29.5f, kFalling, 45, 1, 4}, {32, 34}},
+    {{29.5f, kRising, 45, 3, 5}, {36}},
+    {{29.5f, kRising, 45, 2, 3}, {37}},
+    {{29.5f, kFalling, 45, 2, 4}, {32, 38}},
+    {{29.5f, kFalling, 45, 6, 5}, {kFallback}},
 };
 
 std::string Describe(const Readings& r) {
-  return std::to_string(r.barometer) + " " + r.trend + " T" + std::to_string(r.temperature) +
+  const char* trend = r.trend == kRising ? "R" : r.trend == kFalling ? "F" : "S";
+  return std::to_string(r.barometer) + " " + trend + " T" + std::to_string(r.temperature) +
          " wind " + std::to_string(r.wind) + " sky " + std::to_string(r.sky);
 }
 
@@ -223,30 +226,28 @@ TEST(ForecastRules, TheScreenShowsEveryRuleThatHoldsInTableOrderAndNothingIsPrin
       const auto& lines = kLinesAt45.at(rule);
       expected.insert(expected.end(), lines.begin(), lines.end());
     }
-    for (const char* not_printing : {"", "N", "y", "Yes"}) {
-      const ForecastLines out = Forecast(c.readings, not_printing);
-      EXPECT_EQ(Joined(out.screen), expected) << Describe(c.readings);
-      EXPECT_TRUE(out.paper.empty()) << Describe(c.readings);
-    }
+    const ForecastLines out = Forecast(c.readings);
+    EXPECT_EQ(Joined(out.screen), expected) << Describe(c.readings);
+    EXPECT_TRUE(out.paper.empty()) << Describe(c.readings);
   }
 }
 
 TEST(ForecastRules, WithAPrintedCopyOnlyTheFirstRuleThatHoldsIsShownAndPrinted) {
   for (const HeldCase& c : kHeldCases) {
     const auto& expected = kLinesAt45.at(c.rules.front());
-    const ForecastLines out = Forecast(c.readings, "Y");
+    const ForecastLines out = Forecast(c.readings, PrintChoice::kPrintedCopy);
     EXPECT_EQ(Joined(out.screen), expected) << Describe(c.readings);
     EXPECT_EQ(out.paper, expected) << Describe(c.readings);
   }
 }
 
 TEST(ForecastRules, TheLongestForecastHasTwelveLines) {
-  EXPECT_EQ(Forecast({29.5f, "R", 45, 8, 5}).screen.size(), 12u);
-  EXPECT_EQ(Forecast({30.0f, "S", 45, 8, 1}).screen.size(), 11u);
+  EXPECT_EQ(Forecast({29.5f, kRising, 45, 8, 5}).screen.size(), 12u);
+  EXPECT_EQ(Forecast({30.0f, kSteady, 45, 8, 1}).screen.size(), 11u);
 }
 
 TEST(ForecastRules, ColdClearBandThreeAddsRuleThirteenBelowForty) {
-  const std::vector<std::string> at39 = Joined(Forecast({29.9f, "S", 39, 4, 1}).screen);
+  const std::vector<std::string> at39 = Joined(Forecast({29.9f, kSteady, 39, 4, 1}).screen);
   ASSERT_EQ(at39.size(), 11u);
   EXPECT_EQ(at39[0], "    Clear or scattered clouds");
   EXPECT_EQ(at39[1], "    The temperature is 39 degrees F.");
@@ -254,10 +255,10 @@ TEST(ForecastRules, ColdClearBandThreeAddsRuleThirteenBelowForty) {
   EXPECT_EQ(at39[3], "    Increasing clouds");
   EXPECT_EQ(at39[9], "    The temperature is 39 degrees F.");
 
-  const std::vector<std::string> at40 = Joined(Forecast({29.9f, "S", 40, 4, 1}).screen);
+  const std::vector<std::string> at40 = Joined(Forecast({29.9f, kSteady, 40, 4, 1}).screen);
   ASSERT_EQ(at40.size(), 8u);
   EXPECT_EQ(at40[0], "    Increasing clouds");
-  EXPECT_EQ(Joined(Forecast({29.9f, "F", 39, 4, 1}).screen).size(), 8u);
+  EXPECT_EQ(Joined(Forecast({29.9f, kFalling, 39, 4, 1}).screen).size(), 8u);
 }
 
 TEST(ForecastRules, TemperaturesAreWrittenInTheNumberFormatWithExactSums) {
@@ -267,18 +268,20 @@ TEST(ForecastRules, TemperaturesAreWrittenInTheNumberFormatWithExactSums) {
     std::string text;
   };
   const Case cases[] = {
-      {{30.0f, "R", -5, 1, 1}, 1, "    The temperature is-5 degrees F."},
-      {{30.0f, "R", 0, 1, 1}, 1, "    The temperature is 0 degrees F."},
-      {{30.0f, "F", 45, 2, 1},
+      {{30.0f, kRising, -5, 1, 1}, 1, "    The temperature is-5 degrees F."},
+      {{30.0f, kRising, 0, 1, 1}, 1, "    The temperature is 0 degrees F."},
+      {{30.0f, kFalling, 45, 2, 1},
        3,
        "    The temperature is 45 and will rise to approx  50 degrees F."},
-      {{30.0f, "F", 32767, 2, 1},
+      {{30.0f, kFalling, 32767, 2, 1},
        3,
        "    The temperature is 32767 and will rise to approx  32772 degrees F."},
-      {{29.9f, "R", -32768, 1, 4}, 1, "    Turning colderto approx. -32775 degrees F."},
-      {{29.9f, "R", 3, 1, 4}, 1, "    Turning colderto approx. -4 degrees F."},
-      {{29.5f, "R", 32767, 4, 4}, 2, "    Turning colderto approx.  32762 degrees F."},
-      {{29.9f, "R", 32767, 7, 2}, 1, "    Slowly rising temperaturesto approx  32772 degrees F."},
+      {{29.9f, kRising, -32768, 1, 4}, 1, "    Turning colderto approx. -32775 degrees F."},
+      {{29.9f, kRising, 3, 1, 4}, 1, "    Turning colderto approx. -4 degrees F."},
+      {{29.5f, kRising, 32767, 4, 4}, 2, "    Turning colderto approx.  32762 degrees F."},
+      {{29.9f, kRising, 32767, 7, 2},
+       1,
+       "    Slowly rising temperaturesto approx  32772 degrees F."},
   };
   for (const Case& c : cases) {
     const auto lines = Joined(Forecast(c.readings).screen);
@@ -288,7 +291,7 @@ TEST(ForecastRules, TemperaturesAreWrittenInTheNumberFormatWithExactSums) {
 }
 
 TEST(ForecastRules, ItemsOfALineStaySeparateForTheTextFlow) {
-  const ForecastLines out = Forecast({30.0f, "F", 45, 2, 1});
+  const ForecastLines out = Forecast({30.0f, kFalling, 45, 2, 1});
   EXPECT_EQ(out.screen[3], (ForecastLine{"    The temperature is", " 45 ",
                                          "and will rise to approx ", " 50 ", "degrees F."}));
 }

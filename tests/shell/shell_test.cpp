@@ -166,7 +166,6 @@ TEST(Farewell, LeavesTheThankYouOnBlackWithCyanCurrent) {
     EXPECT_EQ(s.column(), 1);
     EXPECT_EQ(s.colors().fg, 3);
     EXPECT_EQ(s.colors().bg, 0);
-    EXPECT_EQ(s.colors().border, 0);
     EXPECT_EQ(testing::Backgrounds(s, 24), std::string(80, '0'));
   }
 }

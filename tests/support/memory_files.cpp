@@ -8,7 +8,7 @@ namespace nimbrel::testing {
 
 namespace {
 
-class MemoryFile : public OpenFile {
+class MemoryFile final : public OpenFile {
  public:
   MemoryFile(MemoryFiles& files, std::string name) : files_(files), name_(std::move(name)) {}
   ~MemoryFile() override {

@@ -11,7 +11,7 @@ namespace nimbrel::testing {
 
 enum class FileOp { kOpen, kRead, kSize, kWrite, kTruncate, kSync, kLock, kUnlock };
 
-class MemoryFiles : public FileSystem {
+class MemoryFiles final : public FileSystem {
  public:
   void Put(const std::string& name, std::string bytes) { files_[name] = std::move(bytes); }
   bool Has(const std::string& name) const { return files_.count(name) != 0; }

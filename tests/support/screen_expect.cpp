@@ -24,7 +24,7 @@ std::vector<std::string> Lines(std::string_view text) {
 }
 
 std::string ColourRow(const Screen& screen, int row) {
-  const std::string_view text = screen.RowText(row);
+  const std::string text = screen.RowText(row);
   const auto last = text.find_last_not_of(' ');
   std::string out;
   if (last == std::string_view::npos) return out;

@@ -25,8 +25,8 @@ std::string Utf8(std::string_view cp437) {
 }
 
 std::string Row(const Screen& screen, int row) {
-  std::string_view text = screen.RowText(row);
-  text = text.substr(0, text.find_last_not_of(' ') + 1);
+  std::string text = screen.RowText(row);
+  text.erase(text.find_last_not_of(' ') + 1);
   return Utf8(text);
 }
 

@@ -10,7 +10,7 @@
 
 namespace nimbrel::testing {
 
-class ScriptedHost : public Host {
+class ScriptedHost final : public Host {
  public:
   // Queues keys typed ahead; each byte of `text` is one key ("\r" is Enter).
   void Type(std::string_view text);

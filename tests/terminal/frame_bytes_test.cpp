@@ -53,7 +53,7 @@ int CellsThatLookDifferent(const Screen& before, const Screen& after) {
 // A prompt on a white screen, the cursor after it, as line input shows it.
 Screen Prompted() {
   Screen screen;
-  screen.SetColors({1, 7, 8});
+  screen.SetColors({1, 7});
   screen.Clear();
   screen.MoveCursor(8, 20);
   screen.PrintItem("Enter the temp. in degrees F.: ");
@@ -114,7 +114,7 @@ TEST(FrameBytes, FirstFrameHidesTheCursorWhateverTheTerminalShowed) {
 TEST(FrameBytes, SingleRunAwayFromTheCursorIsSentBare) {
   const ShownFrame shown{Prompted(), false};
   Screen notice = shown.screen;
-  notice.SetColors({4, 7, 8});
+  notice.SetColors({4, 7});
   notice.MoveCursor(23, 1);
   notice.PrintItem("                    Choose one of the available options.");
   notice.NewLine();
@@ -125,11 +125,11 @@ TEST(FrameBytes, SingleRunAwayFromTheCursorIsSentBare) {
 TEST(FrameBytes, BlanksThatOnlyChangedTheirForegroundAreNotSentAlone) {
   const ShownFrame shown{Prompted(), false};
   Screen recoloured = shown.screen;
-  recoloured.SetColors({4, 7, 8});
+  recoloured.SetColors({4, 7});
   recoloured.MoveCursor(12, 1);
   recoloured.PrintItem(std::string(80, ' '));
   recoloured.PrintItem("a          b");  // too far apart to bridge
-  recoloured.SetColors({1, 7, 8});
+  recoloured.SetColors({1, 7});
   recoloured.MoveCursor(8, 51);
   EXPECT_EQ(RenderFrame(recoloured, false, &shown, GlyphSet::kUtf8),
             "\x1b[?2026h\x1b[13H\x1b[31ma\x1b[10Cb\x1b[8;51H\x1b[34m\x1b[?2026l");
@@ -150,13 +150,13 @@ TEST(FrameBytes, OnlyCellsThatDifferAreWritten) {
        }},
       {"a colour change under the same text",
        [](Screen& s) {
-         s.SetColors({4, 7, 8});
+         s.SetColors({4, 7});
          s.MoveCursor(8, 20);
          s.PrintItem("Enter");
        }},
       {"a whole new screen",
        [](Screen& s) {
-         s.SetColors({3, 0, 0});
+         s.SetColors({3, 0});
          s.Clear();
          s.PrintItem("\xC9\xCD\xCD\xBB farewell");
        }},

@@ -53,15 +53,15 @@ TEST(FrameWriter, FirstFramePaintsRowsOneToTwentyFourInFull) {
 
 TEST(FrameWriter, NothingChangedSendsNothing) {
   Screen screen;
-  Put(screen, 3, 5, "text", {2, 7, 0});
+  Put(screen, 3, 5, "text", {2, 7});
   EXPECT_EQ(RenderChange(screen, screen), "");
 }
 
 TEST(FrameWriter, OnlyChangedCellsAreSent) {
   const Screen before;
   Screen after = before;
-  Put(after, 5, 10, "XY", {14, 1, 0});
-  Put(after, 5, 20, "Z", {14, 1, 0});
+  Put(after, 5, 10, "XY", {14, 1});
+  Put(after, 5, 20, "Z", {14, 1});
   // The cursor already stands after Z, and the pen in the model's colours.
   EXPECT_EQ(RenderChange(before, after), Synchronized("\x1b[5;10H\x1b[93;44mXY\x1b[8CZ"));
 }
@@ -69,22 +69,22 @@ TEST(FrameWriter, OnlyChangedCellsAreSent) {
 TEST(FrameWriter, ColourCodesOnlyWhereTheColoursChange) {
   const Screen before;
   Screen after = before;
-  Put(after, 1, 1, "a", {4, 7, 0});
-  Put(after, 1, 2, "b", {4, 2, 0});
-  Put(after, 1, 3, "c", {12, 2, 0});
-  Put(after, 1, 4, "d", {15, 2, 0});
-  Put(after, 1, 5, "e", {0, 0, 0});
+  Put(after, 1, 1, "a", {4, 7});
+  Put(after, 1, 2, "b", {4, 2});
+  Put(after, 1, 3, "c", {12, 2});
+  Put(after, 1, 4, "d", {15, 2});
+  Put(after, 1, 5, "e", {0, 0});
   EXPECT_EQ(RenderChange(before, after), "\x1b[31;47ma\x1b[42mb\x1b[91mc\x1b[97md\x1b[22;30;40me");
 }
 
 TEST(FrameWriter, ADarkColourAfterABrightOneTurnsBoldOff) {
   const Screen before;
   Screen after = before;
-  Put(after, 1, 1, "a", {14, 1, 0});
-  Put(after, 1, 2, "b", {1, 1, 0});
-  Put(after, 1, 3, "c", {1, 7, 0});
-  Put(after, 1, 4, "d", {9, 7, 0});
-  Put(after, 1, 5, "e", {3, 0, 0});
+  Put(after, 1, 1, "a", {14, 1});
+  Put(after, 1, 2, "b", {1, 1});
+  Put(after, 1, 3, "c", {1, 7});
+  Put(after, 1, 4, "d", {9, 7});
+  Put(after, 1, 5, "e", {3, 0});
   EXPECT_EQ(RenderChange(before, after),
             "\x1b[93;44ma\x1b[22;34mb\x1b[47mc\x1b[94md\x1b[22;36;40me");
 }
@@ -92,7 +92,7 @@ TEST(FrameWriter, ADarkColourAfterABrightOneTurnsBoldOff) {
 TEST(FrameWriter, TheRowAfterColumnEightyIsReachedByACursorMove) {
   const Screen before;
   Screen after = before;
-  Put(after, 3, 80, "ab", {7, 0, 0});
+  Put(after, 3, 80, "ab", {7, 0});
   // Past column 80 only a carriage return places the cursor surely; the
   // model's cursor is on row 4 after b, and the terminal's already there.
   EXPECT_EQ(RenderChange(before, after), Synchronized("\x1b[3;80Ha\r\nb"));
@@ -101,7 +101,7 @@ TEST(FrameWriter, TheRowAfterColumnEightyIsReachedByACursorMove) {
 TEST(FrameWriter, RowTwentyFiveIsNeverWritten) {
   const Screen before;
   Screen after = before;
-  Put(after, 25, 1, "shell", {7, 0, 0});
+  Put(after, 25, 1, "shell", {7, 0});
   after.MoveCursor(1, 1);
   EXPECT_EQ(RenderChange(before, after), "");
 }
@@ -122,7 +122,7 @@ TEST(FrameWriter, EveryByteIsShownAsAPrintableGlyph) {
 TEST(FrameWriter, AsciiLookAlikesWhereUtf8CannotBeShown) {
   Screen before;
   Screen after = before;
-  Put(after, 1, 1, "\xc9\xcd\xbb\xb0\xb1\xb2\xf8", {7, 0, 0});
+  Put(after, 1, 1, "\xc9\xcd\xbb\xb0\xb1\xb2\xf8", {7, 0});
   const ShownFrame shown{before, false};
   const std::string frame = RenderFrame(after, false, &shown, GlyphSet::kAsciiLookAlikes);
   EXPECT_EQ(frame, "+=+.:#o");
@@ -147,7 +147,7 @@ TEST(FrameWriter, PendingWrapCursorWaitsInColumnEighty) {
 TEST(FrameWriter, ModelsCurrentColoursAreLeftInForce) {
   const Screen before;
   Screen after = before;
-  after.SetColors({3, 0, 0});
+  after.SetColors({3, 0});
   EXPECT_EQ(RenderChange(before, after), "\x1b[36m");
 }
 

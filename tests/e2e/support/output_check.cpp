@@ -60,7 +60,10 @@ std::size_t RendererSequenceLength(std::string_view bytes) {
       known = parameters == "?25" || parameters == "?2026";
       break;
     case 'K':
-      known = parameters == "2";
+      known = parameters.empty() || parameters == "2";
+      break;
+    case 'J':  // only below the screen, blanking the rows of a taller window
+      known = parameters.empty();
       break;
   }
   return known ? end + 1 : 0;

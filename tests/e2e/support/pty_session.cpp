@@ -1,15 +1,11 @@
 #include "e2e/support/pty_session.h"
 
-#include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <utmp.h>
 #include <vterm.h>
 
 #include <cerrno>
@@ -18,9 +14,11 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include "console/cp437.h"
+#include "support/pty_launch.h"
 
 extern char** environ;
 
@@ -202,19 +200,7 @@ void PtySession::InheritIgnoredAndBlocked(int signal_number) {
 void PtySession::Start(int columns, int rows) {
   vterm_set_size(vterm_, rows, columns);
   vterm_input_write(vterm_, shown_before_start_.data(), shown_before_start_.size());
-  winsize size{};
-  size.ws_col = static_cast<unsigned short>(columns);
-  size.ws_row = static_cast<unsigned short>(rows);
-  if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) {
-    ADD_FAILURE() << "cannot open a pseudo-terminal: " << std::strerror(errno);
-    return;
-  }
-  fcntl(master_, F_SETFD, FD_CLOEXEC);
-  fcntl(slave_, F_SETFD, FD_CLOEXEC);
-  fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
-  stty_before_ = SttyOf(slave_);
-
-  // Everything the child needs is made before it exists.
+  testing::ProgramLaunch launch{NIMBREL_BINARY, folder_, {}, inherited_ignored_};
   std::map<std::string, std::string> variables;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string_view text(*entry);
@@ -230,30 +216,16 @@ void PtySession::Start(int columns, int rows) {
       variables.erase(name);
     }
   }
-  std::vector<std::string> entries;
-  for (const auto& [name, value] : variables) entries.push_back(name + "=" + value);
-  std::vector<char*> envp;
-  for (std::string& entry : entries) envp.push_back(entry.data());
-  envp.push_back(nullptr);
-  std::string binary = NIMBREL_BINARY;
-  char* argv[] = {binary.data(), nullptr};
-  const std::string folder = folder_.string();
-
-  sigset_t inherited_mask;
-  sigemptyset(&inherited_mask);
-  for (int signal_number : inherited_ignored_) sigaddset(&inherited_mask, signal_number);
-
-  child_ = fork();
-  if (child_ == 0) {
-    for (int signal_number : inherited_ignored_) signal(signal_number, SIG_IGN);
-    sigprocmask(SIG_SETMASK, &inherited_mask, nullptr);
-    const rlimit no_core_files{0, 0};  // a test that crashes the program leaves no core behind
-    setrlimit(RLIMIT_CORE, &no_core_files);
-    if (login_tty(slave_) != 0 || chdir(folder.c_str()) != 0) _exit(126);
-    execve(binary.c_str(), argv, envp.data());
-    _exit(127);
+  for (const auto& [name, value] : variables) launch.environment.push_back(name + "=" + value);
+  try {
+    const testing::Pty pty = testing::OpenPty(columns, rows);
+    master_ = pty.master;
+    slave_ = pty.slave;
+    stty_before_ = SttyOf(slave_);
+    child_ = testing::StartInPty(pty, launch);
+  } catch (const std::runtime_error& failure) {
+    ADD_FAILURE() << failure.what();
   }
-  if (child_ < 0) ADD_FAILURE() << "cannot start the program: " << std::strerror(errno);
 }
 
 ::testing::AssertionResult PtySession::StartAtMainMenu() {
@@ -360,6 +332,7 @@ bool PtySession::Reap() {
   int status = 0;
   if (waitpid(child_, &status, WNOHANG) != child_) return false;
   exit_status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  died_of_signal_ = WIFSIGNALED(status);
   return true;
 }
 

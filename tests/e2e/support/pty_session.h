@@ -104,6 +104,9 @@ class PtySession {
   // Waits for the program to end: its exit status, or 128 + the signal that
   // ended it (as a shell reports it); nothing if it is still running.
   std::optional<int> WaitForExit(Milliseconds patience = kPatience);
+  // After WaitForExit: whether the program died of a signal rather than
+  // exiting with a status.
+  bool DiedOfSignal() const { return died_of_signal_; }
 
   // The screen as the terminal shows it now.
   std::string RowText(int row) const;  // all columns, blanks included
@@ -152,6 +155,7 @@ class PtySession {
   int slave_ = -1;
   pid_t child_ = -1;
   std::optional<int> exit_status_;
+  bool died_of_signal_ = false;
   std::string output_;
   std::string stty_before_;
   int bells_ = 0;

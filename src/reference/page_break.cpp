@@ -1,0 +1,18 @@
+#include "reference/page_break.h"
+
+#include "common/shared_screens.h"
+#include "console/colors.h"
+
+namespace nimbrel {
+
+void PageBreak(Console& console, int prompt_color, std::string_view prompt) {
+  console.SetColor(prompt_color);
+  PrintBlankRows(console, 1);
+  console.PrintText(prompt, Ending::kNewLine);
+  console.WaitAnyKey();
+  console.ClearScreen();
+  PrintBlankRows(console, 1);
+  console.SetColor(color::kBlue);
+}
+
+}  // namespace nimbrel
