@@ -23,7 +23,7 @@ class TextOutput {
   TextOutput(const TextOutput&) = delete;
   TextOutput& operator=(const TextOutput&) = delete;
 
-  // ASCII text of the program's own.
+  // Text of the program's own, or as the command line gave it.
   TextOutput& operator<<(std::string_view text) {
     buffer_.append(text);
     if (buffer_.size() >= kPiece) Flush();
@@ -36,13 +36,11 @@ class TextOutput {
   // The errno value of the write that failed, or 0.
   int failure() const { return failure_; }
 
-  // The buffer itself, for writers that build their lines in place.
-  std::string& buffer() { return buffer_; }
+ private:
   void Filled() {
     if (buffer_.size() >= kPiece) Flush();
   }
 
- private:
   static constexpr std::size_t kPiece = 64 * 1024;
   TextSink& sink_;
   std::string buffer_;
