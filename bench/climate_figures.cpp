@@ -74,7 +74,10 @@ Finished RunToEnd(std::vector<std::string> words, bool output_to_null) {
   // grep -c ends with 1 when it counted nothing; more is trouble, as it is
   // for the program.
   if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) {
-    throw std::runtime_error(words[0] + " " + words[1] + " failed");
+    const std::string how = WIFEXITED(status)
+                                ? "ended with status " + std::to_string(WEXITSTATUS(status))
+                                : "died of signal " + std::to_string(WTERMSIG(status));
+    throw std::runtime_error(words[0] + " " + words[1] + " " + how);
   }
   return {elapsed, usage.ru_maxrss};
 }

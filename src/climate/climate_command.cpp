@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -43,7 +42,8 @@ constexpr CommandWords kSummaryWords = {
     "  --year YEAR     only that year (four digits, or two: 69-99 are 1969-1999,\n"
     "                  00-68 are 2000-2068)\n"
     "  --month MONTH   only that month of each year (1-12, or its name)\n"
-    "  --by month|year the entries of the CSV: months (the default) or years\n"
+    "  --by month|year the report's and the CSV's entries: months (the default),\n"
+    "                  or a line per year to compare them\n"
     "  --format FORMAT text, a report that fits 80 columns (the default); csv;\n"
     "                  or json, with the month and the year entries\n"
     "  --file PATH     the diary to read instead of weather.dat\n"
@@ -134,7 +134,7 @@ class Run {
   int Help() {
     TextOutput out(host_.StandardOutput());
     out << words_.usage << words_.help;
-    return out.Flush() ? kDoneStatus : WriteFailed();
+    return out.Flush() ? kDoneStatus : WriteFailed(out.failure());
   }
 
   std::optional<std::string_view> Value(std::string_view option) const {
@@ -173,9 +173,8 @@ class Run {
     status_ = kFileStatus;
   }
 
-  // Said right after the write that failed, while errno tells why.
-  int WriteFailed() {
-    host_.Complain("nimbrel: write error: " + std::string(std::strerror(errno)) + "\n");
+  int WriteFailed(int errno_value) {
+    host_.Complain("nimbrel: write error: " + std::string(std::strerror(errno_value)) + "\n");
     return kFileStatus;
   }
 
@@ -198,7 +197,7 @@ class Run {
 
   // The status once the output is written: the reading's problem, if any.
   int Finish(TextOutput& out) {
-    if (!out.Flush()) return WriteFailed();
+    if (!out.Flush()) return WriteFailed(out.failure());
     if (!problem_.empty()) FileFailed(file(), problem_);
     return status_;
   }
@@ -240,7 +239,7 @@ int RunSummary(std::span<const std::string_view> arguments, ClimateHost& host) {
   const Summaries summaries = Summarise(days.InOrder(), year, month);
   const SummaryCounts counts{days.records(), days.unread()};
   TextOutput out(host.StandardOutput());
-  if (format == 0) WriteSummaryReport(summaries, run.file(), counts, out);
+  if (format == 0) WriteSummaryReport(summaries, run.file(), counts, by_year, out);
   if (format == 1) WriteSummaryCsv(by_year ? summaries.years : summaries.months, out);
   if (format == 2) WriteSummaryJson(summaries, run.file(), counts, out);
   return run.Finish(out);

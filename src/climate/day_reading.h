@@ -21,7 +21,6 @@ struct CalendarDate {
   static CalendarDate FromKey(std::int32_t key) {
     return {key / 10000, key / 100 % 100, key % 100};
   }
-  friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
 };
 
 // The text without blanks before and after it.

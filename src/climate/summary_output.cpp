@@ -54,10 +54,10 @@ struct ReportColumn {
 
 // clang-format off
 constexpr std::array<ReportColumn, 14> kReportColumns = {{
-    {4, "", "Mon", true}, {4, "", "Days"},
+    {4, "", "Mon", true}, {5, "", "Days"},
     {6, "Mean", "high"}, {6, "Mean", "low"}, {6, "Daily", "mean"},
     {6, "Max", "high"}, {6, "", "day", true}, {6, "Min", "low"}, {6, "", "day", true},
-    {6, "Heat", "dd"}, {6, "Cool", "dd"},
+    {5, "Heat", "dd"}, {5, "Cool", "dd"},
     {7, "Precip", "inches"}, {5, "Rain", "days"}, {5, "Snow", "days"},
 }};
 // clang-format on
@@ -113,10 +113,11 @@ std::string DayOf(const Extreme& extreme, bool whole_year) {
                     : std::to_string(extreme.date.day);
 }
 
-std::string ReportLine(const PeriodFigures& p) {
+// The line of one entry, named by `label` in its first column.
+std::string ReportLine(const PeriodFigures& p, std::string_view label) {
   const bool whole_year = p.month == 0;
   std::array<std::string, kReportColumns.size()> texts;
-  texts[kMonthColumn] = whole_year ? "Year" : MonthName(p.month, 3);
+  texts[kMonthColumn] = label;
   texts[kDaysColumn] = std::to_string(p.days);
   texts[kHighMeanColumn] = Figure(p.high_mean.Value(), 1);
   texts[kLowMeanColumn] = Figure(p.low_mean.Value(), 1);
@@ -133,29 +134,38 @@ std::string ReportLine(const PeriodFigures& p) {
   return ReportRow(texts);
 }
 
-std::string ReportHeading() {
+// The two heading rows; `period` names the first column.
+std::string ReportHeading(std::string_view period) {
   std::array<std::string, kReportColumns.size()> upper, lower;
   for (std::size_t i = 0; i < kReportColumns.size(); ++i) {
     upper[i] = kReportColumns[i].upper;
     lower[i] = kReportColumns[i].lower;
   }
+  lower[kMonthColumn] = period;
   return ReportRow(upper) + ReportRow(lower);
 }
 
 constexpr std::string_view kReportLegend =
     "Temperatures in degrees F, means over the days with a reading; the day of\n"
-    "the highest and lowest is month/day on the year's line. Heat and cool: degree\n"
+    "the highest and lowest is month/day on a year's line. Heat and cool: degree\n"
     "days from 65 F. Rain: days of 0.01 inch or more; a trace adds none. Snow:\n"
     "days the precipitation was snow. --: no day of the period has the reading.\n";
 
 void WriteYear(std::span<const PeriodFigures> months, const PeriodFigures& year,
                std::string_view file, TextOutput& out) {
   out << "Climate summary for " << std::to_string(year.year) << ", ";
-  out << file << "\n\n" << ReportHeading() << "\n";
+  out << file << "\n\n" << ReportHeading("Mon") << "\n";
   for (const PeriodFigures& month : months) {
-    if (month.year == year.year) out << ReportLine(month);
+    if (month.year == year.year) out << ReportLine(month, MonthName(month.month, 3));
   }
-  out << "\n" << ReportLine(year) << "\n" << kReportLegend;
+  out << "\n" << ReportLine(year, "Year") << "\n" << kReportLegend;
+}
+
+// One line a year, for comparing them.
+void WriteYears(std::span<const PeriodFigures> years, std::string_view file, TextOutput& out) {
+  out << "Climate summary by year, " << file << "\n\n" << ReportHeading("Year") << "\n";
+  for (const PeriodFigures& year : years) out << ReportLine(year, std::to_string(year.year));
+  out << "\n" << kReportLegend;
 }
 
 }  // namespace
@@ -216,11 +226,13 @@ void WriteSummaryCsv(std::span<const PeriodFigures> entries, TextOutput& out) {
 }
 
 void WriteSummaryReport(const Summaries& summaries, std::string_view file,
-                        const SummaryCounts& counts, TextOutput& out) {
+                        const SummaryCounts& counts, bool by_year, TextOutput& out) {
   if (summaries.years.empty()) {
     out << "No day of " << file << " falls in the period asked for.\n";
+  } else if (by_year) {
+    WriteYears(summaries.years, file, out);
   }
-  for (std::size_t i = 0; i < summaries.years.size(); ++i) {
+  for (std::size_t i = 0; !by_year && i < summaries.years.size(); ++i) {
     if (i) out << "\n\n";
     WriteYear(summaries.months, summaries.years[i], file, out);
   }

@@ -16,9 +16,9 @@ struct SummaryCounts {
 
 // `file` is the diary's name as the command line gave it, shown unchanged.
 // For each year a title, a line per month and a line for the year, in 79
-// columns.
+// columns; `by_year`, one table with a line per year.
 void WriteSummaryReport(const Summaries& summaries, std::string_view file,
-                        const SummaryCounts& counts, TextOutput& out);
+                        const SummaryCounts& counts, bool by_year, TextOutput& out);
 // A header of the figure keys, then one row per entry of `entries`.
 void WriteSummaryCsv(std::span<const PeriodFigures> entries, TextOutput& out);
 void WriteSummaryJson(const Summaries& summaries, std::string_view file,

@@ -35,9 +35,9 @@ void TextOutput::Stored(std::string_view text) {
 }
 
 bool TextOutput::Flush() {
-  if (!failed_ && !buffer_.empty()) failed_ = !sink_.Write(buffer_);
+  if (failure_ == 0 && !buffer_.empty()) failure_ = sink_.Write(buffer_);
   buffer_.clear();
-  return !failed_;
+  return failure_ == 0;
 }
 
 std::string Utf8(std::string_view text) {

@@ -11,8 +11,9 @@ namespace nimbrel {
 class TextSink {
  public:
   virtual ~TextSink() = default;
-  // False when the text could not be written; the command then stops.
-  virtual bool Write(std::string_view text) = 0;
+  // Writes all of `text`: 0, or the errno value of the failure, after
+  // which nothing more is written.
+  virtual int Write(std::string_view text) = 0;
 };
 
 class TextOutput {
@@ -22,7 +23,7 @@ class TextOutput {
   TextOutput(const TextOutput&) = delete;
   TextOutput& operator=(const TextOutput&) = delete;
 
-  // ASCII text of the program's own.
+  // Text of the program's own, or as the command line gave it.
   TextOutput& operator<<(std::string_view text) {
     buffer_.append(text);
     if (buffer_.size() >= kPiece) Flush();
@@ -32,18 +33,18 @@ class TextOutput {
   void Stored(std::string_view text);
   // False once a write has failed.
   bool Flush();
+  // The errno value of the write that failed, or 0.
+  int failure() const { return failure_; }
 
-  // The buffer itself, for writers that build their lines in place.
-  std::string& buffer() { return buffer_; }
+ private:
   void Filled() {
     if (buffer_.size() >= kPiece) Flush();
   }
 
- private:
   static constexpr std::size_t kPiece = 64 * 1024;
   TextSink& sink_;
   std::string buffer_;
-  bool failed_ = false;
+  int failure_ = 0;
 };
 
 // `text` in code page 437 as UTF-8.

@@ -1,5 +1,6 @@
 #include "shell/climate_host.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,34 +16,30 @@ namespace {
 class DescriptorSink : public TextSink {
  public:
   explicit DescriptorSink(int fd) : fd_(fd) {}
-  bool Write(std::string_view text) override {
+  int Write(std::string_view text) override {
     while (!text.empty()) {
       const ssize_t n = ::write(fd_, text.data(), text.size());
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;
+      if (n < 0) return errno;
+      if (n == 0) return ENOSPC;
       text.remove_prefix(static_cast<std::size_t>(n));
     }
-    return true;
+    return 0;
   }
 
- private:
+ protected:
   int fd_;
 };
 
-// A new file, written from its start and made safe on the disk at the end.
-class FileSink : public TextSink {
+// A file the command writes, such as a chart, at exactly the path given:
+// an existing file of that name is replaced, one whose name differs only
+// in case is left alone.
+class NewFile : public DescriptorSink {
  public:
-  explicit FileSink(std::unique_ptr<OpenFile> file) : file_(std::move(file)) {}
-  ~FileSink() override { file_->Sync(); }
-  bool Write(std::string_view text) override {
-    if (file_->WriteAt(written_, text) != 0) return false;
-    written_ += text.size();
-    return true;
-  }
-
- private:
-  std::unique_ptr<OpenFile> file_;
-  std::uint64_t written_ = 0;
+  using DescriptorSink::DescriptorSink;
+  ~NewFile() override { ::close(fd_); }
+  NewFile(const NewFile&) = delete;
+  NewFile& operator=(const NewFile&) = delete;
 };
 
 }  // namespace
@@ -57,14 +54,12 @@ std::unique_ptr<RecordSource> StandardClimateHost::OpenDiary(std::string_view pa
 
 std::unique_ptr<TextSink> StandardClimateHost::CreateFile(std::string_view path,
                                                           std::string& reason) {
-  std::unique_ptr<OpenFile> file;
-  int failure = files_.Open(path, OpenMode::kCreateOrOpen, file);
-  if (failure == 0) failure = file->Truncate(0);
-  if (failure != 0) {
-    reason = std::strerror(failure);
+  const int fd = ::open(std::string(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    reason = std::strerror(errno);
     return nullptr;
   }
-  return std::make_unique<FileSink>(std::move(file));
+  return std::make_unique<NewFile>(fd);
 }
 
 TextSink& StandardClimateHost::StandardOutput() {

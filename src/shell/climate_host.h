@@ -1,5 +1,6 @@
 // The climate commands' outside world on the real system: the diary read
-// through the host's files, the standard streams, files to write.
+// through the host's files (so its name is found in any case), the
+// standard streams, and new files written at the path given.
 #pragma once
 
 #include "climate/climate_command.h"

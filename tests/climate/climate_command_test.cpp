@@ -30,9 +30,9 @@ class ListedRecords : public RecordSource {
 
 class StringSink : public TextSink {
  public:
-  bool Write(std::string_view text) override {
+  int Write(std::string_view text) override {
     text_ += text;
-    return true;
+    return 0;
   }
   std::string text_;
 };
@@ -41,9 +41,9 @@ class StringSink : public TextSink {
 class TextInto : public TextSink {
  public:
   explicit TextInto(std::string& text) : text_(text) {}
-  bool Write(std::string_view text) override {
+  int Write(std::string_view text) override {
     text_ += text;
-    return true;
+    return 0;
   }
 
  private:
@@ -212,19 +212,36 @@ TEST(ClimateSummary, YearAndMonthKeepOnlyThosePeriods) {
   EXPECT_NE(json.find("\"years\": [\n    {\"year\": 1993, \"days\": 4,"), std::string::npos);
 }
 
-TEST(ClimateSummary, TheReportFitsEightyColumns) {
+TEST(ClimateSummary, TheReportByMonthAndByYearFitsEightyColumns) {
   MemoryHost host;
   host.records = kSampleDiary;
   EXPECT_EQ(RunSummary({}, host), kDoneStatus);
-  const std::string& report = host.output.text_;
+  const std::string report = host.output.text_;
   EXPECT_NE(report.find("Climate summary for 1993, weather.dat"), std::string::npos);
-  EXPECT_NE(report.find("\nJan    4  34.0  12.3  23.2  50.0 7      -5.0 8       126     0   1.75"),
-            std::string::npos)
+  EXPECT_NE(
+      report.find(
+          "\nJan     4  34.0  12.3  23.2  50.0 7      -5.0 8      126    0   1.75    2    1\n"),
+      std::string::npos)
       << report;
-  EXPECT_NE(report.find("\nYear   4"), std::string::npos);
-  std::size_t start = 0;
-  for (std::size_t end; (end = report.find('\n', start)) != std::string::npos; start = end + 1) {
-    EXPECT_LE(end - start, 79u) << report.substr(start, end - start);
+  EXPECT_NE(report.find("\nYear    4  34.0  12.3  23.2  50.0 1/7    -5.0 1/8    126"),
+            std::string::npos);
+  const std::vector<std::string_view> by_year = {"--by", "year"};
+  host.output.text_.clear();
+  EXPECT_EQ(RunSummary(by_year, host), kDoneStatus);
+  const std::string years = host.output.text_;
+  EXPECT_NE(years.find("\nYear Days  high"), std::string::npos) << years;
+  EXPECT_NE(
+      years.find(
+          "\n1969    1  95.0  75.0  85.0  95.0 7/4    75.0 7/4      0   20   0.10    1    0\n"),
+      std::string::npos)
+      << years;
+  EXPECT_NE(years.find("\n2068    1  91.0"), std::string::npos);
+  EXPECT_EQ(years.find("\nJan "), std::string::npos);
+  for (const std::string& text : {report, years}) {
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+      EXPECT_LE(end - start, 79u) << text.substr(start, end - start);
+    }
   }
 }
 

@@ -59,7 +59,7 @@ TEST(ClimateEndToEnd, SummaryReportOfTheDiaryFoundInAnyCase) {
       << run.standard_output;
   EXPECT_NE(
       run.standard_output.find(
-          "\nDec    3  37.0  29.5  35.5  52.0 25     21.0 26       59     0   0.40    1    1\n"),
+          "\nDec     3  37.0  29.5  35.5  52.0 25     21.0 26      59    0   0.40    1    1\n"),
       std::string::npos)
       << run.standard_output;
 }
@@ -102,6 +102,12 @@ TEST(ClimateEndToEnd, ChartWritesAnSvgFile) {
   const std::string svg((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   EXPECT_TRUE(svg.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg "));
   EXPECT_TRUE(svg.ends_with("</svg>\n"));
+  const PlainRun to_output = RunIn(folder.path(), {"chart", "--year=1993"});
+  EXPECT_EQ(to_output.exit_status, 0);
+  EXPECT_EQ(to_output.standard_output, svg);
+  const PlainRun nowhere = RunIn(folder.path(), {"chart", "--year", "93", "--output", "no/93.svg"});
+  EXPECT_EQ(nowhere.exit_status, 1);
+  EXPECT_EQ(nowhere.standard_error, "nimbrel: no/93.svg: No such file or directory\n");
 }
 
 TEST(ClimateEndToEnd, ACutShortEndIsReportedAfterTheRecordsBeforeIt) {

@@ -1,0 +1,131 @@
+// Runs the diary's commands over arbitrary bytes as "weather.dat", read
+// through the real record reader from files in memory, and checks that:
+// - every command ends done (0) or with the file's problem (1), never more;
+// - the summary counts the records the export writes;
+// - everything written is UTF-8 without control bytes but for line ends
+//   (and the CSV's quoted CR and LF), so a terminal, a spreadsheet or an
+//   XML reader takes it;
+// - each line of the report fits 79 columns.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "climate/climate_command.h"
+#include "climate/diary_records.h"
+#include "support/memory_files.h"
+
+#define REQUIRE(promise) ((promise) ? void() : Broken(#promise, __LINE__))
+
+namespace {
+
+using nimbrel::ClimateHost;
+using nimbrel::RecordSource;
+using nimbrel::TextSink;
+using nimbrel::testing::MemoryFiles;
+
+[[noreturn]] void Broken(const char* promise, int line) {
+  std::fprintf(stderr, "broken promise at line %d: %s\n", line, promise);
+  std::abort();
+}
+
+class TextInto : public TextSink {
+ public:
+  explicit TextInto(std::string& text) : text_(text) {}
+  int Write(std::string_view text) override {
+    text_ += text;
+    return 0;
+  }
+
+ private:
+  std::string& text_;
+};
+
+class FuzzHost : public ClimateHost {
+ public:
+  explicit FuzzHost(MemoryFiles& files) : files_(files), output_(written) {}
+  std::unique_ptr<RecordSource> OpenDiary(std::string_view path, std::string& reason) override {
+    return nimbrel::OpenDiaryRecords(files_, path, reason);
+  }
+  std::unique_ptr<TextSink> CreateFile(std::string_view, std::string&) override {
+    return std::make_unique<TextInto>(written);
+  }
+  TextSink& StandardOutput() override { return output_; }
+  void Complain(std::string_view line) override { complaints += line; }
+
+  std::string written;
+  std::string complaints;
+
+ private:
+  MemoryFiles& files_;
+  TextInto output_;
+};
+
+// Whether `text` is UTF-8 whose only control bytes are line ends.
+bool PlainUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80) {
+      if ((byte < 0x20 && byte != '\n' && byte != '\r') || byte == 0x7F) return false;
+      ++i;
+      continue;
+    }
+    const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+struct Run {
+  int status;
+  std::string written;
+};
+
+Run RunCommand(int (*command)(std::span<const std::string_view>, ClimateHost&),
+               std::vector<std::string_view> arguments, MemoryFiles& files) {
+  FuzzHost host(files);
+  const int status = command(arguments, host);
+  REQUIRE(status == 0 || status == 1);
+  REQUIRE(PlainUtf8(host.written));
+  return {status, host.written};
+}
+
+std::size_t Count(std::string_view text, std::string_view part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos;
+       at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  MemoryFiles files;
+  files.Put("weather.dat", std::string(reinterpret_cast<const char*>(data), size));
+
+  const Run report = RunCommand(nimbrel::RunSummary, {}, files);
+  std::size_t start = 0;
+  for (std::size_t end; (end = report.written.find('\n', start)) != std::string::npos;
+       start = end + 1) {
+    REQUIRE(end - start <= 79);
+  }
+  RunCommand(nimbrel::RunSummary, {"--format", "csv", "--by", "year"}, files);
+  const Run json = RunCommand(nimbrel::RunSummary, {"--format", "json"}, files);
+  const Run exported = RunCommand(nimbrel::RunExport, {"--format", "json"}, files);
+  REQUIRE(json.status == exported.status);
+  // Each record is one object whose number is written as "record": N.
+  const std::size_t records = Count(exported.written, "{\"record\": ");
+  REQUIRE(json.written.find("\"records\": " + std::to_string(records) + ",") != std::string::npos);
+  RunCommand(nimbrel::RunExport, {}, files);
+  RunCommand(nimbrel::RunChart, {"--year", "93"}, files);
+  return 0;
+}
