@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "diary/diary_samples.h"
+#include "support/screen_expect.h"
 #include "support/screen_text.h"
 #include "support/test_rig.h"
 
@@ -14,7 +15,10 @@ namespace {
 using testing::DayFields;
 using testing::FileOp;
 using testing::kChristmas;
+using testing::kTitleFrameColours;
+using testing::kTitleFrameRows;
 using testing::Row;
+using testing::ScreenIs;
 using testing::ScriptExhausted;
 using testing::StoredLine;
 using testing::TestRig;
@@ -47,12 +51,28 @@ TEST(AddDayScreen, FirstVisitShowsTheHeadingAndTwoDashes) {
   TestRig rig;
   DiaryState state;
   const Screen& screen = ScreenAtNextQuestion(rig, state, "");
-  EXPECT_EQ(Row(screen, 11), At25("Add Weather Stats..."));
-  EXPECT_EQ(Row(screen, 12), At25("Type 'Q' to quit"));
-  EXPECT_EQ(Row(screen, 14), At25("Last date entered was --"));
-  EXPECT_EQ(Row(screen, 16), At25("Month :"));
-  for (int row : {7, 8, 9, 10, 13, 15, 17, 18}) EXPECT_EQ(Row(screen, row), "") << row;
-  EXPECT_EQ(testing::Foregrounds(screen, 14).substr(24, 24), std::string(24, '1'));
+  EXPECT_TRUE(ScreenIs(screen, kTitleFrameRows + R"(
+
+
+
+
+                        Add Weather Stats...
+                        Type 'Q' to quit
+
+                        Last date entered was --
+
+                        Month :)",
+                       kTitleFrameColours + R"(
+
+
+
+
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb)"));
 }
 
 struct QuestionCase {

@@ -3,6 +3,7 @@
 #include "diary/diary.h"
 #include "diary/menu_box.h"
 #include "shell/start_up.h"
+#include "support/screen_expect.h"
 #include "support/screen_text.h"
 #include "support/test_rig.h"
 
@@ -10,15 +11,11 @@ namespace nimbrel {
 namespace {
 
 using testing::Foregrounds;
+using testing::kTitleFrameRows;
 using testing::Row;
+using testing::ScreenIs;
 using testing::ScreenText;
 using testing::TestRig;
-
-std::string From30(std::string_view text) {
-  return std::string(29, ' ') + std::string(text);
-}
-
-const std::string kRule = From30("──────────────────────");
 
 TEST(DiaryMenu, TwelveLinesUnderTheFrame) {
   TestRig rig;
@@ -26,28 +23,26 @@ TEST(DiaryMenu, TwelveLinesUnderTheFrame) {
   rig.host.Type("5");
   DiaryMenu(rig.services, state);
   const Screen& menu = rig.host.waits().at(0);
-  const std::string expected[] = {
-      From30(" Weather Database"),
-      From30(" Keep track of"),
-      From30(" your weather stats!"),
-      "",
-      kRule,
-      From30(" 1) Add Weather Stats"),
-      From30(" 2) Search by Month"),
-      From30(" 3) Search by Year"),
-      From30(" 4) Show All"),
-      From30(" 5) Quit"),
-      kRule,
-      From30(" Select a number"),
-  };
+  EXPECT_TRUE(ScreenIs(menu, kTitleFrameRows + R"(
+
+                              Weather Database
+                              Keep track of
+                              your weather stats!
+
+                             ──────────────────────
+                              1) Add Weather Stats
+                              2) Search by Month
+                              3) Search by Year
+                              4) Show All
+                              5) Quit
+                             ──────────────────────
+                              Select a number)"));
+  // The box is blue on white across its width, and white to the screen's
+  // edges.
   for (int row = 8; row <= 19; ++row) {
-    EXPECT_EQ(Row(menu, row), expected[row - 8]) << row;
     EXPECT_EQ(Foregrounds(menu, row).substr(29, 22), std::string(22, '1')) << row;
     EXPECT_EQ(testing::Backgrounds(menu, row), std::string(80, '7')) << row;
   }
-  EXPECT_EQ(Row(menu, 7), "");
-  EXPECT_EQ(Row(menu, 20), "");
-  EXPECT_EQ(menu.RowText(3).substr(15, 22), "Nimbrel - version 3.50");
 }
 
 TEST(DiaryMenu, OtherKeysAreDroppedSilently) {
@@ -70,7 +65,7 @@ TEST(DiaryMenu, QuitClearsTheScreen) {
   DiaryState state;
   rig.host.Type("5");
   DiaryMenu(rig.services, state);
-  for (int row = 1; row <= 24; ++row) EXPECT_EQ(Row(rig.screen(), row), "") << row;
+  EXPECT_TRUE(ScreenIs(rig.screen(), ""));
 }
 
 TEST(DiaryMenu, EveryVisitShowsTheSameMenu) {
@@ -98,11 +93,13 @@ TEST(MenuBox, PadsEveryRowToTheLongestLinePlusTwo) {
     EXPECT_EQ(testing::Backgrounds(rig.screen(), row).substr(74), "777777") << row;
     EXPECT_EQ(Foregrounds(rig.screen(), row).substr(74), "111111") << row;
   }
-  EXPECT_EQ(rig.screen().RowText(3).substr(74), " ab   ");
-  EXPECT_EQ(rig.screen().RowText(4).substr(74), std::string(6, '\xC4'));
-  EXPECT_EQ(Row(rig.screen(), 5), "");
-  EXPECT_EQ(rig.screen().RowText(6).substr(74), " abcd ");
-  EXPECT_EQ(Row(rig.screen(), 7), "");
+  EXPECT_TRUE(ScreenIs(rig.screen(), R"(
+
+
+                                                                           ab
+                                                                          ──────
+
+                                                                           abcd)"));
 }
 
 }  // namespace

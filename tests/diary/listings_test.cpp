@@ -10,6 +10,7 @@
 #include "diary/listing_line.h"
 #include "diary/record_line.h"
 #include "support/recording_faults.h"
+#include "support/screen_expect.h"
 #include "support/screen_text.h"
 #include "support/test_rig.h"
 
@@ -21,7 +22,10 @@ using testing::DayFields;
 using testing::FileOp;
 using testing::kChristmas;
 using testing::kSnowyDay;
+using testing::kTitleFrameColours;
+using testing::kTitleFrameRows;
 using testing::Row;
+using testing::ScreenIs;
 using testing::ScriptExhausted;
 using testing::StoredLine;
 using testing::TestRig;
@@ -108,18 +112,36 @@ TEST(MonthListing, NoMatchShowsTheHeaderAndTheMessage) {
   rig.files.Put(kName, StoredLine(kChristmas) + StoredLine(kSnowyDay));
   DiaryState state;
   const Screen& screen = ScreenAtLastWait(rig, state, MonthListing, "7\r\r");
-  EXPECT_EQ(Row(screen, 11), At25(" Display by month"));
-  EXPECT_EQ(Row(screen, 12), At25("(Enter 'Q' to quit)"));
-  EXPECT_EQ(Row(screen, 14), At25("Month (1 - 12) : 7"));
-  EXPECT_EQ(Row(screen, 15), At25("Print a copy, y/N :"));
-  EXPECT_EQ(Row(screen, 16), kHeaderRow);
-  EXPECT_EQ(Row(screen, 17), "");
-  EXPECT_EQ(Row(screen, 18), At25("No match found for 7"));
-  EXPECT_EQ(Row(screen, 19), "");
-  EXPECT_EQ(Row(screen, 20), " Press any key for menu...");
-  EXPECT_EQ(screen.at(20, 2).fg, 0);
-  EXPECT_EQ(screen.at(18, 25).fg, 1);
-  EXPECT_EQ(screen.at(16, 2).fg, 1);
+  EXPECT_TRUE(ScreenIs(screen, kTitleFrameRows + R"(
+
+
+
+
+                         Display by month
+                        (Enter 'Q' to quit)
+
+                        Month (1 - 12) : 7
+                        Print a copy, y/N :
+ Date       High   Low   Baro     Dry   Wet   Precip   Snow?
+
+                        No match found for 7
+
+ Press any key for menu...)",
+                       kTitleFrameColours + R"(
+
+
+
+
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+
+kkkkkkkkkkkkkkkkkkkkkkkkkk)"));
   EXPECT_EQ(state.search_text, "7");
 }
 
@@ -171,8 +193,15 @@ TEST(MonthListing, KeyAfterTheListingAsksAgainUntilQ) {
   rig.files.Put(kName, StoredLine(kChristmas));
   DiaryState state;
   const Screen& again = ScreenAtLastWait(rig, state, MonthListing, "7\r\r ");
-  EXPECT_EQ(Row(again, 14), At25("Month (1 - 12) :"));
-  for (int row = 15; row <= 24; ++row) EXPECT_EQ(Row(again, row), "") << row;
+  EXPECT_TRUE(ScreenIs(again, kTitleFrameRows + R"(
+
+
+
+
+                         Display by month
+                        (Enter 'Q' to quit)
+
+                        Month (1 - 12) :)"));
   EXPECT_EQ(rig.files.open_count(), 0);
 
   for (std::string_view quit : {"q\r", "Q\r"}) {
@@ -200,26 +229,82 @@ TEST(MonthListing, FortyMatchesPauseAfterEveryNineteenLines) {
   EXPECT_THROW(MonthListing(rig.services, state), ScriptExhausted);
   const auto& waits = rig.host.waits();
   ASSERT_EQ(waits.size(), 7u);
-  for (int page = 0; page < 2; ++page) {
-    const Screen& pause = waits[3 + page];
-    EXPECT_EQ(Row(pause, 1), kHeaderRow) << page;
-    EXPECT_EQ(Row(pause, 2), "") << page;
-    for (int line = 0; line < 19; ++line) {
-      EXPECT_EQ(Row(pause, 3 + line), ShownRow(DayOfMonth("3", page * 19 + line + 1))) << page;
-    }
-    EXPECT_EQ(Row(pause, 22), "") << page;
-    EXPECT_EQ(Row(pause, 23), "  Press any key for more...") << page;
-    EXPECT_EQ(pause.at(23, 3).fg, 0);
-    EXPECT_EQ(Row(pause, 24), "") << page;
-  }
-  const Screen& end = waits[5];
-  EXPECT_EQ(Row(end, 18), kHeaderRow);
-  EXPECT_EQ(Row(end, 19), "");
-  EXPECT_EQ(Row(end, 20), ShownRow(DayOfMonth("3", 39)));
-  EXPECT_EQ(Row(end, 21), ShownRow(DayOfMonth("3", 40)));
-  EXPECT_EQ(Row(end, 22), "");
-  EXPECT_EQ(Row(end, 23), " Press any key for menu...");
-  EXPECT_EQ(end.at(20, 2).fg, 1);
+  // Each page keeps its header on the top row while it waits.
+  EXPECT_TRUE(ScreenIs(waits[3], R"(
+ Date       High   Low   Baro     Dry   Wet   Precip   Snow?
+
+ 3 -1 -93    52    38    30.12    45    40     0.0     ---
+ 3 -2 -93    52    38    30.12    45    40     0.0     ---
+ 3 -3 -93    52    38    30.12    45    40     0.0     ---
+ 3 -4 -93    52    38    30.12    45    40     0.0     ---
+ 3 -5 -93    52    38    30.12    45    40     0.0     ---
+ 3 -6 -93    52    38    30.12    45    40     0.0     ---
+ 3 -7 -93    52    38    30.12    45    40     0.0     ---
+ 3 -8 -93    52    38    30.12    45    40     0.0     ---
+ 3 -9 -93    52    38    30.12    45    40     0.0     ---
+ 3 -10-93    52    38    30.12    45    40     0.0     ---
+ 3 -11-93    52    38    30.12    45    40     0.0     ---
+ 3 -12-93    52    38    30.12    45    40     0.0     ---
+ 3 -13-93    52    38    30.12    45    40     0.0     ---
+ 3 -14-93    52    38    30.12    45    40     0.0     ---
+ 3 -15-93    52    38    30.12    45    40     0.0     ---
+ 3 -16-93    52    38    30.12    45    40     0.0     ---
+ 3 -17-93    52    38    30.12    45    40     0.0     ---
+ 3 -18-93    52    38    30.12    45    40     0.0     ---
+ 3 -19-93    52    38    30.12    45    40     0.0     ---
+
+  Press any key for more...)"));
+  EXPECT_TRUE(ScreenIs(waits[4], R"(
+ Date       High   Low   Baro     Dry   Wet   Precip   Snow?
+
+ 3 -20-93    52    38    30.12    45    40     0.0     ---
+ 3 -21-93    52    38    30.12    45    40     0.0     ---
+ 3 -22-93    52    38    30.12    45    40     0.0     ---
+ 3 -23-93    52    38    30.12    45    40     0.0     ---
+ 3 -24-93    52    38    30.12    45    40     0.0     ---
+ 3 -25-93    52    38    30.12    45    40     0.0     ---
+ 3 -26-93    52    38    30.12    45    40     0.0     ---
+ 3 -27-93    52    38    30.12    45    40     0.0     ---
+ 3 -28-93    52    38    30.12    45    40     0.0     ---
+ 3 -29-93    52    38    30.12    45    40     0.0     ---
+ 3 -30-93    52    38    30.12    45    40     0.0     ---
+ 3 -31-93    52    38    30.12    45    40     0.0     ---
+ 3 -32-93    52    38    30.12    45    40     0.0     ---
+ 3 -33-93    52    38    30.12    45    40     0.0     ---
+ 3 -34-93    52    38    30.12    45    40     0.0     ---
+ 3 -35-93    52    38    30.12    45    40     0.0     ---
+ 3 -36-93    52    38    30.12    45    40     0.0     ---
+ 3 -37-93    52    38    30.12    45    40     0.0     ---
+ 3 -38-93    52    38    30.12    45    40     0.0     ---
+
+  Press any key for more...)"));
+  // The last two lines follow the third header without a pause.
+  EXPECT_TRUE(ScreenIs(waits[5], R"(
+ 3 -26-93    52    38    30.12    45    40     0.0     ---
+ 3 -27-93    52    38    30.12    45    40     0.0     ---
+ 3 -28-93    52    38    30.12    45    40     0.0     ---
+ 3 -29-93    52    38    30.12    45    40     0.0     ---
+ 3 -30-93    52    38    30.12    45    40     0.0     ---
+ 3 -31-93    52    38    30.12    45    40     0.0     ---
+ 3 -32-93    52    38    30.12    45    40     0.0     ---
+ 3 -33-93    52    38    30.12    45    40     0.0     ---
+ 3 -34-93    52    38    30.12    45    40     0.0     ---
+ 3 -35-93    52    38    30.12    45    40     0.0     ---
+ 3 -36-93    52    38    30.12    45    40     0.0     ---
+ 3 -37-93    52    38    30.12    45    40     0.0     ---
+ 3 -38-93    52    38    30.12    45    40     0.0     ---
+
+  Press any key for more...
+
+
+ Date       High   Low   Baro     Dry   Wet   Precip   Snow?
+
+ 3 -39-93    52    38    30.12    45    40     0.0     ---
+ 3 -40-93    52    38    30.12    45    40     0.0     ---
+
+ Press any key for menu...)"));
+  for (int page : {3, 4}) EXPECT_EQ(waits[page].at(23, 3).fg, 0) << page;
+  EXPECT_EQ(waits[5].at(20, 2).fg, 1);
 }
 
 TEST(FullListing, EmptyFileShowsOnlyTheHeader) {
@@ -227,10 +312,11 @@ TEST(FullListing, EmptyFileShowsOnlyTheHeader) {
   rig.files.Put(kName, "");
   DiaryState state;
   const Screen& screen = ScreenAtLastWait(rig, state, FullListing, "\r");
-  EXPECT_EQ(Row(screen, 6).substr(0, 3), "╚");
-  EXPECT_EQ(Row(screen, 7), kHeaderRow);
-  for (int row : {8, 9, 11, 12}) EXPECT_EQ(Row(screen, row), "") << row;
-  EXPECT_EQ(Row(screen, 10), " Press any key for menu...");
+  EXPECT_TRUE(ScreenIs(screen, kTitleFrameRows + R"(
+ Date       High   Low   Baro     Dry   Wet   Precip   Snow?
+
+
+ Press any key for menu...)"));
 }
 
 TEST(FullListing, ShowsEveryRecordFromRow9AndKeepsTheLastOne) {

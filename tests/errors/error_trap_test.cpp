@@ -10,6 +10,7 @@
 #include "errors/error_table.h"
 #include "errors/host_errors.h"
 #include "forecast/city_config.h"
+#include "support/screen_expect.h"
 #include "support/screen_text.h"
 #include "support/test_rig.h"
 
@@ -17,6 +18,7 @@ namespace nimbrel {
 namespace {
 
 using testing::Row;
+using testing::ScreenIs;
 using testing::TestRig;
 
 TEST(ErrorTrap, GeneralScreenWithAMessageLine) {
@@ -25,23 +27,51 @@ TEST(ErrorTrap, GeneralScreenWithAMessageLine) {
   rig.host.Type(" ");
   EXPECT_THROW(rig.trap.Raise(27, 2930), ReturnToMainMenu);
   const Screen& s = rig.host.waits().at(0);
-  EXPECT_EQ(Row(s, 1), "");
-  EXPECT_EQ(Row(s, 2), "  ********  ERROR # 27   ********");
-  EXPECT_EQ(Row(s, 3), "");
-  EXPECT_EQ(Row(s, 4), "");
-  EXPECT_EQ(Row(s, 5), "  Out of paper...load paper into your printer");
+  // Drawn in the colours in force: the banner's blue on white.
+  EXPECT_TRUE(ScreenIs(s, R"(
+
+  ********  ERROR # 27   ********
+
+
+  Out of paper...load paper into your printer
+  and it's in line number 2930
+
+  If you cannot determine why the program errored out, please
+  report it as the README file that came with this program explains,
+  and tell what you were doing: describe the conditions that led
+  up to this error.  Note the error number, and the line number
+  of the above error.  I want to prevent this from happening again
+  so your help is much appreciated.  Thank You.
+
+
+
+
+Press any key to resume with program.)",
+                       R"(
+
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+
+
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+
+
+
+
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb)"));
+  EXPECT_EQ(s.at(24, 80).bg, 7);
+  // The blanks that end the location row and the fourth row of the advice.
   EXPECT_EQ(std::string(s.RowText(6)).substr(0, 31), "  and it's in line number 2930 ");
-  EXPECT_EQ(Row(s, 7), "");
-  EXPECT_EQ(Row(s, 8), "  If you cannot determine why the program errored out, please");
   EXPECT_EQ(std::string(s.RowText(11)).substr(0, 64),
             "  up to this error.  Note the error number, and the line number ");
-  EXPECT_EQ(Row(s, 13), "  so your help is much appreciated.  Thank You.");
-  for (int row = 14; row <= 17; ++row) EXPECT_EQ(Row(s, row), "") << row;
-  EXPECT_EQ(Row(s, 18), "Press any key to resume with program.");
   EXPECT_EQ(s.column(), 39);
-  // Drawn in the colours in force: the banner's blue on white.
-  EXPECT_EQ(s.at(2, 3).fg, 1);
-  EXPECT_EQ(s.at(24, 80).bg, 7);
 }
 
 TEST(ErrorTrap, GeneralScreenWithoutAMessageLine) {
@@ -59,16 +89,15 @@ TEST(ErrorTrap, FileNotFoundScreen) {
   TestRig rig;
   rig.host.Type(" ");
   EXPECT_THROW(rig.trap.Raise(53, 2001), ReturnToMainMenu);
-  const Screen& s = rig.host.waits().at(0);
-  EXPECT_EQ(Row(s, 2), "  ********  ERROR # 53   ********");
-  EXPECT_EQ(Row(s, 4),
-            "  File not found...you're missing one of the support files for this program.");
-  EXPECT_EQ(Row(s, 5),
-            "It could be WEATHER.DAT which holds your own weather data that you enter in.");
-  EXPECT_EQ(Row(s, 6), "If so, choose option number 1 to enter weather stats.");
-  EXPECT_EQ(Row(s, 7), "");
-  EXPECT_EQ(Row(s, 8), "  Press any key to continue...");
-  EXPECT_EQ(Row(s, 9), "");
+  EXPECT_TRUE(ScreenIs(rig.host.waits().at(0), R"(
+
+  ********  ERROR # 53   ********
+
+  File not found...you're missing one of the support files for this program.
+It could be WEATHER.DAT which holds your own weather data that you enter in.
+If so, choose option number 1 to enter weather stats.
+
+  Press any key to continue...)"));
 }
 
 TEST(ErrorTrap, DecisionsFollowTheTable) {
