@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       case 4:
         screen.SetColors(
-            {static_cast<std::uint8_t>(next() % 16), static_cast<std::uint8_t>(next() % 8), 0});
+            {static_cast<std::uint8_t>(next() % 16), static_cast<std::uint8_t>(next() % 8)});
         break;
       default:
         screen.Clear();
