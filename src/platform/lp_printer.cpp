@@ -1,6 +1,7 @@
 #include "platform/lp_printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -9,7 +10,9 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -25,6 +28,8 @@ namespace {
 // How long a spooler whose input has closed gets to report why it ended.
 constexpr int kEndWaitSteps = 200;
 constexpr long kEndWaitStepNanoseconds = 10'000'000;
+
+enum class Handover { kDone, kClosed, kTimedOut };
 
 // One line for the spooler: UTF-8 with its CR LF. Every byte prints as its
 // glyph, as on the screen, so the paper gets no control codes.
@@ -57,14 +62,30 @@ std::optional<std::string> FindSpooler(std::string_view search_path) {
   return std::nullopt;
 }
 
-bool SendAll(int socket, std::string_view bytes) {
+using Clock = std::chrono::steady_clock;
+
+// The milliseconds left before `deadline`, at least 0.
+int MillisecondsLeft(Clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+  return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+}
+
+// Hands `bytes` to the spooler, waiting for it to take them until `deadline`.
+Handover SendAll(int socket, std::string_view bytes, Clock::time_point deadline) {
   while (!bytes.empty()) {
-    const ssize_t sent = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    if (sent < 0 && errno == EINTR) continue;
-    if (sent <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(sent));
+    const ssize_t sent = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (sent > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(sent));
+    } else if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      const int left = MillisecondsLeft(deadline);
+      if (left == 0) return Handover::kTimedOut;
+      pollfd ready{socket, POLLOUT, 0};
+      ::poll(&ready, 1, left);
+    } else if (sent == 0 || errno != EINTR) {
+      return Handover::kClosed;
+    }
   }
-  return true;
+  return Handover::kDone;
 }
 
 bool EndedWell(int status) {
@@ -76,6 +97,18 @@ int WaitForEnd(pid_t process) {
   while (::waitpid(process, &status, 0) < 0 && errno == EINTR) {
   }
   return status;
+}
+
+// The spooler's status once it has ended, or nothing when it is still running
+// at `deadline`.
+std::optional<int> WaitForEndUntil(pid_t process, Clock::time_point deadline) {
+  const timespec step{0, kEndWaitStepNanoseconds};
+  for (;;) {
+    int status = 0;
+    if (::waitpid(process, &status, WNOHANG) == process) return status;
+    if (Clock::now() >= deadline) return std::nullopt;
+    ::nanosleep(&step, nullptr);
+  }
 }
 
 // Starts `program` with its standard input on `input` and its output and
@@ -118,7 +151,8 @@ std::string StartupPath() {
 
 LpPrinter::LpPrinter() : LpPrinter(StartupPath()) {}
 
-LpPrinter::LpPrinter(std::string search_path) : search_path_(std::move(search_path)) {}
+LpPrinter::LpPrinter(std::string search_path, std::chrono::milliseconds answer_time)
+    : search_path_(std::move(search_path)), answer_time_(answer_time) {}
 
 LpPrinter::~LpPrinter() {
   CancelCopy();
@@ -144,7 +178,15 @@ PrinterFailure LpPrinter::BeginCopy() {
 
 PrinterFailure LpPrinter::PrintLine(std::string_view cp437) {
   if (input_ < 0) return refused_ ? PrinterFailure::kUnavailable : PrinterFailure::kLineLost;
-  if (SendAll(input_, SpoolerLine(cp437))) return PrinterFailure::kNone;
+  switch (SendAll(input_, SpoolerLine(cp437), Clock::now() + answer_time_)) {
+    case Handover::kDone:
+      return PrinterFailure::kNone;
+    case Handover::kTimedOut:
+      CancelCopy();
+      return PrinterFailure::kTimedOut;
+    case Handover::kClosed:
+      break;
+  }
   CloseInput();
   return SpoolerRefusedJob() ? PrinterFailure::kUnavailable : PrinterFailure::kLineLost;
 }
@@ -152,7 +194,12 @@ PrinterFailure LpPrinter::PrintLine(std::string_view cp437) {
 PrinterFailure LpPrinter::FinishCopy() {
   CloseInput();
   if (spooler_ != 0) {
-    refused_ = !EndedWell(WaitForEnd(spooler_));
+    const std::optional<int> status = WaitForEndUntil(spooler_, Clock::now() + answer_time_);
+    if (!status) {
+      CancelCopy();
+      return PrinterFailure::kTimedOut;
+    }
+    refused_ = !EndedWell(*status);
     spooler_ = 0;
   }
   return refused_ ? PrinterFailure::kUnavailable : PrinterFailure::kNone;

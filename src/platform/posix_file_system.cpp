@@ -111,20 +111,29 @@ int OpenFlags(OpenMode mode) {
   return mode == OpenMode::kRead ? O_RDONLY | O_CLOEXEC : O_RDWR | O_CLOEXEC;
 }
 
+// Opens without waiting: a FIFO in the file's place would otherwise hold the
+// program, deaf to every key and signal, until something wrote to it. The
+// file then reads and writes as any other.
+int OpenAtOnce(const std::string& path, int flags, mode_t mode = 0) {
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK, mode);
+  if (fd >= 0) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
 }  // namespace
 
 int PosixFileSystem::Open(std::string_view name, OpenMode mode, std::unique_ptr<OpenFile>& file) {
   std::string path(name);
-  int fd = ::open(path.c_str(), OpenFlags(mode));
+  int fd = OpenAtOnce(path, OpenFlags(mode));
   bool created = false;
   if (fd < 0 && errno == ENOENT) {
     if (auto other = NameInOtherCase(path)) {
-      fd = ::open(other->c_str(), OpenFlags(mode));
+      fd = OpenAtOnce(*other, OpenFlags(mode));
     } else if (mode == OpenMode::kCreateOrOpen) {
-      fd = ::open(path.c_str(), OpenFlags(mode) | O_CREAT | O_EXCL, 0666);
+      fd = OpenAtOnce(path, OpenFlags(mode) | O_CREAT | O_EXCL, 0666);
       created = fd >= 0;
       // Made meanwhile by another program: open the one it made.
-      if (fd < 0 && errno == EEXIST) fd = ::open(path.c_str(), OpenFlags(mode));
+      if (fd < 0 && errno == EEXIST) fd = OpenAtOnce(path, OpenFlags(mode));
     } else {
       errno = ENOENT;
     }

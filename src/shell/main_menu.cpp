@@ -1,10 +1,13 @@
 #include "shell/main_menu.h"
 
+#include <new>
 #include <string>
 
 #include "common/shared_screens.h"
 #include "console/colors.h"
+#include "console/error_codes.h"
 #include "shell/dispatch.h"
+#include "shell/locations.h"
 
 namespace nimbrel {
 
@@ -25,6 +28,15 @@ constexpr MenuRow kMenuRows[] = {
     {19, "<A>dd/Search Database", "<S>now Level"},
     {21, "<Q>uit", ""},
 };
+
+// A command that ran out of memory has given it all back as it unwound; the
+// error trap says so, and the menu comes back.
+void ReportOutOfMemory(FaultSink& faults) {
+  try {
+    faults.Raise(error::kOutOfMemory, location::kCommandOutOfMemory);
+  } catch (const ReturnToMainMenu&) {
+  }
+}
 
 }  // namespace
 
@@ -54,6 +66,8 @@ void MainMenuTop(ProgramState& state) {
       if (Dispatch(menu_key, state) == AfterCommand::kQuit) return;
     } catch (const ReturnToMainMenu&) {
       // The error trap abandoned the command; the menu is drawn afresh.
+    } catch (const std::bad_alloc&) {
+      ReportOutOfMemory(state.services.faults);
     }
   }
 }

@@ -11,13 +11,15 @@
 #include "console/locations.h"
 #include "diary/locations.h"
 #include "forecast/locations.h"
+#include "shell/locations.h"
 
 namespace nimbrel {
 namespace {
 
 TEST(Locations, EveryStepHasANumberOfItsOwn) {
   const std::span<const int> lists[] = {location::kConsoleLocations, location::kForecastLocations,
-                                        location::kCalculatorLocations, location::kDiaryLocations};
+                                        location::kCalculatorLocations, location::kDiaryLocations,
+                                        location::kShellLocations};
   std::map<int, int> seen;  // location number -> how many steps carry it
   for (std::span<const int> list : lists) {
     for (int number : list) {

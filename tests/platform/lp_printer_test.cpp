@@ -1,6 +1,7 @@
 #include "platform/lp_printer.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -168,6 +169,42 @@ TEST_F(FakeSpooler, ACancelledCopyIsNeverHandedOn) {
     EXPECT_EQ(printer.PrintLine("abandoned as the program ends"), PrinterFailure::kNone);
   }
   EXPECT_FALSE(fs::exists(folder_ / "lp.out"));
+}
+
+// A spooler that stalls, taking no input or never ending, times out after
+// its answer time; the copy is dropped and the stalled spooler stopped.
+TEST_F(FakeSpooler, AStalledSpoolerTimesOutAndIsStopped) {
+  constexpr std::chrono::milliseconds kAnswerTime{200};
+  struct Stall {
+    const char* lp;
+    bool stalls_on_lines;
+  };
+  const Stall stalls[] = {
+      {"echo $$ > \"$0.pid\"\nexec /bin/sleep 60\n", true},
+      {"echo $$ > \"$0.pid\"\n/bin/cat > /dev/null\nexec /bin/sleep 60\n", false},
+  };
+  for (const Stall& stall : stalls) {
+    SCOPED_TRACE(stall.lp);
+    fs::remove(folder_ / "lp.pid");
+    InstallLp(folder_, stall.lp);
+    LpPrinter printer(folder_.string(), kAnswerTime);
+    ASSERT_EQ(printer.BeginCopy(), PrinterFailure::kNone);
+    ASSERT_TRUE(AwaitFile("lp.pid"));
+    const auto start = std::chrono::steady_clock::now();
+    PrinterFailure failure = PrinterFailure::kNone;
+    const std::string line(1000, 'x');
+    for (int i = 0; i < 10'000 && failure == PrinterFailure::kNone; ++i) {
+      failure = printer.PrintLine(line);
+    }
+    if (!stall.stalls_on_lines) {
+      EXPECT_EQ(failure, PrinterFailure::kNone);
+      failure = printer.FinishCopy();
+    }
+    EXPECT_EQ(failure, PrinterFailure::kTimedOut);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    const pid_t spooler = std::stoi(Read("lp.pid"));
+    EXPECT_NE(::kill(spooler, 0), 0) << "the stalled spooler still runs";
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "shell/start_up.h"
 #include "support/screen_expect.h"
 #include "support/screen_text.h"
@@ -149,6 +151,32 @@ TEST(MainMenu, ScanKeysAndTheZeroCharacterAreRefused) {
   rig.host.Type("q");
   StartUp(rig.host, rig.printer, rig.files);
   EXPECT_EQ(rig.host.bells(), 7);
+  EXPECT_EQ(Row(rig.host.shown(), 2), " Thank you for using Nimbrel!");
+}
+
+// Files whose every opening runs out of memory, as reading a diary line that
+// never ends would.
+class FilesOutOfMemory final : public FileSystem {
+ public:
+  int Open(std::string_view, OpenMode, std::unique_ptr<OpenFile>&) override {
+    throw std::bad_alloc();
+  }
+};
+
+TEST(MainMenu, ACommandThatRunsOutOfMemoryShowsErrorSevenAndTheMenuAgain) {
+  TestRig rig;
+  FilesOutOfMemory files;
+  rig.host.Type(" a4\r");  // the diary listed in full, not printed
+  rig.host.Type(" q");     // a key for the error screen, then quit
+  StartUp(rig.host, rig.printer, files);
+  bool error_shown = false;
+  for (const Screen& wait : rig.host.waits()) {
+    if (Row(wait, 2) != "  ********  ERROR # 7   ********") continue;
+    error_shown = true;
+    EXPECT_EQ(Row(wait, 5), "  Out of memory...this program requires a minimum of 384 k");
+    EXPECT_EQ(Row(wait, 6), "  and it's in line number 1010");
+  }
+  EXPECT_TRUE(error_shown);
   EXPECT_EQ(Row(rig.host.shown(), 2), " Thank you for using Nimbrel!");
 }
 
