@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,11 +19,15 @@ constexpr double kRight = 890;
 constexpr double kTop = 70;
 constexpr double kBottom = 460;
 
+// Each scale is marked every 10 degrees and every half inch, or in steps
+// of 1, 2 or 5 times a power of ten that keep it to about this many marks,
+// however far apart the diary's readings lie.
 constexpr double kDegreeStep = 10;
+constexpr double kInchStep = 0.5;
+constexpr double kMostMarks = 16;
 // The precipitation bars take the lower part of the plot: its scale runs
 // to this many times the wettest day.
 constexpr double kPrecipHeadroom = 2.5;
-constexpr double kInchStep = 0.5;
 
 constexpr std::string_view kHighColour = "#c0392b";
 constexpr std::string_view kLowColour = "#2e6bb5";
@@ -31,17 +36,44 @@ constexpr std::string_view kPrecipColour = "#3c9a5f";
 // The chart's scales: degrees on the left, inches on the right.
 struct Scales {
   int days_in_year = 365;
-  double degrees_low = 0, degrees_high = 100;
-  double inches_high = 1;
+  double degrees_low = 0, degrees_high = 100, degree_step = kDegreeStep;
+  double inches_high = 1, inch_step = kInchStep;
 
   double X(int day_of_year) const {
     return kLeft + (day_of_year + 0.5) * (kRight - kLeft) / days_in_year;
   }
+  // Halves first and the share before the height, so that readings near the
+  // largest number still give a place on the plot.
   double DegreesY(double degrees) const {
-    return kBottom - (degrees - degrees_low) * (kBottom - kTop) / (degrees_high - degrees_low);
+    return kBottom - (degrees / 2 - degrees_low / 2) / (degrees_high / 2 - degrees_low / 2) *
+                         (kBottom - kTop);
   }
-  double InchesY(double inches) const { return kBottom - inches * (kBottom - kTop) / inches_high; }
+  double InchesY(double inches) const { return kBottom - inches / inches_high * (kBottom - kTop); }
 };
+
+// The step of a scale that spans `span` (halved, as DegreesY takes it): the
+// least step, or the first of 1, 2, 5 times a power of ten that keeps it to
+// kMostMarks marks.
+double StepFor(double half_span, double least) {
+  const double rough = half_span / kMostMarks * 2;
+  if (!(rough > least)) return least;
+  const double power = std::pow(10.0, std::floor(std::log10(rough)));
+  for (const double nice : {1.0, 2.0, 5.0}) {
+    if (nice * power >= rough) return nice * power;
+  }
+  return 10 * power;
+}
+
+// How many whole steps from `low` to `high`.
+int StepsBetween(double low, double high, double step) {
+  return static_cast<int>(std::floor(high / step - low / step + 1e-6));
+}
+
+// A scale's end, kept to a number when rounding it out would pass the largest.
+double Finite(double end) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  return std::clamp(end, -kLargest, kLargest);
+}
 
 // The days of one year by their place in it; a day with no record is empty.
 using YearDays = std::vector<std::optional<DayFigures>>;
@@ -96,11 +128,15 @@ Scales ScalesFor(const YearDays& days, int year) {
     if (day->precip) wettest = std::max(wettest, *day->precip);
   }
   if (coldest) {
-    scales.degrees_low = std::floor(*coldest / kDegreeStep) * kDegreeStep;
-    scales.degrees_high = std::ceil(*warmest / kDegreeStep) * kDegreeStep;
-    if (scales.degrees_high <= scales.degrees_low) scales.degrees_high += kDegreeStep;
+    const double step = StepFor(*warmest / 2 - *coldest / 2, kDegreeStep);
+    scales.degree_step = step;
+    scales.degrees_low = Finite(std::floor(*coldest / step) * step);
+    scales.degrees_high = Finite(std::ceil(*warmest / step) * step);
+    if (scales.degrees_high <= scales.degrees_low) scales.degrees_high += step;
   }
-  scales.inches_high = std::max(1.0, std::ceil(wettest * kPrecipHeadroom / kInchStep) * kInchStep);
+  const double step = StepFor(wettest / 2 * kPrecipHeadroom, kInchStep);
+  scales.inch_step = step;
+  scales.inches_high = std::max(1.0, Finite(std::ceil(wettest / step * kPrecipHeadroom) * step));
   return scales;
 }
 
@@ -139,13 +175,17 @@ void WriteBars(const YearDays& days, const Scales& scales, TextOutput& out) {
 
 void WriteDegreeScale(const Scales& scales, TextOutput& out) {
   out << "<g font-size=\"12\" text-anchor=\"end\">\n";
-  for (double degrees = scales.degrees_low; degrees <= scales.degrees_high;
-       degrees += kDegreeStep) {
+  const int marks = StepsBetween(scales.degrees_low, scales.degrees_high, scales.degree_step);
+  for (int mark = 0; mark <= marks; ++mark) {
+    // in halves, as DegreesY, so that a mark never passes the largest number
+    const double degrees = 2 * (scales.degrees_low / 2 + mark * (scales.degree_step / 2));
+    char label[32];
+    std::snprintf(label, sizeof label, "%.6g", degrees + 0.0);
     const std::string y = Number(scales.DegreesY(degrees));
     out << "<line x1=\"" << Number(kLeft) << "\" y1=\"" << y << "\" x2=\"" << Number(kRight)
         << "\" y2=\"" << y << "\" stroke=\"#dddddd\"/>\n";
-    out << "<text x=\"" << Number(kLeft - 6) << "\" y=\"" << y << "\" dy=\"4\">"
-        << std::to_string(static_cast<int>(degrees)) << "</text>\n";
+    out << "<text x=\"" << Number(kLeft - 6) << "\" y=\"" << y << "\" dy=\"4\">" << label
+        << "</text>\n";
   }
   out << "</g>\n<text x=\"20\" y=\"" << Number((kTop + kBottom) / 2)
       << "\" font-size=\"13\" text-anchor=\"middle\" transform=\"rotate(-90 20 "
@@ -153,11 +193,12 @@ void WriteDegreeScale(const Scales& scales, TextOutput& out) {
 }
 
 void WriteInchScale(const Scales& scales, TextOutput& out) {
-  const double step = scales.inches_high > 5 ? 1.0 : kInchStep;
   out << "<g font-size=\"12\" text-anchor=\"start\" fill=\"" << kPrecipColour << "\">\n";
-  for (double inches = 0; inches <= scales.inches_high + 1e-9; inches += step) {
-    char label[16];
-    std::snprintf(label, sizeof label, "%.1f", inches);
+  const int marks = StepsBetween(0, scales.inches_high, scales.inch_step);
+  for (int mark = 0; mark <= marks; ++mark) {
+    const double inches = mark * scales.inch_step;
+    char label[32];
+    std::snprintf(label, sizeof label, inches < 1e6 ? "%.1f" : "%.6g", inches);
     const std::string y = Number(scales.InchesY(inches));
     out << "<line x1=\"" << Number(kRight) << "\" y1=\"" << y << "\" x2=\"" << Number(kRight + 4)
         << "\" y2=\"" << y << "\" stroke=\"" << kPrecipColour << "\"/>\n";

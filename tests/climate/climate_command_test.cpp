@@ -341,5 +341,23 @@ TEST(ClimateChart, OneYearAsSvgWithGapsForMissingDays) {
   EXPECT_EQ(host.output.text_, "");
 }
 
+// Readings as far apart as numbers go still give scales of a few marks each:
+// the picture stays small and every coordinate a number.
+TEST(ClimateChart, ReadingsOfAnySizeKeepTheScalesShort) {
+  const std::string huge(308, '9');
+  MemoryHost host;
+  host.records = {
+      {"1", "1", "93", "30", "", "", huge, "-" + huge, huge, " N"},
+      {"1", "2", "93", "30", "", "", "1e5", "-0.5", "0.01", " N"},
+  };
+  const std::vector<std::string_view> arguments = {"--year", "1993"};
+  EXPECT_EQ(RunChart(arguments, host), kDoneStatus) << host.error;
+  const std::string& svg = host.output.text_;
+  EXPECT_LT(svg.size(), 20'000u);
+  EXPECT_TRUE(svg.ends_with("</svg>\n"));
+  EXPECT_EQ(svg.find("inf"), std::string::npos);
+  EXPECT_EQ(svg.find("nan"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace nimbrel
