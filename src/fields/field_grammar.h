@@ -9,6 +9,7 @@
 // surrounding blanks; the comma or line end is passed over.
 #pragma once
 
+#include <cstddef>
 #include <cstring>
 
 #include "fields/field_writer.h"
@@ -38,6 +39,22 @@ inline bool IsBareTextEnd(char c) {
   return c == ',' || c == '\r' || c == '\n';
 }
 
+// The next double quote from `from` on, or null when there is none before
+// `end`. Most quoted fields are a few bytes long: looking at their first
+// sixteen bytes one by one costs less than a call to the library's search,
+// which takes the rest of a longer field, and the last bytes before `end`.
+inline const char* FindQuote(const char* from, const char* end) {
+  constexpr std::ptrdiff_t kNearBytes = 16;
+  if (end - from > kNearBytes) {
+    for (std::ptrdiff_t i = 0; i < kNearBytes; ++i) {
+      if (from[i] == kFieldQuote) return from + i;
+    }
+    from += kNearBytes;
+  }
+  return static_cast<const char*>(
+      std::memchr(from, kFieldQuote, static_cast<std::size_t>(end - from)));
+}
+
 // One field of the bytes from `from` to `end`, and its separator. When
 // `last` is false, more of the file follows `end`, and a field that needs
 // a byte from there is kNeedMore.
@@ -49,8 +66,7 @@ inline Field FindField(const char* from, const char* end, bool last) {
   const char* after = nullptr;
   if (*from == kFieldQuote) {
     field.text = from + 1;
-    const auto* close = static_cast<const char*>(
-        std::memchr(field.text, kFieldQuote, static_cast<std::size_t>(end - field.text)));
+    const char* const close = FindQuote(field.text, end);
     if (close == nullptr) return {last ? Found::kCutShort : Found::kNeedMore, field.text, end};
     field.text_end = close;
     after = SkipBlanks(close + 1, end);

@@ -72,6 +72,18 @@ TEST(FieldReader, ReadsTheQuotedFieldGrammar) {
   for (const GrammarCase& c : kGrammar) EXPECT_EQ(ReadAll(c.bytes), c.read) << c.name;
 }
 
+// A quoted field ends at its closing quote however long it is: short ones
+// are looked over byte by byte and longer ones searched, and the last field
+// of the file is searched to the file's end.
+TEST(FieldReader, QuotedFieldsOfEveryLengthEndAtTheirQuote) {
+  std::string text;
+  for (std::size_t length = 0; length <= 40; ++length) {
+    EXPECT_EQ(ReadAll("\"" + text + "\",\"" + text + "\""), (Read{{text, text}})) << length;
+    EXPECT_EQ(ReadAll("\"\",\"" + text), (Read{{""}, true})) << length;
+    text += "a, \r\n"[length % 5];
+  }
+}
+
 // The same fields wherever a block of the file ends: a first field fills
 // the block up to `cut` bytes before its end, so that the bytes under test
 // break there.
