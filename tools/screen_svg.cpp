@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "climate/xml_text.h"
 #include "console/cp437.h"
 
 namespace nimbrel::pictures {
@@ -19,29 +20,6 @@ constexpr std::array<std::string_view, 16> kPalette = {
     "#000000", "#0000AA", "#00AA00", "#00AAAA", "#AA0000", "#AA00AA", "#AA5500", "#AAAAAA",
     "#555555", "#5555FF", "#55FF55", "#55FFFF", "#FF5555", "#FF55FF", "#FFFF55", "#FFFFFF",
 };
-
-std::string Escaped(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
 
 // Bytes that show nothing: the blank, the empty byte and the hard blank.
 bool ShowsNothing(std::uint8_t ch) {
@@ -83,7 +61,7 @@ void Glyphs(const Screen& screen, std::string& svg) {
       AppendCp437AsUtf8({&ch, 1}, glyph);
       by_colour[cell.fg & 15] += "<text x=\"" +
                                  std::to_string((column - 1) * kCellWidth + kCellWidth / 2) +
-                                 "\" y=\"" + y + "\">" + Escaped(glyph) + "</text>";
+                                 "\" y=\"" + y + "\">" + XmlEscaped(glyph) + "</text>";
     }
     for (const auto& [fg, glyphs] : by_colour) {
       svg += "<g fill=\"" + std::string(kPalette[fg]) + "\">" + glyphs + "</g>\n";
@@ -100,7 +78,7 @@ std::string ScreenToSvg(const Screen& screen, std::string_view title) {
                     height + "\" viewBox=\"0 0 " + width + ' ' + height +
                     "\" font-family=\"DejaVu Sans Mono, Menlo, Consolas, monospace\" font-size=\"" +
                     std::to_string(kFontSize) + "\" text-anchor=\"middle\">\n";
-  svg += "<title>" + Escaped(title) + "</title>\n";
+  svg += "<title>" + XmlEscaped(title) + "</title>\n";
   Backgrounds(screen, svg);
   Glyphs(screen, svg);
   svg += "</svg>\n";

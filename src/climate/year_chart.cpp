@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "climate/xml_text.h"
+
 namespace nimbrel {
 namespace {
 
@@ -88,29 +90,6 @@ std::string Number(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", value + 0.0);
   return text;
-}
-
-std::string Escaped(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
 }
 
 Scales ScalesFor(const YearDays& days, int year) {
@@ -259,8 +238,8 @@ void WriteYearChart(std::span<const DatedDay> days, int year, std::string_view f
       << "\" font-family=\"sans-serif\">\n"
       << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n"
       << "<text x=\"" << Number(kWidth / 2) << "\" y=\"28\" font-size=\"18\" "
-      << "text-anchor=\"middle\">Weather diary, " << std::to_string(year) << ": " << Escaped(file)
-      << "</text>\n";
+      << "text-anchor=\"middle\">Weather diary, " << std::to_string(year) << ": "
+      << XmlEscaped(file) << "</text>\n";
   WriteLegend(out);
   WriteDegreeScale(scales, out);
   WriteMonths(scales, year, out);
