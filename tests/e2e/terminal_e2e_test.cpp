@@ -149,6 +149,29 @@ TEST(TerminalEndToEnd, ResumingOrAnOutsideContinueRepaintsEverything) {
   }
 }
 
+// While stopped from outside, the shell put the terminal in its own cooked
+// mode: once continued the program takes it back, so a key acts at once and
+// is not echoed, and the quit still gives back the mode found at the start.
+TEST(TerminalEndToEnd, AContinueAfterAnOutsideStopTakesTheTerminalBack) {
+  PtySession session;
+  ASSERT_TRUE(session.StartAtMainMenu());
+  ASSERT_TRUE(session.StopFromOutside());
+  session.SetCookedModeFromAnotherProgram();
+  const std::size_t bytes_before = session.Output().size();
+  session.SendSignal(SIGCONT);
+  ASSERT_TRUE(session.WaitForScreen(
+      [&] { return session.Output().size() - bytes_before >= 24u * 80u; }, "a full repaint"));
+  ASSERT_TRUE(session.WaitForText(21, "<Q>uit"));
+  const std::size_t bytes_before_key = session.Output().size();
+  session.SendKeys("%");
+  ASSERT_TRUE(session.WaitForText(23, "Choose one of the available options."));
+  EXPECT_EQ(session.Output().find('%', bytes_before_key), std::string::npos);  // not echoed
+  EXPECT_EQ(session.Bells(), 1);
+  session.SendKeys("q");
+  EXPECT_EQ(session.WaitForExit(), 0);
+  EXPECT_EQ(session.SttyNow(), session.SttyBefore());
+}
+
 // Fills a window with what an earlier listing might have left there.
 std::string Leftovers(int columns, int rows) {
   std::string bytes;
