@@ -6,6 +6,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "e2e/support/output_check.h"
 #include "e2e/support/plain_run.h"
@@ -107,6 +108,29 @@ TEST(TerminalEndToEnd, TooSmallAWindowShowsANoticeUntilItIsLargeEnough) {
   EXPECT_EQ(session.TextAt(3, 16, 22), "Nimbrel - version 3.50");
   EXPECT_EQ(session.TextAt(9, 12, 16), "<G>et a Forecast");
   EXPECT_EQ(session.Background(24, 80), 7);
+}
+
+TEST(TerminalEndToEnd, TheNoticeFitsAVerySmallWindowWithoutScrolling) {
+  struct Case {
+    int columns;
+    int rows;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {20, 5, {"Nimbrel needs a term", "this window is 20 by", std::string(20, ' ')}},
+      {1, 1, {"N"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.columns) + "x" + std::to_string(c.rows));
+    PtySession session;
+    session.Start(c.columns, c.rows);
+    ASSERT_TRUE(session.WaitForText(1, c.shown[0]));
+    session.Watch(Milliseconds{100});
+    for (std::size_t row = 0; row < c.shown.size(); ++row) {
+      EXPECT_EQ(session.RowText(static_cast<int>(row) + 1), c.shown[row]);
+    }
+    EXPECT_EQ(session.ScrolledOffRows(), 0);
+  }
 }
 
 TEST(TerminalEndToEnd, KeysTypedWhileTheWindowIsTooSmallAreIgnored) {
