@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "console/cp437.h"
 #include "terminal/cursor_moves.h"
@@ -178,6 +180,16 @@ std::string Wrapped(std::string body, bool many_runs, std::optional<bool> was_vi
   return out;
 }
 
+// The too-small notice's lines, both on one in a window of a single row.
+// Each is cut to the window's width when written: a line that fills the row
+// leaves the cursor in its last column, so nothing wraps or scrolls.
+std::vector<std::string> TooSmallNoticeLines(int columns, int rows) {
+  const std::string size =
+      "this window is " + std::to_string(columns) + " by " + std::to_string(rows);
+  if (rows < 2) return {std::string(kTooSmallNotice) + ", " + size};
+  return {std::string(kTooSmallNotice) + ",", size};
+}
+
 }  // namespace
 
 std::string RenderFrame(const Screen& screen, bool cursor_visible, const ShownFrame* shown,
@@ -211,9 +223,12 @@ std::string RenderTooSmallNotice(int columns, int rows) {
     out += "\x1b[" + std::to_string(row) + ";1H\x1b[2K";
   }
   out += "\x1b[1;1H";
-  out += kTooSmallNotice;
-  out += rows > 1 ? ",\r\n" : ", ";
-  out += "this window is " + std::to_string(columns) + " by " + std::to_string(rows);
+  const std::vector<std::string> lines = TooSmallNoticeLines(columns, rows);
+  const std::size_t shown = std::min(lines.size(), static_cast<std::size_t>(std::max(rows, 0)));
+  for (std::size_t line = 0; line < shown; ++line) {
+    if (line > 0) out += "\r\n";
+    out += lines[line].substr(0, static_cast<std::size_t>(std::max(columns, 0)));
+  }
   return out;
 }
 

@@ -36,7 +36,8 @@ inline constexpr std::string_view kTooSmallNotice =
 
 // Blanks the top rows of a window `columns` by `rows` (never its 25th row)
 // and puts the too-small notice on its first row, the window's own size
-// after it ("this window is 70 by 20").
+// after it ("this window is 70 by 20"). Each line is cut to the window's
+// width and only the rows the window has are written, so nothing scrolls.
 std::string RenderTooSmallNotice(int columns, int rows);
 
 // Blanks, in the terminal's plain colours, what a window `columns` by `rows`

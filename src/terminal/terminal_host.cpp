@@ -173,7 +173,13 @@ void TerminalHost::ReadInput(std::deque<KeyCode>& decoded) {
 void TerminalHost::TakeSignals() {
   if (const int signal_number = signals_->TakeEndRequest()) Interrupt(signal_number);
   if (signals_->TakeSuspendRequest()) Suspend();
-  if (signals_->TakeRedrawRequest()) Redraw();
+  const bool continued = signals_->TakeContinueRequest();
+  const bool resized = signals_->TakeRedrawRequest();
+  if (continued) {
+    TakeOver();
+  } else if (resized) {
+    Redraw();
+  }
 }
 
 // Hands decoded keys to the console; Ctrl-C and Ctrl-Z act at once, and keys
@@ -192,12 +198,18 @@ bool TerminalHost::Deliver(const std::deque<KeyCode>& decoded, std::deque<KeyCod
   return delivered;
 }
 
-// Gives the terminal back to the shell while stopped, and takes it over and
-// repaints everything once continued.
+// Gives the terminal back to the shell while stopped, and takes it over
+// again once continued.
 void TerminalHost::Suspend() {
   Write(kInterruptedReset);
   LeaveRawMode();
   signals_->StopProcess();
+  TakeOver();
+}
+
+// After a stop, by Ctrl-Z or from outside, the shell has had the terminal:
+// its mode is set again and everything repainted, as at the start.
+void TerminalHost::TakeOver() {
   EnterRawMode();
   Redraw();
 }

@@ -53,6 +53,7 @@ class TerminalHost final : public Host {
   void TakeSignals();
   bool Deliver(const std::deque<KeyCode>& decoded, std::deque<KeyCode>& keys);
   void Suspend();
+  void TakeOver();
   [[noreturn]] void Interrupt(int signal_number);
 
   const termios original_;

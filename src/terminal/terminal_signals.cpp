@@ -39,7 +39,7 @@ constexpr SignalSetting kSignalSettings[] = {
     {SIGIO, Disposition::kWatched},
     {SIGPWR, Disposition::kWatched},
     {SIGSTKFLT, Disposition::kWatched},
-    // Suspend, and redraw after a resize or an outside continue.
+    // Suspend, take the terminal back after a continue, redraw after a resize.
     {SIGTSTP, Disposition::kWatched},
     {SIGCONT, Disposition::kWatched},
     {SIGWINCH, Disposition::kWatched},
@@ -73,6 +73,7 @@ std::vector<SignalSetting> AllSettings() {
 
 volatile sig_atomic_t end_signal = 0;
 volatile sig_atomic_t suspend_requested = 0;
+volatile sig_atomic_t continue_requested = 0;
 volatile sig_atomic_t redraw_requested = 0;
 
 std::vector<SignalSetting> settings_in_force;
@@ -84,6 +85,8 @@ void OnWatchedSignal(int signal_number) {
       suspend_requested = 1;
       break;
     case SIGCONT:
+      continue_requested = 1;
+      break;
     case SIGWINCH:
       redraw_requested = 1;
       break;
@@ -161,6 +164,7 @@ TerminalSignals::TerminalSignals() {
   sigprocmask(SIG_SETMASK, &mask, &original_mask_);
   end_signal = 0;
   suspend_requested = 0;
+  continue_requested = 0;
   redraw_requested = 0;
   previous_actions.resize(settings_in_force.size());
   for (std::size_t i = 0; i < settings_in_force.size(); ++i) {
@@ -185,6 +189,12 @@ int TerminalSignals::TakeEndRequest() {
 bool TerminalSignals::TakeSuspendRequest() {
   const bool requested = suspend_requested;
   suspend_requested = 0;
+  return requested;
+}
+
+bool TerminalSignals::TakeContinueRequest() {
+  const bool requested = continue_requested;
+  continue_requested = 0;
   return requested;
 }
 

@@ -32,11 +32,14 @@ class TerminalSignals {
   // SIGUSR1...), or 0.
   int TakeEndRequest();
   bool TakeSuspendRequest();
-  // A change of window size, or a continue after an outside stop.
+  // A continue, whatever stopped the process: while it was stopped the shell
+  // may have changed the terminal's mode and drawn on it.
+  bool TakeContinueRequest();
+  // A change of window size.
   bool TakeRedrawRequest();
 
   // Stops the process as a suspend signal would, and returns once it is
-  // continued. A continue that this stop itself causes asks for no redraw.
+  // continued. The continue that ends this stop is not reported again.
   void StopProcess();
 
  private:

@@ -6,6 +6,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "e2e/support/output_check.h"
 #include "e2e/support/plain_run.h"
@@ -109,6 +110,29 @@ TEST(TerminalEndToEnd, TooSmallAWindowShowsANoticeUntilItIsLargeEnough) {
   EXPECT_EQ(session.Background(24, 80), 7);
 }
 
+TEST(TerminalEndToEnd, TheNoticeFitsAVerySmallWindowWithoutScrolling) {
+  struct Case {
+    int columns;
+    int rows;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {20, 5, {"Nimbrel needs a term", "this window is 20 by", std::string(20, ' ')}},
+      {1, 1, {"N"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.columns) + "x" + std::to_string(c.rows));
+    PtySession session;
+    session.Start(c.columns, c.rows);
+    ASSERT_TRUE(session.WaitForText(1, c.shown[0]));
+    session.Watch(Milliseconds{100});
+    for (std::size_t row = 0; row < c.shown.size(); ++row) {
+      EXPECT_EQ(session.RowText(static_cast<int>(row) + 1), c.shown[row]);
+    }
+    EXPECT_EQ(session.ScrolledOffRows(), 0);
+  }
+}
+
 TEST(TerminalEndToEnd, KeysTypedWhileTheWindowIsTooSmallAreIgnored) {
   PtySession session;
   ASSERT_TRUE(session.StartAtMainMenu());
@@ -147,6 +171,29 @@ TEST(TerminalEndToEnd, ResumingOrAnOutsideContinueRepaintsEverything) {
     EXPECT_EQ(session.WaitForExit(), 0);
     EXPECT_EQ(session.SttyNow(), session.SttyBefore());
   }
+}
+
+// While stopped from outside, the shell put the terminal in its own cooked
+// mode: once continued the program takes it back, so a key acts at once and
+// is not echoed, and the quit still gives back the mode found at the start.
+TEST(TerminalEndToEnd, AContinueAfterAnOutsideStopTakesTheTerminalBack) {
+  PtySession session;
+  ASSERT_TRUE(session.StartAtMainMenu());
+  ASSERT_TRUE(session.StopFromOutside());
+  session.SetCookedModeFromAnotherProgram();
+  const std::size_t bytes_before = session.Output().size();
+  session.SendSignal(SIGCONT);
+  ASSERT_TRUE(session.WaitForScreen(
+      [&] { return session.Output().size() - bytes_before >= 24u * 80u; }, "a full repaint"));
+  ASSERT_TRUE(session.WaitForText(21, "<Q>uit"));
+  const std::size_t bytes_before_key = session.Output().size();
+  session.SendKeys("%");
+  ASSERT_TRUE(session.WaitForText(23, "Choose one of the available options."));
+  EXPECT_EQ(session.Output().find('%', bytes_before_key), std::string::npos);  // not echoed
+  EXPECT_EQ(session.Bells(), 1);
+  session.SendKeys("q");
+  EXPECT_EQ(session.WaitForExit(), 0);
+  EXPECT_EQ(session.SttyNow(), session.SttyBefore());
 }
 
 // Fills a window with what an earlier listing might have left there.

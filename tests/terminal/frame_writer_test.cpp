@@ -162,6 +162,31 @@ TEST(FrameWriter, TooSmallNoticeBlanksOnlyTheTextRowsAndSaysTheWindowsSize) {
   EXPECT_EQ(tall.find("\x1b[25;1H"), std::string::npos);
 }
 
+// However small the window, the notice neither wraps nor scrolls: each line
+// is cut to the window's width and only the rows it has are written.
+TEST(FrameWriter, TooSmallNoticeFitsTheWindowItIsShownIn) {
+  struct Case {
+    int columns;
+    int rows;
+    std::string_view text;
+  };
+  const Case cases[] = {
+      {20, 5, "Nimbrel needs a term\r\nthis window is 20 by"},
+      {59, 2,
+       "Nimbrel needs a terminal of at least 80 columns by 25 rows,\r\nthis window is 59 by 2"},
+      {21, 2, "Nimbrel needs a termi\r\nthis window is 21 by "},
+      {40, 1, "Nimbrel needs a terminal of at least 80 "},
+      {1, 1, "N"},
+      {1, 3, "N\r\nt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.columns) + "x" + std::to_string(c.rows));
+    std::string blanks = "\x1b[?25l\x1b[0m";
+    for (int row = 1; row <= c.rows; ++row) blanks += "\x1b[" + std::to_string(row) + ";1H\x1b[2K";
+    EXPECT_EQ(RenderTooSmallNotice(c.columns, c.rows), blanks + "\x1b[1;1H" + std::string(c.text));
+  }
+}
+
 TEST(FrameWriter, OutsideTheScreenBlanksTheColumnsRightOfItAndTheRowsBelow) {
   EXPECT_EQ(RenderOutsideScreen(80, 25), "");
   std::string wide = "\x1b[?25l\x1b[0m";

@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 #include <vterm.h>
 
@@ -273,6 +274,37 @@ bool PtySession::WaitUntilKeysRead(Milliseconds patience) {
 
 void PtySession::SendSignal(int signal_number) {
   kill(child_, signal_number);
+}
+
+::testing::AssertionResult PtySession::StopFromOutside(Milliseconds patience) {
+  kill(child_, SIGSTOP);
+  const auto deadline = Clock::now() + patience;
+  for (;;) {
+    siginfo_t info{};
+    if (waitid(P_PID, static_cast<id_t>(child_), &info, WSTOPPED | WNOHANG | WNOWAIT) == 0 &&
+        info.si_pid == child_ && info.si_code == CLD_STOPPED) {
+      return ::testing::AssertionSuccess();
+    }
+    if (Clock::now() >= deadline) {
+      return ::testing::AssertionFailure()
+             << "the program did not stop within " << patience.count() << " ms";
+    }
+    Pump(Milliseconds{10});
+  }
+}
+
+void PtySession::SetCookedModeFromAnotherProgram() {
+  termios mode{};
+  if (tcgetattr(slave_, &mode) != 0) {
+    ADD_FAILURE() << "cannot read the terminal's mode: " << std::strerror(errno);
+    return;
+  }
+  mode.c_iflag |= ICRNL | IXON;
+  mode.c_oflag |= OPOST;
+  mode.c_lflag |= ECHO | ICANON | ISIG | IEXTEN;
+  if (tcsetattr(slave_, TCSANOW, &mode) != 0) {
+    ADD_FAILURE() << "cannot set the terminal's mode: " << std::strerror(errno);
+  }
 }
 
 void PtySession::KillAtOnce() {

@@ -95,6 +95,12 @@ class PtySession {
   // them within `patience`.
   bool WaitUntilKeysRead(Milliseconds patience);
   void SendSignal(int signal_number);
+  // Stops the program with SIGSTOP, as `kill -STOP` from another shell does,
+  // and waits until it has stopped.
+  ::testing::AssertionResult StopFromOutside(Milliseconds patience = kPatience);
+  // Puts the terminal in the cooked mode a shell leaves it in (keys echoed,
+  // read a line at a time), as the shell does while the program is stopped.
+  void SetCookedModeFromAnotherProgram();
   // Ends the program at once with SIGKILL, as a crash or a power cut would,
   // and waits for it to be gone; what it wrote last is not waited for.
   void KillAtOnce();
