@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace nimbrel {
 
@@ -17,7 +19,8 @@ namespace {
 
 class PosixFile final : public OpenFile {
  public:
-  PosixFile(int fd, bool created) : fd_(fd), folder_unsynced_(created) {}
+  PosixFile(int fd, bool created, std::chrono::milliseconds lock_wait)
+      : fd_(fd), folder_unsynced_(created), lock_wait_(lock_wait) {}
   ~PosixFile() override { ::close(fd_); }
   PosixFile(const PosixFile&) = delete;
   PosixFile& operator=(const PosixFile&) = delete;
@@ -67,16 +70,29 @@ class PosixFile final : public OpenFile {
     return 0;
   }
 
-  int Lock() override { return Flock(LOCK_EX); }
-  int Unlock() override { return Flock(LOCK_UN); }
+  // Asks for the lock again and again rather than waiting inside flock,
+  // which no key or signal would end: a program that never lets go of the
+  // file makes the step fail with EWOULDBLOCK once the wait is over.
+  int Lock() override {
+    const auto give_up = std::chrono::steady_clock::now() + lock_wait_;
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      if (errno == EINTR) continue;
+      if (errno != EWOULDBLOCK) return errno;
+      if (std::chrono::steady_clock::now() >= give_up) return EWOULDBLOCK;
+      std::this_thread::sleep_for(kLockPoll);
+    }
+    return 0;
+  }
 
- private:
-  int Flock(int operation) {
-    while (::flock(fd_, operation) != 0) {
+  int Unlock() override {
+    while (::flock(fd_, LOCK_UN) != 0) {
       if (errno != EINTR) return errno;
     }
     return 0;
   }
+
+ private:
+  static constexpr std::chrono::milliseconds kLockPoll{10};
 
   // The new file's name in the current folder, made safe on the disk.
   static int SyncFolder() {
@@ -89,6 +105,7 @@ class PosixFile final : public OpenFile {
 
   int fd_;
   bool folder_unsynced_;  // a file this program created, its folder not yet flushed
+  std::chrono::milliseconds lock_wait_;
 };
 
 // A file in the current folder whose name matches `name` but for case, as
@@ -139,7 +156,7 @@ int PosixFileSystem::Open(std::string_view name, OpenMode mode, std::unique_ptr<
     }
   }
   if (fd < 0) return errno;
-  file = std::make_unique<PosixFile>(fd, created);
+  file = std::make_unique<PosixFile>(fd, created, lock_wait_);
   return 0;
 }
 

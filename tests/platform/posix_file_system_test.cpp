@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,9 @@
 #include <filesystem>
 #include <future>
 #include <string>
+#include <thread>
+
+#include "fields/line_appender.h"
 
 namespace nimbrel {
 namespace {
@@ -57,6 +61,52 @@ TEST_F(InFolder, AFifoInTheFilesPlaceIsOpenedWithoutWaiting) {
     }
     EXPECT_EQ(opening.get(), 0);
     fs::remove(c.fifo);
+  }
+}
+
+// Another program holding the file's lock: adding a line waits the time
+// given and then fails with EWOULDBLOCK, the file as it was; one that lets
+// go within the wait lets the line in.
+TEST_F(InFolder, AddingWaitsForTheLockABoundedTime) {
+  using std::chrono::milliseconds;
+  const std::string before = "\"1/1/93\"\r\n";
+  for (const bool lets_go : {false, true}) {
+    SCOPED_TRACE(lets_go ? "lets go" : "holds on");
+    {
+      std::FILE* made = std::fopen("weather.dat", "wb");
+      std::fputs(before.c_str(), made);
+      std::fclose(made);
+    }
+    const int holder = ::open("weather.dat", O_RDWR);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    std::thread letting_go;
+    if (lets_go) {
+      letting_go = std::thread([holder] {
+        std::this_thread::sleep_for(milliseconds(50));
+        ::flock(holder, LOCK_UN);
+      });
+    }
+    PosixFileSystem files(milliseconds(lets_go ? 5'000 : 100));
+    std::unique_ptr<OpenFile> file;
+    ASSERT_EQ(files.Open("weather.dat", OpenMode::kCreateOrOpen, file), 0);
+    const auto started = std::chrono::steady_clock::now();
+    const AppendFailure failure = AppendLine(*file, "\"2/1/93\"\r\n", EndMarks::kIgnored);
+    const auto waited = std::chrono::steady_clock::now() - started;
+    if (letting_go.joinable()) letting_go.join();
+    ::close(holder);
+    std::string now(fs::file_size("weather.dat"), '\0');
+    std::FILE* read = std::fopen("weather.dat", "rb");
+    now.resize(std::fread(now.data(), 1, now.size(), read));
+    std::fclose(read);
+    if (lets_go) {
+      EXPECT_EQ(failure.errno_value, 0);
+      EXPECT_EQ(now, before + "\"2/1/93\"\r\n");
+    } else {
+      EXPECT_EQ(failure.errno_value, EWOULDBLOCK);
+      EXPECT_EQ(failure.step, AppendStep::kLock);
+      EXPECT_GE(waited, milliseconds(100));
+      EXPECT_EQ(now, before);
+    }
   }
 }
 
