@@ -46,7 +46,8 @@ constexpr CommandWords kSummaryWords = {
     "                  or a line per year to compare them\n"
     "  --format FORMAT text, a report that fits 80 columns (the default); csv;\n"
     "                  or json, with the month and the year entries\n"
-    "  --file PATH     the diary to read instead of weather.dat\n"
+    "  --file PATH     the diary to read instead of weather.dat; - reads it\n"
+    "                  from standard input\n"
     "\n"
     "Example: nimbrel summary --year 1993 | lp\n",
     kSummaryOptions,
@@ -59,7 +60,8 @@ constexpr CommandWords kExportWords = {
     "ten stored texts.\n"
     "\n"
     "  --format FORMAT csv (the default) or json\n"
-    "  --file PATH     the diary to read instead of weather.dat\n"
+    "  --file PATH     the diary to read instead of weather.dat; - reads it\n"
+    "                  from standard input\n"
     "\n"
     "Example: nimbrel export > diary.csv\n",
     kExportOptions,
@@ -72,7 +74,8 @@ constexpr CommandWords kChartWords = {
     "\n"
     "  --year YEAR     the year to draw (four digits, or two as for summary)\n"
     "  --output FILE   write the picture to FILE instead of standard output\n"
-    "  --file PATH     the diary to read instead of weather.dat\n"
+    "  --file PATH     the diary to read instead of weather.dat; - reads it\n"
+    "                  from standard input\n"
     "\n"
     "Example: nimbrel chart --year 1993 --output 1993.svg\n",
     kChartOptions,
@@ -193,11 +196,19 @@ class Run {
     StoredRecord record;
     while (source.Next(record)) take(record);
     problem_ = source.Problem();
+    read_failed_ = source.ReadFailed();
   }
+
+  // Whether the file itself failed to read (not merely cut short): the
+  // command then writes nothing it has not already written.
+  bool read_failed() const { return read_failed_; }
 
   // The status once the output is written: the reading's problem, if any.
   int Finish(TextOutput& out) {
     if (!out.Flush()) return WriteFailed(out.failure());
+    return Finish();
+  }
+  int Finish() {
     if (!problem_.empty()) FileFailed(file(), problem_);
     return status_;
   }
@@ -209,6 +220,7 @@ class Run {
   bool help_ = false;
   int status_ = kDoneStatus;
   std::string problem_;
+  bool read_failed_ = false;
 };
 
 std::optional<int> YearValue(std::string_view text) {
@@ -236,6 +248,7 @@ int RunSummary(std::span<const std::string_view> arguments, ClimateHost& host) {
   if (!source) return run.status();
   DiaryDays days;
   run.EachRecord(*source, [&](const StoredRecord& record) { days.Add(record); });
+  if (run.read_failed()) return run.Finish();
   const Summaries summaries = Summarise(days.InOrder(), year, month);
   const SummaryCounts counts{days.records(), days.unread()};
   TextOutput out(host.StandardOutput());
@@ -256,7 +269,7 @@ int RunExport(std::span<const std::string_view> arguments, ClimateHost& host) {
   TextOutput out(host.StandardOutput());
   RecordExport records(format, out);
   run.EachRecord(*source, [&](const StoredRecord& record) { records.Add(record); });
-  records.Finish();
+  if (!run.read_failed() || records.records() > 0) records.Finish();
   return run.Finish(out);
 }
 
@@ -270,6 +283,7 @@ int RunChart(std::span<const std::string_view> arguments, ClimateHost& host) {
   if (!source) return run.status();
   DiaryDays days;
   run.EachRecord(*source, [&](const StoredRecord& record) { days.Add(record); });
+  if (run.read_failed()) return run.Finish();
   std::unique_ptr<TextSink> file;
   if (const auto output = run.Value("--output")) {
     std::string reason;

@@ -28,8 +28,7 @@ class PosixFile final : public OpenFile {
   int ReadAt(std::uint64_t offset, std::span<char> into, std::size_t& got) override {
     got = 0;
     while (got < into.size()) {
-      const ssize_t n =
-          ::pread(fd_, into.data() + got, into.size() - got, static_cast<off_t>(offset + got));
+      const ssize_t n = ReadSome(offset + got, into.subspan(got));
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) return errno;
       if (n == 0) break;
@@ -94,6 +93,26 @@ class PosixFile final : public OpenFile {
  private:
   static constexpr std::chrono::milliseconds kLockPoll{10};
 
+  // Reads at `offset`. A pipe or a terminal has no offsets (ESPIPE); it is
+  // read as it comes instead, which serves every reader that reads front
+  // to back: each read starts where the one before it ended.
+  ssize_t ReadSome(std::uint64_t offset, std::span<char> into) {
+    ssize_t n = -1;
+    if (!in_sequence_) {
+      n = ::pread(fd_, into.data(), into.size(), static_cast<off_t>(offset));
+      in_sequence_ = n < 0 && errno == ESPIPE;
+    }
+    if (in_sequence_) {
+      if (offset != read_end_) {
+        errno = ESPIPE;
+        return -1;
+      }
+      n = ::read(fd_, into.data(), into.size());
+    }
+    if (n > 0) read_end_ = offset + static_cast<std::uint64_t>(n);
+    return n;
+  }
+
   // The new file's name in the current folder, made safe on the disk.
   static int SyncFolder() {
     const int folder = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -106,6 +125,8 @@ class PosixFile final : public OpenFile {
   int fd_;
   bool folder_unsynced_;  // a file this program created, its folder not yet flushed
   std::chrono::milliseconds lock_wait_;
+  bool in_sequence_ = false;    // a pipe or terminal, read as it comes
+  std::uint64_t read_end_ = 0;  // where the last read ended
 };
 
 // A file in the current folder whose name matches `name` but for case, as
@@ -156,6 +177,12 @@ int PosixFileSystem::Open(std::string_view name, OpenMode mode, std::unique_ptr<
     }
   }
   if (fd < 0) return errno;
+  // A folder opens for reading but is no file to read.
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    return EISDIR;
+  }
   file = std::make_unique<PosixFile>(fd, created, lock_wait_);
   return 0;
 }

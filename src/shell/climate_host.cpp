@@ -49,7 +49,8 @@ StandardClimateHost::StandardClimateHost(FileSystem& files)
 
 std::unique_ptr<RecordSource> StandardClimateHost::OpenDiary(std::string_view path,
                                                              std::string& reason) {
-  return OpenDiaryRecords(files_, path, reason);
+  // "-" is standard input, as for most Unix tools.
+  return OpenDiaryRecords(files_, path == "-" ? "/dev/stdin" : path, reason);
 }
 
 std::unique_ptr<TextSink> StandardClimateHost::CreateFile(std::string_view path,

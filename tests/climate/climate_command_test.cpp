@@ -13,18 +13,20 @@ namespace {
 // A diary held in memory: its records, then how reading it ended.
 class ListedRecords : public RecordSource {
  public:
-  ListedRecords(std::vector<StoredRecord> records, std::string problem)
-      : records_(std::move(records)), problem_(std::move(problem)) {}
+  ListedRecords(std::vector<StoredRecord> records, std::string problem, bool read_failed)
+      : records_(std::move(records)), problem_(std::move(problem)), read_failed_(read_failed) {}
   bool Next(StoredRecord& record) override {
     if (next_ == records_.size()) return false;
     record = records_[next_++];
     return true;
   }
   std::string Problem() const override { return problem_; }
+  bool ReadFailed() const override { return read_failed_; }
 
  private:
   std::vector<StoredRecord> records_;
   std::string problem_;
+  bool read_failed_;
   std::size_t next_ = 0;
 };
 
@@ -58,7 +60,7 @@ class MemoryHost : public ClimateHost {
       reason = "No such file or directory";
       return nullptr;
     }
-    return std::make_unique<ListedRecords>(records, problem);
+    return std::make_unique<ListedRecords>(records, problem, read_failed);
   }
   std::unique_ptr<TextSink> CreateFile(std::string_view path, std::string&) override {
     return std::make_unique<TextInto>(created[std::string(path)]);
@@ -68,6 +70,7 @@ class MemoryHost : public ClimateHost {
 
   std::vector<StoredRecord> records;
   std::string problem;
+  bool read_failed = false;
   bool exists = true;
   std::string opened;
   StringSink output;
@@ -298,6 +301,26 @@ TEST(ClimateCommands, AMissingDiaryIsAFileFailureWithNothingWritten) {
     EXPECT_EQ(host.opened, "old/WEATHER.DAT");
     EXPECT_EQ(host.error, "nimbrel: old/WEATHER.DAT: No such file or directory\n");
     EXPECT_EQ(host.output.text_, "");
+  }
+}
+
+// A diary that opens but fails at its first read, as a folder or a device
+// can, gives the message alone: no report, no heading, no chart file.
+TEST(ClimateCommands, ADiaryThatCannotBeReadWritesNothing) {
+  const std::vector<std::string_view> chart = {"--year", "93", "--output", "93.svg"};
+  const std::vector<std::string_view> none;
+  using Command = int (*)(std::span<const std::string_view>, ClimateHost&);
+  for (const auto& [run, arguments] :
+       {std::pair<Command, std::vector<std::string_view>>{RunSummary, none},
+        {RunExport, none},
+        {RunChart, chart}}) {
+    MemoryHost host;
+    host.problem = "Input/output error";
+    host.read_failed = true;
+    EXPECT_EQ(run(arguments, host), kFileStatus);
+    EXPECT_EQ(host.error, "nimbrel: weather.dat: Input/output error\n");
+    EXPECT_EQ(host.output.text_, "");
+    EXPECT_TRUE(host.created.empty());
   }
 }
 

@@ -132,6 +132,29 @@ TEST(ClimateEndToEnd, AMissingDiaryAndAWrongWord) {
             "Usage: nimbrel export [--format csv|json] [--file PATH]\n");
 }
 
+// A diary that cannot be read gives its reason alone; one piped in is read
+// as well as the file itself.
+TEST(ClimateEndToEnd, AFolderIsRefusedAndAPipeIsRead) {
+  const DiaryFolder folder(kDiary);
+  const PlainRun from_file = RunIn(folder.path(), {"export"});
+  ASSERT_EQ(from_file.exit_status, 0) << from_file.standard_error;
+  for (const char* command : {"summary", "export", "chart --year 93"}) {
+    SCOPED_TRACE(command);
+    const PlainRun run = RunInShell(std::string("\"$0\" ") + command + " --file .", folder.path());
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_EQ(run.standard_output, "");
+    EXPECT_EQ(run.standard_error, "nimbrel: .: Is a directory\n");
+  }
+  for (const char* name : {"/dev/stdin", "-"}) {
+    SCOPED_TRACE(name);
+    const PlainRun run =
+        RunInShell(std::string("cat weather.dat | \"$0\" export --file ") + name, folder.path());
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.standard_error, "");
+    EXPECT_EQ(run.standard_output, from_file.standard_output);
+  }
+}
+
 TEST(ClimateEndToEnd, AnOutputThatCannotBeWrittenIsAFailure) {
   const DiaryFolder folder(kDiary);
   for (const char* command : {"summary", "export"}) {

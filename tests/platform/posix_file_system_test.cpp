@@ -110,5 +110,36 @@ TEST_F(InFolder, AddingWaitsForTheLockABoundedTime) {
   }
 }
 
+// A folder opens for reading on the host, but is refused as a file.
+TEST_F(InFolder, AFolderIsNoFile) {
+  fs::create_directory("weather.dat");
+  PosixFileSystem files;
+  std::unique_ptr<OpenFile> file;
+  EXPECT_EQ(files.Open("weather.dat", OpenMode::kRead, file), EISDIR);
+  EXPECT_EQ(file, nullptr);
+}
+
+// A pipe has no offsets: it reads front to back, each read where the last
+// ended, and a read anywhere else fails with ESPIPE.
+TEST(PosixFiles, APipeReadsFrontToBack) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  ASSERT_EQ(::write(ends[1], "abcdef", 6), 6);
+  ::close(ends[1]);
+  PosixFileSystem files;
+  std::unique_ptr<OpenFile> file;
+  ASSERT_EQ(files.Open("/dev/fd/" + std::to_string(ends[0]), OpenMode::kRead, file), 0);
+  ::close(ends[0]);
+  char into[4];
+  std::size_t got = 0;
+  ASSERT_EQ(file->ReadAt(0, into, got), 0);
+  EXPECT_EQ(std::string(into, got), "abcd");
+  EXPECT_EQ(file->ReadAt(1, into, got), ESPIPE);
+  ASSERT_EQ(file->ReadAt(4, into, got), 0);
+  EXPECT_EQ(std::string(into, got), "ef");
+  ASSERT_EQ(file->ReadAt(6, into, got), 0);
+  EXPECT_EQ(got, 0u);
+}
+
 }  // namespace
 }  // namespace nimbrel
