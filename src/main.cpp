@@ -66,10 +66,9 @@ int Run() {
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
   const nimbrel::CommandLineAnswer answer = nimbrel::AnswerCommandLine(arguments);
-  if (answer.command) return RunCommand(answer);
-  if (!answer.run) return Answer(answer);
+  if (!answer.run && !answer.command) return Answer(answer);
   try {
-    return Run();
+    return answer.command ? RunCommand(answer) : Run();
   } catch (const nimbrel::ProgramInterrupted& interrupted) {
     nimbrel::EndBySignal(interrupted.signal_number);
     return interrupted.exit_status;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <map>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -176,6 +177,13 @@ class Run {
     status_ = kFileStatus;
   }
 
+  // A diary too large for the memory the process may have, such as an
+  // endless device: what was gathered is gone by now, so the message fits.
+  int OutOfMemory() {
+    FileFailed(file(), "out of memory");
+    return status_;
+  }
+
   int WriteFailed(int errno_value) {
     host_.Complain("nimbrel: write error: " + std::string(std::strerror(errno_value)) + "\n");
     return kFileStatus;
@@ -234,11 +242,19 @@ constexpr std::array<std::string_view, 3> kSummaryFormats = {"text", "csv", "jso
 constexpr std::array<std::string_view, 2> kPeriods = {"month", "year"};
 constexpr std::array<std::string_view, 2> kExportFormats = {"csv", "json"};
 
-}  // namespace
-
-int RunSummary(std::span<const std::string_view> arguments, ClimateHost& host) {
-  Run run(arguments, kSummaryWords, host);
+// Runs `body` with the command's options read; the help when asked for.
+int Guarded(std::span<const std::string_view> arguments, const CommandWords& words,
+            ClimateHost& host, int (*body)(Run&, ClimateHost&)) {
+  Run run(arguments, words, host);
   if (run.help()) return run.Help();
+  try {
+    return body(run, host);
+  } catch (const std::bad_alloc&) {
+    return run.OutOfMemory();
+  }
+}
+
+int SummaryOf(Run& run, ClimateHost& host) {
   const auto year = run.Read("--year", YearValue);
   const auto month = run.Read("--month", MonthValue);
   const std::size_t format = run.Choice("--format", kSummaryFormats);
@@ -258,9 +274,7 @@ int RunSummary(std::span<const std::string_view> arguments, ClimateHost& host) {
   return run.Finish(out);
 }
 
-int RunExport(std::span<const std::string_view> arguments, ClimateHost& host) {
-  Run run(arguments, kExportWords, host);
-  if (run.help()) return run.Help();
+int ExportOf(Run& run, ClimateHost& host) {
   const auto format =
       run.Choice("--format", kExportFormats) == 0 ? ExportFormat::kCsv : ExportFormat::kJson;
   if (run.failed()) return run.status();
@@ -273,9 +287,7 @@ int RunExport(std::span<const std::string_view> arguments, ClimateHost& host) {
   return run.Finish(out);
 }
 
-int RunChart(std::span<const std::string_view> arguments, ClimateHost& host) {
-  Run run(arguments, kChartWords, host);
-  if (run.help()) return run.Help();
+int ChartOf(Run& run, ClimateHost& host) {
   const auto year = run.Read("--year", YearValue);
   if (!year) run.Misuse("chart needs --year");
   if (run.failed()) return run.status();
@@ -296,6 +308,20 @@ int RunChart(std::span<const std::string_view> arguments, ClimateHost& host) {
   TextOutput out(file ? *file : host.StandardOutput());
   WriteYearChart(days.InOrder(), *year, run.file(), out);
   return run.Finish(out);
+}
+
+}  // namespace
+
+int RunSummary(std::span<const std::string_view> arguments, ClimateHost& host) {
+  return Guarded(arguments, kSummaryWords, host, SummaryOf);
+}
+
+int RunExport(std::span<const std::string_view> arguments, ClimateHost& host) {
+  return Guarded(arguments, kExportWords, host, ExportOf);
+}
+
+int RunChart(std::span<const std::string_view> arguments, ClimateHost& host) {
+  return Guarded(arguments, kChartWords, host, ChartOf);
 }
 
 }  // namespace nimbrel

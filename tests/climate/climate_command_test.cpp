@@ -5,28 +5,36 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <new>
 #include <vector>
 
 namespace nimbrel {
 namespace {
 
+// How reading a diary held in memory ends after its records.
+struct ListedEnd {
+  std::string problem;
+  bool read_failed = false;
+  bool out_of_memory = false;  // the end is never found: the memory runs out
+};
+
 // A diary held in memory: its records, then how reading it ended.
 class ListedRecords : public RecordSource {
  public:
-  ListedRecords(std::vector<StoredRecord> records, std::string problem, bool read_failed)
-      : records_(std::move(records)), problem_(std::move(problem)), read_failed_(read_failed) {}
+  ListedRecords(std::vector<StoredRecord> records, ListedEnd end)
+      : records_(std::move(records)), end_(std::move(end)) {}
   bool Next(StoredRecord& record) override {
+    if (next_ == records_.size() && end_.out_of_memory) throw std::bad_alloc();
     if (next_ == records_.size()) return false;
     record = records_[next_++];
     return true;
   }
-  std::string Problem() const override { return problem_; }
-  bool ReadFailed() const override { return read_failed_; }
+  std::string Problem() const override { return end_.problem; }
+  bool ReadFailed() const override { return end_.read_failed; }
 
  private:
   std::vector<StoredRecord> records_;
-  std::string problem_;
-  bool read_failed_;
+  ListedEnd end_;
   std::size_t next_ = 0;
 };
 
@@ -60,7 +68,7 @@ class MemoryHost : public ClimateHost {
       reason = "No such file or directory";
       return nullptr;
     }
-    return std::make_unique<ListedRecords>(records, problem, read_failed);
+    return std::make_unique<ListedRecords>(records, end);
   }
   std::unique_ptr<TextSink> CreateFile(std::string_view path, std::string&) override {
     return std::make_unique<TextInto>(created[std::string(path)]);
@@ -69,8 +77,7 @@ class MemoryHost : public ClimateHost {
   void Complain(std::string_view line) override { error += line; }
 
   std::vector<StoredRecord> records;
-  std::string problem;
-  bool read_failed = false;
+  ListedEnd end;
   bool exists = true;
   std::string opened;
   StringSink output;
@@ -281,7 +288,7 @@ TEST(ClimateExport, JsonIsAnArrayOfObjects) {
 TEST(ClimateCommands, ACutShortEndUsesTheRecordsBeforeItAndFails) {
   MemoryHost host;
   host.records = kSampleDiary;
-  host.problem = "record 12 is cut short by the end of the file";
+  host.end.problem = "record 12 is cut short by the end of the file";
   const std::vector<std::string_view> csv = {"--format", "csv"};
   EXPECT_EQ(RunSummary(csv, host), kFileStatus);
   EXPECT_EQ(Rows(host.output.text_).size(), 5u);
@@ -315,12 +322,26 @@ TEST(ClimateCommands, ADiaryThatCannotBeReadWritesNothing) {
         {RunExport, none},
         {RunChart, chart}}) {
     MemoryHost host;
-    host.problem = "Input/output error";
-    host.read_failed = true;
+    host.end.problem = "Input/output error";
+    host.end.read_failed = true;
     EXPECT_EQ(run(arguments, host), kFileStatus);
     EXPECT_EQ(host.error, "nimbrel: weather.dat: Input/output error\n");
     EXPECT_EQ(host.output.text_, "");
     EXPECT_TRUE(host.created.empty());
+  }
+}
+
+// A diary with no end in sight, such as /dev/zero, exhausts the memory:
+// each command says so and fails, with nothing written.
+TEST(ClimateCommands, RunningOutOfMemoryIsAFileFailure) {
+  const std::vector<std::string_view> chart = {"--year", "93", "--file", "/dev/zero"};
+  const std::vector<std::string_view> others = {"--file", "/dev/zero"};
+  for (const auto run : {RunSummary, RunExport, RunChart}) {
+    MemoryHost host;
+    host.end.out_of_memory = true;
+    EXPECT_EQ(run(run == RunChart ? chart : others, host), kFileStatus);
+    EXPECT_EQ(host.error, "nimbrel: /dev/zero: out of memory\n");
+    EXPECT_EQ(host.output.text_, "");
   }
 }
 

@@ -155,6 +155,19 @@ TEST(ClimateEndToEnd, AFolderIsRefusedAndAPipeIsRead) {
   }
 }
 
+// An endless diary under a memory limit ends with a message, not an abort.
+TEST(ClimateEndToEnd, RunningOutOfMemoryIsReported) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#endif
+  const DiaryFolder folder(kDiary);
+  const PlainRun run =
+      RunInShell("ulimit -v 300000 && \"$0\" summary --file /dev/zero", folder.path());
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.standard_output, "");
+  EXPECT_EQ(run.standard_error, "nimbrel: /dev/zero: out of memory\n");
+}
+
 TEST(ClimateEndToEnd, AnOutputThatCannotBeWrittenIsAFailure) {
   const DiaryFolder folder(kDiary);
   for (const char* command : {"summary", "export"}) {
