@@ -4,6 +4,7 @@
 // and gives the terminal back on every way out.
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -39,7 +40,11 @@ int Answer(const nimbrel::CommandLineAnswer& answer) {
 }
 
 // A command that reads the diary: no terminal, the standard streams only.
+// A file grown past the size limit fails its write with EFBIG, which the
+// command reports, instead of ending the process with no word. A closed
+// pipe still ends it quietly, as `nimbrel export | head` expects.
 int RunCommand(const nimbrel::CommandLineAnswer& answer) {
+  std::signal(SIGXFSZ, SIG_IGN);
   nimbrel::PosixFileSystem files;
   nimbrel::StandardClimateHost host(files);
   return answer.command(answer.command_arguments, host);

@@ -307,7 +307,9 @@ int ChartOf(Run& run, ClimateHost& host) {
   }
   TextOutput out(file ? *file : host.StandardOutput());
   WriteYearChart(days.InOrder(), *year, run.file(), out);
-  return run.Finish(out);
+  const int status = run.Finish(out);
+  if (file && out.failure() != 0) file->Discard();
+  return status;
 }
 
 }  // namespace

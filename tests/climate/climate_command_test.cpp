@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <new>
 #include <vector>
@@ -60,6 +62,19 @@ class TextInto : public TextSink {
   std::string& text_;
 };
 
+// A file whose every write fails, as on a full disk; it tells when it is
+// given up.
+class FailingFile : public TextSink {
+ public:
+  FailingFile(int failure, bool& discarded) : failure_(failure), discarded_(discarded) {}
+  int Write(std::string_view) override { return failure_; }
+  void Discard() override { discarded_ = true; }
+
+ private:
+  int failure_;
+  bool& discarded_;
+};
+
 class MemoryHost : public ClimateHost {
  public:
   std::unique_ptr<RecordSource> OpenDiary(std::string_view path, std::string& reason) override {
@@ -71,6 +86,7 @@ class MemoryHost : public ClimateHost {
     return std::make_unique<ListedRecords>(records, end);
   }
   std::unique_ptr<TextSink> CreateFile(std::string_view path, std::string&) override {
+    if (write_failure != 0) return std::make_unique<FailingFile>(write_failure, discarded);
     return std::make_unique<TextInto>(created[std::string(path)]);
   }
   TextSink& StandardOutput() override { return output; }
@@ -83,6 +99,8 @@ class MemoryHost : public ClimateHost {
   StringSink output;
   std::string error;
   std::map<std::string, std::string> created;
+  int write_failure = 0;  // of every file created
+  bool discarded = false;
 };
 
 // month, day, year, barometer, dry bulb, wet bulb, high, low, precip, snow
@@ -362,6 +380,20 @@ TEST(ClimateCommands, UsageErrorsGiveTheUsageLineAndStatusTwo) {
   MemoryHost host;
   EXPECT_EQ(RunChart({}, host), kUsageStatus);
   EXPECT_NE(host.error.find("Usage: nimbrel chart --year YEAR"), std::string::npos);
+}
+
+// A chart file that could not be written whole is given up, with the
+// write's own reason.
+TEST(ClimateChart, AFileNotWrittenWholeIsGivenUp) {
+  for (const int failure : {EFBIG, ENOSPC}) {
+    MemoryHost host;
+    host.records = kSampleDiary;
+    host.write_failure = failure;
+    const std::vector<std::string_view> arguments = {"--year", "1993", "--output", "93.svg"};
+    EXPECT_EQ(RunChart(arguments, host), kFileStatus);
+    EXPECT_EQ(host.error, "nimbrel: write error: " + std::string(std::strerror(failure)) + "\n");
+    EXPECT_TRUE(host.discarded);
+  }
 }
 
 TEST(ClimateChart, OneYearAsSvgWithGapsForMissingDays) {

@@ -168,6 +168,21 @@ TEST(ClimateEndToEnd, RunningOutOfMemoryIsReported) {
   EXPECT_EQ(run.standard_error, "nimbrel: /dev/zero: out of memory\n");
 }
 
+// A chart past the file size limit, or on a full device, fails with the
+// write's reason; the cut-off file is removed, the device left alone.
+TEST(ClimateEndToEnd, AChartNotWrittenWholeIsReportedAndRemoved) {
+  const DiaryFolder folder(kDiary);
+  const PlainRun limited =
+      RunInShell("ulimit -f 1 && \"$0\" chart --year 93 --output 93.svg", folder.path());
+  EXPECT_EQ(limited.exit_status, 1);
+  EXPECT_EQ(limited.standard_error, "nimbrel: write error: File too large\n");
+  EXPECT_FALSE(fs::exists(fs::path(folder.path()) / "93.svg"));
+  const PlainRun full = RunIn(folder.path(), {"chart", "--year", "93", "--output", "/dev/full"});
+  EXPECT_EQ(full.exit_status, 1);
+  EXPECT_EQ(full.standard_error, "nimbrel: write error: No space left on device\n");
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
 TEST(ClimateEndToEnd, AnOutputThatCannotBeWrittenIsAFailure) {
   const DiaryFolder folder(kDiary);
   for (const char* command : {"summary", "export"}) {
