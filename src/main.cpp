@@ -30,7 +30,7 @@ constexpr int kFailureStatus = 1;
 // that could not be written all the way (a full disk, a closed pipe) is a
 // failure, not a success.
 int Answer(const nimbrel::CommandLineAnswer& answer) {
-  std::fputs(std::string(answer.to_error).c_str(), stderr);
+  std::fputs(answer.to_error.c_str(), stderr);
   std::fputs(std::string(answer.to_output).c_str(), stdout);
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::fprintf(stderr, "nimbrel: write error: %s\n", std::strerror(errno));

@@ -40,8 +40,8 @@ constexpr CommandWords kSummaryWords = {
     "from 65 F, precipitation and the days of rain and snow. A day added again\n"
     "later replaces the earlier record of that date.\n"
     "\n"
-    "  --year YEAR     only that year (four digits, or two: 69-99 are 1969-1999,\n"
-    "                  00-68 are 2000-2068)\n"
+    "  --year YEAR     only that year (four digits, or one or two digits: 69-99\n"
+    "                  are 1969-1999, 0-68 are 2000-2068)\n"
     "  --month MONTH   only that month of each year (1-12, or its name)\n"
     "  --by month|year the report's and the CSV's entries: months (the default),\n"
     "                  or a line per year to compare them\n"
@@ -73,7 +73,7 @@ constexpr CommandWords kChartWords = {
     "An SVG picture of one year of the diary: the daily highs and lows as two\n"
     "lines, the precipitation as bars, the months along the bottom.\n"
     "\n"
-    "  --year YEAR     the year to draw (four digits, or two as for summary)\n"
+    "  --year YEAR     the year to draw (four digits, or one or two as for summary)\n"
     "  --output FILE   write the picture to FILE instead of standard output\n"
     "  --file PATH     the diary to read instead of weather.dat; - reads it\n"
     "                  from standard input\n"
@@ -85,11 +85,16 @@ constexpr CommandWords kChartWords = {
 using Options = std::map<std::string_view, std::string_view, std::less<>>;
 
 // The options given, each with its value ("--year 1993" or "--year=1993");
-// nothing when the words do not fit the command.
+// nothing when the words do not fit the command. "--help" where an option
+// may stand asks for the help, whatever follows.
 std::optional<Options> ReadOptions(std::span<const std::string_view> arguments,
-                                   const CommandWords& words, std::string& wrong) {
+                                   const CommandWords& words, std::string& wrong, bool& help) {
   Options options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] == "--help") {
+      help = true;
+      return options;
+    }
     std::string_view name = arguments[i];
     std::optional<std::string_view> value;
     if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
@@ -118,12 +123,8 @@ class Run {
  public:
   Run(std::span<const std::string_view> arguments, const CommandWords& words, ClimateHost& host)
       : words_(words), host_(host) {
-    if (arguments.size() == 1 && arguments[0] == "--help") {
-      help_ = true;
-      return;
-    }
     std::string wrong;
-    if (auto options = ReadOptions(arguments, words, wrong)) {
+    if (auto options = ReadOptions(arguments, words, wrong, help_)) {
       options_ = std::move(*options);
     } else {
       Misuse(wrong);

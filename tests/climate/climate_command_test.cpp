@@ -363,10 +363,30 @@ TEST(ClimateCommands, RunningOutOfMemoryIsAFileFailure) {
   }
 }
 
+// --help wins wherever an option may stand, even before a wrong word; as
+// the value of an option it is only a value.
+TEST(ClimateCommands, HelpWhereverItStands) {
+  const std::vector<std::vector<std::string_view>> helps = {
+      {"--help"}, {"--help", "--bogus"}, {"--year", "93", "--help"}};
+  for (const auto& arguments : helps) {
+    SCOPED_TRACE(::testing::PrintToString(arguments));
+    MemoryHost host;
+    EXPECT_EQ(RunSummary(arguments, host), kDoneStatus);
+    EXPECT_TRUE(host.output.text_.starts_with("Usage: nimbrel summary ")) << host.output.text_;
+    EXPECT_NE(host.output.text_.find("one or two digits"), std::string::npos);
+    EXPECT_EQ(host.error, "");
+    EXPECT_EQ(host.opened, "");
+  }
+  MemoryHost host;
+  const std::vector<std::string_view> named = {"--file", "--help"};
+  EXPECT_EQ(RunExport(named, host), kDoneStatus);
+  EXPECT_EQ(host.opened, "--help");
+}
+
 TEST(ClimateCommands, UsageErrorsGiveTheUsageLineAndStatusTwo) {
   const std::vector<std::vector<std::string_view>> misuses = {
       {"--year"},       {"--year", "93x"}, {"--month", "13"}, {"--format", "xml"},
-      {"--by", "week"}, {"--bogus"},       {"1993"},          {"--help", "--year", "93"},
+      {"--by", "week"}, {"--bogus"},       {"1993"},          {"--bogus", "--help"},
   };
   for (const auto& arguments : misuses) {
     SCOPED_TRACE(::testing::PrintToString(arguments));
