@@ -4,6 +4,7 @@
 // and gives the terminal back on every way out.
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -29,7 +30,7 @@ constexpr int kFailureStatus = 1;
 // that could not be written all the way (a full disk, a closed pipe) is a
 // failure, not a success.
 int Answer(const nimbrel::CommandLineAnswer& answer) {
-  std::fputs(std::string(answer.to_error).c_str(), stderr);
+  std::fputs(answer.to_error.c_str(), stderr);
   std::fputs(std::string(answer.to_output).c_str(), stdout);
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::fprintf(stderr, "nimbrel: write error: %s\n", std::strerror(errno));
@@ -39,7 +40,11 @@ int Answer(const nimbrel::CommandLineAnswer& answer) {
 }
 
 // A command that reads the diary: no terminal, the standard streams only.
+// A file grown past the size limit fails its write with EFBIG, which the
+// command reports, instead of ending the process with no word. A closed
+// pipe still ends it quietly, as `nimbrel export | head` expects.
 int RunCommand(const nimbrel::CommandLineAnswer& answer) {
+  std::signal(SIGXFSZ, SIG_IGN);
   nimbrel::PosixFileSystem files;
   nimbrel::StandardClimateHost host(files);
   return answer.command(answer.command_arguments, host);
@@ -66,10 +71,9 @@ int Run() {
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
   const nimbrel::CommandLineAnswer answer = nimbrel::AnswerCommandLine(arguments);
-  if (answer.command) return RunCommand(answer);
-  if (!answer.run) return Answer(answer);
+  if (!answer.run && !answer.command) return Answer(answer);
   try {
-    return Run();
+    return answer.command ? RunCommand(answer) : Run();
   } catch (const nimbrel::ProgramInterrupted& interrupted) {
     nimbrel::EndBySignal(interrupted.signal_number);
     return interrupted.exit_status;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <map>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -39,14 +40,15 @@ constexpr CommandWords kSummaryWords = {
     "from 65 F, precipitation and the days of rain and snow. A day added again\n"
     "later replaces the earlier record of that date.\n"
     "\n"
-    "  --year YEAR     only that year (four digits, or two: 69-99 are 1969-1999,\n"
-    "                  00-68 are 2000-2068)\n"
+    "  --year YEAR     only that year (four digits, or one or two digits: 69-99\n"
+    "                  are 1969-1999, 0-68 are 2000-2068)\n"
     "  --month MONTH   only that month of each year (1-12, or its name)\n"
     "  --by month|year the report's and the CSV's entries: months (the default),\n"
     "                  or a line per year to compare them\n"
     "  --format FORMAT text, a report that fits 80 columns (the default); csv;\n"
     "                  or json, with the month and the year entries\n"
-    "  --file PATH     the diary to read instead of weather.dat\n"
+    "  --file PATH     the diary to read instead of weather.dat; - reads it\n"
+    "                  from standard input\n"
     "\n"
     "Example: nimbrel summary --year 1993 | lp\n",
     kSummaryOptions,
@@ -59,7 +61,8 @@ constexpr CommandWords kExportWords = {
     "ten stored texts.\n"
     "\n"
     "  --format FORMAT csv (the default) or json\n"
-    "  --file PATH     the diary to read instead of weather.dat\n"
+    "  --file PATH     the diary to read instead of weather.dat; - reads it\n"
+    "                  from standard input\n"
     "\n"
     "Example: nimbrel export > diary.csv\n",
     kExportOptions,
@@ -70,9 +73,10 @@ constexpr CommandWords kChartWords = {
     "An SVG picture of one year of the diary: the daily highs and lows as two\n"
     "lines, the precipitation as bars, the months along the bottom.\n"
     "\n"
-    "  --year YEAR     the year to draw (four digits, or two as for summary)\n"
+    "  --year YEAR     the year to draw (four digits, or one or two as for summary)\n"
     "  --output FILE   write the picture to FILE instead of standard output\n"
-    "  --file PATH     the diary to read instead of weather.dat\n"
+    "  --file PATH     the diary to read instead of weather.dat; - reads it\n"
+    "                  from standard input\n"
     "\n"
     "Example: nimbrel chart --year 1993 --output 1993.svg\n",
     kChartOptions,
@@ -81,11 +85,16 @@ constexpr CommandWords kChartWords = {
 using Options = std::map<std::string_view, std::string_view, std::less<>>;
 
 // The options given, each with its value ("--year 1993" or "--year=1993");
-// nothing when the words do not fit the command.
+// nothing when the words do not fit the command. "--help" where an option
+// may stand asks for the help, whatever follows.
 std::optional<Options> ReadOptions(std::span<const std::string_view> arguments,
-                                   const CommandWords& words, std::string& wrong) {
+                                   const CommandWords& words, std::string& wrong, bool& help) {
   Options options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] == "--help") {
+      help = true;
+      return options;
+    }
     std::string_view name = arguments[i];
     std::optional<std::string_view> value;
     if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
@@ -114,12 +123,8 @@ class Run {
  public:
   Run(std::span<const std::string_view> arguments, const CommandWords& words, ClimateHost& host)
       : words_(words), host_(host) {
-    if (arguments.size() == 1 && arguments[0] == "--help") {
-      help_ = true;
-      return;
-    }
     std::string wrong;
-    if (auto options = ReadOptions(arguments, words, wrong)) {
+    if (auto options = ReadOptions(arguments, words, wrong, help_)) {
       options_ = std::move(*options);
     } else {
       Misuse(wrong);
@@ -173,6 +178,13 @@ class Run {
     status_ = kFileStatus;
   }
 
+  // A diary too large for the memory the process may have, such as an
+  // endless device: what was gathered is gone by now, so the message fits.
+  int OutOfMemory() {
+    FileFailed(file(), "out of memory");
+    return status_;
+  }
+
   int WriteFailed(int errno_value) {
     host_.Complain("nimbrel: write error: " + std::string(std::strerror(errno_value)) + "\n");
     return kFileStatus;
@@ -193,11 +205,19 @@ class Run {
     StoredRecord record;
     while (source.Next(record)) take(record);
     problem_ = source.Problem();
+    read_failed_ = source.ReadFailed();
   }
+
+  // Whether the file itself failed to read (not merely cut short): the
+  // command then writes nothing it has not already written.
+  bool read_failed() const { return read_failed_; }
 
   // The status once the output is written: the reading's problem, if any.
   int Finish(TextOutput& out) {
     if (!out.Flush()) return WriteFailed(out.failure());
+    return Finish();
+  }
+  int Finish() {
     if (!problem_.empty()) FileFailed(file(), problem_);
     return status_;
   }
@@ -209,6 +229,7 @@ class Run {
   bool help_ = false;
   int status_ = kDoneStatus;
   std::string problem_;
+  bool read_failed_ = false;
 };
 
 std::optional<int> YearValue(std::string_view text) {
@@ -222,11 +243,19 @@ constexpr std::array<std::string_view, 3> kSummaryFormats = {"text", "csv", "jso
 constexpr std::array<std::string_view, 2> kPeriods = {"month", "year"};
 constexpr std::array<std::string_view, 2> kExportFormats = {"csv", "json"};
 
-}  // namespace
-
-int RunSummary(std::span<const std::string_view> arguments, ClimateHost& host) {
-  Run run(arguments, kSummaryWords, host);
+// Runs `body` with the command's options read; the help when asked for.
+int Guarded(std::span<const std::string_view> arguments, const CommandWords& words,
+            ClimateHost& host, int (*body)(Run&, ClimateHost&)) {
+  Run run(arguments, words, host);
   if (run.help()) return run.Help();
+  try {
+    return body(run, host);
+  } catch (const std::bad_alloc&) {
+    return run.OutOfMemory();
+  }
+}
+
+int SummaryOf(Run& run, ClimateHost& host) {
   const auto year = run.Read("--year", YearValue);
   const auto month = run.Read("--month", MonthValue);
   const std::size_t format = run.Choice("--format", kSummaryFormats);
@@ -236,6 +265,7 @@ int RunSummary(std::span<const std::string_view> arguments, ClimateHost& host) {
   if (!source) return run.status();
   DiaryDays days;
   run.EachRecord(*source, [&](const StoredRecord& record) { days.Add(record); });
+  if (run.read_failed()) return run.Finish();
   const Summaries summaries = Summarise(days.InOrder(), year, month);
   const SummaryCounts counts{days.records(), days.unread()};
   TextOutput out(host.StandardOutput());
@@ -245,9 +275,7 @@ int RunSummary(std::span<const std::string_view> arguments, ClimateHost& host) {
   return run.Finish(out);
 }
 
-int RunExport(std::span<const std::string_view> arguments, ClimateHost& host) {
-  Run run(arguments, kExportWords, host);
-  if (run.help()) return run.Help();
+int ExportOf(Run& run, ClimateHost& host) {
   const auto format =
       run.Choice("--format", kExportFormats) == 0 ? ExportFormat::kCsv : ExportFormat::kJson;
   if (run.failed()) return run.status();
@@ -256,13 +284,11 @@ int RunExport(std::span<const std::string_view> arguments, ClimateHost& host) {
   TextOutput out(host.StandardOutput());
   RecordExport records(format, out);
   run.EachRecord(*source, [&](const StoredRecord& record) { records.Add(record); });
-  records.Finish();
+  if (!run.read_failed() || records.records() > 0) records.Finish();
   return run.Finish(out);
 }
 
-int RunChart(std::span<const std::string_view> arguments, ClimateHost& host) {
-  Run run(arguments, kChartWords, host);
-  if (run.help()) return run.Help();
+int ChartOf(Run& run, ClimateHost& host) {
   const auto year = run.Read("--year", YearValue);
   if (!year) run.Misuse("chart needs --year");
   if (run.failed()) return run.status();
@@ -270,6 +296,7 @@ int RunChart(std::span<const std::string_view> arguments, ClimateHost& host) {
   if (!source) return run.status();
   DiaryDays days;
   run.EachRecord(*source, [&](const StoredRecord& record) { days.Add(record); });
+  if (run.read_failed()) return run.Finish();
   std::unique_ptr<TextSink> file;
   if (const auto output = run.Value("--output")) {
     std::string reason;
@@ -281,7 +308,23 @@ int RunChart(std::span<const std::string_view> arguments, ClimateHost& host) {
   }
   TextOutput out(file ? *file : host.StandardOutput());
   WriteYearChart(days.InOrder(), *year, run.file(), out);
-  return run.Finish(out);
+  const int status = run.Finish(out);
+  if (file && out.failure() != 0) file->Discard();
+  return status;
+}
+
+}  // namespace
+
+int RunSummary(std::span<const std::string_view> arguments, ClimateHost& host) {
+  return Guarded(arguments, kSummaryWords, host, SummaryOf);
+}
+
+int RunExport(std::span<const std::string_view> arguments, ClimateHost& host) {
+  return Guarded(arguments, kExportWords, host, ExportOf);
+}
+
+int RunChart(std::span<const std::string_view> arguments, ClimateHost& host) {
+  return Guarded(arguments, kChartWords, host, ChartOf);
 }
 
 }  // namespace nimbrel

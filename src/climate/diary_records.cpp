@@ -33,6 +33,7 @@ class DiaryRecords : public RecordSource {
   }
 
   std::string Problem() const override { return problem_; }
+  bool ReadFailed() const override { return read_failed_; }
 
  private:
   // Whether a read failed; its reason becomes the problem.
@@ -40,6 +41,7 @@ class DiaryRecords : public RecordSource {
     const int failure = fields_.TakeFailure();
     if (failure == 0) return false;
     problem_ = std::strerror(failure);
+    read_failed_ = true;
     return true;
   }
 
@@ -47,6 +49,7 @@ class DiaryRecords : public RecordSource {
   FieldReader fields_;
   std::size_t records_ = 0;
   std::string problem_;
+  bool read_failed_ = false;
 };
 
 }  // namespace

@@ -57,7 +57,9 @@ std::string DateText(const StoredRecord& record) {
 
 }  // namespace
 
-RecordExport::RecordExport(ExportFormat format, TextOutput& out) : format_(format), out_(out) {
+RecordExport::RecordExport(ExportFormat format, TextOutput& out) : format_(format), out_(out) {}
+
+void RecordExport::Start() {
   if (format_ == ExportFormat::kJson) {
     out_ << "[";
     return;
@@ -68,6 +70,7 @@ RecordExport::RecordExport(ExportFormat format, TextOutput& out) : format_(forma
 }
 
 void RecordExport::Add(const StoredRecord& record) {
+  if (records_ == 0) Start();
   ++records_;
   const std::string date = DateText(record);
   if (format_ == ExportFormat::kJson) {
@@ -97,6 +100,7 @@ void RecordExport::AddJson(const StoredRecord& record, const std::string& date) 
 }
 
 void RecordExport::Finish() {
+  if (records_ == 0) Start();
   if (format_ == ExportFormat::kJson) out_ << (records_ ? "\n]\n" : "]\n");
 }
 

@@ -12,12 +12,15 @@ enum class ExportFormat { kCsv, kJson };
 
 class RecordExport {
  public:
+  // Nothing is written until the first record or Finish.
   RecordExport(ExportFormat format, TextOutput& out);
   void Add(const StoredRecord& record);
-  // Closes the JSON array.
+  // Closes the JSON array; the heading alone when no record came.
   void Finish();
+  std::size_t records() const { return records_; }
 
  private:
+  void Start();
   void AddCsv(const StoredRecord& record, const std::string& date);
   void AddJson(const StoredRecord& record, const std::string& date);
 

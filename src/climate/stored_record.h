@@ -33,6 +33,9 @@ class RecordSource {
   // After Next gave false: empty at a clean end, else why reading stopped,
   // such as "record 7 is cut short".
   virtual std::string Problem() const = 0;
+  // After Next gave false: whether the file itself failed to read, so
+  // that the problem is the system's reason.
+  virtual bool ReadFailed() const = 0;
 };
 
 }  // namespace nimbrel

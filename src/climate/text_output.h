@@ -14,6 +14,9 @@ class TextSink {
   // Writes all of `text`: 0, or the errno value of the failure, after
   // which nothing more is written.
   virtual int Write(std::string_view text) = 0;
+  // Called when not all the text could be written: a file cut off part way
+  // is removed rather than left looking whole. The standard streams stay.
+  virtual void Discard() {}
 };
 
 class TextOutput {

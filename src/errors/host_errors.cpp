@@ -11,17 +11,28 @@ namespace nimbrel {
 
 namespace {
 
-constexpr std::array<std::pair<int, int>, 20> kFileFailures = {{
-    {ENOENT, error::kFileNotFound},      {EACCES, error::kWriteProtected},
-    {EPERM, error::kWriteProtected},     {EROFS, error::kWriteProtected},
-    {ENOSPC, error::kDiskFull},          {EDQUOT, error::kDiskFull},
-    {EFBIG, error::kDiskFull},           {EIO, error::kDeviceIo},
-    {ENOTDIR, error::kPathNotFound},     {ELOOP, error::kPathNotFound},
-    {ENAMETOOLONG, error::kBadFileName}, {EINVAL, error::kBadFileName},
-    {EILSEQ, error::kBadFileName},       {EBADF, error::kBadFileNumber},
-    {ENOMEM, error::kOutOfMemory},       {ENXIO, error::kDiskNotReady},
-    {ENODEV, error::kDiskNotReady},      {ENOMEDIUM, error::kDiskNotReady},
-    {EMEDIUMTYPE, error::kDiskMedia},    {EISDIR, error::kPathFileAccess},
+constexpr std::array<std::pair<int, int>, 21> kFileFailures = {{
+    {ENOENT, error::kFileNotFound},
+    {EACCES, error::kWriteProtected},
+    {EPERM, error::kWriteProtected},
+    {EROFS, error::kWriteProtected},
+    {ENOSPC, error::kDiskFull},
+    {EDQUOT, error::kDiskFull},
+    {EFBIG, error::kDiskFull},
+    {EIO, error::kDeviceIo},
+    {ENOTDIR, error::kPathNotFound},
+    {ELOOP, error::kPathNotFound},
+    {ENAMETOOLONG, error::kBadFileName},
+    {EINVAL, error::kBadFileName},
+    {EILSEQ, error::kBadFileName},
+    {EBADF, error::kBadFileNumber},
+    {ENOMEM, error::kOutOfMemory},
+    {ENXIO, error::kDiskNotReady},
+    {ENODEV, error::kDiskNotReady},
+    {ENOMEDIUM, error::kDiskNotReady},
+    {EMEDIUMTYPE, error::kDiskMedia},
+    {EISDIR, error::kPathFileAccess},
+    {EWOULDBLOCK, error::kPathFileAccess},  // another program holds the file's lock
 }};
 
 constexpr std::array<std::pair<PrinterFailure, int>, 4> kPrinterFailures = {{

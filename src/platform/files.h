@@ -23,10 +23,9 @@ class OpenFile {
   // Makes what was written safe on the disk, and a file just created
   // safe in its folder.
   virtual int Sync() = 0;
-  // Takes the file for this program alone, waiting while another holds it,
-  // and lets it go again. Every program that writes the file takes it
-  // around finding the end, writing and flushing. The file going lets it
-  // go too.
+  // Takes the file for this program alone, waiting a while as long as
+  // another holds it (then EWOULDBLOCK), and lets it go again. Every program that writes the file
+  // takes it around finding the end, writing and flushing. The file going lets it go too.
   virtual int Lock() = 0;
   virtual int Unlock() = 0;
 };

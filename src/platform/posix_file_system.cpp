@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace nimbrel {
 
@@ -17,7 +19,8 @@ namespace {
 
 class PosixFile final : public OpenFile {
  public:
-  PosixFile(int fd, bool created) : fd_(fd), folder_unsynced_(created) {}
+  PosixFile(int fd, bool created, std::chrono::milliseconds lock_wait)
+      : fd_(fd), folder_unsynced_(created), lock_wait_(lock_wait) {}
   ~PosixFile() override { ::close(fd_); }
   PosixFile(const PosixFile&) = delete;
   PosixFile& operator=(const PosixFile&) = delete;
@@ -25,8 +28,7 @@ class PosixFile final : public OpenFile {
   int ReadAt(std::uint64_t offset, std::span<char> into, std::size_t& got) override {
     got = 0;
     while (got < into.size()) {
-      const ssize_t n =
-          ::pread(fd_, into.data() + got, into.size() - got, static_cast<off_t>(offset + got));
+      const ssize_t n = ReadSome(offset + got, into.subspan(got));
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) return errno;
       if (n == 0) break;
@@ -67,15 +69,48 @@ class PosixFile final : public OpenFile {
     return 0;
   }
 
-  int Lock() override { return Flock(LOCK_EX); }
-  int Unlock() override { return Flock(LOCK_UN); }
+  // Asks for the lock again and again rather than waiting inside flock,
+  // which no key or signal would end: a program that never lets go of the
+  // file makes the step fail with EWOULDBLOCK once the wait is over.
+  int Lock() override {
+    const auto give_up = std::chrono::steady_clock::now() + lock_wait_;
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      if (errno == EINTR) continue;
+      if (errno != EWOULDBLOCK) return errno;
+      if (std::chrono::steady_clock::now() >= give_up) return EWOULDBLOCK;
+      std::this_thread::sleep_for(kLockPoll);
+    }
+    return 0;
+  }
 
- private:
-  int Flock(int operation) {
-    while (::flock(fd_, operation) != 0) {
+  int Unlock() override {
+    while (::flock(fd_, LOCK_UN) != 0) {
       if (errno != EINTR) return errno;
     }
     return 0;
+  }
+
+ private:
+  static constexpr std::chrono::milliseconds kLockPoll{10};
+
+  // Reads at `offset`. A pipe or a terminal has no offsets (ESPIPE); it is
+  // read as it comes instead, which serves every reader that reads front
+  // to back: each read starts where the one before it ended.
+  ssize_t ReadSome(std::uint64_t offset, std::span<char> into) {
+    ssize_t n = -1;
+    if (!in_sequence_) {
+      n = ::pread(fd_, into.data(), into.size(), static_cast<off_t>(offset));
+      in_sequence_ = n < 0 && errno == ESPIPE;
+    }
+    if (in_sequence_) {
+      if (offset != read_end_) {
+        errno = ESPIPE;
+        return -1;
+      }
+      n = ::read(fd_, into.data(), into.size());
+    }
+    if (n > 0) read_end_ = offset + static_cast<std::uint64_t>(n);
+    return n;
   }
 
   // The new file's name in the current folder, made safe on the disk.
@@ -89,6 +124,9 @@ class PosixFile final : public OpenFile {
 
   int fd_;
   bool folder_unsynced_;  // a file this program created, its folder not yet flushed
+  std::chrono::milliseconds lock_wait_;
+  bool in_sequence_ = false;    // a pipe or terminal, read as it comes
+  std::uint64_t read_end_ = 0;  // where the last read ended
 };
 
 // A file in the current folder whose name matches `name` but for case, as
@@ -139,7 +177,13 @@ int PosixFileSystem::Open(std::string_view name, OpenMode mode, std::unique_ptr<
     }
   }
   if (fd < 0) return errno;
-  file = std::make_unique<PosixFile>(fd, created);
+  // A folder opens for reading but is no file to read.
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    return EISDIR;
+  }
+  file = std::make_unique<PosixFile>(fd, created, lock_wait_);
   return 0;
 }
 

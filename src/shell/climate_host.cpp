@@ -1,11 +1,13 @@
 #include "shell/climate_host.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "climate/diary_records.h"
 
@@ -36,10 +38,20 @@ class DescriptorSink : public TextSink {
 // in case is left alone.
 class NewFile : public DescriptorSink {
  public:
-  using DescriptorSink::DescriptorSink;
+  NewFile(int fd, std::string path) : DescriptorSink(fd), path_(std::move(path)) {}
   ~NewFile() override { ::close(fd_); }
   NewFile(const NewFile&) = delete;
   NewFile& operator=(const NewFile&) = delete;
+
+  // Only a plain file is removed: a device such as /dev/full, or a pipe,
+  // is no file this command made.
+  void Discard() override {
+    struct stat info {};
+    if (::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode)) ::unlink(path_.c_str());
+  }
+
+ private:
+  std::string path_;
 };
 
 }  // namespace
@@ -49,17 +61,19 @@ StandardClimateHost::StandardClimateHost(FileSystem& files)
 
 std::unique_ptr<RecordSource> StandardClimateHost::OpenDiary(std::string_view path,
                                                              std::string& reason) {
-  return OpenDiaryRecords(files_, path, reason);
+  // "-" is standard input, as for most Unix tools.
+  return OpenDiaryRecords(files_, path == "-" ? "/dev/stdin" : path, reason);
 }
 
 std::unique_ptr<TextSink> StandardClimateHost::CreateFile(std::string_view path,
                                                           std::string& reason) {
-  const int fd = ::open(std::string(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  std::string name(path);
+  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) {
     reason = std::strerror(errno);
     return nullptr;
   }
-  return std::make_unique<NewFile>(fd);
+  return std::make_unique<NewFile>(fd, std::move(name));
 }
 
 TextSink& StandardClimateHost::StandardOutput() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "common/version.h"
 
@@ -70,6 +71,12 @@ constexpr std::array<Command, 3> kCommands = {{
     {"chart", RunChart},
 }};
 
+// A command line the program does not take: why, then the usage line.
+CommandLineAnswer Misuse(std::string_view why, std::string_view word) {
+  std::string message = "nimbrel: " + std::string(why) + " '" + std::string(word) + "'\n";
+  return {false, {}, message + std::string(kUsageLine), kMisuseStatus, nullptr, {}};
+}
+
 }  // namespace
 
 CommandLineAnswer AnswerCommandLine(std::span<const std::string_view> arguments) {
@@ -79,11 +86,13 @@ CommandLineAnswer AnswerCommandLine(std::span<const std::string_view> arguments)
   if (command != kCommands.end()) {
     return {false, {}, {}, 0, command->run, arguments.subspan(1)};
   }
-  const CommandLineAnswer misuse{false, {}, kUsageLine, kMisuseStatus, nullptr, {}};
-  if (arguments.size() > 1) return misuse;
   const auto* option = std::find_if(kOptions.begin(), kOptions.end(),
                                     [&](const Option& o) { return o.name == arguments[0]; });
-  if (option == kOptions.end()) return misuse;
+  if (option == kOptions.end()) {
+    return Misuse(arguments[0].starts_with('-') ? "unknown option" : "unknown command",
+                  arguments[0]);
+  }
+  if (arguments.size() > 1) return Misuse("unexpected argument", arguments[1]);
   return {false, option->answer, {}, 0, nullptr, {}};
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "climate/climate_command.h"
@@ -16,7 +17,7 @@ namespace nimbrel {
 struct CommandLineAnswer {
   bool run = true;
   std::string_view to_output;
-  std::string_view to_error;
+  std::string to_error;
   int exit_status = 0;
   // A command to run instead, with the words after its name.
   int (*command)(std::span<const std::string_view>, ClimateHost&) = nullptr;

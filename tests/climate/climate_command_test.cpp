@@ -4,27 +4,39 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <map>
+#include <new>
 #include <vector>
 
 namespace nimbrel {
 namespace {
 
+// How reading a diary held in memory ends after its records.
+struct ListedEnd {
+  std::string problem;
+  bool read_failed = false;
+  bool out_of_memory = false;  // the end is never found: the memory runs out
+};
+
 // A diary held in memory: its records, then how reading it ended.
 class ListedRecords : public RecordSource {
  public:
-  ListedRecords(std::vector<StoredRecord> records, std::string problem)
-      : records_(std::move(records)), problem_(std::move(problem)) {}
+  ListedRecords(std::vector<StoredRecord> records, ListedEnd end)
+      : records_(std::move(records)), end_(std::move(end)) {}
   bool Next(StoredRecord& record) override {
+    if (next_ == records_.size() && end_.out_of_memory) throw std::bad_alloc();
     if (next_ == records_.size()) return false;
     record = records_[next_++];
     return true;
   }
-  std::string Problem() const override { return problem_; }
+  std::string Problem() const override { return end_.problem; }
+  bool ReadFailed() const override { return end_.read_failed; }
 
  private:
   std::vector<StoredRecord> records_;
-  std::string problem_;
+  ListedEnd end_;
   std::size_t next_ = 0;
 };
 
@@ -50,6 +62,19 @@ class TextInto : public TextSink {
   std::string& text_;
 };
 
+// A file whose every write fails, as on a full disk; it tells when it is
+// given up.
+class FailingFile : public TextSink {
+ public:
+  FailingFile(int failure, bool& discarded) : failure_(failure), discarded_(discarded) {}
+  int Write(std::string_view) override { return failure_; }
+  void Discard() override { discarded_ = true; }
+
+ private:
+  int failure_;
+  bool& discarded_;
+};
+
 class MemoryHost : public ClimateHost {
  public:
   std::unique_ptr<RecordSource> OpenDiary(std::string_view path, std::string& reason) override {
@@ -58,21 +83,24 @@ class MemoryHost : public ClimateHost {
       reason = "No such file or directory";
       return nullptr;
     }
-    return std::make_unique<ListedRecords>(records, problem);
+    return std::make_unique<ListedRecords>(records, end);
   }
   std::unique_ptr<TextSink> CreateFile(std::string_view path, std::string&) override {
+    if (write_failure != 0) return std::make_unique<FailingFile>(write_failure, discarded);
     return std::make_unique<TextInto>(created[std::string(path)]);
   }
   TextSink& StandardOutput() override { return output; }
   void Complain(std::string_view line) override { error += line; }
 
   std::vector<StoredRecord> records;
-  std::string problem;
+  ListedEnd end;
   bool exists = true;
   std::string opened;
   StringSink output;
   std::string error;
   std::map<std::string, std::string> created;
+  int write_failure = 0;  // of every file created
+  bool discarded = false;
 };
 
 // month, day, year, barometer, dry bulb, wet bulb, high, low, precip, snow
@@ -278,7 +306,7 @@ TEST(ClimateExport, JsonIsAnArrayOfObjects) {
 TEST(ClimateCommands, ACutShortEndUsesTheRecordsBeforeItAndFails) {
   MemoryHost host;
   host.records = kSampleDiary;
-  host.problem = "record 12 is cut short by the end of the file";
+  host.end.problem = "record 12 is cut short by the end of the file";
   const std::vector<std::string_view> csv = {"--format", "csv"};
   EXPECT_EQ(RunSummary(csv, host), kFileStatus);
   EXPECT_EQ(Rows(host.output.text_).size(), 5u);
@@ -301,10 +329,64 @@ TEST(ClimateCommands, AMissingDiaryIsAFileFailureWithNothingWritten) {
   }
 }
 
+// A diary that opens but fails at its first read, as a folder or a device
+// can, gives the message alone: no report, no heading, no chart file.
+TEST(ClimateCommands, ADiaryThatCannotBeReadWritesNothing) {
+  const std::vector<std::string_view> chart = {"--year", "93", "--output", "93.svg"};
+  const std::vector<std::string_view> none;
+  using Command = int (*)(std::span<const std::string_view>, ClimateHost&);
+  for (const auto& [run, arguments] :
+       {std::pair<Command, std::vector<std::string_view>>{RunSummary, none},
+        {RunExport, none},
+        {RunChart, chart}}) {
+    MemoryHost host;
+    host.end.problem = "Input/output error";
+    host.end.read_failed = true;
+    EXPECT_EQ(run(arguments, host), kFileStatus);
+    EXPECT_EQ(host.error, "nimbrel: weather.dat: Input/output error\n");
+    EXPECT_EQ(host.output.text_, "");
+    EXPECT_TRUE(host.created.empty());
+  }
+}
+
+// A diary with no end in sight, such as /dev/zero, exhausts the memory:
+// each command says so and fails, with nothing written.
+TEST(ClimateCommands, RunningOutOfMemoryIsAFileFailure) {
+  const std::vector<std::string_view> chart = {"--year", "93", "--file", "/dev/zero"};
+  const std::vector<std::string_view> others = {"--file", "/dev/zero"};
+  for (const auto run : {RunSummary, RunExport, RunChart}) {
+    MemoryHost host;
+    host.end.out_of_memory = true;
+    EXPECT_EQ(run(run == RunChart ? chart : others, host), kFileStatus);
+    EXPECT_EQ(host.error, "nimbrel: /dev/zero: out of memory\n");
+    EXPECT_EQ(host.output.text_, "");
+  }
+}
+
+// --help wins wherever an option may stand, even before a wrong word; as
+// the value of an option it is only a value.
+TEST(ClimateCommands, HelpWhereverItStands) {
+  const std::vector<std::vector<std::string_view>> helps = {
+      {"--help"}, {"--help", "--bogus"}, {"--year", "93", "--help"}};
+  for (const auto& arguments : helps) {
+    SCOPED_TRACE(::testing::PrintToString(arguments));
+    MemoryHost host;
+    EXPECT_EQ(RunSummary(arguments, host), kDoneStatus);
+    EXPECT_TRUE(host.output.text_.starts_with("Usage: nimbrel summary ")) << host.output.text_;
+    EXPECT_NE(host.output.text_.find("one or two digits"), std::string::npos);
+    EXPECT_EQ(host.error, "");
+    EXPECT_EQ(host.opened, "");
+  }
+  MemoryHost host;
+  const std::vector<std::string_view> named = {"--file", "--help"};
+  EXPECT_EQ(RunExport(named, host), kDoneStatus);
+  EXPECT_EQ(host.opened, "--help");
+}
+
 TEST(ClimateCommands, UsageErrorsGiveTheUsageLineAndStatusTwo) {
   const std::vector<std::vector<std::string_view>> misuses = {
       {"--year"},       {"--year", "93x"}, {"--month", "13"}, {"--format", "xml"},
-      {"--by", "week"}, {"--bogus"},       {"1993"},          {"--help", "--year", "93"},
+      {"--by", "week"}, {"--bogus"},       {"1993"},          {"--bogus", "--help"},
   };
   for (const auto& arguments : misuses) {
     SCOPED_TRACE(::testing::PrintToString(arguments));
@@ -318,6 +400,20 @@ TEST(ClimateCommands, UsageErrorsGiveTheUsageLineAndStatusTwo) {
   MemoryHost host;
   EXPECT_EQ(RunChart({}, host), kUsageStatus);
   EXPECT_NE(host.error.find("Usage: nimbrel chart --year YEAR"), std::string::npos);
+}
+
+// A chart file that could not be written whole is given up, with the
+// write's own reason.
+TEST(ClimateChart, AFileNotWrittenWholeIsGivenUp) {
+  for (const int failure : {EFBIG, ENOSPC}) {
+    MemoryHost host;
+    host.records = kSampleDiary;
+    host.write_failure = failure;
+    const std::vector<std::string_view> arguments = {"--year", "1993", "--output", "93.svg"};
+    EXPECT_EQ(RunChart(arguments, host), kFileStatus);
+    EXPECT_EQ(host.error, "nimbrel: write error: " + std::string(std::strerror(failure)) + "\n");
+    EXPECT_TRUE(host.discarded);
+  }
 }
 
 TEST(ClimateChart, OneYearAsSvgWithGapsForMissingDays) {

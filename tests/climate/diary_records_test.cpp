@@ -48,12 +48,14 @@ TEST(ClimateDiaryRecords, ACutShortRecordAndAFailedReadAreProblems) {
   ASSERT_TRUE(source);
   EXPECT_EQ(ReadAll(*source).size(), 1u);
   EXPECT_EQ(source->Problem(), "record 2 is cut short by the end of the file");
+  EXPECT_FALSE(source->ReadFailed());
 
   files.FailOn("weather.dat", FileOp::kRead, EIO);
   source = OpenDiaryRecords(files, "weather.dat", reason);
   ASSERT_TRUE(source);
   EXPECT_EQ(ReadAll(*source).size(), 0u);
   EXPECT_EQ(source->Problem(), "Input/output error");
+  EXPECT_TRUE(source->ReadFailed());
 
   EXPECT_FALSE(OpenDiaryRecords(files, "other.dat", reason));
   EXPECT_EQ(reason, "No such file or directory");

@@ -132,6 +132,57 @@ TEST(ClimateEndToEnd, AMissingDiaryAndAWrongWord) {
             "Usage: nimbrel export [--format csv|json] [--file PATH]\n");
 }
 
+// A diary that cannot be read gives its reason alone; one piped in is read
+// as well as the file itself.
+TEST(ClimateEndToEnd, AFolderIsRefusedAndAPipeIsRead) {
+  const DiaryFolder folder(kDiary);
+  const PlainRun from_file = RunIn(folder.path(), {"export"});
+  ASSERT_EQ(from_file.exit_status, 0) << from_file.standard_error;
+  for (const char* command : {"summary", "export", "chart --year 93"}) {
+    SCOPED_TRACE(command);
+    const PlainRun run = RunInShell(std::string("\"$0\" ") + command + " --file .", folder.path());
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_EQ(run.standard_output, "");
+    EXPECT_EQ(run.standard_error, "nimbrel: .: Is a directory\n");
+  }
+  for (const char* name : {"/dev/stdin", "-"}) {
+    SCOPED_TRACE(name);
+    const PlainRun run =
+        RunInShell(std::string("cat weather.dat | \"$0\" export --file ") + name, folder.path());
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.standard_error, "");
+    EXPECT_EQ(run.standard_output, from_file.standard_output);
+  }
+}
+
+// An endless diary under a memory limit ends with a message, not an abort.
+TEST(ClimateEndToEnd, RunningOutOfMemoryIsReported) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#endif
+  const DiaryFolder folder(kDiary);
+  const PlainRun run =
+      RunInShell("ulimit -v 300000 && \"$0\" summary --file /dev/zero", folder.path());
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.standard_output, "");
+  EXPECT_EQ(run.standard_error, "nimbrel: /dev/zero: out of memory\n");
+}
+
+// A chart past the file size limit, or on a full device, fails with the
+// write's reason; the cut-off file is removed, the device left alone.
+TEST(ClimateEndToEnd, AChartNotWrittenWholeIsReportedAndRemoved) {
+  const DiaryFolder folder(kDiary);
+  const PlainRun limited =
+      RunInShell("ulimit -f 1 && \"$0\" chart --year 93 --output 93.svg", folder.path());
+  EXPECT_EQ(limited.exit_status, 1);
+  EXPECT_EQ(limited.standard_error, "nimbrel: write error: File too large\n");
+  EXPECT_FALSE(fs::exists(fs::path(folder.path()) / "93.svg"));
+  const PlainRun full = RunIn(folder.path(), {"chart", "--year", "93", "--output", "/dev/full"});
+  EXPECT_EQ(full.exit_status, 1);
+  EXPECT_EQ(full.standard_error, "nimbrel: write error: No space left on device\n");
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
 TEST(ClimateEndToEnd, AnOutputThatCannotBeWrittenIsAFailure) {
   const DiaryFolder folder(kDiary);
   for (const char* command : {"summary", "export"}) {

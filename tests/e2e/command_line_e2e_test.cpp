@@ -44,16 +44,27 @@ TEST(CommandLineEndToEnd, HelpShowsUsageOptionsAndWhereToReportProblems) {
   for (const std::string& line : Lines(help)) EXPECT_LE(line.size(), 79u) << line;
 }
 
-TEST(CommandLineEndToEnd, AnyOtherArgumentsGetTheUsageLineAndStatusTwo) {
-  const std::vector<std::vector<std::string>> misuses = {
-      {"-h"}, {"--helpx"},     {"--HELP"}, {"help"}, {""}, {"--help", "x"}, {"--version", "--help"},
-      {"--"}, {"weather.dat"},
+TEST(CommandLineEndToEnd, AnyOtherArgumentsGetWhyThenTheUsageLineAndStatusTwo) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string why;
+  } misuses[] = {
+      {{"-h"}, "unknown option '-h'"},
+      {{"--helpx"}, "unknown option '--helpx'"},
+      {{"--HELP"}, "unknown option '--HELP'"},
+      {{"--"}, "unknown option '--'"},
+      {{"help"}, "unknown command 'help'"},
+      {{"bogus"}, "unknown command 'bogus'"},
+      {{"weather.dat"}, "unknown command 'weather.dat'"},
+      {{""}, "unknown command ''"},
+      {{"--help", "x"}, "unexpected argument 'x'"},
+      {{"--version", "--help"}, "unexpected argument '--help'"},
   };
-  for (const std::vector<std::string>& arguments : misuses) {
-    SCOPED_TRACE(::testing::PrintToString(arguments));
-    const PlainRun run = RunWithoutTerminal(arguments);
+  for (const auto& misuse : misuses) {
+    SCOPED_TRACE(::testing::PrintToString(misuse.arguments));
+    const PlainRun run = RunWithoutTerminal(misuse.arguments);
     EXPECT_EQ(run.exit_status, 2);
-    EXPECT_EQ(run.standard_error, kUsageLine);
+    EXPECT_EQ(run.standard_error, "nimbrel: " + misuse.why + "\n" + std::string(kUsageLine));
     EXPECT_EQ(run.standard_output, "");
   }
 }

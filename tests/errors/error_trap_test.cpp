@@ -147,8 +147,9 @@ TEST(HostErrors, FileFailuresMapToTheirCodes) {
   const struct {
     int errno_value;
     int code;
-  } cases[] = {{ENOENT, 53},  {EACCES, 70},       {EROFS, 70}, {ENOSPC, 61}, {EIO, 57},
-               {ENOTDIR, 76}, {ENAMETOOLONG, 64}, {EBADF, 52}, {EISDIR, 75}, {EXDEV, 75}};
+  } cases[] = {{ENOENT, 53}, {EACCES, 70},      {EROFS, 70},        {ENOSPC, 61},
+               {EIO, 57},    {ENOTDIR, 76},     {ENAMETOOLONG, 64}, {EBADF, 52},
+               {EISDIR, 75}, {EWOULDBLOCK, 75}, {EXDEV, 75}};
   for (const auto& c : cases)
     EXPECT_EQ(ErrorForFileFailure(c.errno_value), c.code) << c.errno_value;
 }

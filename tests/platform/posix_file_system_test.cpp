@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,9 @@
 #include <filesystem>
 #include <future>
 #include <string>
+#include <thread>
+
+#include "fields/line_appender.h"
 
 namespace nimbrel {
 namespace {
@@ -58,6 +62,83 @@ TEST_F(InFolder, AFifoInTheFilesPlaceIsOpenedWithoutWaiting) {
     EXPECT_EQ(opening.get(), 0);
     fs::remove(c.fifo);
   }
+}
+
+// Another program holding the file's lock: adding a line waits the time
+// given and then fails with EWOULDBLOCK, the file as it was; one that lets
+// go within the wait lets the line in.
+TEST_F(InFolder, AddingWaitsForTheLockABoundedTime) {
+  using std::chrono::milliseconds;
+  const std::string before = "\"1/1/93\"\r\n";
+  for (const bool lets_go : {false, true}) {
+    SCOPED_TRACE(lets_go ? "lets go" : "holds on");
+    {
+      std::FILE* made = std::fopen("weather.dat", "wb");
+      std::fputs(before.c_str(), made);
+      std::fclose(made);
+    }
+    const int holder = ::open("weather.dat", O_RDWR);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    std::thread letting_go;
+    if (lets_go) {
+      letting_go = std::thread([holder] {
+        std::this_thread::sleep_for(milliseconds(50));
+        ::flock(holder, LOCK_UN);
+      });
+    }
+    PosixFileSystem files(milliseconds(lets_go ? 5'000 : 100));
+    std::unique_ptr<OpenFile> file;
+    ASSERT_EQ(files.Open("weather.dat", OpenMode::kCreateOrOpen, file), 0);
+    const auto started = std::chrono::steady_clock::now();
+    const AppendFailure failure = AppendLine(*file, "\"2/1/93\"\r\n", EndMarks::kIgnored);
+    const auto waited = std::chrono::steady_clock::now() - started;
+    if (letting_go.joinable()) letting_go.join();
+    ::close(holder);
+    std::string now(fs::file_size("weather.dat"), '\0');
+    std::FILE* read = std::fopen("weather.dat", "rb");
+    now.resize(std::fread(now.data(), 1, now.size(), read));
+    std::fclose(read);
+    if (lets_go) {
+      EXPECT_EQ(failure.errno_value, 0);
+      EXPECT_EQ(now, before + "\"2/1/93\"\r\n");
+    } else {
+      EXPECT_EQ(failure.errno_value, EWOULDBLOCK);
+      EXPECT_EQ(failure.step, AppendStep::kLock);
+      EXPECT_GE(waited, milliseconds(100));
+      EXPECT_EQ(now, before);
+    }
+  }
+}
+
+// A folder opens for reading on the host, but is refused as a file.
+TEST_F(InFolder, AFolderIsNoFile) {
+  fs::create_directory("weather.dat");
+  PosixFileSystem files;
+  std::unique_ptr<OpenFile> file;
+  EXPECT_EQ(files.Open("weather.dat", OpenMode::kRead, file), EISDIR);
+  EXPECT_EQ(file, nullptr);
+}
+
+// A pipe has no offsets: it reads front to back, each read where the last
+// ended, and a read anywhere else fails with ESPIPE.
+TEST(PosixFiles, APipeReadsFrontToBack) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  ASSERT_EQ(::write(ends[1], "abcdef", 6), 6);
+  ::close(ends[1]);
+  PosixFileSystem files;
+  std::unique_ptr<OpenFile> file;
+  ASSERT_EQ(files.Open("/dev/fd/" + std::to_string(ends[0]), OpenMode::kRead, file), 0);
+  ::close(ends[0]);
+  char into[4];
+  std::size_t got = 0;
+  ASSERT_EQ(file->ReadAt(0, into, got), 0);
+  EXPECT_EQ(std::string(into, got), "abcd");
+  EXPECT_EQ(file->ReadAt(1, into, got), ESPIPE);
+  ASSERT_EQ(file->ReadAt(4, into, got), 0);
+  EXPECT_EQ(std::string(into, got), "ef");
+  ASSERT_EQ(file->ReadAt(6, into, got), 0);
+  EXPECT_EQ(got, 0u);
 }
 
 }  // namespace

@@ -14,9 +14,12 @@ extern char** environ;
 
 namespace nimbrel::e2e {
 
-PlainRun RunWithoutTerminal(const std::vector<std::string>& arguments,
-                            const std::string& output_path, Milliseconds patience,
-                            const std::string& folder) {
+namespace {
+
+// Starts `program` with the words `argv` (its name first) and collects what
+// it writes until it ends.
+PlainRun Spawn(const std::string& program, std::vector<std::string> argv_words,
+               const std::string& output_path, Milliseconds patience, const std::string& folder) {
   PlainRun run;
   int output_pipe[2];
   int error_pipe[2];
@@ -38,18 +41,16 @@ PlainRun RunWithoutTerminal(const std::vector<std::string>& arguments,
   posix_spawn_file_actions_addclose(&actions, error_pipe[0]);
   posix_spawn_file_actions_addclose(&actions, error_pipe[1]);
   if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  std::string binary = NIMBREL_BINARY;
-  std::vector<std::string> words = arguments;
-  std::vector<char*> argv = {binary.data()};
-  for (std::string& word : words) argv.push_back(word.data());
+  std::vector<char*> argv;
+  for (std::string& word : argv_words) argv.push_back(word.data());
   argv.push_back(nullptr);
   pid_t pid = -1;
-  const int failed = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ);
+  const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(output_pipe[1]);
   close(error_pipe[1]);
   if (failed != 0) {
-    ADD_FAILURE() << "cannot start " << binary;
+    ADD_FAILURE() << "cannot start " << program;
     return run;
   }
 
@@ -89,6 +90,20 @@ PlainRun RunWithoutTerminal(const std::vector<std::string>& arguments,
   waitpid(pid, &status, 0);
   run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return run;
+}
+
+}  // namespace
+
+PlainRun RunWithoutTerminal(const std::vector<std::string>& arguments,
+                            const std::string& output_path, Milliseconds patience,
+                            const std::string& folder) {
+  std::vector<std::string> words = {NIMBREL_BINARY};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  return Spawn(NIMBREL_BINARY, words, output_path, patience, folder);
+}
+
+PlainRun RunInShell(const std::string& script, const std::string& folder) {
+  return Spawn("/bin/sh", {"sh", "-c", script, NIMBREL_BINARY}, {}, kPatience, folder);
 }
 
 }  // namespace nimbrel::e2e

@@ -23,4 +23,8 @@ PlainRun RunWithoutTerminal(const std::vector<std::string>& arguments = {},
                             const std::string& output_path = {}, Milliseconds patience = kPatience,
                             const std::string& folder = {});
 
+// `script` run by /bin/sh in `folder`, with the built program as $0: for
+// pipes into the program and limits set with ulimit.
+PlainRun RunInShell(const std::string& script, const std::string& folder);
+
 }  // namespace nimbrel::e2e
