@@ -82,11 +82,6 @@ Finished RunToEnd(std::vector<std::string> words, bool output_to_null) {
   return {elapsed, usage.ru_maxrss};
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 // The median time of `words` run over and over, beside grep's on `diary`.
 struct Timing {
   double ms;

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kLongDiaryDays = 1'000'000;
 constexpr int kShortDiaryDays = 100'000;
-constexpr int kTimedSearches = 5;
+constexpr int kTimedSearches = 7;
 constexpr double kTimesGrep = 1.2;
 constexpr double kPeakMiB = 8;
 // One block of the diary reader: more than the kernel's count of peak
@@ -32,11 +32,6 @@ constexpr int kLinesPerPage = 19;
 constexpr std::string_view kMissingMonth = "13";
 
 using std::chrono::duration;
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 // Milliseconds `grep -c -F` takes to count the lines holding `text` in
 // `file`, as a process whose count is read. (Its output goes to a pipe: grep
@@ -126,10 +121,12 @@ void AddSearchFigures(PtyProgram& program, const std::filesystem::path& diary, F
     greps_for_nothing.push_back(TimeGrep(diary, "no such text"));
   }
   char note[128];
-  std::snprintf(note, sizeof note, "search %.1f ms, grep -c '\"%s\"' %.1f ms; medians of %d",
-                Median(searches), std::string(kMissingMonth).c_str(), Median(greps),
+  // Run by run in turn; the fastest of each, since both read the same file
+  // and the slower runs measure what else the machine was doing.
+  std::snprintf(note, sizeof note, "search %.1f ms, grep -c '\"%s\"' %.1f ms; fastest of %d",
+                Fastest(searches), std::string(kMissingMonth).c_str(), Fastest(greps),
                 kTimedSearches);
-  table.Add({"month search that matches nothing, times grep -c", Median(searches) / Median(greps),
+  table.Add({"month search that matches nothing, times grep -c", Fastest(searches) / Fastest(greps),
              "x", AtMost(kTimesGrep), note, 2});
   table.Add({"grep -c of a text found nowhere, for comparison", Median(greps_for_nothing), "ms",
              std::nullopt, "", 1});

@@ -2,13 +2,27 @@
 // pseudo-terminal. Each group adds its lines to the table.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "bench/figure_table.h"
 #include "bench/pty_program.h"
 
 namespace nimbrel::bench {
+
+// The middle one of repeated measurements.
+inline double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// The fastest of repeated measurements: the run the rest of the machine
+// disturbed least, for comparing two programs on a shared machine.
+inline double Fastest(const std::vector<double>& values) {
+  return *std::min_element(values.begin(), values.end());
+}
 
 struct Workbench {
   std::filesystem::path binary;  // the program under measurement
