@@ -10,8 +10,12 @@
 #include <new>
 #include <vector>
 
+#include "support/text_into.h"
+
 namespace nimbrel {
 namespace {
+
+using testing::TextInto;
 
 // How reading a diary held in memory ends after its records.
 struct ListedEnd {
@@ -50,18 +54,6 @@ class StringSink : public TextSink {
 };
 
 // Writes into a text that outlives it.
-class TextInto : public TextSink {
- public:
-  explicit TextInto(std::string& text) : text_(text) {}
-  int Write(std::string_view text) override {
-    text_ += text;
-    return 0;
-  }
-
- private:
-  std::string& text_;
-};
-
 // A file whose every write fails, as on a full disk; it tells when it is
 // given up.
 class FailingFile : public TextSink {

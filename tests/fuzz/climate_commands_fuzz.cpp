@@ -17,6 +17,7 @@
 #include "climate/climate_command.h"
 #include "climate/diary_records.h"
 #include "support/memory_files.h"
+#include "support/text_into.h"
 
 #define REQUIRE(promise) ((promise) ? void() : Broken(#promise, __LINE__))
 
@@ -26,23 +27,12 @@ using nimbrel::ClimateHost;
 using nimbrel::RecordSource;
 using nimbrel::TextSink;
 using nimbrel::testing::MemoryFiles;
+using nimbrel::testing::TextInto;
 
 [[noreturn]] void Broken(const char* promise, int line) {
   std::fprintf(stderr, "broken promise at line %d: %s\n", line, promise);
   std::abort();
 }
-
-class TextInto : public TextSink {
- public:
-  explicit TextInto(std::string& text) : text_(text) {}
-  int Write(std::string_view text) override {
-    text_ += text;
-    return 0;
-  }
-
- private:
-  std::string& text_;
-};
 
 class FuzzHost : public ClimateHost {
  public:
