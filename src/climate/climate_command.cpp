@@ -212,6 +212,15 @@ class Run {
   // command then writes nothing it has not already written.
   bool read_failed() const { return read_failed_; }
 
+  // Every dated day of the diary into `days`; false when the diary cannot
+  // be opened or read, and nothing is to be written.
+  bool ReadDays(DiaryDays& days) {
+    const std::unique_ptr<RecordSource> source = OpenDiary();
+    if (!source) return false;
+    EachRecord(*source, [&](const StoredRecord& record) { days.Add(record); });
+    return !read_failed_;
+  }
+
   // The status once the output is written: the reading's problem, if any.
   int Finish(TextOutput& out) {
     if (!out.Flush()) return WriteFailed(out.failure());
@@ -232,13 +241,6 @@ class Run {
   bool read_failed_ = false;
 };
 
-std::optional<int> YearValue(std::string_view text) {
-  return ReadYear(text);
-}
-std::optional<int> MonthValue(std::string_view text) {
-  return ReadMonth(text);
-}
-
 constexpr std::array<std::string_view, 3> kSummaryFormats = {"text", "csv", "json"};
 constexpr std::array<std::string_view, 2> kPeriods = {"month", "year"};
 constexpr std::array<std::string_view, 2> kExportFormats = {"csv", "json"};
@@ -256,16 +258,13 @@ int Guarded(std::span<const std::string_view> arguments, const CommandWords& wor
 }
 
 int SummaryOf(Run& run, ClimateHost& host) {
-  const auto year = run.Read("--year", YearValue);
-  const auto month = run.Read("--month", MonthValue);
+  const auto year = run.Read("--year", ReadYear);
+  const auto month = run.Read("--month", ReadMonth);
   const std::size_t format = run.Choice("--format", kSummaryFormats);
   const bool by_year = run.Choice("--by", kPeriods) == 1;
   if (run.failed()) return run.status();
-  const std::unique_ptr<RecordSource> source = run.OpenDiary();
-  if (!source) return run.status();
   DiaryDays days;
-  run.EachRecord(*source, [&](const StoredRecord& record) { days.Add(record); });
-  if (run.read_failed()) return run.Finish();
+  if (!run.ReadDays(days)) return run.Finish();
   const Summaries summaries = Summarise(days.InOrder(), year, month);
   const SummaryCounts counts{days.records(), days.unread()};
   TextOutput out(host.StandardOutput());
@@ -289,14 +288,11 @@ int ExportOf(Run& run, ClimateHost& host) {
 }
 
 int ChartOf(Run& run, ClimateHost& host) {
-  const auto year = run.Read("--year", YearValue);
+  const auto year = run.Read("--year", ReadYear);
   if (!year) run.Misuse("chart needs --year");
   if (run.failed()) return run.status();
-  const std::unique_ptr<RecordSource> source = run.OpenDiary();
-  if (!source) return run.status();
   DiaryDays days;
-  run.EachRecord(*source, [&](const StoredRecord& record) { days.Add(record); });
-  if (run.read_failed()) return run.Finish();
+  if (!run.ReadDays(days)) return run.Finish();
   std::unique_ptr<TextSink> file;
   if (const auto output = run.Value("--output")) {
     std::string reason;

@@ -4,11 +4,10 @@
 #include <optional>
 
 #include "fields/field_reader.h"
+#include "fields/field_writer.h"
 
 namespace nimbrel {
 namespace {
-
-constexpr char kEndMark = '\x1A';
 
 class DiaryRecords : public RecordSource {
  public:

@@ -25,8 +25,9 @@ namespace nimbrel {
 
 namespace {
 
-// How long a spooler whose input has closed gets to report why it ended.
-constexpr int kEndWaitSteps = 200;
+// How long a spooler whose input has closed gets to report why it ended,
+// and how often it is looked at meanwhile.
+constexpr std::chrono::milliseconds kEndWait{2000};
 constexpr long kEndWaitStepNanoseconds = 10'000'000;
 
 enum class Handover { kDone, kClosed, kTimedOut };
@@ -222,15 +223,10 @@ void LpPrinter::CloseInput() {
 // The spooler stopped taking the copy: when it has ended with a failure, it
 // refused the job. One that is still running gets a moment to end.
 bool LpPrinter::SpoolerRefusedJob() {
-  const timespec step{0, kEndWaitStepNanoseconds};
-  for (int i = 0; i < kEndWaitSteps && spooler_ != 0; ++i) {
-    int status = 0;
-    if (::waitpid(spooler_, &status, WNOHANG) == spooler_) {
-      refused_ = !EndedWell(status);
-      spooler_ = 0;
-    } else {
-      ::nanosleep(&step, nullptr);
-    }
+  if (spooler_ == 0) return refused_;
+  if (const std::optional<int> status = WaitForEndUntil(spooler_, Clock::now() + kEndWait)) {
+    refused_ = !EndedWell(*status);
+    spooler_ = 0;
   }
   return refused_;
 }

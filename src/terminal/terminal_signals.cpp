@@ -143,6 +143,13 @@ struct sigaction ActionFor(Disposition disposition) {
   return action;
 }
 
+// Whether `flag` was set, leaving it clear.
+bool Take(volatile sig_atomic_t& flag) {
+  const bool was_set = flag != 0;
+  flag = 0;
+  return was_set;
+}
+
 }  // namespace
 
 // The watched signals are blocked, to be let through only while waiting;
@@ -187,27 +194,19 @@ int TerminalSignals::TakeEndRequest() {
 }
 
 bool TerminalSignals::TakeSuspendRequest() {
-  const bool requested = suspend_requested;
-  suspend_requested = 0;
-  return requested;
+  return Take(suspend_requested);
 }
 
 bool TerminalSignals::TakeContinueRequest() {
-  const bool requested = continue_requested;
-  continue_requested = 0;
-  return requested;
+  return Take(continue_requested);
 }
 
 bool TerminalSignals::TakeRedrawRequest() {
-  const bool requested = redraw_requested;
-  redraw_requested = 0;
-  return requested;
+  return Take(redraw_requested);
 }
 
 void TerminalSignals::StopProcess() {
-  struct sigaction default_action {};
-  default_action.sa_handler = SIG_DFL;
-  sigemptyset(&default_action.sa_mask);
+  const struct sigaction default_action = ActionFor(Disposition::kDefault);
   struct sigaction own_action;
   sigaction(SIGTSTP, &default_action, &own_action);
   const sigset_t suspend = SetOf(std::array{SIGTSTP});
@@ -232,9 +231,7 @@ void DisarmCrashRestore() {
 }
 
 void EndBySignal(int signal_number) {
-  struct sigaction default_action {};
-  default_action.sa_handler = SIG_DFL;
-  sigemptyset(&default_action.sa_mask);
+  const struct sigaction default_action = ActionFor(Disposition::kDefault);
   sigaction(signal_number, &default_action, nullptr);
   const sigset_t ending = SetOf(std::array{signal_number});
   raise(signal_number);
