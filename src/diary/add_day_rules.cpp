@@ -10,6 +10,7 @@ namespace nimbrel {
 namespace {
 
 constexpr float kFreezingPoint = 32;
+constexpr std::string_view kMoot = "moot";
 
 // An answer the diary stores in another form.
 struct Rewrite {
@@ -84,6 +85,13 @@ bool IsWetAboveDry(std::string_view wet_bulb, std::string_view dry_bulb) {
   return ReadingValue(wet_bulb) > ReadingValue(dry_bulb);
 }
 
+bool ApplyFreezingRule(DiaryRecord& record) {
+  if (!IsBelowFreezing(record.dry_bulb)) return false;
+  record.dry_bulb = kMoot;
+  record.wet_bulb = kMoot;
+  return true;
+}
+
 bool ApplyPrecipRule(DiaryRecord& record) {
   const Rewrite* rewrite = FindRewrite(kPrecipRewrites, record.precip);
   if (rewrite == nullptr) return true;
@@ -104,6 +112,15 @@ void ApplyDefaults(DiaryRecord& record) {
     record.high = kNoTemperature;
     if (record.low.empty()) record.low = kNoTemperature;
   }
+}
+
+bool StoreAnswers(DiaryRecord& answers) {
+  if (!ApplyFreezingRule(answers) && IsWetAboveDry(answers.wet_bulb, answers.dry_bulb)) {
+    return false;
+  }
+  if (ApplyPrecipRule(answers)) ApplySnowRule(answers);
+  ApplyDefaults(answers);
+  return true;
 }
 
 }  // namespace nimbrel

@@ -19,11 +19,21 @@ float ReadingValue(std::string_view answer);
 bool IsBelowFreezing(std::string_view dry_bulb);
 bool IsWetAboveDry(std::string_view wet_bulb, std::string_view dry_bulb);
 
+// Below freezing both bulb readings are "moot" and the wet bulb is not
+// asked: true then.
+bool ApplyFreezingRule(DiaryRecord& record);
+
 // Stores the precipitation answer as the diary keeps it; false when that
 // settles the snow field too, so the snow question is not asked.
 bool ApplyPrecipRule(DiaryRecord& record);
 void ApplySnowRule(DiaryRecord& record);
 // Fills the empty barometer, and the empty high (with an empty low), with dashes.
 void ApplyDefaults(DiaryRecord& record);
+
+// A whole day's answers, given at once rather than asked one by one, made
+// into the record the add screen stores for them, by the same rules in the
+// same order. False, with the record as far as it got, when the screen
+// would refuse an answer: the only one is a wet bulb above the dry bulb.
+bool StoreAnswers(DiaryRecord& answers);
 
 }  // namespace nimbrel

@@ -1,0 +1,51 @@
+#include "station_data/units.h"
+
+#include <array>
+
+namespace nimbrel {
+
+namespace {
+
+struct Conversion {
+  Quantity quantity;
+  ExactDecimal (*from_metric)(ExactDecimal);
+};
+
+constexpr std::array<Conversion, 3> kConversions = {{
+    {Quantity::kTemperature, FahrenheitFromCelsius},
+    {Quantity::kDepth, InchesFromMillimetres},
+    {Quantity::kPressure, InchesOfMercuryFromHectopascals},
+}};
+
+}  // namespace
+
+std::optional<UnitSystem> ReadUnitSystem(std::string_view word) {
+  if (word == "us") return UnitSystem::kUs;
+  if (word == "metric") return UnitSystem::kMetric;
+  return std::nullopt;
+}
+
+ExactDecimal FahrenheitFromCelsius(ExactDecimal celsius) {
+  return celsius.Times(9)
+      .Plus(ExactDecimal(160, 0))
+      .DividedRounded(ExactDecimal(5, 0), 1)
+      .Trimmed();
+}
+
+ExactDecimal InchesFromMillimetres(ExactDecimal millimetres) {
+  return millimetres.DividedRounded(ExactDecimal(254, 1), 2).Trimmed();
+}
+
+ExactDecimal InchesOfMercuryFromHectopascals(ExactDecimal hectopascals) {
+  return hectopascals.DividedRounded(ExactDecimal(338639, 4), 2).Trimmed();
+}
+
+ExactDecimal InDiaryUnits(ExactDecimal reading, Quantity quantity, UnitSystem units) {
+  if (units == UnitSystem::kUs) return reading;
+  for (const Conversion& conversion : kConversions) {
+    if (conversion.quantity == quantity) return conversion.from_metric(reading);
+  }
+  return reading;
+}
+
+}  // namespace nimbrel
