@@ -70,20 +70,44 @@ void PutBack(OpenFile& file, const End& end) {
 
 }  // namespace
 
-AppendFailure AppendLine(OpenFile& file, std::string_view line, EndMarks marks) {
+AppendFailure AppendLines(OpenFile& file, LinePieces& lines, EndMarks marks) {
   const HeldLock lock(file);
   if (lock.failure() != 0) return {lock.failure(), AppendStep::kLock};
   End end;
   if (const AppendFailure found = FindEnd(file, marks, end); found.errno_value != 0) return found;
-  const std::string bytes = std::string(end.before) + std::string(line);
-  const std::uint64_t new_end = end.offset + bytes.size();
-  AppendFailure failure{file.WriteAt(end.offset, bytes), AppendStep::kWrite};
+  std::string bytes(end.before);
+  std::uint64_t new_end = end.offset;
+  AppendFailure failure;
+  while (failure.errno_value == 0 && lines.Next(bytes)) {
+    failure = {file.WriteAt(new_end, bytes), AppendStep::kWrite};
+    new_end += bytes.size();
+    bytes.clear();
+  }
   if (failure.errno_value == 0 && new_end < end.offset + end.beyond.size()) {
     failure = {file.Truncate(new_end), AppendStep::kTrim};
   }
   if (failure.errno_value == 0) failure = {file.Sync(), AppendStep::kSync};
   if (failure.errno_value != 0) PutBack(file, end);
   return failure;
+}
+
+AppendFailure AppendLine(OpenFile& file, std::string_view line, EndMarks marks) {
+  // The one line as the only piece.
+  class OneLine : public LinePieces {
+   public:
+    explicit OneLine(std::string_view line) : line_(line) {}
+    bool Next(std::string& piece) override {
+      if (given_) return false;
+      piece.append(line_);
+      given_ = true;
+      return true;
+    }
+
+   private:
+    std::string_view line_;
+    bool given_ = false;
+  } one(line);
+  return AppendLines(file, one, marks);
 }
 
 }  // namespace nimbrel

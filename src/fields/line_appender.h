@@ -4,6 +4,7 @@
 // written in one piece and made safe on the disk before the lock goes.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/files.h"
@@ -26,5 +27,20 @@ struct AppendFailure {
 // Appends `line` (ended by its line end) after the file's end as it is now,
 // on a line of its own. A failure leaves the file byte for byte as it was.
 AppendFailure AppendLine(OpenFile& file, std::string_view line, EndMarks marks);
+
+// The lines of one append of many, handed over a piece at a time, so that
+// a long import need not hold all its text at once.
+class LinePieces {
+ public:
+  virtual ~LinePieces() = default;
+  // Whole lines, each ended by its line end, after what `piece` holds
+  // (empty when asked); false when none are left.
+  virtual bool Next(std::string& piece) = 0;
+};
+
+// Appends every line of `lines` as AppendLine appends one: all under one
+// lock, one after the other from the file's end, made safe on the disk
+// once at the end. A failure anywhere leaves the file as it was.
+AppendFailure AppendLines(OpenFile& file, LinePieces& lines, EndMarks marks);
 
 }  // namespace nimbrel

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <numeric>
 
 namespace nimbrel {
 
@@ -108,15 +107,15 @@ void DayTable::SwapMonthsAndDays() {
   Grow();
 }
 
-void DayTable::ForEachInOrder(const std::function<void(const StationDay&)>& take) const {
-  std::vector<std::uint32_t> order(days_.size());
-  std::iota(order.begin(), order.end(), 0u);
+std::vector<std::uint32_t> DayTable::InOrder() const {
+  std::vector<std::uint32_t> order;
+  order.reserve(days_.size());
+  for (std::uint32_t i = 0; i < days_.size(); ++i) {
+    if (Unpack(days_[i]).HasReading()) order.push_back(i);
+  }
   std::sort(order.begin(), order.end(),
             [&](std::uint32_t a, std::uint32_t b) { return days_[a].key < days_[b].key; });
-  for (const std::uint32_t i : order) {
-    const StationDay day = Unpack(days_[i]);
-    if (day.HasReading()) take(day);
-  }
+  return order;
 }
 
 }  // namespace nimbrel

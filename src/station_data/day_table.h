@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <vector>
 
 #include "station_data/station_day.h"
@@ -24,8 +23,9 @@ class DayTable {
   void SwapMonthsAndDays();
 
   std::size_t size() const { return days_.size(); }
-  // Each day that has a reading, in calendar order.
-  void ForEachInOrder(const std::function<void(const StationDay&)>& take) const;
+  // The places of the days in calendar order, each a day that has a reading.
+  std::vector<std::uint32_t> InOrder() const;
+  StationDay At(std::uint32_t place) const { return Unpack(days_[place]); }
 
  private:
   struct PackedDay {

@@ -17,12 +17,12 @@ namespace nimbrel {
 inline std::vector<std::string> StoredLines(const DayTable& days,
                                             YearDigits digits = YearDigits::kAsTheDiaryReads) {
   std::vector<std::string> lines;
-  days.ForEachInOrder([&](const StationDay& day) {
-    DiaryRecord record = TypedAnswers(day, digits);
+  for (const std::uint32_t place : days.InOrder()) {
+    DiaryRecord record = TypedAnswers(days.At(place), digits);
     std::string line = StoreAnswers(record) ? RecordLine(record) : "refused";
     if (line.ends_with("\r\n")) line.resize(line.size() - 2);
     lines.push_back(line);
-  });
+  }
   return lines;
 }
 
