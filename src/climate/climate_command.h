@@ -10,11 +10,12 @@
 
 #include "climate/stored_record.h"
 #include "climate/text_output.h"
+#include "platform/files.h"
 
 namespace nimbrel {
 
-// What the commands need from outside: the diary, the two standard streams
-// and files to write.
+// What the commands need from outside: the diary, the two standard streams,
+// files to write, and the host's files for the commands that add days.
 class ClimateHost {
  public:
   virtual ~ClimateHost() = default;
@@ -24,6 +25,9 @@ class ClimateHost {
   virtual std::unique_ptr<TextSink> CreateFile(std::string_view path, std::string& reason) = 0;
   virtual TextSink& StandardOutput() = 0;
   virtual void Complain(std::string_view line) = 0;
+  virtual FileSystem& Files() = 0;
+  // Whether standard error is a terminal, where a long run shows progress.
+  virtual bool ErrorIsTerminal() = 0;
 };
 
 // The exit statuses of the commands.

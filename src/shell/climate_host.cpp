@@ -80,6 +80,10 @@ TextSink& StandardClimateHost::StandardOutput() {
   return *standard_output_;
 }
 
+bool StandardClimateHost::ErrorIsTerminal() {
+  return ::isatty(STDERR_FILENO) == 1;
+}
+
 void StandardClimateHost::Complain(std::string_view line) {
   DescriptorSink(STDERR_FILENO).Write(line);
 }

@@ -15,6 +15,8 @@ class StandardClimateHost : public ClimateHost {
   std::unique_ptr<TextSink> CreateFile(std::string_view path, std::string& reason) override;
   TextSink& StandardOutput() override;
   void Complain(std::string_view line) override;
+  FileSystem& Files() override { return files_; }
+  bool ErrorIsTerminal() override;
 
  private:
   FileSystem& files_;

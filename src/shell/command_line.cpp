@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "commands/add_command.h"
+#include "commands/import_command.h"
 #include "common/version.h"
 
 namespace nimbrel {
@@ -12,10 +14,12 @@ namespace {
 constexpr int kMisuseStatus = 2;
 
 constexpr std::string_view kUsageLine =
-    "Usage: nimbrel [--help | --version | summary | export | chart] [OPTION]...\n";
+    "Usage: nimbrel [--help | --version | summary | export | chart | add | import]\n"
+    "               [OPTION]...\n";
 
 constexpr std::string_view kHelp =
-    "Usage: nimbrel [--help | --version | summary | export | chart] [OPTION]...\n"
+    "Usage: nimbrel [--help | --version | summary | export | chart | add | import]\n"
+    "               [OPTION]...\n"
     "Forecasts, calculators and a diary for the home weather watcher.\n"
     "\n"
     "Started with no option, Nimbrel takes over the terminal, which must be at\n"
@@ -33,11 +37,16 @@ constexpr std::string_view kHelp =
     "  summary    climate figures by month and year, as a report, CSV or JSON\n"
     "  export     every record of the diary, as CSV or JSON\n"
     "  chart      an SVG picture of one year's highs, lows and precipitation\n"
+    "Two add days to the diary, stored as the add screen stores them:\n"
+    "  add        one day, from the options given\n"
+    "  import     the days of a NOAA GHCN-Daily .dly file or a CSV file\n"
     "\n"
     "Examples:\n"
     "  nimbrel summary --year 1993 | lp\n"
     "  nimbrel export --format json > diary.json\n"
     "  nimbrel chart --year 1993 --output 1993.svg\n"
+    "  nimbrel add --date 2026-12-21 --high 41 --low 28 --precip T\n"
+    "  nimbrel import USC00026481.dly\n"
     "\n"
     "Exit status: 0 after quitting from the main menu or when a command is\n"
     "done; 1 when the diary cannot be read; 2 for wrong arguments or a\n"
@@ -65,10 +74,12 @@ struct Command {
   int (*run)(std::span<const std::string_view>, ClimateHost&);
 };
 
-constexpr std::array<Command, 3> kCommands = {{
+constexpr std::array<Command, 5> kCommands = {{
     {"summary", RunSummary},
     {"export", RunExport},
     {"chart", RunChart},
+    {"add", RunAdd},
+    {"import", RunImport},
 }};
 
 // A command line the program does not take: why, then the usage line.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "diary/add_day_rules.h"
+
 namespace nimbrel {
 
 namespace {
@@ -39,6 +41,14 @@ std::string PrecipText(const StationDay& day) {
 bool StationDay::HasReading() const {
   return snow.has_value() || std::any_of(readings.begin(), readings.end(),
                                          [](const auto& reading) { return reading.has_value(); });
+}
+
+std::optional<std::string> StoreDay(const StationDay& day, YearDigits digits, DiaryRecord& stored) {
+  stored = TypedAnswers(day, digits);
+  const DiaryRecord typed = stored;
+  if (StoreAnswers(stored)) return std::nullopt;
+  return IsoDate(day.date) + ": the wet bulb " + typed.wet_bulb + " is above the dry bulb " +
+         typed.dry_bulb;
 }
 
 DiaryRecord TypedAnswers(const StationDay& day, YearDigits digits) {

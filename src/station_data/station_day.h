@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 
 #include "climate/day_reading.h"
 #include "console/exact_decimal.h"
@@ -42,5 +43,10 @@ enum class YearDigits { kAsTheDiaryReads, kFour };
 // trace, "0" for no precipitation), and "y" or "n" for snow (a day with
 // snow, or snowfall, says yes). A missing reading is an empty answer.
 DiaryRecord TypedAnswers(const StationDay& day, YearDigits digits);
+
+// The day as the add screen stores those answers, into `stored`. When the
+// screen would refuse an answer, why, naming the day and the field, such as
+// "2012-01-05: the wet bulb 50 is above the dry bulb 45".
+std::optional<std::string> StoreDay(const StationDay& day, YearDigits digits, DiaryRecord& stored);
 
 }  // namespace nimbrel

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "diary/add_day_rules.h"
 #include "diary/record_line.h"
 #include "station_data/csv_record.h"
 #include "station_data/ghcn_daily.h"
@@ -90,14 +89,9 @@ StoredDays::StoredDays(const DayTable& days, const KnownDates& diary, bool repla
 }
 
 std::optional<std::string> StoredDays::Refusal() const {
+  DiaryRecord stored;
   for (const std::uint32_t place : order_) {
-    const StationDay day = days_.At(place);
-    DiaryRecord answers = TypedAnswers(day, digits_);
-    const DiaryRecord typed = answers;
-    if (!StoreAnswers(answers)) {
-      return IsoDate(day.date) + ": the wet bulb " + typed.wet_bulb + " is above the dry bulb " +
-             typed.dry_bulb;
-    }
+    if (auto refusal = StoreDay(days_.At(place), digits_, stored)) return refusal;
   }
   return std::nullopt;
 }
@@ -105,9 +99,9 @@ std::optional<std::string> StoredDays::Refusal() const {
 bool StoredDays::NextPiece(std::string& piece, std::size_t bytes) {
   if (next_ == order_.size()) return false;
   while (next_ < order_.size() && piece.size() < bytes) {
-    DiaryRecord answers = TypedAnswers(days_.At(order_[next_++]), digits_);
-    StoreAnswers(answers);
-    piece += RecordLine(answers);
+    DiaryRecord stored;
+    StoreDay(days_.At(order_[next_++]), digits_, stored);
+    piece += RecordLine(stored);
   }
   return true;
 }

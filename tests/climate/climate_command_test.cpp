@@ -10,6 +10,7 @@
 #include <new>
 #include <vector>
 
+#include "support/memory_files.h"
 #include "support/text_into.h"
 
 namespace nimbrel {
@@ -83,7 +84,10 @@ class MemoryHost : public ClimateHost {
   }
   TextSink& StandardOutput() override { return output; }
   void Complain(std::string_view line) override { error += line; }
+  FileSystem& Files() override { return files; }
+  bool ErrorIsTerminal() override { return false; }
 
+  testing::MemoryFiles files;
   std::vector<StoredRecord> records;
   ListedEnd end;
   bool exists = true;

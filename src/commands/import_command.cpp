@@ -1,0 +1,248 @@
+#include "commands/import_command.h"
+
+#include <array>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "climate/text_output.h"
+#include "commands/command_words.h"
+#include "commands/diary_lines.h"
+#include "commands/input_lines.h"
+#include "station_data/station_import.h"
+
+namespace nimbrel {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: nimbrel import FILE [--format ghcn-dly|csv] [--station ID] [--units us|metric]\n"
+    "                      [--map FIELD=COLUMN]... [--replace] [--dry-run]\n"
+    "                      [--year-digits 4] [--file PATH]\n";
+
+constexpr std::string_view kHelp =
+    "Adds the days of FILE (- for standard input) to the end of the diary, each\n"
+    "stored as the add screen stores the same answers typed. FILE is NOAA's\n"
+    "GHCN-Daily .dly file of a station, or CSV with a header row, such as\n"
+    "NOAA's daily summaries, station software's exports or nimbrel export; the\n"
+    "format is found from the content.\n"
+    "\n"
+    "  --format FORMAT     ghcn-dly or csv, where the content does not tell\n"
+    "  --station ID        the station to read from a file of several\n"
+    "  --units us|metric   a CSV file's units: us (the default) for degrees F,\n"
+    "                      inches and inches of mercury, metric for degrees C,\n"
+    "                      mm and hPa; a .dly file is always metric\n"
+    "  --map FIELD=COLUMN  read FIELD (date, high, low, precip, snow, barometer,\n"
+    "                      dry_bulb, wet_bulb, weather, station) from COLUMN\n"
+    "  --replace           add the days the diary already holds too; the later\n"
+    "                      record then stands for the date in the summaries\n"
+    "  --dry-run           write the lines to standard output, not to the diary\n"
+    "  --year-digits 4     always write the year in four digits\n"
+    "  --file PATH         the diary to add to instead of weather.dat\n"
+    "\n"
+    "Example: nimbrel import USC00026481.dly --station USC00026481\n";
+
+constexpr std::string_view kDefaultDiary = "weather.dat";
+// How much text each write of the append holds.
+constexpr std::size_t kPieceBytes = 1024 * 1024;
+// Rows read between two showings of the progress line.
+constexpr std::size_t kProgressRows = 100'000;
+
+constexpr std::array<OptionWord, 8> kOptions = {{
+    {"--format", true},
+    {"--station", true},
+    {"--units", true},
+    {"--map", true},
+    {"--replace", false},
+    {"--dry-run", false},
+    {"--year-digits", true},
+    {"--file", true},
+}};
+
+// The stored lines handed to the append, a piece at a time.
+class StoredPieces : public LinePieces {
+ public:
+  explicit StoredPieces(StoredDays& days) : days_(days) {}
+  bool Next(std::string& piece) override { return days_.NextPiece(piece, kPieceBytes); }
+
+ private:
+  StoredDays& days_;
+};
+
+struct ImportRequest {
+  std::string_view input;
+  std::string_view diary = kDefaultDiary;
+  ImportChoices choices;
+  YearDigits digits = YearDigits::kAsTheDiaryReads;
+  bool replace = false;
+  bool dry_run = false;
+};
+
+std::string Refused(std::string_view option, std::string_view value, std::string_view what) {
+  return std::string(option) + " '" + std::string(value) + "' is not " + std::string(what);
+}
+
+// The request the words make, or why they make none.
+std::optional<ImportRequest> RequestOf(const CommandWords& words, std::string& why) {
+  ImportRequest request;
+  if (words.operands.size() != 1) {
+    why = words.operands.empty() ? "import needs a FILE"
+                                 : "unexpected argument '" + std::string(words.operands[1]) + "'";
+    return std::nullopt;
+  }
+  request.input = words.operands.front();
+  request.diary = words.Value("--file").value_or(kDefaultDiary);
+  if (const auto format = words.Value("--format")) {
+    request.choices.format = ReadStationFormat(*format);
+    if (!request.choices.format) why = Refused("--format", *format, "ghcn-dly or csv");
+  }
+  if (const auto station = words.Value("--station")) request.choices.station = *station;
+  const auto units = ReadUnitSystem(words.Value("--units").value_or("us"));
+  if (!units) why = Refused("--units", *words.Value("--units"), "us or metric");
+  request.choices.units = units.value_or(UnitSystem::kUs);
+  for (const GivenOption& option : words.options) {
+    if (option.name != "--map") continue;
+    const std::size_t equals = option.value.find('=');
+    const auto field = ReadFieldName(option.value.substr(0, equals));
+    if (!field || equals == std::string_view::npos || equals + 1 == option.value.size()) {
+      why = Refused("--map", option.value, "FIELD=COLUMN with a FIELD of the list");
+    } else {
+      request.choices.maps.emplace_back(*field, std::string(option.value.substr(equals + 1)));
+    }
+  }
+  if (const auto digits = words.Value("--year-digits")) {
+    if (*digits != "4") why = Refused("--year-digits", *digits, "4");
+    request.digits = YearDigits::kFour;
+  }
+  request.replace = words.Has("--replace");
+  request.dry_run = words.Has("--dry-run");
+  if (request.diary == "-") why = "the diary to add to cannot be standard input";
+  if (!why.empty()) return std::nullopt;
+  return request;
+}
+
+// One import's run: its messages and its status.
+class Import {
+ public:
+  Import(const ImportRequest& request, ClimateHost& host) : request_(request), host_(host) {}
+
+  int Run() {
+    StationImport station(request_.choices);
+    if (!ReadInput(station)) return status_;
+    if (!station.Finish()) {
+      Complain(InputName() + ": " + station.problem()->text);
+      return station.problem()->refused ? kUsageStatus : kFileStatus;
+    }
+    const ImportedDays& imported = station.imported();
+    for (const std::size_t row : imported.named_unread()) {
+      Complain(InputName() + ":" + std::to_string(row) + ": a row that does not read");
+    }
+    KnownDates diary_dates;
+    std::string reason;
+    if (!ReadKnownDates(host_.Files(), request_.diary, diary_dates, reason)) {
+      return FileFailed(request_.diary, reason);
+    }
+    StoredDays stored(imported.days(), diary_dates, request_.replace, request_.digits);
+    if (const auto refusal = stored.Refusal()) {
+      Complain(InputName() + ": " + *refusal);
+      return kUsageStatus;
+    }
+    if (!Write(stored)) return status_;
+    Complain(std::string(request_.dry_run ? "would import " : "imported ") +
+             std::to_string(stored.added()) + " days (" + std::to_string(stored.known()) +
+             " already in the diary, " + std::to_string(imported.dropped()) +
+             " dropped by quality flag, " + std::to_string(imported.unread()) +
+             " rows unread) into " + std::string(request_.diary));
+    return kDoneStatus;
+  }
+
+  int OutOfMemory() { return FileFailed(request_.input, "out of memory"); }
+
+ private:
+  std::string InputName() const {
+    return request_.input == "-" ? "standard input" : std::string(request_.input);
+  }
+
+  void Complain(std::string_view text) { host_.Complain("nimbrel: " + std::string(text) + "\n"); }
+
+  int FileFailed(std::string_view file, std::string_view reason) {
+    Complain(std::string(file) + ": " + std::string(reason));
+    status_ = kFileStatus;
+    return status_;
+  }
+
+  // Every line of the input into `station`; false when the input cannot be
+  // read whole or is refused part way.
+  bool ReadInput(StationImport& station) {
+    std::unique_ptr<OpenFile> file;
+    const std::string path = request_.input == "-" ? "/dev/stdin" : std::string(request_.input);
+    if (const int failure = host_.Files().Open(path, OpenMode::kRead, file)) {
+      FileFailed(InputName(), std::strerror(failure));
+      return false;
+    }
+    InputLines lines(std::move(file));
+    const bool progress = host_.ErrorIsTerminal();
+    std::size_t rows = 0;
+    std::string_view line;
+    while (lines.Next(line)) {
+      if (!station.ReadLine(line)) break;
+      if (progress && ++rows % kProgressRows == 0) {
+        host_.Complain("\rnimbrel: " + std::to_string(rows) + " rows read");
+      }
+    }
+    if (progress && rows >= kProgressRows) host_.Complain("\r\x1b[K");
+    if (lines.failure() != 0) FileFailed(InputName(), std::strerror(lines.failure()));
+    if (lines.too_long()) {
+      FileFailed(InputName(),
+                 "a line longer than " + std::to_string(InputLines::kLongestLine) + " bytes");
+    }
+    return status_ == kDoneStatus;
+  }
+
+  // The stored lines to the diary, or with --dry-run to standard output.
+  bool Write(StoredDays& stored) {
+    StoredPieces pieces(stored);
+    if (request_.dry_run) {
+      TextOutput out(host_.StandardOutput());
+      for (std::string piece; pieces.Next(piece); piece.clear()) out.Stored(piece);
+      if (out.Flush()) return true;
+      FileFailed("write error", std::strerror(out.failure()));
+      return false;
+    }
+    std::string reason;
+    if (stored.added() == 0 || AddToDiary(host_.Files(), request_.diary, pieces, reason)) {
+      return true;
+    }
+    FileFailed(request_.diary, reason);
+    return false;
+  }
+
+  const ImportRequest& request_;
+  ClimateHost& host_;
+  int status_ = kDoneStatus;
+};
+
+}  // namespace
+
+int RunImport(std::span<const std::string_view> arguments, ClimateHost& host) {
+  const CommandWords words = ReadCommandWords(arguments, kOptions);
+  if (words.help) {
+    TextOutput out(host.StandardOutput());
+    out << kUsage << kHelp;
+    return out.Flush() ? kDoneStatus : kFileStatus;
+  }
+  std::string why = words.wrong;
+  const auto request = why.empty() ? RequestOf(words, why) : std::nullopt;
+  if (!request) {
+    host.Complain("nimbrel: " + why + "\n" + std::string(kUsage));
+    return kUsageStatus;
+  }
+  Import import(*request, host);
+  try {
+    return import.Run();
+  } catch (const std::bad_alloc&) {
+    return import.OutOfMemory();
+  }
+}
+
+}  // namespace nimbrel
