@@ -237,32 +237,57 @@ TEST(DiaryCommandsEndToEnd, AddStoresTheAddScreensLine) {
             Lines({R"("12","25","93","30.12","45","40","52","38","0.0","---")"}) + metric_line);
 }
 
-TEST(DiaryCommandsEndToEnd, AnImportPastTheFileSizeLimitLeavesTheDiaryAsItWas) {
-  const Folder folder;
-  const std::string diary = Lines({R"("12","25","93","30.12","45","40","52","38","0.0","---")",
-                                   R"("12","26","93","-----","moot","moot","30","20"," T"," N")"});
-  folder.Put("weather.dat", diary);
+const std::string kTwoDays = Lines({R"("12","25","93","30.12","45","40","52","38","0.0","---")",
+                                    R"("12","26","93","-----","moot","moot","30","20"," T"," N")"});
+
+// 3,360 days of the 1950s, about 190 kB once stored.
+std::string ManyDays() {
   std::string days = "date,high,low,precip\n";
   for (int year = 1950; year < 1960; ++year) {
     for (int month = 1; month <= 12; ++month) {
       for (int day = 1; day <= 28; ++day) {
-        days += std::to_string(year) + "-" + (month < 10 ? "0" : "") + std::to_string(month) + "-" +
-                (day < 10 ? "0" : "") + std::to_string(day) + ",50,40,0.1\n";
+        days += std::to_string(year) + "-" + std::to_string(100 + month).substr(1) + "-" +
+                std::to_string(100 + day).substr(1) + ",50,40,0.1\n";
       }
     }
   }
-  folder.Put("days.csv", days);
-  // Blocks of 512 bytes: the diary fits, the 3,360 days (about 190 kB) do not.
+  return days;
+}
+
+TEST(DiaryCommandsEndToEnd, AnImportPastTheFileSizeLimitLeavesTheDiaryAsItWas) {
+  const Folder folder;
+  folder.Put("weather.dat", kTwoDays);
+  folder.Put("days.csv", ManyDays());
+  // Blocks of 512 bytes: the diary fits, the days do not.
   const PlainRun run = RunInShell("ulimit -f 100 && \"$0\" import days.csv", folder.path());
   EXPECT_EQ(run.exit_status, 1);
   EXPECT_EQ(run.standard_error, "nimbrel: weather.dat: File too large\n");
-  EXPECT_EQ(folder.Read("weather.dat"), diary);
+  EXPECT_EQ(folder.Read("weather.dat"), kTwoDays);
   // Without the limit the same import goes in whole.
   EXPECT_EQ(RunIn(folder, {"import", "days.csv"}).exit_status, 0);
   const std::string whole = folder.Read("weather.dat");
   EXPECT_EQ(std::count(whole.begin(), whole.end(), '\n'), 2 + 3360);
   EXPECT_TRUE(whole.ends_with(R"("12","28","1959","-----","moot","moot","50","40","0.1"," N")"
                               "\r\n"));
+}
+
+TEST(DiaryCommandsEndToEnd, AnImportOntoAFullDiskLeavesTheDiaryAsItWas) {
+  const Folder folder;
+  if (RunInShell("unshare -m true", folder.path()).exit_status != 0) {
+    GTEST_SKIP() << "no mount namespace to make a small disk in";
+  }
+  folder.Put("weather.dat", kTwoDays);
+  folder.Put("days.csv", ManyDays());
+  fs::create_directory(fs::path(folder.path()) / "disk");
+  // A disk of 64 kB of its own, seen by this script alone.
+  const PlainRun run = RunInShell(
+      "unshare -m sh -c 'mount -t tmpfs -o size=64k none disk && cp weather.dat disk/ && "
+      "\"$0\" import days.csv --file disk/weather.dat; status=$?; "
+      "cmp -s weather.dat disk/weather.dat && echo unchanged; exit $status' \"$0\"",
+      folder.path());
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.standard_error, "nimbrel: disk/weather.dat: No space left on device\n");
+  EXPECT_EQ(run.standard_output, "unchanged\n");
 }
 
 TEST(DiaryCommandsEndToEnd, ExportThenImportGivesTheSameLines) {
