@@ -14,12 +14,10 @@ namespace {
 constexpr int kMisuseStatus = 2;
 
 constexpr std::string_view kUsageLine =
-    "Usage: nimbrel [--help | --version | summary | export | chart | add | import]\n"
-    "               [OPTION]...\n";
+    "Usage: nimbrel [--help | --version | COMMAND] [OPTION]...\n";
 
 constexpr std::string_view kHelp =
-    "Usage: nimbrel [--help | --version | summary | export | chart | add | import]\n"
-    "               [OPTION]...\n"
+    "Usage: nimbrel [--help | --version | COMMAND] [OPTION]...\n"
     "Forecasts, calculators and a diary for the home weather watcher.\n"
     "\n"
     "Started with no option, Nimbrel takes over the terminal, which must be at\n"
@@ -49,8 +47,8 @@ constexpr std::string_view kHelp =
     "  nimbrel import USC00026481.dly\n"
     "\n"
     "Exit status: 0 after quitting from the main menu or when a command is\n"
-    "done; 1 when the diary cannot be read; 2 for wrong arguments or a\n"
-    "terminal that cannot show the screen.\n"
+    "done; 1 when the diary cannot be read or added to; 2 for wrong arguments,\n"
+    "a refused value or a terminal that cannot show the screen.\n"
     "\n"
     "Report problems in the Nimbrel project's issue tracker.\n";
 
