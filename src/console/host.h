@@ -7,6 +7,7 @@
 #include <deque>
 #include <optional>
 
+#include "console/end_request.h"
 #include "console/keys.h"
 #include "console/screen.h"
 
@@ -37,14 +38,6 @@ class Host {
   // A monotonic clock, for timed pauses.
   virtual Milliseconds Now() = 0;
   virtual CalendarDate Today() = 0;
-};
-
-// Thrown by a host when the user or the system ends the program from outside
-// the menus (Ctrl-C, a hang-up, a termination request). It unwinds every
-// command, so open files and print jobs are closed on the way out.
-struct ProgramInterrupted {
-  int signal_number;  // the signal to report the end with
-  int exit_status;    // 128 + signal
 };
 
 }  // namespace nimbrel

@@ -34,7 +34,8 @@ class TerminalHost final : public Host {
 
   void Show(const Screen& screen, bool cursor_visible) override;
   void Bell() override;
-  // Ctrl-C or an ending signal throws ProgramInterrupted; Ctrl-Z suspends.
+  // A request to end (Ctrl-C, an ending signal) throws ProgramInterrupted;
+  // Ctrl-Z suspends.
   void WaitForKeys(std::optional<Milliseconds> timeout, std::deque<KeyCode>& keys) override;
   void TakeArrivedKeys(std::deque<KeyCode>& keys) override { WaitForKeys(Milliseconds{0}, keys); }
   Milliseconds Now() override;
