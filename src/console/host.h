@@ -35,6 +35,11 @@ class Host {
   // Appends the keys that were typed before now, without waiting. A host whose
   // keys arrive only while the program waits for them has none to add.
   virtual void TakeArrivedKeys(std::deque<KeyCode>& /*keys*/) {}
+  // Drops the keys typed before now, and the rest of a burst of them still
+  // arriving (a paste), so that the next wait takes only a key pressed
+  // after what is shown next. A host whose keys arrive only while the
+  // program waits for them has none to drop.
+  virtual void DiscardTypedAhead() {}
   // A monotonic clock, for timed pauses.
   virtual Milliseconds Now() = 0;
   virtual CalendarDate Today() = 0;

@@ -67,6 +67,9 @@ void ErrorScreen(Console& console, int code, int location) {
   } else {
     GeneralRows(console, entry, location);
   }
+  // Keys typed while the failed step ran were meant for what came before:
+  // the screen waits for a key pressed once it can be read.
+  console.DiscardTypedAhead();
   console.WaitAnyKey();
 }
 

@@ -155,6 +155,20 @@ void TerminalHost::WaitForKeys(std::optional<Milliseconds> timeout, std::deque<K
   }
 }
 
+// Reads and drops what has arrived, and goes on while more keeps coming
+// within a short gap, as the rest of a paste does: for a moment at most,
+// so a key held down does not keep the screen from taking keys.
+void TerminalHost::DiscardTypedAhead() {
+  constexpr Milliseconds kBurstGap{30};
+  constexpr Milliseconds kLongest{500};
+  const Milliseconds give_up = Now() + kLongest;
+  std::deque<KeyCode> dropped;
+  do {
+    dropped.clear();
+    WaitForKeys(kBurstGap, dropped);
+  } while (!dropped.empty() && Now() < give_up);
+}
+
 // Sleeps until input arrives, a signal comes, the deadline passes or a
 // partial key sequence is due to be settled. The signals the host acts on
 // in its own time get through only here; a request to end that came before

@@ -38,6 +38,7 @@ class TerminalHost final : public Host {
   // Ctrl-Z suspends.
   void WaitForKeys(std::optional<Milliseconds> timeout, std::deque<KeyCode>& keys) override;
   void TakeArrivedKeys(std::deque<KeyCode>& keys) override { WaitForKeys(Milliseconds{0}, keys); }
+  void DiscardTypedAhead() override;
   Milliseconds Now() override;
   CalendarDate Today() override;
 

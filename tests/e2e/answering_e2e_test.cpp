@@ -3,7 +3,9 @@
 // the print spooler), Ctrl-C, SIGTERM and SIGHUP end it at once: it dies of
 // the signal, the terminal given back, the spooler stopped and no line left
 // half written. A printed copy reaches the spooler whole or not at all, and
-// a printer fault is shown once for its copy.
+// a printer fault is shown once for its copy. Keys typed ahead never act
+// unseen: an error screen waits for a key pressed once it shows, and
+// refused keys do not stack up notices.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -232,6 +234,56 @@ TEST(PrintedCopyEndToEnd, ASpoolerThatTakesNothingIsOneDeviceFault) {
   session.SendKeys(" ");
   ASSERT_TRUE(session.WaitForText(19, " Select a number"));
   session.SendKeys("5q");
+  EXPECT_EQ(session.WaitForExit(), 0);
+}
+
+// Ten thousand refused keys held down or pasted at the menu, then Q: the
+// refused keys are dropped as they come, and Q quits at once.
+TEST(TypedAheadEndToEnd, TenThousandRefusedKeysThenQuitAtOnce) {
+  PtySession session;
+  ASSERT_TRUE(session.StartAtMainMenu());
+  session.SendKeys(std::string(10'000, 'x'));
+  const auto last_refused = Clock::now();
+  session.SendKeys("q");
+  EXPECT_EQ(session.WaitForExit(), 0);
+  EXPECT_LT(Clock::now() - last_refused, kAtOnce);
+  EXPECT_LE(session.Bells(), 10'000);
+}
+
+// A paste too long for a typed line is a line buffer overflow; the rest of
+// the paste, a Q in it, is dropped and never reaches the menu.
+TEST(TypedAheadEndToEnd, TheRestOfATooLongPasteIsDropped) {
+  PtySession session;
+  ASSERT_TRUE(session.StartAtMainMenu());
+  session.SendKeys("w");
+  ASSERT_TRUE(session.WaitForText(8, "Enter the temp. in degrees F.: "));
+  session.SendKeys(std::string(300, '5') + "q q q");
+  ASSERT_TRUE(session.WaitForText(5, "  Line buffer overflow"));
+  session.Watch(Milliseconds{300});
+  EXPECT_EQ(session.TextAt(5, 1, 22), "  Line buffer overflow");
+  session.SendKeys(" ");
+  ASSERT_TRUE(session.WaitForText(21, "<Q>uit"));
+  session.Watch(Milliseconds{300});
+  EXPECT_EQ(session.TextAt(21, 12, 6), "<Q>uit");  // no farewell
+  session.SendKeys("q");
+  EXPECT_EQ(session.WaitForExit(), 0);
+}
+
+// A key pressed while the spooler is waited for was not meant for the
+// error screen that follows: that screen waits for a key of its own.
+TEST(TypedAheadEndToEnd, AKeyPressedDuringTheSpoolersWaitLeavesTheErrorScreenShown) {
+  PtySession session;
+  session.PutFile("nimb.cfg", "\"Reno\",\"1\"\r\n");
+  const fs::path spooler = InstallSpooler(session, "/bin/sleep 0.5\nexit 1\n");
+  ASSERT_TRUE(session.StartAtMainMenu());
+  PrintAForecast(session, spooler);
+  session.SendKeys(" ");
+  ASSERT_TRUE(session.WaitForText(5, "  Device unavailable"));
+  session.Watch(Milliseconds{300});
+  EXPECT_EQ(session.TextAt(5, 1, 20), "  Device unavailable");
+  session.SendKeys(" ");
+  ASSERT_TRUE(session.WaitForText(21, "<Q>uit"));
+  session.SendKeys("q");
   EXPECT_EQ(session.WaitForExit(), 0);
 }
 
