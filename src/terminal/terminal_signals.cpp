@@ -96,7 +96,7 @@ void OnWatchedSignal(int signal_number) {
     case SIGCONT:
       continue_requested.store(true, std::memory_order_relaxed);
       break;
-    default:
+    case SIGWINCH:
       redraw_requested.store(true, std::memory_order_relaxed);
       break;
   }
