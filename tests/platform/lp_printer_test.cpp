@@ -190,6 +190,26 @@ TEST_F(FakeSpooler, OnlyAFinishedCopyReachesTheSpoolerAndThenWhole) {
   EXPECT_EQ(Read("lp.out"), expected);
 }
 
+// The copy is held in TMPDIR under no name, so nothing of it is ever left
+// behind; where no copy can be held, printing it is a device fault.
+TEST_F(FakeSpooler, TheCopyIsHeldUnnamedInTmpdir) {
+  InstallLp(folder_, "/bin/cat > \"$0.out\"\n");
+  const fs::path held = folder_ / "held";
+  fs::create_directories(held);
+  ::setenv("TMPDIR", held.c_str(), 1);
+  LpPrinter printer(folder_.string());
+  ASSERT_EQ(printer.BeginCopy(), PrinterFailure::kNone);
+  EXPECT_EQ(printer.PrintLine("line"), PrinterFailure::kNone);
+  EXPECT_TRUE(fs::is_empty(held));
+  EXPECT_EQ(printer.FinishCopy(), PrinterFailure::kNone);
+  EXPECT_EQ(Read("lp.out"), "line\r\n");
+
+  ::setenv("TMPDIR", (folder_ / "missing").c_str(), 1);
+  EXPECT_EQ(printer.BeginCopy(), PrinterFailure::kFault);
+  EXPECT_EQ(printer.PrintLine("line"), PrinterFailure::kFault);
+  ::unsetenv("TMPDIR");
+}
+
 // A spooler that does not end within its answer time is stopped and the
 // copy dropped, whether it took the copy or not.
 TEST_F(FakeSpooler, AStalledSpoolerTimesOutAndIsStopped) {
