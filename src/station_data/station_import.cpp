@@ -10,6 +10,9 @@ namespace nimbrel {
 
 namespace {
 
+// A quoted field may hold line ends, but a row is not let grow past this.
+constexpr std::size_t kLongestRecord = 64 * 1024;
+
 std::string StationList(const std::vector<std::string>& stations) {
   std::string list;
   for (const std::string& station : stations) list += (list.empty() ? "" : ", ") + station;
@@ -34,7 +37,14 @@ bool StationImport::ReadLine(std::string_view line) {
   }
   record_.append(line);
   if (!line.ends_with('\n')) record_ += '\n';
-  if (EndsInsideQuotes(record_)) return true;
+  // Whether the record goes on: the quotes of each line are counted once.
+  inside_quotes_ ^= EndsInsideQuotes(line);
+  if (inside_quotes_) {
+    if (record_.size() > kLongestRecord) {
+      Refuse("row " + std::to_string(row_ + 1) + " opens a quote that no line closes", false);
+    }
+    return !problem_;
+  }
   ReadCsvRecord(record_);
   record_.clear();
   return !problem_;

@@ -53,6 +53,7 @@ class StationImport {
   ImportedDays days_;
   std::optional<CsvDays> csv_;
   std::string record_;  // a CSV record whose quoted field goes on past a line end
+  bool inside_quotes_ = false;
   std::vector<std::string> fields_;
   std::size_t row_ = 0;
   std::optional<ImportProblem> problem_;

@@ -150,6 +150,7 @@ TEST(DiaryCommandsEndToEnd, RefusedFilesWriteNothing) {
   folder.Put("bad.csv", "date,high\n2012-01-01,warm\nsoon,50\n");
   folder.Put("ambiguous.csv", "date,high\n1/2/2012,50\n3/4/2012,51\n");
   folder.Put("bulbs.csv", "date,dry_bulb,wet_bulb\n2012-01-05,45,50\n");
+  folder.Put("open.csv", "date,high\n2012-01-01,\"50\n" + std::string(70000, '\n'));
   const struct {
     std::vector<std::string> arguments;
     int status;
@@ -167,6 +168,7 @@ TEST(DiaryCommandsEndToEnd, RefusedFilesWriteNothing) {
        2,
        "nimbrel: bulbs.csv: 2012-01-05: the wet bulb 50 is above the dry bulb 45\n"},
       {{"import", "missing.csv"}, 1, "nimbrel: missing.csv: No such file or directory\n"},
+      {{"import", "open.csv"}, 1, "nimbrel: open.csv: row 2 opens a quote that no line closes\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments[1]);
