@@ -47,6 +47,7 @@ constexpr std::array<std::string_view, 3> kSnowYes = {"y", "yes", "snow"};
 constexpr std::array<std::string_view, 4> kSnowNo = {"n", "no", "---", "t"};
 
 constexpr std::string_view kAttributesSuffix = "_attributes";
+constexpr std::string_view kNoPrecipSnow = "---";
 constexpr int kMonthsInYear = 12;
 
 std::string Lowered(std::string_view text) {
@@ -253,6 +254,13 @@ void CsvDays::ReadRow(const std::vector<std::string>& fields, std::size_t row, I
   if (!read) {
     days.Unread(row);
     return;
+  }
+  // The diary's own "---" for snow says the precipitation answer was none,
+  // as the add screen stores "0" or an empty answer: so a zero is typed "0".
+  auto& precip = day.readings[kPrecipReading];
+  if (precip && precip->IsZero() && !day.trace && columns_[kSnowColumn].value &&
+      Trim(fields[*columns_[kSnowColumn].value]) == kNoPrecipSnow) {
+    precip = ExactDecimal();
   }
   day.date = {date->year, date->first, date->second};
   if (day.HasReading() && !days.days().Replace(day)) days.Unread(row);

@@ -31,9 +31,7 @@ std::string YearText(int year, YearDigits digits) {
 std::string PrecipText(const StationDay& day) {
   const auto& precip = day.readings[kPrecipReading];
   if (day.trace) return "T";
-  if (!precip) return "";
-  // No precipitation at all is answered "0", however the source wrote it.
-  return precip->IsZero() ? "0" : precip->Text();
+  return precip ? precip->Text() : "";
 }
 
 }  // namespace

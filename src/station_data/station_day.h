@@ -40,8 +40,9 @@ enum class YearDigits { kAsTheDiaryReads, kFour };
 
 // The answers a person would type on the add screen for `day`: the month
 // and day without leading zeros, the year, each reading's text ("T" for a
-// trace, "0" for no precipitation), and "y" or "n" for snow (a day with
-// snow, or snowfall, says yes). A missing reading is an empty answer.
+// trace; a converted zero is "0", a zero given as "0.00" stays so, as if
+// typed), and "y" or "n" for snow (a day with snow, or snowfall, says
+// yes). A missing reading is an empty answer.
 DiaryRecord TypedAnswers(const StationDay& day, YearDigits digits);
 
 // The day as the add screen stores those answers, into `stored`. When the

@@ -138,7 +138,7 @@ TEST(DiaryCommandsEndToEnd, ImportOfNoaaDailySummariesNamesItsUnreadRows) {
             "nimbrel: imported 4 days (0 already in the diary, 2 dropped by quality flag, 1 rows "
             "unread) into other.dat\n");
   EXPECT_EQ(folder.Read("other.dat"),
-            Lines({R"("1","1","12","-----","moot","moot","55","29","0.0","---")",
+            Lines({R"("1","1","12","-----","moot","moot","55","29","0.00"," N")",
                    R"("1","2","12","-----","moot","moot","56","36","0.43"," N")",
                    R"("1","3","12","-----","moot","moot","-40","-49"," T"," N")",
                    R"("1","4","12","-----","moot","moot","32","31","0.40"," Y")"}));
@@ -297,7 +297,8 @@ TEST(DiaryCommandsEndToEnd, ExportThenImportGivesTheSameLines) {
   const std::string diary = Lines({R"("12","25","93","30.12","45","40","52","38","0.0","---")",
                                    R"("12","26","93","-----","moot","moot","30","20"," T"," N")",
                                    R"("12","27","93","29.80","moot","moot","28","","0.40"," Y")",
-                                   R"("1","2","26","-----","50","","--","--","0.0","---")"});
+                                   R"("1","2","26","-----","50","","--","--","0.0","---")",
+                                   R"("1","3","26","-----","50","","--","--","0.0"," N")"});
   from.Put("weather.dat", diary);
   const PlainRun exported = RunIn(from, {"export", "--format", "csv"});
   ASSERT_EQ(exported.exit_status, 0);
