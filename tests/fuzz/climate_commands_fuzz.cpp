@@ -45,6 +45,8 @@ class FuzzHost : public ClimateHost {
   }
   TextSink& StandardOutput() override { return output_; }
   void Complain(std::string_view line) override { complaints += line; }
+  nimbrel::FileSystem& Files() override { return files_; }
+  bool ErrorIsTerminal() override { return false; }
 
   std::string written;
   std::string complaints;
