@@ -151,6 +151,13 @@ TEST(TerminalEndToEnd, KeysTypedWhileTheWindowIsTooSmallAreIgnored) {
   EXPECT_EQ(session.RowText(23), std::string(80, ' '));
 }
 
+// Whether the output from `from` on holds a frame painted in full: it alone
+// begins at the top left with every colour set afresh, as the terminal's
+// screen is taken to be unknown.
+bool RepaintedInFull(std::string_view output, std::size_t from) {
+  return output.find("\x1b[H\x1b[0;", from) != std::string_view::npos;
+}
+
 TEST(TerminalEndToEnd, ResumingOrAnOutsideContinueRepaintsEverything) {
   const std::pair<const char*, std::function<void(PtySession&)>> resumes[] = {
       {"Ctrl-Z", [](PtySession& s) { s.SendKeys(key::kCtrlZ); }},
@@ -163,7 +170,7 @@ TEST(TerminalEndToEnd, ResumingOrAnOutsideContinueRepaintsEverything) {
     const std::size_t bytes_before = session.Output().size();
     resume(session);
     ASSERT_TRUE(session.WaitForScreen(
-        [&] { return session.Output().size() - bytes_before >= 24u * 80u; }, "a full repaint"));
+        [&] { return RepaintedInFull(session.Output(), bytes_before); }, "a full repaint"));
     ASSERT_TRUE(session.WaitForText(21, "<Q>uit"));
     EXPECT_EQ(session.TextAt(3, 16, 22), "Nimbrel - version 3.50");
     EXPECT_NE(session.SttyNow(), session.SttyBefore());  // taken over again
@@ -183,8 +190,8 @@ TEST(TerminalEndToEnd, AContinueAfterAnOutsideStopTakesTheTerminalBack) {
   session.SetCookedModeFromAnotherProgram();
   const std::size_t bytes_before = session.Output().size();
   session.SendSignal(SIGCONT);
-  ASSERT_TRUE(session.WaitForScreen(
-      [&] { return session.Output().size() - bytes_before >= 24u * 80u; }, "a full repaint"));
+  ASSERT_TRUE(session.WaitForScreen([&] { return RepaintedInFull(session.Output(), bytes_before); },
+                                    "a full repaint"));
   ASSERT_TRUE(session.WaitForText(21, "<Q>uit"));
   const std::size_t bytes_before_key = session.Output().size();
   session.SendKeys("%");
