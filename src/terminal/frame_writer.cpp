@@ -42,9 +42,6 @@ bool SameText(const Screen& a, const Screen& b) {
 // than moved over, only when they are at most this many: the longest move
 // within the screen ("\x1b[24;80H") costs no more.
 constexpr int kLongestRewrite = 8;
-// Erasing to the end of a row is tried from at most this many places in it.
-constexpr int kMostRowEndErases = 6;
-
 // One row to paint: the cells it is to show, and which of them the terminal
 // does not show yet. Columns count from 1.
 struct Row {
@@ -123,34 +120,49 @@ void PaintSpan(CellPainter& painter, const Row& row, int from, int to, bool may_
   }
 }
 
-// Whether erasing the rest of the row from `column` is worth trying: it is
-// to show a blank there, and does not already in the column before.
+// Whether erasing the rest of the row from `column` is worth trying: a run
+// of blanks on one background begins there, and the terminal does not show
+// all of them yet.
 bool StartsRowEndErase(const Row& row, int column) {
-  if (!row.needed[column] || !IsBlank(row.at(column))) return false;
-  return column == 1 || !row.needed[column - 1] || !row.BlankLike(column - 1, row.at(column));
+  const Cell& blank = row.at(column);
+  if (!IsBlank(blank) || (column > 1 && row.BlankLike(column - 1, blank))) return false;
+  for (int at = column; at <= kColumns && row.BlankLike(at, blank); ++at) {
+    if (row.needed[at]) return true;
+  }
+  return false;
+}
+
+// The row with the rest of it erased from `column`, and what it is to show
+// after that painted over.
+CellPainter PaintRowErasedFrom(const CellPainter& painter, const Row& row, int column) {
+  const Cell& blank = row.at(column);
+  CellPainter erased = painter.Fork();
+  PaintSpan(erased, row, 1, column - 1, true);
+  erased.Erase(row.number, column, 0, blank.bg);
+  Row rest = row;
+  for (int at = column; at <= kColumns; ++at) rest.needed[at] = !row.BlankLike(at, blank);
+  PaintSpan(erased, rest, column + 1, kColumns, true);
+  return erased;
 }
 
 // The row painted at the least cost found: cell by cell, or, where rows may
-// be erased to their end, with the rest of the row erased from one of the
-// places where its blanks begin and what it shows after that painted over.
+// be erased to their end, with the rest of the row erased from the first or
+// the last place where its blanks begin (old text under new, or a line of
+// text and blanks after it) and what it shows after that painted over.
 CellPainter PaintRow(const CellPainter& painter, const Row& row, const TerminalTraits& traits) {
   const bool may_erase = traits.erases_in_background;
   CellPainter best = painter.Fork();
   PaintSpan(best, row, 1, kColumns, may_erase);
   if (!may_erase || !traits.rows_end_at_screen_edge) return best;
-  int tried = 0;
-  for (int column = 1; column <= kColumns && tried < kMostRowEndErases; ++column) {
+  int first = 0;
+  int last = 0;
+  for (int column = 1; column <= kColumns; ++column) {
     if (!StartsRowEndErase(row, column)) continue;
-    ++tried;
-    const Cell& blank = row.at(column);
-    CellPainter erased = painter.Fork();
-    PaintSpan(erased, row, 1, column - 1, may_erase);
-    erased.Erase(row.number, column, 0, blank.bg);
-    Row rest = row;
-    for (int at = column; at <= kColumns; ++at) rest.needed[at] = !row.BlankLike(at, blank);
-    PaintSpan(erased, rest, column + 1, kColumns, may_erase);
-    best = Cheaper(std::move(best), std::move(erased));
+    if (first == 0) first = column;
+    last = column;
   }
+  if (first != 0) best = Cheaper(std::move(best), PaintRowErasedFrom(painter, row, first));
+  if (last != first) best = Cheaper(std::move(best), PaintRowErasedFrom(painter, row, last));
   return best;
 }
 

@@ -232,10 +232,16 @@ TEST(FrameWriter, BlanksAreErasedOnlyWhereTheTerminalErasesInTheBackground) {
   auto words_shortened = [](Screen& s) {
     Put(s, 3, 1, "Press a key" + std::string(17, ' '), {1, 7});
   };
+  auto words_gone = [](Screen& s) {
+    Put(s, 3, 7, std::string(11, ' '), {1, 7});
+    Put(s, 3, 18, "C", {1, 7});
+  };
   const EraseCase cases[] = {
       {"a row's text erased to its end", notice_gone, kErasingTerminal, "\x1b[3H\x1b[K"},
-      {"a run of blanks erased within a row, the cursor left before it", choice_gone,
-       kErasingTerminal, "\x1b[11G\x1b[K"},
+      {"a run of blanks erased within a row, the cursor then moved past it", words_gone,
+       kErasingTerminal, "\x1b[?2026h\x1b[3;7H\x1b[10X\x1b[18GC\x1b[?2026l"},
+      {"a row left blank, erased from its start where that is the nearest", choice_gone,
+       kErasingTerminal, "\r\x1b[K"},
       {"a window wider than the screen: a count of cells, not to the row's end",
        notice_gone,
        {GlyphSet::kUtf8, true, false},
