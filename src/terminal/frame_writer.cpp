@@ -42,6 +42,7 @@ bool SameText(const Screen& a, const Screen& b) {
 // than moved over, only when they are at most this many: the longest move
 // within the screen ("\x1b[24;80H") costs no more.
 constexpr int kLongestRewrite = 8;
+
 // One row to paint: the cells it is to show, and which of them the terminal
 // does not show yet. Columns count from 1.
 struct Row {
