@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/command_line.h"
+#include "commands/standard_host.h"
 #include "platform/lp_printer.h"
 #include "platform/posix_file_system.h"
-#include "shell/climate_host.h"
-#include "shell/command_line.h"
 #include "shell/start_up.h"
 #include "terminal/terminal_host.h"
 #include "terminal/terminal_signals.h"
@@ -46,7 +46,7 @@ int Answer(const nimbrel::CommandLineAnswer& answer) {
 int RunCommand(const nimbrel::CommandLineAnswer& answer) {
   std::signal(SIGXFSZ, SIG_IGN);
   nimbrel::PosixFileSystem files;
-  nimbrel::StandardClimateHost host(files);
+  nimbrel::StandardCommandHost host(files);
   return answer.command(answer.command_arguments, host);
 }
 

@@ -1,4 +1,4 @@
-#include "climate/climate_command.h"
+#include "commands/climate_command.h"
 
 #include <algorithm>
 #include <array>
@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
-#include "climate/diary_days.h"
-#include "climate/export_output.h"
-#include "climate/period_figures.h"
-#include "climate/summary_output.h"
-#include "climate/year_chart.h"
+#include "commands/export_output.h"
+#include "commands/summary_output.h"
+#include "commands/year_chart.h"
+#include "figures/diary_days.h"
+#include "figures/period_figures.h"
 
 namespace nimbrel {
 namespace {
@@ -121,7 +121,7 @@ std::optional<Options> ReadOptions(std::span<const std::string_view> arguments,
 // reported the one way.
 class Run {
  public:
-  Run(std::span<const std::string_view> arguments, const CommandWords& words, ClimateHost& host)
+  Run(std::span<const std::string_view> arguments, const CommandWords& words, CommandHost& host)
       : words_(words), host_(host) {
     std::string wrong;
     if (auto options = ReadOptions(arguments, words, wrong, help_)) {
@@ -202,7 +202,7 @@ class Run {
   // once the output is written.
   template <typename Take>
   void EachRecord(RecordSource& source, Take take) {
-    StoredRecord record;
+    DiaryRecord record;
     while (source.Next(record)) take(record);
     problem_ = source.Problem();
     read_failed_ = source.ReadFailed();
@@ -217,7 +217,7 @@ class Run {
   bool ReadDays(DiaryDays& days) {
     const std::unique_ptr<RecordSource> source = OpenDiary();
     if (!source) return false;
-    EachRecord(*source, [&](const StoredRecord& record) { days.Add(record); });
+    EachRecord(*source, [&](const DiaryRecord& record) { days.Add(record); });
     return !read_failed_;
   }
 
@@ -233,7 +233,7 @@ class Run {
 
  private:
   const CommandWords& words_;
-  ClimateHost& host_;
+  CommandHost& host_;
   Options options_;
   bool help_ = false;
   int status_ = kDoneStatus;
@@ -247,7 +247,7 @@ constexpr std::array<std::string_view, 2> kExportFormats = {"csv", "json"};
 
 // Runs `body` with the command's options read; the help when asked for.
 int Guarded(std::span<const std::string_view> arguments, const CommandWords& words,
-            ClimateHost& host, int (*body)(Run&, ClimateHost&)) {
+            CommandHost& host, int (*body)(Run&, CommandHost&)) {
   Run run(arguments, words, host);
   if (run.help()) return run.Help();
   try {
@@ -257,7 +257,7 @@ int Guarded(std::span<const std::string_view> arguments, const CommandWords& wor
   }
 }
 
-int SummaryOf(Run& run, ClimateHost& host) {
+int SummaryOf(Run& run, CommandHost& host) {
   const auto year = run.Read("--year", ReadYear);
   const auto month = run.Read("--month", ReadMonth);
   const std::size_t format = run.Choice("--format", kSummaryFormats);
@@ -274,7 +274,7 @@ int SummaryOf(Run& run, ClimateHost& host) {
   return run.Finish(out);
 }
 
-int ExportOf(Run& run, ClimateHost& host) {
+int ExportOf(Run& run, CommandHost& host) {
   const auto format =
       run.Choice("--format", kExportFormats) == 0 ? ExportFormat::kCsv : ExportFormat::kJson;
   if (run.failed()) return run.status();
@@ -282,12 +282,12 @@ int ExportOf(Run& run, ClimateHost& host) {
   if (!source) return run.status();
   TextOutput out(host.StandardOutput());
   RecordExport records(format, out);
-  run.EachRecord(*source, [&](const StoredRecord& record) { records.Add(record); });
+  run.EachRecord(*source, [&](const DiaryRecord& record) { records.Add(record); });
   if (!run.read_failed() || records.records() > 0) records.Finish();
   return run.Finish(out);
 }
 
-int ChartOf(Run& run, ClimateHost& host) {
+int ChartOf(Run& run, CommandHost& host) {
   const auto year = run.Read("--year", ReadYear);
   if (!year) run.Misuse("chart needs --year");
   if (run.failed()) return run.status();
@@ -311,15 +311,15 @@ int ChartOf(Run& run, ClimateHost& host) {
 
 }  // namespace
 
-int RunSummary(std::span<const std::string_view> arguments, ClimateHost& host) {
+int RunSummary(std::span<const std::string_view> arguments, CommandHost& host) {
   return Guarded(arguments, kSummaryWords, host, SummaryOf);
 }
 
-int RunExport(std::span<const std::string_view> arguments, ClimateHost& host) {
+int RunExport(std::span<const std::string_view> arguments, CommandHost& host) {
   return Guarded(arguments, kExportWords, host, ExportOf);
 }
 
-int RunChart(std::span<const std::string_view> arguments, ClimateHost& host) {
+int RunChart(std::span<const std::string_view> arguments, CommandHost& host) {
   return Guarded(arguments, kChartWords, host, ChartOf);
 }
 

@@ -8,16 +8,16 @@
 #include <string>
 #include <string_view>
 
-#include "climate/stored_record.h"
-#include "climate/text_output.h"
+#include "commands/record_source.h"
+#include "commands/text_output.h"
 
 namespace nimbrel {
 
 // What the commands need from outside: the diary, the two standard streams
 // and files to write.
-class ClimateHost {
+class CommandHost {
  public:
-  virtual ~ClimateHost() = default;
+  virtual ~CommandHost() = default;
   // The diary at `path`; on failure nothing, with the system's reason.
   virtual std::unique_ptr<RecordSource> OpenDiary(std::string_view path, std::string& reason) = 0;
   // A new file at `path`, replacing one there; on failure nothing, with why.
@@ -32,8 +32,8 @@ inline constexpr int kFileStatus = 1;
 inline constexpr int kUsageStatus = 2;
 
 // `arguments` follow the command's name.
-int RunSummary(std::span<const std::string_view> arguments, ClimateHost& host);
-int RunExport(std::span<const std::string_view> arguments, ClimateHost& host);
-int RunChart(std::span<const std::string_view> arguments, ClimateHost& host);
+int RunSummary(std::span<const std::string_view> arguments, CommandHost& host);
+int RunExport(std::span<const std::string_view> arguments, CommandHost& host);
+int RunChart(std::span<const std::string_view> arguments, CommandHost& host);
 
 }  // namespace nimbrel

@@ -1,4 +1,4 @@
-#include "shell/command_line.h"
+#include "commands/command_line.h"
 
 #include <algorithm>
 #include <array>
@@ -62,7 +62,7 @@ constexpr std::array<Option, 2> kOptions = {{
 
 struct Command {
   std::string_view name;
-  int (*run)(std::span<const std::string_view>, ClimateHost&);
+  int (*run)(std::span<const std::string_view>, CommandHost&);
 };
 
 constexpr std::array<Command, 3> kCommands = {{

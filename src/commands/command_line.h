@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "climate/climate_command.h"
+#include "commands/climate_command.h"
 
 namespace nimbrel {
 
@@ -20,7 +20,7 @@ struct CommandLineAnswer {
   std::string to_error;
   int exit_status = 0;
   // A command to run instead, with the words after its name.
-  int (*command)(std::span<const std::string_view>, ClimateHost&) = nullptr;
+  int (*command)(std::span<const std::string_view>, CommandHost&) = nullptr;
   std::span<const std::string_view> command_arguments;
 };
 

@@ -1,30 +1,30 @@
-#include "climate/export_output.h"
+#include "commands/export_output.h"
 
 #include <array>
 #include <string>
 
-#include "climate/day_reading.h"
-#include "climate/summary_output.h"
+#include "commands/summary_output.h"
+#include "figures/day_reading.h"
 
 namespace nimbrel {
 namespace {
 
 struct ExportColumn {
   std::string_view key;
-  StoredField field;
+  std::string DiaryRecord::*field;
 };
 
-constexpr std::array<ExportColumn, kStoredFieldCount> kColumns = {{
-    {"month", kMonthField},
-    {"day", kDayField},
-    {"year", kYearField},
-    {"high", kHighField},
-    {"low", kLowField},
-    {"barometer", kBarometerField},
-    {"dry_bulb", kDryBulbField},
-    {"wet_bulb", kWetBulbField},
-    {"precip", kPrecipField},
-    {"snow", kSnowField},
+constexpr std::array<ExportColumn, kFileOrder.size()> kColumns = {{
+    {"month", &DiaryRecord::month},
+    {"day", &DiaryRecord::day},
+    {"year", &DiaryRecord::year},
+    {"high", &DiaryRecord::high},
+    {"low", &DiaryRecord::low},
+    {"barometer", &DiaryRecord::barometer},
+    {"dry_bulb", &DiaryRecord::dry_bulb},
+    {"wet_bulb", &DiaryRecord::wet_bulb},
+    {"precip", &DiaryRecord::precip},
+    {"snow", &DiaryRecord::snow},
 }};
 
 // One look at each byte: fields are short and many.
@@ -50,7 +50,7 @@ void AppendCsvField(std::string_view text, TextOutput& out) {
   out.Stored(quoted + "\"");
 }
 
-std::string DateText(const StoredRecord& record) {
+std::string DateText(const DiaryRecord& record) {
   const auto date = ReadDate(record);
   return date ? IsoDate(*date) : std::string();
 }
@@ -69,7 +69,7 @@ void RecordExport::Start() {
   out_ << "\r\n";
 }
 
-void RecordExport::Add(const StoredRecord& record) {
+void RecordExport::Add(const DiaryRecord& record) {
   if (records_ == 0) Start();
   ++records_;
   const std::string date = DateText(record);
@@ -80,21 +80,21 @@ void RecordExport::Add(const StoredRecord& record) {
   }
 }
 
-void RecordExport::AddCsv(const StoredRecord& record, const std::string& date) {
+void RecordExport::AddCsv(const DiaryRecord& record, const std::string& date) {
   out_ << std::to_string(records_) << "," << date;
   for (const ExportColumn& column : kColumns) {
     out_ << ",";
-    AppendCsvField(Trimmed(record[column.field]), out_);
+    AppendCsvField(Trimmed(record.*column.field), out_);
   }
   out_ << "\r\n";
 }
 
-void RecordExport::AddJson(const StoredRecord& record, const std::string& date) {
+void RecordExport::AddJson(const DiaryRecord& record, const std::string& date) {
   out_ << (records_ > 1 ? ",\n  " : "\n  ") << "{\"record\": " << std::to_string(records_)
        << ", \"date\": " << JsonString(date);
   for (const ExportColumn& column : kColumns) {
     out_ << ", " << JsonString(column.key) << ": "
-         << JsonString(Utf8(Trimmed(record[column.field])));
+         << JsonString(Utf8(Trimmed(record.*column.field)));
   }
   out_ << "}";
 }

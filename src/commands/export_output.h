@@ -3,8 +3,8 @@
 // stored texts without their surrounding blanks.
 #pragma once
 
-#include "climate/stored_record.h"
-#include "climate/text_output.h"
+#include "commands/text_output.h"
+#include "diary_file/diary_record.h"
 
 namespace nimbrel {
 
@@ -14,15 +14,15 @@ class RecordExport {
  public:
   // Nothing is written until the first record or Finish.
   RecordExport(ExportFormat format, TextOutput& out);
-  void Add(const StoredRecord& record);
+  void Add(const DiaryRecord& record);
   // Closes the JSON array; the heading alone when no record came.
   void Finish();
   std::size_t records() const { return records_; }
 
  private:
   void Start();
-  void AddCsv(const StoredRecord& record, const std::string& date);
-  void AddJson(const StoredRecord& record, const std::string& date);
+  void AddCsv(const DiaryRecord& record, const std::string& date);
+  void AddJson(const DiaryRecord& record, const std::string& date);
 
   ExportFormat format_;
   TextOutput& out_;

@@ -1,4 +1,4 @@
-#include "shell/climate_host.h"
+#include "commands/standard_host.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "climate/diary_records.h"
+#include "commands/diary_source.h"
 
 namespace nimbrel {
 namespace {
@@ -56,16 +56,16 @@ class NewFile : public DescriptorSink {
 
 }  // namespace
 
-StandardClimateHost::StandardClimateHost(FileSystem& files)
+StandardCommandHost::StandardCommandHost(FileSystem& files)
     : files_(files), standard_output_(std::make_unique<DescriptorSink>(STDOUT_FILENO)) {}
 
-std::unique_ptr<RecordSource> StandardClimateHost::OpenDiary(std::string_view path,
+std::unique_ptr<RecordSource> StandardCommandHost::OpenDiary(std::string_view path,
                                                              std::string& reason) {
   // "-" is standard input, as for most Unix tools.
   return OpenDiaryRecords(files_, path == "-" ? "/dev/stdin" : path, reason);
 }
 
-std::unique_ptr<TextSink> StandardClimateHost::CreateFile(std::string_view path,
+std::unique_ptr<TextSink> StandardCommandHost::CreateFile(std::string_view path,
                                                           std::string& reason) {
   std::string name(path);
   const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -76,11 +76,11 @@ std::unique_ptr<TextSink> StandardClimateHost::CreateFile(std::string_view path,
   return std::make_unique<NewFile>(fd, std::move(name));
 }
 
-TextSink& StandardClimateHost::StandardOutput() {
+TextSink& StandardCommandHost::StandardOutput() {
   return *standard_output_;
 }
 
-void StandardClimateHost::Complain(std::string_view line) {
+void StandardCommandHost::Complain(std::string_view line) {
   DescriptorSink(STDERR_FILENO).Write(line);
 }
 

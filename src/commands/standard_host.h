@@ -3,14 +3,14 @@
 // standard streams, and new files written at the path given.
 #pragma once
 
-#include "climate/climate_command.h"
+#include "commands/climate_command.h"
 #include "platform/files.h"
 
 namespace nimbrel {
 
-class StandardClimateHost : public ClimateHost {
+class StandardCommandHost : public CommandHost {
  public:
-  explicit StandardClimateHost(FileSystem& files);
+  explicit StandardCommandHost(FileSystem& files);
   std::unique_ptr<RecordSource> OpenDiary(std::string_view path, std::string& reason) override;
   std::unique_ptr<TextSink> CreateFile(std::string_view path, std::string& reason) override;
   TextSink& StandardOutput() override;

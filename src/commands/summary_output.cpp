@@ -1,4 +1,4 @@
-#include "climate/summary_output.h"
+#include "commands/summary_output.h"
 
 #include <array>
 #include <cstdio>

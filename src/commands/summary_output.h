@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "climate/period_figures.h"
-#include "climate/text_output.h"
+#include "commands/text_output.h"
+#include "figures/period_figures.h"
 
 namespace nimbrel {
 

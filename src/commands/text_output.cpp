@@ -1,4 +1,4 @@
-#include "climate/text_output.h"
+#include "commands/text_output.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "climate/year_chart.h"
+#include "commands/year_chart.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "climate/xml_text.h"
+#include "console/xml_text.h"
 
 namespace nimbrel {
 namespace {

@@ -7,8 +7,8 @@
 #include <span>
 #include <string_view>
 
-#include "climate/diary_days.h"
-#include "climate/text_output.h"
+#include "commands/text_output.h"
+#include "figures/diary_days.h"
 
 namespace nimbrel {
 

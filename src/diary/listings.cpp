@@ -5,8 +5,8 @@
 #include "common/printed_copy.h"
 #include "common/shared_screens.h"
 #include "console/colors.h"
-#include "diary/diary_reader.h"
 #include "diary/listing_line.h"
+#include "diary/listing_reader.h"
 #include "diary/locations.h"
 
 namespace nimbrel {
@@ -88,11 +88,10 @@ class ListingOutput {
 
 // Reads the whole file through the current record and shows what `filter`
 // lets through; true when at least one line was shown.
-bool ListRecords(DiaryReader& diary, DiaryRecord& record, const Filter& filter,
+bool ListRecords(ListingReader& diary, DiaryRecord& record, const Filter& filter,
                  ListingOutput& output) {
   bool match_found = false;
-  while (!diary.AtEnd()) {
-    diary.Read(record);
+  while (diary.Next(record)) {
     if (!filter.Shows(record)) continue;
     match_found = true;
     output.Show(record);
@@ -121,7 +120,7 @@ void DrawSearchScreen(Console& console, const Search& search) {
 // One search: false when the user answered Q.
 bool SearchOnce(Services& services, DiaryState& state, const Search& search) {
   Console& console = services.console;
-  DiaryReader diary(services.files, services.faults);
+  ListingReader diary(services.files, services.faults);
   DrawSearchScreen(console, search);
   console.MoveCursor(14, 25);
   state.search_text = console.PromptInput<std::string>(search.question);
@@ -160,7 +159,7 @@ void YearListing(Services& services, DiaryState& state) {
 // the file is known to be there.
 void FullListing(Services& services, DiaryState& state) {
   Console& console = services.console;
-  DiaryReader diary(services.files, services.faults);
+  ListingReader diary(services.files, services.faults);
   const bool printed = AsksForCopy(console, state, 21, 30);
   console.ClearScreen();
   TitleFrame(console);

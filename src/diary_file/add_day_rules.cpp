@@ -1,4 +1,4 @@
-#include "diary/add_day_rules.h"
+#include "diary_file/add_day_rules.h"
 
 #include <algorithm>
 #include <charconv>

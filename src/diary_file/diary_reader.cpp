@@ -1,50 +1,28 @@
-#include "diary/diary_reader.h"
+#include "diary_file/diary_reader.h"
 
 #include <array>
 #include <string>
 
-#include "console/error_codes.h"
-#include "diary/locations.h"
-#include "errors/host_errors.h"
 #include "fields/field_writer.h"
 
 namespace nimbrel {
 
-DiaryReader::DiaryReader(FileSystem& files, FaultSink& faults) : faults_(faults) {
-  std::unique_ptr<OpenFile> file;
-  if (const int failure = files.Open(kDiaryFileName, OpenMode::kRead, file)) {
-    RaiseFileFailure(faults_, failure, location::kReadOpen);
-    return;
-  }
-  file_ = std::move(file);
-  fields_.emplace(*file_);
-}
-
-bool DiaryReader::AtEnd() {
-  if (!fields_) {
-    faults_.Raise(error::kBadFileNumber, location::kReadNotOpen);
-    return true;
-  }
-  const bool at_end = fields_->AtEnd() || fields_->NextIs(kEndMark);
-  RaiseReadFailure();
-  return at_end;
-}
-
-void DiaryReader::Read(DiaryRecord& record) {
-  if (!fields_) {
-    faults_.Raise(error::kBadFileNumber, location::kReadNotOpen);
-    return;
+RecordRead DiaryReader::Next(DiaryRecord& record) {
+  if (ended_ != RecordRead::kRecord) return ended_;
+  if (fields_.AtEnd() || fields_.NextIs(kEndMark)) {
+    failure_ = fields_.TakeFailure();
+    ended_ = failure_ != 0 ? RecordRead::kFailed : RecordRead::kEnd;
+    return ended_;
   }
   std::array<std::string*, kFileOrder.size()> fields;
   for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = &(record.*kFileOrder[i]);
-  if (fields_->Next(fields) < fields.size()) {
-    RaiseReadFailure();
-    faults_.Raise(error::kInputPastEnd, location::kReadCutShort);
+  if (fields_.Next(fields) < fields.size()) {
+    failure_ = fields_.TakeFailure();
+    ended_ = RecordRead::kCutShort;
+    return ended_;
   }
-}
-
-void DiaryReader::RaiseReadFailure() {
-  RaiseFileFailure(faults_, fields_->TakeFailure(), location::kReadRead);
+  ++records_;
+  return RecordRead::kRecord;
 }
 
 }  // namespace nimbrel

@@ -1,4 +1,4 @@
-#include "diary/record_line.h"
+#include "diary_file/record_line.h"
 
 #include <array>
 #include <string_view>

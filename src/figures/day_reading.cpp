@@ -1,4 +1,4 @@
-#include "climate/day_reading.h"
+#include "figures/day_reading.h"
 
 #include <array>
 #include <cmath>
@@ -92,8 +92,8 @@ std::optional<CalendarDate> ReadDate(std::string_view month, std::string_view da
   return CalendarDate{*y, *m, *d};
 }
 
-std::optional<CalendarDate> ReadDate(const StoredRecord& record) {
-  return ReadDate(record[kMonthField], record[kDayField], record[kYearField]);
+std::optional<CalendarDate> ReadDate(const DiaryRecord& record) {
+  return ReadDate(record.month, record.day, record.year);
 }
 
 // The digits are gathered as a whole number and divided once by the power
@@ -122,19 +122,19 @@ std::optional<double> ReadNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
-DayFigures ReadFigures(const StoredRecord& record) {
+DayFigures ReadFigures(const DiaryRecord& record) {
   DayFigures figures;
-  figures.high = ReadNumber(record[kHighField]);
-  figures.low = ReadNumber(record[kLowField]);
-  figures.barometer = ReadNumber(record[kBarometerField]);
-  const std::string_view precip = Trimmed(record[kPrecipField]);
+  figures.high = ReadNumber(record.high);
+  figures.low = ReadNumber(record.low);
+  figures.barometer = ReadNumber(record.barometer);
+  const std::string_view precip = Trimmed(record.precip);
   if (precip == "T" || precip == "t") {
     figures.trace = true;
     figures.precip = 0.0;
   } else {
     figures.precip = ReadNumber(precip);
   }
-  const std::string_view snow = Trimmed(record[kSnowField]);
+  const std::string_view snow = Trimmed(record.snow);
   figures.snow = snow == "Y" || snow == "y";
   return figures;
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "climate/stored_record.h"
+#include "diary_file/diary_record.h"
 
 namespace nimbrel {
 
@@ -52,8 +52,8 @@ struct DayFigures {
   std::optional<double> barometer;
 };
 
-DayFigures ReadFigures(const StoredRecord& record);
-std::optional<CalendarDate> ReadDate(const StoredRecord& record);
+DayFigures ReadFigures(const DiaryRecord& record);
+std::optional<CalendarDate> ReadDate(const DiaryRecord& record);
 
 // "1993-12-25".
 std::string IsoDate(const CalendarDate& date);

@@ -1,10 +1,10 @@
-#include "climate/diary_days.h"
+#include "figures/diary_days.h"
 
 #include <algorithm>
 
 namespace nimbrel {
 
-bool DiaryDays::Add(const StoredRecord& record) {
+bool DiaryDays::Add(const DiaryRecord& record) {
   ++records_;
   const auto date = ReadDate(record);
   if (!date) {

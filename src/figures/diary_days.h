@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "climate/day_reading.h"
+#include "figures/day_reading.h"
 
 namespace nimbrel {
 
@@ -19,7 +19,7 @@ struct DatedDay {
 class DiaryDays {
  public:
   // Takes one record in file order; false when its date does not read.
-  bool Add(const StoredRecord& record);
+  bool Add(const DiaryRecord& record);
   // The days in calendar order.
   std::vector<DatedDay> InOrder() const;
   std::size_t records() const { return records_; }

@@ -1,4 +1,4 @@
-#include "climate/period_figures.h"
+#include "figures/period_figures.h"
 
 #include <cmath>
 

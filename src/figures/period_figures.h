@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "climate/diary_days.h"
+#include "figures/diary_days.h"
 
 namespace nimbrel {
 

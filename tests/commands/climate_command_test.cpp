@@ -1,6 +1,6 @@
 // The three commands over a small diary that holds every reading rule:
 // the figures of the summary, the rows of the export, the chart's form.
-#include "climate/climate_command.h"
+#include "commands/climate_command.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +27,9 @@ struct ListedEnd {
 // A diary held in memory: its records, then how reading it ended.
 class ListedRecords : public RecordSource {
  public:
-  ListedRecords(std::vector<StoredRecord> records, ListedEnd end)
+  ListedRecords(std::vector<DiaryRecord> records, ListedEnd end)
       : records_(std::move(records)), end_(std::move(end)) {}
-  bool Next(StoredRecord& record) override {
+  bool Next(DiaryRecord& record) override {
     if (next_ == records_.size() && end_.out_of_memory) throw std::bad_alloc();
     if (next_ == records_.size()) return false;
     record = records_[next_++];
@@ -39,7 +39,7 @@ class ListedRecords : public RecordSource {
   bool ReadFailed() const override { return end_.read_failed; }
 
  private:
-  std::vector<StoredRecord> records_;
+  std::vector<DiaryRecord> records_;
   ListedEnd end_;
   std::size_t next_ = 0;
 };
@@ -67,7 +67,7 @@ class FailingFile : public TextSink {
   bool& discarded_;
 };
 
-class MemoryHost : public ClimateHost {
+class MemoryHost : public CommandHost {
  public:
   std::unique_ptr<RecordSource> OpenDiary(std::string_view path, std::string& reason) override {
     opened = path;
@@ -84,7 +84,7 @@ class MemoryHost : public ClimateHost {
   TextSink& StandardOutput() override { return output; }
   void Complain(std::string_view line) override { error += line; }
 
-  std::vector<StoredRecord> records;
+  std::vector<DiaryRecord> records;
   ListedEnd end;
   bool exists = true;
   std::string opened;
@@ -96,7 +96,7 @@ class MemoryHost : public ClimateHost {
 };
 
 // month, day, year, barometer, dry bulb, wet bulb, high, low, precip, snow
-const std::vector<StoredRecord> kSampleDiary = {
+const std::vector<DiaryRecord> kSampleDiary = {
     {"Jan", "5", "93", "30.10", "moot", "moot", "30", "10", " T", " N"},
     {"01", "06", "1993", "-----", "moot", "moot", "--", "--", "0.0", "---"},
     {"january", "7", "93", "29.90", "40", "35", "50", "30", "0.50", " Y"},
@@ -326,7 +326,7 @@ TEST(ClimateCommands, AMissingDiaryIsAFileFailureWithNothingWritten) {
 TEST(ClimateCommands, ADiaryThatCannotBeReadWritesNothing) {
   const std::vector<std::string_view> chart = {"--year", "93", "--output", "93.svg"};
   const std::vector<std::string_view> none;
-  using Command = int (*)(std::span<const std::string_view>, ClimateHost&);
+  using Command = int (*)(std::span<const std::string_view>, CommandHost&);
   for (const auto& [run, arguments] :
        {std::pair<Command, std::vector<std::string_view>>{RunSummary, none},
         {RunExport, none},

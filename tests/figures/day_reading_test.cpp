@@ -1,5 +1,5 @@
 // How a record's stored texts read as a date and as figures.
-#include "climate/day_reading.h"
+#include "figures/day_reading.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +91,7 @@ TEST(ClimateDayReading, NumbersAreASignDigitsAndAPointWithDigits) {
   }
 }
 
-StoredRecord Record(std::string_view precip, std::string_view snow) {
+DiaryRecord Record(std::string_view precip, std::string_view snow) {
   return {
       "1", "1", "93", "-----", "moot", "moot", "--", "--", std::string(precip), std::string(snow)};
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "climate/text_output.h"
+#include "commands/text_output.h"
 
 namespace nimbrel::testing {
 

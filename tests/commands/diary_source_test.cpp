@@ -1,6 +1,6 @@
 // The diary read record by record for the commands, through the field
-// reader: how records end, and why reading stops.
-#include "climate/diary_records.h"
+// diary reader: how records end, and why reading stops.
+#include "commands/diary_source.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +16,14 @@ using testing::MemoryFiles;
 
 constexpr std::string_view kDay = R"("12","25","93","30.12","45","40","52","38","0.0","---")";
 
-std::vector<StoredRecord> ReadAll(RecordSource& source) {
-  std::vector<StoredRecord> records;
-  StoredRecord record;
+std::vector<DiaryRecord> ReadAll(RecordSource& source) {
+  std::vector<DiaryRecord> records;
+  DiaryRecord record;
   while (source.Next(record)) records.push_back(record);
   return records;
 }
 
-TEST(ClimateDiaryRecords, RecordsEndAtTheFileEndOrACtrlZ) {
+TEST(DiarySource, RecordsEndAtTheFileEndOrACtrlZ) {
   MemoryFiles files;
   files.Put("weather.dat", std::string(kDay) + "\r\n" +
                                "\"1\",\"2\",\"93\"\n\"-----\",\"moot\",\"moot\"\r\n"
@@ -34,13 +34,13 @@ TEST(ClimateDiaryRecords, RecordsEndAtTheFileEndOrACtrlZ) {
   ASSERT_TRUE(source);
   const auto records = ReadAll(*source);
   ASSERT_EQ(records.size(), 2u);
-  EXPECT_EQ(records[1][kMonthField], "1");
-  EXPECT_EQ(records[1][kPrecipField], " T");
-  EXPECT_EQ(records[1][kSnowField], " Y");
+  EXPECT_EQ(records[1].month, "1");
+  EXPECT_EQ(records[1].precip, " T");
+  EXPECT_EQ(records[1].snow, " Y");
   EXPECT_EQ(source->Problem(), "");
 }
 
-TEST(ClimateDiaryRecords, ACutShortRecordAndAFailedReadAreProblems) {
+TEST(DiarySource, ACutShortRecordAndAFailedReadAreProblems) {
   MemoryFiles files;
   files.Put("weather.dat", std::string(kDay) + "\r\n\"1\",\"2\"");
   std::string reason;

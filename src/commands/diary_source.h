@@ -1,13 +1,12 @@
-// The diary file read record by record for the climate commands, through
-// the same field reader as the listings: ten fields a record, the end of
-// the file or a Ctrl-Z where a record would start ending it.
+// The diary file read record by record for the commands, through the one
+// diary reader, its problems in the commands' words.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "climate/stored_record.h"
+#include "commands/record_source.h"
 #include "platform/files.h"
 
 namespace nimbrel {
