@@ -4,18 +4,37 @@
 #include <array>
 #include <string>
 
+#include "commands/chart_command.h"
+#include "commands/export_command.h"
+#include "commands/summary_command.h"
 #include "common/version.h"
 
 namespace nimbrel {
 namespace {
 
-constexpr int kMisuseStatus = 2;
+// The commands: the help lists them, the command line runs them, in this order.
+struct Command {
+  std::string_view name;
+  std::string_view description;
+  CommandFunction run;
+};
 
-constexpr std::string_view kUsageLine =
-    "Usage: nimbrel [--help | --version | summary | export | chart] [OPTION]...\n";
+constexpr std::array<Command, 3> kCommands = {{
+    {"summary", "climate figures by month and year, as a report, CSV or JSON", RunSummary},
+    {"export", "every record of the diary, as CSV or JSON", RunExport},
+    {"chart", "an SVG picture of one year's highs, lows and precipitation", RunChart},
+}};
 
-constexpr std::string_view kHelp =
-    "Usage: nimbrel [--help | --version | summary | export | chart] [OPTION]...\n"
+// The column the descriptions of the options and commands start in.
+constexpr std::size_t kDescriptionColumn = 13;
+
+std::string UsageLine() {
+  std::string line = "Usage: nimbrel [--help | --version";
+  for (const Command& command : kCommands) line += " | " + std::string(command.name);
+  return line + "] [OPTION]...\n";
+}
+
+constexpr std::string_view kAbout =
     "Forecasts, calculators and a diary for the home weather watcher.\n"
     "\n"
     "Started with no option, Nimbrel takes over the terminal, which must be at\n"
@@ -29,10 +48,9 @@ constexpr std::string_view kHelp =
     "  --version  print the version and exit\n"
     "\n"
     "Three commands read the diary and write to standard output, with no\n"
-    "terminal needed (nimbrel COMMAND --help tells more):\n"
-    "  summary    climate figures by month and year, as a report, CSV or JSON\n"
-    "  export     every record of the diary, as CSV or JSON\n"
-    "  chart      an SVG picture of one year's highs, lows and precipitation\n"
+    "terminal needed (nimbrel COMMAND --help tells more):\n";
+
+constexpr std::string_view kExamplesAndStatus =
     "\n"
     "Examples:\n"
     "  nimbrel summary --year 1993 | lp\n"
@@ -45,47 +63,49 @@ constexpr std::string_view kHelp =
     "\n"
     "Report problems in the Nimbrel project's issue tracker.\n";
 
+std::string Help() {
+  std::string help = UsageLine() + std::string(kAbout);
+  for (const Command& command : kCommands) {
+    std::string row = "  " + std::string(command.name);
+    row.resize(kDescriptionColumn, ' ');
+    help += row + std::string(command.description) + "\n";
+  }
+  return help + std::string(kExamplesAndStatus);
+}
+
 constexpr std::string_view kVersion =
     "nimbrel " NIMBREL_VERSION
     "\n"
     "Forecasts, calculators and a diary for the home weather watcher.\n";
 
+// The help is made once, from the table, and kept for the program's life.
+const std::string& HelpText() {
+  static const std::string help = Help();
+  return help;
+}
+
 struct Option {
   std::string_view name;
-  std::string_view answer;
+  std::string_view (*text)();
 };
 
 constexpr std::array<Option, 2> kOptions = {{
-    {"--help", kHelp},
-    {"--version", kVersion},
-}};
-
-struct Command {
-  std::string_view name;
-  int (*run)(std::span<const std::string_view>, CommandHost&);
-};
-
-constexpr std::array<Command, 3> kCommands = {{
-    {"summary", RunSummary},
-    {"export", RunExport},
-    {"chart", RunChart},
+    {"--help", [] { return std::string_view(HelpText()); }},
+    {"--version", [] { return kVersion; }},
 }};
 
 // A command line the program does not take: why, then the usage line.
-CommandLineAnswer Misuse(std::string_view why, std::string_view word) {
-  std::string message = "nimbrel: " + std::string(why) + " '" + std::string(word) + "'\n";
-  return {false, {}, message + std::string(kUsageLine), kMisuseStatus, nullptr, {}};
+UsageError Misuse(std::string_view why, std::string_view word) {
+  return {"nimbrel: " + std::string(why) + " '" + std::string(word) + "'\n" + UsageLine()};
 }
 
 }  // namespace
 
-CommandLineAnswer AnswerCommandLine(std::span<const std::string_view> arguments) {
-  if (arguments.empty()) return {};
+CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
+  if (arguments.empty()) return RunTheScreen{};
   const auto* command = std::find_if(kCommands.begin(), kCommands.end(),
                                      [&](const Command& c) { return c.name == arguments[0]; });
-  if (command != kCommands.end()) {
-    return {false, {}, {}, 0, command->run, arguments.subspan(1)};
-  }
+  if (command != kCommands.end()) return RunACommand{command->run, arguments.subspan(1)};
   const auto* option = std::find_if(kOptions.begin(), kOptions.end(),
                                     [&](const Option& o) { return o.name == arguments[0]; });
   if (option == kOptions.end()) {
@@ -93,7 +113,7 @@ CommandLineAnswer AnswerCommandLine(std::span<const std::string_view> arguments)
                   arguments[0]);
   }
   if (arguments.size() > 1) return Misuse("unexpected argument", arguments[1]);
-  return {false, option->answer, {}, 0, nullptr, {}};
+  return PrintText{option->text()};
 }
 
 }  // namespace nimbrel

@@ -1,30 +1,39 @@
-// What the words after the program's name ask for: the help, the version,
-// one of the commands that read the diary without the full screen, or
-// nothing, which starts the program on the terminal.
+// What the words after the program's name ask for: the full screen (no
+// words), the help or the version, one of the commands, or something the
+// program does not take.
 #pragma once
 
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
-#include "commands/climate_command.h"
+#include "commands/command_host.h"
 
 namespace nimbrel {
 
-// How a command line is answered. When `run` is false the program does not
-// start: it writes the two texts to standard output and standard error and
-// ends with `exit_status`.
-struct CommandLineAnswer {
-  bool run = true;
-  std::string_view to_output;
-  std::string to_error;
-  int exit_status = 0;
-  // A command to run instead, with the words after its name.
-  int (*command)(std::span<const std::string_view>, CommandHost&) = nullptr;
-  std::span<const std::string_view> command_arguments;
+using CommandFunction = int (*)(std::span<const std::string_view>, CommandHost&);
+
+// No words: the program takes over the terminal.
+struct RunTheScreen {};
+// --help or --version: `text` on standard output, then the end.
+struct PrintText {
+  std::string_view text;
+};
+// A command, with the words after its name.
+struct RunACommand {
+  CommandFunction run;
+  std::span<const std::string_view> arguments;
+};
+// Words the program does not take: `message` (why, then the usage line) on
+// standard error, and the usage status.
+struct UsageError {
+  std::string message;
 };
 
+using CommandLine = std::variant<RunTheScreen, PrintText, RunACommand, UsageError>;
+
 // `arguments` are the words after the program's name.
-CommandLineAnswer AnswerCommandLine(std::span<const std::string_view> arguments);
+CommandLine ReadCommandLine(std::span<const std::string_view> arguments);
 
 }  // namespace nimbrel

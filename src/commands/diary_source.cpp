@@ -41,6 +41,10 @@ std::unique_ptr<RecordSource> OpenDiaryRecords(FileSystem& files, std::string_vi
     reason = std::strerror(failure);
     return nullptr;
   }
+  return ReadDiaryRecords(std::move(file));
+}
+
+std::unique_ptr<RecordSource> ReadDiaryRecords(std::unique_ptr<OpenFile> file) {
   return std::make_unique<DiaryRecords>(std::move(file));
 }
 

@@ -1,87 +1,95 @@
 #include "commands/standard_host.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
-#include <string>
 #include <utility>
 
 #include "commands/diary_source.h"
+#include "common/exit_status.h"
+#include "platform/output_file.h"
+#include "platform/posix_file_system.h"
 
 namespace nimbrel {
 namespace {
 
-// Writes to a file descriptor, all of it or not at all.
-class DescriptorSink : public TextSink {
+class StandardOutputSink : public TextSink {
  public:
-  explicit DescriptorSink(int fd) : fd_(fd) {}
-  int Write(std::string_view text) override {
-    while (!text.empty()) {
-      const ssize_t n = ::write(fd_, text.data(), text.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) return errno;
-      if (n == 0) return ENOSPC;
-      text.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return 0;
-  }
-
- protected:
-  int fd_;
+  int Write(std::string_view text) override { return WriteToStandardOutput(text); }
 };
 
-// A file the command writes, such as a chart, at exactly the path given:
-// an existing file of that name is replaced, one whose name differs only
-// in case is left alone.
-class NewFile : public DescriptorSink {
+class StandardNewFile : public NewFile {
  public:
-  NewFile(int fd, std::string path) : DescriptorSink(fd), path_(std::move(path)) {}
-  ~NewFile() override { ::close(fd_); }
-  NewFile(const NewFile&) = delete;
-  NewFile& operator=(const NewFile&) = delete;
-
-  // Only a plain file is removed: a device such as /dev/full, or a pipe,
-  // is no file this command made.
-  void Discard() override {
-    struct stat info {};
-    if (::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode)) ::unlink(path_.c_str());
-  }
+  explicit StandardNewFile(std::unique_ptr<OutputFile> file) : file_(std::move(file)) {}
+  int Write(std::string_view text) override { return file_->Write(text); }
+  int PutInPlace() override { return file_->PutInPlace(); }
 
  private:
-  std::string path_;
+  std::unique_ptr<OutputFile> file_;
 };
 
-}  // namespace
+// The end of a run whose only output is `text`: a write that fails is a
+// failure, not a success; a reader gone away, a quiet end.
+int Ended(int failure, int status) {
+  if (failure == 0) return status;
+  if (failure == EPIPE) return kPipeClosedStatus;
+  WriteToStandardError("nimbrel: write error: " + std::string(std::strerror(failure)) + "\n");
+  return kFileStatus;
+}
 
-StandardCommandHost::StandardCommandHost(FileSystem& files)
-    : files_(files), standard_output_(std::make_unique<DescriptorSink>(STDOUT_FILENO)) {}
+}  // namespace
 
 std::unique_ptr<RecordSource> StandardCommandHost::OpenDiary(std::string_view path,
                                                              std::string& reason) {
   // "-" is standard input, as for most Unix tools.
-  return OpenDiaryRecords(files_, path == "-" ? "/dev/stdin" : path, reason);
-}
-
-std::unique_ptr<TextSink> StandardCommandHost::CreateFile(std::string_view path,
-                                                          std::string& reason) {
-  std::string name(path);
-  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    reason = std::strerror(errno);
+  std::unique_ptr<OpenFile> file;
+  if (const int failure = files_.Open(path == "-" ? "/dev/stdin" : path, OpenMode::kRead, file)) {
+    reason = std::strerror(failure);
     return nullptr;
   }
-  return std::make_unique<NewFile>(fd, std::move(name));
+  FileIdentity identity;
+  diary_.reset();
+  if (file->Identify(identity) == 0) diary_ = identity;
+  return ReadDiaryRecords(std::move(file));
+}
+
+bool StandardCommandHost::IsTheDiary(std::string_view path) {
+  return diary_ && IdentityOf(path) == diary_;
+}
+
+std::unique_ptr<NewFile> StandardCommandHost::CreateFile(std::string_view path,
+                                                         std::string& reason) {
+  int failure = 0;
+  std::unique_ptr<OutputFile> file = OutputFile::Create(path, failure);
+  if (!file) {
+    reason = std::strerror(failure);
+    return nullptr;
+  }
+  return std::make_unique<StandardNewFile>(std::move(file));
 }
 
 TextSink& StandardCommandHost::StandardOutput() {
-  return *standard_output_;
+  static StandardOutputSink output;
+  return output;
 }
 
 void StandardCommandHost::Complain(std::string_view line) {
-  DescriptorSink(STDERR_FILENO).Write(line);
+  WriteToStandardError(line);
+}
+
+int Answer(const PrintText& print) {
+  SetCommandSignals();
+  return Ended(WriteToStandardOutput(print.text), kDoneStatus);
+}
+
+int Answer(const RunACommand& command) {
+  SetCommandSignals();
+  PosixFileSystem files;
+  StandardCommandHost host(files);
+  return command.run(command.arguments, host);
+}
+
+int Answer(const UsageError& error) {
+  WriteToStandardError(error.message);
+  return kUsageStatus;
 }
 
 }  // namespace nimbrel

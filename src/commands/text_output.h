@@ -1,4 +1,4 @@
-// Where a climate command writes its text: gathered into large pieces and
+// Where a command writes its text: gathered into large pieces and
 // handed on, so a long export costs few writes. The program's texts are
 // code-page-437 bytes; what goes out is UTF-8.
 #pragma once
@@ -14,9 +14,6 @@ class TextSink {
   // Writes all of `text`: 0, or the errno value of the failure, after
   // which nothing more is written.
   virtual int Write(std::string_view text) = 0;
-  // Called when not all the text could be written: a file cut off part way
-  // is removed rather than left looking whole. The standard streams stay.
-  virtual void Discard() {}
 };
 
 class TextOutput {

@@ -40,7 +40,8 @@ class FuzzHost : public CommandHost {
   std::unique_ptr<RecordSource> OpenDiary(std::string_view path, std::string& reason) override {
     return nimbrel::OpenDiaryRecords(files_, path, reason);
   }
-  std::unique_ptr<TextSink> CreateFile(std::string_view, std::string&) override {
+  bool IsTheDiary(std::string_view) override { return false; }
+  std::unique_ptr<nimbrel::NewFile> CreateFile(std::string_view, std::string&) override {
     return std::make_unique<TextInto>(written);
   }
   TextSink& StandardOutput() override { return output_; }

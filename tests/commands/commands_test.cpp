@@ -1,7 +1,5 @@
 // The three commands over a small diary that holds every reading rule:
 // the figures of the summary, the rows of the export, the chart's form.
-#include "commands/climate_command.h"
-
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -10,6 +8,10 @@
 #include <new>
 #include <vector>
 
+#include "commands/chart_command.h"
+#include "commands/export_command.h"
+#include "commands/summary_command.h"
+#include "common/exit_status.h"
 #include "support/text_into.h"
 
 namespace nimbrel {
@@ -55,16 +57,19 @@ class StringSink : public TextSink {
 
 // Writes into a text that outlives it.
 // A file whose every write fails, as on a full disk; it tells when it is
-// given up.
-class FailingFile : public TextSink {
+// put in place.
+class FailingFile : public NewFile {
  public:
-  FailingFile(int failure, bool& discarded) : failure_(failure), discarded_(discarded) {}
+  FailingFile(int failure, bool& put_in_place) : failure_(failure), put_in_place_(put_in_place) {}
   int Write(std::string_view) override { return failure_; }
-  void Discard() override { discarded_ = true; }
+  int PutInPlace() override {
+    put_in_place_ = true;
+    return 0;
+  }
 
  private:
   int failure_;
-  bool& discarded_;
+  bool& put_in_place_;
 };
 
 class MemoryHost : public CommandHost {
@@ -77,8 +82,9 @@ class MemoryHost : public CommandHost {
     }
     return std::make_unique<ListedRecords>(records, end);
   }
-  std::unique_ptr<TextSink> CreateFile(std::string_view path, std::string&) override {
-    if (write_failure != 0) return std::make_unique<FailingFile>(write_failure, discarded);
+  bool IsTheDiary(std::string_view path) override { return path == opened; }
+  std::unique_ptr<NewFile> CreateFile(std::string_view path, std::string&) override {
+    if (write_failure != 0) return std::make_unique<FailingFile>(write_failure, put_in_place);
     return std::make_unique<TextInto>(created[std::string(path)]);
   }
   TextSink& StandardOutput() override { return output; }
@@ -92,7 +98,7 @@ class MemoryHost : public CommandHost {
   std::string error;
   std::map<std::string, std::string> created;
   int write_failure = 0;  // of every file created
-  bool discarded = false;
+  bool put_in_place = false;
 };
 
 // month, day, year, barometer, dry bulb, wet bulb, high, low, precip, snow
@@ -404,7 +410,7 @@ TEST(ClimateChart, AFileNotWrittenWholeIsGivenUp) {
     const std::vector<std::string_view> arguments = {"--year", "1993", "--output", "93.svg"};
     EXPECT_EQ(RunChart(arguments, host), kFileStatus);
     EXPECT_EQ(host.error, "nimbrel: write error: " + std::string(std::strerror(failure)) + "\n");
-    EXPECT_TRUE(host.discarded);
+    EXPECT_FALSE(host.put_in_place);
   }
 }
 
