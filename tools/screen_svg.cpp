@@ -4,7 +4,7 @@
 #include <map>
 
 #include "console/cp437.h"
-#include "console/xml_text.h"
+#include "console/text_encoders.h"
 
 namespace nimbrel::pictures {
 namespace {

@@ -3,7 +3,8 @@
 #include <array>
 #include <string>
 
-#include "commands/summary_output.h"
+#include "console/line_conversion.h"
+#include "console/text_encoders.h"
 #include "figures/day_reading.h"
 
 namespace nimbrel {
@@ -84,7 +85,7 @@ void RecordExport::AddCsv(const DiaryRecord& record, const std::string& date) {
   out_ << std::to_string(records_) << "," << date;
   for (const ExportColumn& column : kColumns) {
     out_ << ",";
-    AppendCsvField(Trimmed(record.*column.field), out_);
+    AppendCsvField(Trim(record.*column.field), out_);
   }
   out_ << "\r\n";
 }
@@ -93,8 +94,9 @@ void RecordExport::AddJson(const DiaryRecord& record, const std::string& date) {
   out_ << (records_ > 1 ? ",\n  " : "\n  ") << "{\"record\": " << std::to_string(records_)
        << ", \"date\": " << JsonString(date);
   for (const ExportColumn& column : kColumns) {
-    out_ << ", " << JsonString(column.key) << ": "
-         << JsonString(Utf8(Trimmed(record.*column.field)));
+    utf8_.clear();
+    AppendCp437AsUtf8(Trim(record.*column.field), utf8_, LineEnds::kKept);
+    out_ << ", " << JsonString(column.key) << ": " << JsonString(utf8_);
   }
   out_ << "}";
 }

@@ -3,6 +3,8 @@
 // stored texts without their surrounding blanks.
 #pragma once
 
+#include <string>
+
 #include "commands/text_output.h"
 #include "diary_file/diary_record.h"
 
@@ -27,6 +29,7 @@ class RecordExport {
   ExportFormat format_;
   TextOutput& out_;
   std::size_t records_ = 0;
+  std::string utf8_;  // a field's text, kept from one to the next
 };
 
 }  // namespace nimbrel

@@ -47,7 +47,4 @@ class TextOutput {
   int failure_ = 0;
 };
 
-// `text` in code page 437 as UTF-8.
-std::string Utf8(std::string_view text);
-
 }  // namespace nimbrel

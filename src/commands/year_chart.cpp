@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "console/xml_text.h"
+#include "console/text_encoders.h"
 
 namespace nimbrel {
 namespace {

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "console/line_conversion.h"
+
 namespace nimbrel {
 namespace {
 
@@ -47,12 +49,6 @@ std::optional<int> Digits(std::string_view text, int limit) {
 
 }  // namespace
 
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 bool IsLeapYear(int year) {
   return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
@@ -62,7 +58,7 @@ int DaysInMonth(int year, int month) {
 }
 
 std::optional<int> ReadMonth(std::string_view text) {
-  text = Trimmed(text);
+  text = Trim(text);
   if (const auto number = Digits(text, 12)) {
     if (*number >= 1) return number;
     return std::nullopt;
@@ -76,7 +72,7 @@ std::optional<int> ReadMonth(std::string_view text) {
 }
 
 std::optional<int> ReadYear(std::string_view text) {
-  text = Trimmed(text);
+  text = Trim(text);
   if (text.size() == 3 || text.size() > 4) return std::nullopt;
   const auto number = Digits(text, 9999);
   if (!number || text.size() == 4) return number;
@@ -87,7 +83,7 @@ std::optional<CalendarDate> ReadDate(std::string_view month, std::string_view da
                                      std::string_view year) {
   const auto m = ReadMonth(month);
   const auto y = ReadYear(year);
-  const auto d = Digits(Trimmed(day), 31);
+  const auto d = Digits(Trim(day), 31);
   if (!m || !y || !d || *d < 1 || *d > DaysInMonth(*y, *m)) return std::nullopt;
   return CalendarDate{*y, *m, *d};
 }
@@ -99,7 +95,7 @@ std::optional<CalendarDate> ReadDate(const DiaryRecord& record) {
 // The digits are gathered as a whole number and divided once by the power
 // of ten of the decimals, so "0.1" reads as the nearest double to 0.1.
 std::optional<double> ReadNumber(std::string_view text) {
-  text = Trimmed(text);
+  text = Trim(text);
   std::size_t at = 0;
   const bool negative = at < text.size() && text[at] == '-';
   if (negative) ++at;
@@ -127,14 +123,14 @@ DayFigures ReadFigures(const DiaryRecord& record) {
   figures.high = ReadNumber(record.high);
   figures.low = ReadNumber(record.low);
   figures.barometer = ReadNumber(record.barometer);
-  const std::string_view precip = Trimmed(record.precip);
+  const std::string_view precip = Trim(record.precip);
   if (precip == "T" || precip == "t") {
     figures.trace = true;
     figures.precip = 0.0;
   } else {
     figures.precip = ReadNumber(precip);
   }
-  const std::string_view snow = Trimmed(record.snow);
+  const std::string_view snow = Trim(record.snow);
   figures.snow = snow == "Y" || snow == "y";
   return figures;
 }

@@ -23,9 +23,6 @@ struct CalendarDate {
   }
 };
 
-// The text without blanks before and after it.
-std::string_view Trimmed(std::string_view text);
-
 bool IsLeapYear(int year);
 int DaysInMonth(int year, int month);
 

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "console/cp437.h"
+#include "console/text_encoders.h"
 
 extern char** environ;
 
