@@ -8,20 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "console/calendar_date.h"
 #include "diary_file/diary_record.h"
 
 namespace nimbrel {
-
-struct CalendarDate {
-  int year = 0;
-  int month = 0;
-  int day = 0;
-  // Orders dates as the calendar does.
-  std::int32_t Key() const { return year * 10000 + month * 100 + day; }
-  static CalendarDate FromKey(std::int32_t key) {
-    return {key / 10000, key / 100 % 100, key % 100};
-  }
-};
 
 bool IsLeapYear(int year);
 int DaysInMonth(int year, int month);
