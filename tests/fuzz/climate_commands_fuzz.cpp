@@ -14,8 +14,10 @@
 #include <string_view>
 #include <vector>
 
-#include "commands/climate_command.h"
+#include "commands/chart_command.h"
 #include "commands/diary_source.h"
+#include "commands/export_command.h"
+#include "commands/summary_command.h"
 #include "support/memory_files.h"
 #include "support/text_into.h"
 
