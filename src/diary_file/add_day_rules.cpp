@@ -10,6 +10,8 @@ namespace nimbrel {
 namespace {
 
 constexpr float kFreezingPoint = 32;
+// Both bulb readings below freezing, where the wet bulb tells nothing.
+constexpr std::string_view kMoot = "moot";
 
 // An answer the diary stores in another form.
 struct Rewrite {
@@ -78,6 +80,13 @@ float ReadingValue(std::string_view answer) {
 
 bool IsBelowFreezing(std::string_view dry_bulb) {
   return ReadingValue(dry_bulb) < kFreezingPoint;
+}
+
+bool ApplyFreezingRule(DiaryRecord& record) {
+  if (!IsBelowFreezing(record.dry_bulb)) return false;
+  record.dry_bulb = kMoot;
+  record.wet_bulb = kMoot;
+  return true;
 }
 
 bool IsWetAboveDry(std::string_view wet_bulb, std::string_view dry_bulb) {

@@ -17,6 +17,9 @@ bool IsRefusedMonth(std::string_view month);
 // A number beyond the largest real reads as an infinity of its sign.
 float ReadingValue(std::string_view answer);
 bool IsBelowFreezing(std::string_view dry_bulb);
+// Below freezing, stores both bulb readings as "moot": true, and the wet
+// bulb is not asked.
+bool ApplyFreezingRule(DiaryRecord& record);
 bool IsWetAboveDry(std::string_view wet_bulb, std::string_view dry_bulb);
 
 // Stores the precipitation answer as the diary keeps it; false when that

@@ -40,5 +40,52 @@ TEST(ReadingValue, FreezingIsBelow32AndWetMayEqualDry) {
   EXPECT_FALSE(IsWetAboveDry("1e40", "1e39"));
 }
 
+// The forms a day is stored in, whoever stores it: the add screen now, the
+// commands that add days later.
+TEST(StoredDay, BelowFreezingBothBulbsAreMoot) {
+  DiaryRecord cold;
+  cold.dry_bulb = "31";
+  cold.wet_bulb = "30";
+  EXPECT_TRUE(ApplyFreezingRule(cold));
+  EXPECT_EQ(cold.dry_bulb, "moot");
+  EXPECT_EQ(cold.wet_bulb, "moot");
+  DiaryRecord mild;
+  mild.dry_bulb = "32";
+  EXPECT_FALSE(ApplyFreezingRule(mild));
+  EXPECT_EQ(mild.dry_bulb, "32");
+}
+
+TEST(StoredDay, PrecipitationSnowAndDefaults) {
+  struct Case {
+    std::string_view precip, snow;  // as answered
+    bool snow_asked;                // the precipitation leaves it open
+    std::string_view stored_precip, stored_snow;
+  };
+  const Case cases[] = {
+      {"", "", false, "0.0", "---"},   {"0", "", false, "0.0", "---"},
+      {"t", "y", true, " T", " Y"},    {"T", "", true, " T", " N"},
+      {"0.5", "N", true, "0.5", " N"}, {"0.5", "maybe", true, "0.5", "maybe"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.precip) + "/" + std::string(c.snow));
+    DiaryRecord day;
+    day.precip = c.precip;
+    day.snow = c.snow;
+    EXPECT_EQ(ApplyPrecipRule(day), c.snow_asked);
+    if (c.snow_asked) ApplySnowRule(day);
+    EXPECT_EQ(day.precip, c.stored_precip);
+    EXPECT_EQ(day.snow, c.stored_snow);
+  }
+  DiaryRecord empty;
+  ApplyDefaults(empty);
+  EXPECT_EQ(empty.barometer, "-----");
+  EXPECT_EQ(empty.high, "--");
+  EXPECT_EQ(empty.low, "--");
+  DiaryRecord high_only;
+  high_only.high = "50";
+  ApplyDefaults(high_only);
+  EXPECT_EQ(high_only.low, "");
+}
+
 }  // namespace
 }  // namespace nimbrel
