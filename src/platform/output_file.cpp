@@ -47,7 +47,12 @@ std::optional<FileIdentity> IdentityOf(std::string_view path) {
 std::unique_ptr<OutputFile> OutputFile::Create(std::string_view path, int& failure) {
   std::string name(path);
   struct stat info {};
-  if (::stat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+  const bool exists = ::stat(name.c_str(), &info) == 0;
+  if (exists && S_ISDIR(info.st_mode)) {
+    failure = EISDIR;
+    return nullptr;
+  }
+  if (exists && !S_ISREG(info.st_mode)) {
     const int fd = ::open(name.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) failure = errno;
     return fd < 0 ? nullptr : std::unique_ptr<OutputFile>(new OutputFile(fd, name, {}));

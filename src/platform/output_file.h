@@ -20,8 +20,8 @@ std::optional<FileIdentity> IdentityOf(std::string_view path);
 class OutputFile {
  public:
   // The file that will be `path`. A device or a pipe at `path` (such as
-  // /dev/null) is written straight; anything else is made beside it. On
-  // failure nothing, with the errno value.
+  // /dev/null) is written straight; anything else is made beside it, and a
+  // folder is refused. On failure nothing, with the errno value.
   static std::unique_ptr<OutputFile> Create(std::string_view path, int& failure);
   // Not put in place: the new file is removed again.
   ~OutputFile();

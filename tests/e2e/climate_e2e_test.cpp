@@ -110,6 +110,9 @@ TEST(ClimateEndToEnd, ChartWritesAnSvgFile) {
   const PlainRun nowhere = RunIn(folder.path(), {"chart", "--year", "93", "--output", "no/93.svg"});
   EXPECT_EQ(nowhere.exit_status, 1);
   EXPECT_EQ(nowhere.standard_error, "nimbrel: no/93.svg: No such file or directory\n");
+  const PlainRun folder_named = RunIn(folder.path(), {"chart", "--year", "93", "--output", "."});
+  EXPECT_EQ(folder_named.exit_status, 1);
+  EXPECT_EQ(folder_named.standard_error, "nimbrel: .: Is a directory\n");
 }
 
 TEST(ClimateEndToEnd, ACutShortEndIsReportedAfterTheRecordsBeforeIt) {
