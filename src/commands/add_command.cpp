@@ -4,10 +4,11 @@
 #include <array>
 #include <string>
 
-#include "climate/text_output.h"
-#include "commands/command_words.h"
 #include "commands/diary_lines.h"
-#include "diary/record_line.h"
+#include "commands/given_words.h"
+#include "commands/text_output.h"
+#include "common/exit_status.h"
+#include "diary_file/record_line.h"
 #include "station_data/station_day.h"
 #include "station_data/units.h"
 
@@ -80,7 +81,7 @@ struct SnowWord {
 constexpr std::array<SnowWord, 4> kSnowWords = {
     {{"y", true}, {"Y", true}, {"n", false}, {"N", false}}};
 
-int Misuse(ClimateHost& host, std::string_view why) {
+int Misuse(CommandHost& host, std::string_view why) {
   host.Complain("nimbrel: " + std::string(why) + "\n" + std::string(kUsage));
   return kUsageStatus;
 }
@@ -90,7 +91,7 @@ std::string Refused(std::string_view option, std::string_view value, std::string
 }
 
 // The day the options give; a refusal names the option and its value.
-std::optional<StationDay> DayOf(const CommandWords& words, UnitSystem units, std::string& why) {
+std::optional<StationDay> DayOf(const GivenWords& words, UnitSystem units, std::string& why) {
   StationDay day;
   const std::string_view date_text = words.Value("--date").value_or("");
   const auto year = ExactDecimal::Read(date_text.substr(0, 4));
@@ -133,8 +134,8 @@ std::optional<StationDay> DayOf(const CommandWords& words, UnitSystem units, std
 
 }  // namespace
 
-int RunAdd(std::span<const std::string_view> arguments, ClimateHost& host) {
-  const CommandWords words = ReadCommandWords(arguments, kOptions);
+int RunAdd(std::span<const std::string_view> arguments, CommandHost& host) {
+  const GivenWords words = ReadGivenWords(arguments, kOptions);
   if (words.help) {
     TextOutput out(host.StandardOutput());
     out << kUsage << kHelp;

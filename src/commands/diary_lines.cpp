@@ -4,8 +4,8 @@
 #include <cstring>
 #include <memory>
 
-#include "climate/day_reading.h"
-#include "climate/diary_records.h"
+#include "commands/diary_source.h"
+#include "figures/day_reading.h"
 
 namespace nimbrel {
 
@@ -16,7 +16,7 @@ bool ReadKnownDates(FileSystem& files, std::string_view path, KnownDates& dates,
   probe.reset();
   const std::unique_ptr<RecordSource> records = OpenDiaryRecords(files, path, reason);
   if (!records) return false;
-  StoredRecord record;
+  DiaryRecord record;
   while (records->Next(record)) {
     if (const auto date = ReadDate(record)) dates.Add(*date);
   }

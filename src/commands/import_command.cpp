@@ -5,10 +5,11 @@
 #include <new>
 #include <string>
 
-#include "climate/text_output.h"
-#include "commands/command_words.h"
 #include "commands/diary_lines.h"
+#include "commands/given_words.h"
 #include "commands/input_lines.h"
+#include "commands/text_output.h"
+#include "common/exit_status.h"
 #include "station_data/station_import.h"
 
 namespace nimbrel {
@@ -83,7 +84,7 @@ std::string Refused(std::string_view option, std::string_view value, std::string
 }
 
 // The request the words make, or why they make none.
-std::optional<ImportRequest> RequestOf(const CommandWords& words, std::string& why) {
+std::optional<ImportRequest> RequestOf(const GivenWords& words, std::string& why) {
   ImportRequest request;
   if (words.operands.size() != 1) {
     why = words.operands.empty() ? "import needs a FILE"
@@ -124,7 +125,7 @@ std::optional<ImportRequest> RequestOf(const CommandWords& words, std::string& w
 // One import's run: its messages and its status.
 class Import {
  public:
-  Import(const ImportRequest& request, ClimateHost& host) : request_(request), host_(host) {}
+  Import(const ImportRequest& request, CommandHost& host) : request_(request), host_(host) {}
 
   int Run() {
     StationImport station(request_.choices);
@@ -218,14 +219,14 @@ class Import {
   }
 
   const ImportRequest& request_;
-  ClimateHost& host_;
+  CommandHost& host_;
   int status_ = kDoneStatus;
 };
 
 }  // namespace
 
-int RunImport(std::span<const std::string_view> arguments, ClimateHost& host) {
-  const CommandWords words = ReadCommandWords(arguments, kOptions);
+int RunImport(std::span<const std::string_view> arguments, CommandHost& host) {
+  const GivenWords words = ReadGivenWords(arguments, kOptions);
   if (words.help) {
     TextOutput out(host.StandardOutput());
     out << kUsage << kHelp;

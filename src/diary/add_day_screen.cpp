@@ -4,8 +4,8 @@
 
 #include "common/shared_screens.h"
 #include "console/glyphs.h"
-#include "diary/add_day_rules.h"
 #include "diary/diary_appender.h"
+#include "diary_file/add_day_rules.h"
 #include "fields/field_writer.h"
 
 namespace nimbrel {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "climate/day_reading.h"
+#include "figures/day_reading.h"
 
 namespace nimbrel {
 

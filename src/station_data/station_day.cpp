@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "diary/add_day_rules.h"
+#include "diary_file/add_day_rules.h"
 
 namespace nimbrel {
 

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "climate/day_reading.h"
 #include "console/exact_decimal.h"
-#include "diary/diary_record.h"
+#include "diary_file/diary_record.h"
+#include "figures/day_reading.h"
 
 namespace nimbrel {
 

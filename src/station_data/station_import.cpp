@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "diary/record_line.h"
+#include "diary_file/record_line.h"
 #include "station_data/csv_record.h"
 #include "station_data/ghcn_daily.h"
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/exit_status.h"
 #include "support/memory_files.h"
 #include "support/text_into.h"
 
@@ -15,12 +16,13 @@ namespace {
 
 using testing::FileOp;
 
-class FilesHost : public ClimateHost {
+class FilesHost : public CommandHost {
  public:
   std::unique_ptr<RecordSource> OpenDiary(std::string_view, std::string&) override {
     return nullptr;
   }
-  std::unique_ptr<TextSink> CreateFile(std::string_view, std::string&) override { return nullptr; }
+  std::unique_ptr<NewFile> CreateFile(std::string_view, std::string&) override { return nullptr; }
+  bool IsTheDiary(std::string_view) override { return false; }
   TextSink& StandardOutput() override { return output_sink; }
   void Complain(std::string_view line) override { error += line; }
   FileSystem& Files() override { return files; }

@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 
-#include "climate/day_reading.h"
-#include "climate/diary_records.h"
+#include "commands/diary_source.h"
 #include "commands/import_command.h"
+#include "figures/day_reading.h"
 #include "support/memory_files.h"
 #include "support/text_into.h"
 
@@ -32,15 +32,16 @@ using nimbrel::testing::TextInto;
   std::abort();
 }
 
-class FuzzHost : public nimbrel::ClimateHost {
+class FuzzHost : public nimbrel::CommandHost {
  public:
   explicit FuzzHost(MemoryFiles& files) : files_(files), output_(written) {}
   std::unique_ptr<nimbrel::RecordSource> OpenDiary(std::string_view, std::string&) override {
     return nullptr;
   }
-  std::unique_ptr<nimbrel::TextSink> CreateFile(std::string_view, std::string&) override {
+  std::unique_ptr<nimbrel::NewFile> CreateFile(std::string_view, std::string&) override {
     return nullptr;
   }
+  bool IsTheDiary(std::string_view) override { return false; }
   nimbrel::TextSink& StandardOutput() override { return output_; }
   void Complain(std::string_view) override {}
   nimbrel::FileSystem& Files() override { return files_; }
@@ -79,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string reason;
   const auto records = nimbrel::OpenDiaryRecords(files, "added", reason);
   REQUIRE(records != nullptr);
-  nimbrel::StoredRecord record;
+  nimbrel::DiaryRecord record;
   std::int32_t last = 0;
   while (records->Next(record)) {
     const auto date = nimbrel::ReadDate(record);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "diary/add_day_rules.h"
-#include "diary/record_line.h"
+#include "diary_file/add_day_rules.h"
+#include "diary_file/record_line.h"
 #include "station_data/imported_days.h"
 
 namespace nimbrel {
