@@ -292,6 +292,34 @@ TEST(DiaryCommandsEndToEnd, AnImportOntoAFullDiskLeavesTheDiaryAsItWas) {
   EXPECT_EQ(run.standard_output, "unchanged\n");
 }
 
+TEST(DiaryCommandsEndToEnd, ALargeImportShowsItsProgressOnATerminalOnly) {
+  const Folder folder;
+  if (RunInShell("command -v script", folder.path()).exit_status != 0) {
+    GTEST_SKIP() << "no script(1) to give the import a terminal";
+  }
+  std::string days = "date,high\n";
+  for (int year = 1700; days.size() < 100'000 * 16; ++year) {
+    for (int month = 1; month <= 12; ++month) {
+      for (int day = 1; day <= 28; ++day) {
+        days += std::to_string(year) + "-" + std::to_string(100 + month).substr(1) + "-" +
+                std::to_string(100 + day).substr(1) + ",50\n";
+      }
+    }
+  }
+  folder.Put("days.csv", days);
+  const std::string report = "would import ";
+  const PlainRun plain = RunIn(folder, {"import", "days.csv", "--dry-run"});
+  EXPECT_TRUE(plain.standard_error.starts_with("nimbrel: " + report)) << plain.standard_error;
+  // script(1) gives the program a terminal and copies what it writes there.
+  const PlainRun on_terminal =
+      RunInShell("P=\"$0\" script -qec '\"$P\" import days.csv --dry-run > /dev/null' /dev/null",
+                 folder.path());
+  EXPECT_EQ(on_terminal.exit_status, 0);
+  EXPECT_TRUE(on_terminal.standard_output.starts_with(
+      "\rnimbrel: 100000 rows read\r\x1b[Knimbrel: " + report))
+      << on_terminal.standard_output;
+}
+
 TEST(DiaryCommandsEndToEnd, ExportThenImportGivesTheSameLines) {
   const Folder from;
   const std::string diary = Lines({R"("12","25","93","30.12","45","40","52","38","0.0","---")",
