@@ -1,7 +1,5 @@
 #include "commands/standard_host.h"
 
-#include <unistd.h>
-
 #include <cstring>
 #include <utility>
 
@@ -78,7 +76,7 @@ void StandardCommandHost::Complain(std::string_view line) {
 }
 
 bool StandardCommandHost::ErrorIsTerminal() {
-  return ::isatty(STDERR_FILENO) == 1;
+  return StandardErrorIsTerminal();
 }
 
 int Answer(const PrintText& print) {
