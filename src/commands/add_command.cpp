@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
+#include "commands/day_options.h"
 #include "commands/diary_lines.h"
-#include "commands/given_words.h"
 #include "commands/text_output.h"
 #include "common/exit_status.h"
 #include "diary_file/record_line.h"
@@ -40,8 +40,6 @@ constexpr std::string_view kHelp =
     "  --file PATH         the diary to add to instead of weather.dat\n"
     "\n"
     "Example: nimbrel add --date 2026-12-21 --high 41 --low 28 --precip T\n";
-
-constexpr std::string_view kDefaultDiary = "weather.dat";
 
 struct ReadingOption {
   std::string_view name;
@@ -81,15 +79,6 @@ struct SnowWord {
 constexpr std::array<SnowWord, 4> kSnowWords = {
     {{"y", true}, {"Y", true}, {"n", false}, {"N", false}}};
 
-int Misuse(CommandHost& host, std::string_view why) {
-  host.Complain("nimbrel: " + std::string(why) + "\n" + std::string(kUsage));
-  return kUsageStatus;
-}
-
-std::string Refused(std::string_view option, std::string_view value, std::string_view what) {
-  return std::string(option) + " '" + std::string(value) + "' is not " + std::string(what);
-}
-
 // The day the options give; a refusal names the option and its value.
 std::optional<StationDay> DayOf(const GivenWords& words, UnitSystem units, std::string& why) {
   StationDay day;
@@ -101,7 +90,7 @@ std::optional<StationDay> DayOf(const GivenWords& words, UnitSystem units, std::
           ? ReadDate(date_text.substr(5, 2), date_text.substr(8, 2), date_text.substr(0, 4))
           : std::nullopt;
   if (!date) {
-    why = Refused("--date", date_text, "a date (YYYY-MM-DD) that exists");
+    why = RefusedValue("--date", date_text, "a date (YYYY-MM-DD) that exists");
     return std::nullopt;
   }
   day.date = *date;
@@ -115,7 +104,7 @@ std::optional<StationDay> DayOf(const GivenWords& words, UnitSystem units, std::
     }
     const auto value = ExactDecimal::Read(*text);
     if (!value) {
-      why = Refused(option.name, *text, "a number");
+      why = RefusedValue(option.name, *text, "a number");
       return std::nullopt;
     }
     day.readings[option.reading] = InDiaryUnits(*value, option.quantity, units);
@@ -124,7 +113,7 @@ std::optional<StationDay> DayOf(const GivenWords& words, UnitSystem units, std::
     const auto found = std::find_if(kSnowWords.begin(), kSnowWords.end(),
                                     [&](const SnowWord& w) { return w.word == *snow; });
     if (found == kSnowWords.end()) {
-      why = Refused("--snow", *snow, "y or n");
+      why = RefusedValue("--snow", *snow, "y or n");
       return std::nullopt;
     }
     day.snow = found->snow;
@@ -136,31 +125,23 @@ std::optional<StationDay> DayOf(const GivenWords& words, UnitSystem units, std::
 
 int RunAdd(std::span<const std::string_view> arguments, CommandHost& host) {
   const GivenWords words = ReadGivenWords(arguments, kOptions);
-  if (words.help) {
-    TextOutput out(host.StandardOutput());
-    out << kUsage << kHelp;
-    return out.Flush() ? kDoneStatus : kFileStatus;
-  }
-  if (!words.wrong.empty()) return Misuse(host, words.wrong);
+  if (words.help) return WriteHelp(host, kUsage, kHelp);
+  if (!words.wrong.empty()) return Misuse(host, words.wrong, kUsage);
   if (!words.operands.empty()) {
-    return Misuse(host, "unexpected argument '" + std::string(words.operands.front()) + "'");
+    return Misuse(host, "unexpected argument '" + std::string(words.operands.front()) + "'",
+                  kUsage);
   }
-  if (!words.Has("--date")) return Misuse(host, "add needs --date");
-  const auto units = ReadUnitSystem(words.Value("--units").value_or("us"));
-  if (!units) return Misuse(host, Refused("--units", *words.Value("--units"), "us or metric"));
-  const auto digits = words.Value("--year-digits");
-  if (digits && *digits != "4") return Misuse(host, Refused("--year-digits", *digits, "4"));
+  if (!words.Has("--date")) return Misuse(host, "add needs --date", kUsage);
   std::string why;
-  const auto day = DayOf(words, *units, why);
-  if (!day) return Misuse(host, why);
+  const auto options = ReadDayOptions(words, why);
+  const auto day = options ? DayOf(words, options->units, why) : std::nullopt;
+  if (!day) return Misuse(host, why, kUsage);
   DiaryRecord stored;
-  if (const auto refusal =
-          StoreDay(*day, digits ? YearDigits::kFour : YearDigits::kAsTheDiaryReads, stored)) {
+  if (const auto refusal = StoreDay(*day, options->digits, stored)) {
     host.Complain("nimbrel: " + *refusal + "\n");
     return kUsageStatus;
   }
-  const std::string_view path = words.Value("--file").value_or(kDefaultDiary);
-  if (path == "-") return Misuse(host, "the diary to add to cannot be standard input");
+  const std::string_view path = options->diary;
   const std::string line = RecordLine(stored);
   if (!AddLineToDiary(host.Files(), path, line, why)) {
     host.Complain("nimbrel: " + std::string(path) + ": " + why + "\n");

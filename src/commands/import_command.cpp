@@ -5,8 +5,8 @@
 #include <new>
 #include <string>
 
+#include "commands/day_options.h"
 #include "commands/diary_lines.h"
-#include "commands/given_words.h"
 #include "commands/input_lines.h"
 #include "commands/text_output.h"
 #include "common/exit_status.h"
@@ -43,7 +43,6 @@ constexpr std::string_view kHelp =
     "\n"
     "Example: nimbrel import USC00026481.dly --station USC00026481\n";
 
-constexpr std::string_view kDefaultDiary = "weather.dat";
 // How much text each write of the append holds.
 constexpr std::size_t kPieceBytes = 1024 * 1024;
 // Rows read between two showings of the progress line.
@@ -72,16 +71,12 @@ class StoredPieces : public LinePieces {
 
 struct ImportRequest {
   std::string_view input;
-  std::string_view diary = kDefaultDiary;
+  std::string_view diary;
   ImportChoices choices;
   YearDigits digits = YearDigits::kAsTheDiaryReads;
   bool replace = false;
   bool dry_run = false;
 };
-
-std::string Refused(std::string_view option, std::string_view value, std::string_view what) {
-  return std::string(option) + " '" + std::string(value) + "' is not " + std::string(what);
-}
 
 // The request the words make, or why they make none.
 std::optional<ImportRequest> RequestOf(const GivenWords& words, std::string& why) {
@@ -92,32 +87,28 @@ std::optional<ImportRequest> RequestOf(const GivenWords& words, std::string& why
     return std::nullopt;
   }
   request.input = words.operands.front();
-  request.diary = words.Value("--file").value_or(kDefaultDiary);
+  const auto options = ReadDayOptions(words, why);
+  if (!options) return std::nullopt;
+  request.diary = options->diary;
+  request.digits = options->digits;
+  request.choices.units = options->units;
   if (const auto format = words.Value("--format")) {
     request.choices.format = ReadStationFormat(*format);
-    if (!request.choices.format) why = Refused("--format", *format, "ghcn-dly or csv");
+    if (!request.choices.format) why = RefusedValue("--format", *format, "ghcn-dly or csv");
   }
   if (const auto station = words.Value("--station")) request.choices.station = *station;
-  const auto units = ReadUnitSystem(words.Value("--units").value_or("us"));
-  if (!units) why = Refused("--units", *words.Value("--units"), "us or metric");
-  request.choices.units = units.value_or(UnitSystem::kUs);
   for (const GivenOption& option : words.options) {
     if (option.name != "--map") continue;
     const std::size_t equals = option.value.find('=');
     const auto field = ReadFieldName(option.value.substr(0, equals));
     if (!field || equals == std::string_view::npos || equals + 1 == option.value.size()) {
-      why = Refused("--map", option.value, "FIELD=COLUMN with a FIELD of the list");
+      why = RefusedValue("--map", option.value, "FIELD=COLUMN with a FIELD of the list");
     } else {
       request.choices.maps.emplace_back(*field, std::string(option.value.substr(equals + 1)));
     }
   }
-  if (const auto digits = words.Value("--year-digits")) {
-    if (*digits != "4") why = Refused("--year-digits", *digits, "4");
-    request.digits = YearDigits::kFour;
-  }
   request.replace = words.Has("--replace");
   request.dry_run = words.Has("--dry-run");
-  if (request.diary == "-") why = "the diary to add to cannot be standard input";
   if (!why.empty()) return std::nullopt;
   return request;
 }
@@ -227,17 +218,10 @@ class Import {
 
 int RunImport(std::span<const std::string_view> arguments, CommandHost& host) {
   const GivenWords words = ReadGivenWords(arguments, kOptions);
-  if (words.help) {
-    TextOutput out(host.StandardOutput());
-    out << kUsage << kHelp;
-    return out.Flush() ? kDoneStatus : kFileStatus;
-  }
+  if (words.help) return WriteHelp(host, kUsage, kHelp);
   std::string why = words.wrong;
   const auto request = why.empty() ? RequestOf(words, why) : std::nullopt;
-  if (!request) {
-    host.Complain("nimbrel: " + why + "\n" + std::string(kUsage));
-    return kUsageStatus;
-  }
+  if (!request) return Misuse(host, why, kUsage);
   Import import(*request, host);
   try {
     return import.Run();
