@@ -4,6 +4,9 @@
 // days beside a hundred thousand. The generated diary's two-digit years
 // come round every hundred years, so both files hold the same dates: a
 // summary that kept the file, not the dates, would need ten times more.
+// A third diary of a million days with four-digit years holds a million
+// distinct dates: there `summary` is timed beside grep again, and its
+// memory counted per date beyond that of a diary of a hundred days.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -25,12 +28,17 @@ namespace {
 
 constexpr int kLongDiaryDays = 1'000'000;
 constexpr int kShortDiaryDays = 100'000;
+constexpr int kTinyDiaryDays = 100;
 constexpr int kTimedRuns = 5;
 constexpr double kSummaryTimesGrep = 4;
 constexpr double kExportTimesGrep = 8;
 // What the kernel's count of a process's peak memory wanders between runs;
 // a summary that held the file would add tens of megabytes.
 constexpr double kPeakNoiseKiB = 512;
+// What a summary may hold for each distinct date, beyond the fixed memory
+// of any run (the program, its buffers, the table of months).
+constexpr double kBytesPerDate = 64;
+constexpr double kFixedMiB = 8;
 
 using std::chrono::duration;
 
@@ -108,6 +116,46 @@ void AddTimeFigure(const std::string& what, const Timing& timing, double limit,
   table.Add({what, timing.ms / timing.grep_ms, "x", AtMost(limit), note, 2});
 }
 
+// The median peak memory (VmHWM, KiB) of `words` over kTimedRuns runs.
+double MedianPeak(const std::vector<std::string>& words) {
+  std::vector<double> peaks;
+  for (int run = 0; run < kTimedRuns; ++run) {
+    peaks.push_back(static_cast<double>(RunToEnd(words, true).peak_kib));
+  }
+  return Median(peaks);
+}
+
+void AddDistinctDateFigures(const Workbench& bench, FigureTable& table) {
+  const std::filesystem::path distinct_folder = bench.folder / "climate-distinct";
+  const std::filesystem::path tiny_folder = bench.folder / "climate-tiny";
+  std::filesystem::create_directories(distinct_folder);
+  std::filesystem::create_directories(tiny_folder);
+  WriteDiary(distinct_folder, kLongDiaryDays, YearDigits::kFour);
+  WriteDiary(tiny_folder, kTinyDiaryDays, YearDigits::kFour);
+  const std::string distinct = (distinct_folder / "weather.dat").string();
+  const std::string tiny = (tiny_folder / "weather.dat").string();
+  const std::string program = bench.binary.string();
+
+  AddTimeFigure("summary of 1,000,000 distinct dates, times grep -c",
+                TimeBesideGrep({program, "summary", "--file", distinct}, distinct),
+                kSummaryTimesGrep, table);
+  const double distinct_peak = MedianPeak({program, "summary", "--file", distinct});
+  const double tiny_peak = MedianPeak({program, "summary", "--file", tiny});
+  const double year_peak = MedianPeak({program, "summary", "--year", "1993", "--file", distinct});
+  table.Add({"summary's fixed memory: peak with 100 days", tiny_peak / 1024, "MiB",
+             AtMost(kFixedMiB), "VmHWM; median of " + std::to_string(kTimedRuns), 1});
+  table.Add({"summary's memory per distinct date, 1,000,000 over 100 days",
+             (distinct_peak - tiny_peak) * 1024 / kLongDiaryDays, "bytes", AtMost(kBytesPerDate),
+             "VmHWM " + std::to_string(static_cast<long>(distinct_peak)) + " and " +
+                 std::to_string(static_cast<long>(tiny_peak)) + " KiB; medians of " +
+                 std::to_string(kTimedRuns),
+             1});
+  table.Add({"summary --year 1993's peak over 100 days' (1,000,000 dates read)",
+             year_peak - tiny_peak, "KiB", AtMost(kPeakNoiseKiB),
+             "VmHWM " + std::to_string(static_cast<long>(year_peak)) + " KiB; medians of " +
+                 std::to_string(kTimedRuns)});
+}
+
 }  // namespace
 
 void AddClimateFigures(const Workbench& bench, FigureTable& table) {
@@ -144,6 +192,7 @@ void AddClimateFigures(const Workbench& bench, FigureTable& table) {
              "VmHWM " + std::to_string(static_cast<long>(long_peak)) + " and " +
                  std::to_string(static_cast<long>(short_peak)) + " KiB; medians of " +
                  std::to_string(kTimedRuns)});
+  AddDistinctDateFigures(bench, table);
 }
 
 }  // namespace nimbrel::bench

@@ -27,14 +27,15 @@ struct CommandWords {
   std::span<const std::string_view> options;  // each takes a value
 };
 
-constexpr std::array<std::string_view, 5> kSummaryOptions = {"--year", "--month", "--by",
-                                                             "--format", "--file"};
+constexpr std::array<std::string_view, 6> kSummaryOptions = {"--year",   "--month", "--by",
+                                                             "--format", "--units", "--file"};
 constexpr std::array<std::string_view, 2> kExportOptions = {"--format", "--file"};
-constexpr std::array<std::string_view, 3> kChartOptions = {"--year", "--output", "--file"};
+constexpr std::array<std::string_view, 4> kChartOptions = {"--year", "--output", "--units",
+                                                           "--file"};
 
 constexpr CommandWords kSummaryWords = {
     "Usage: nimbrel summary [--year YEAR] [--month MONTH] [--by month|year]\n"
-    "                       [--format text|csv|json] [--file PATH]\n",
+    "                       [--format text|csv|json] [--units us|metric] [--file PATH]\n",
     "Climate figures of the diary by month and by year: mean high and low,\n"
     "the highest and lowest with their dates, heating and cooling degree days\n"
     "from 65 F, precipitation and the days of rain and snow. A day added again\n"
@@ -47,6 +48,8 @@ constexpr CommandWords kSummaryWords = {
     "                  or a line per year to compare them\n"
     "  --format FORMAT text, a report that fits 80 columns (the default); csv;\n"
     "                  or json, with the month and the year entries\n"
+    "  --units UNITS   us: degrees F, inches (the default); or metric: degrees C,\n"
+    "                  millimetres, hectopascals\n"
     "  --file PATH     the diary to read instead of weather.dat; - reads it\n"
     "                  from standard input\n"
     "\n"
@@ -69,12 +72,13 @@ constexpr CommandWords kExportWords = {
 };
 
 constexpr CommandWords kChartWords = {
-    "Usage: nimbrel chart --year YEAR [--output FILE] [--file PATH]\n",
+    "Usage: nimbrel chart --year YEAR [--output FILE] [--units us|metric] [--file PATH]\n",
     "An SVG picture of one year of the diary: the daily highs and lows as two\n"
     "lines, the precipitation as bars, the months along the bottom.\n"
     "\n"
     "  --year YEAR     the year to draw (four digits, or one or two as for summary)\n"
     "  --output FILE   write the picture to FILE instead of standard output\n"
+    "  --units UNITS   us: degrees F, inches (the default); or metric\n"
     "  --file PATH     the diary to read instead of weather.dat; - reads it\n"
     "                  from standard input\n"
     "\n"
@@ -208,6 +212,9 @@ class Run {
     read_failed_ = source.ReadFailed();
   }
 
+  // Why the reading stopped before the end of the file, or empty.
+  const std::string& problem() const { return problem_; }
+
   // Whether the file itself failed to read (not merely cut short): the
   // command then writes nothing it has not already written.
   bool read_failed() const { return read_failed_; }
@@ -244,6 +251,11 @@ class Run {
 constexpr std::array<std::string_view, 3> kSummaryFormats = {"text", "csv", "json"};
 constexpr std::array<std::string_view, 2> kPeriods = {"month", "year"};
 constexpr std::array<std::string_view, 2> kExportFormats = {"csv", "json"};
+constexpr std::array<std::string_view, 2> kUnits = {"us", "metric"};
+
+Units UnitsOf(Run& run) {
+  return run.Choice("--units", kUnits) == 1 ? Units::kMetric : Units::kUs;
+}
 
 // Runs `body` with the command's options read; the help when asked for.
 int Guarded(std::span<const std::string_view> arguments, const CommandWords& words,
@@ -261,16 +273,15 @@ int SummaryOf(Run& run, ClimateHost& host) {
   const auto year = run.Read("--year", ReadYear);
   const auto month = run.Read("--month", ReadMonth);
   const std::size_t format = run.Choice("--format", kSummaryFormats);
-  const bool by_year = run.Choice("--by", kPeriods) == 1;
+  const SummaryForm form{run.Choice("--by", kPeriods) == 1, month, UnitsOf(run)};
   if (run.failed()) return run.status();
-  DiaryDays days;
+  DiaryDays days(year, month);
   if (!run.ReadDays(days)) return run.Finish();
-  const Summaries summaries = Summarise(days.InOrder(), year, month);
-  const SummaryCounts counts{days.records(), days.unread()};
+  const SummaryCounts counts{days.records(), days.unread(), run.problem()};
   TextOutput out(host.StandardOutput());
-  if (format == 0) WriteSummaryReport(summaries, run.file(), counts, by_year, out);
-  if (format == 1) WriteSummaryCsv(by_year ? summaries.years : summaries.months, out);
-  if (format == 2) WriteSummaryJson(summaries, run.file(), counts, out);
+  if (format == 0) WriteSummaryReport(days, run.file(), counts, form, out);
+  if (format == 1) WriteSummaryCsv(days, form, out);
+  if (format == 2) WriteSummaryJson(days, run.file(), counts, form, out);
   return run.Finish(out);
 }
 
@@ -290,8 +301,9 @@ int ExportOf(Run& run, ClimateHost& host) {
 int ChartOf(Run& run, ClimateHost& host) {
   const auto year = run.Read("--year", ReadYear);
   if (!year) run.Misuse("chart needs --year");
+  const Units units = UnitsOf(run);
   if (run.failed()) return run.status();
-  DiaryDays days;
+  DiaryDays days(year);
   if (!run.ReadDays(days)) return run.Finish();
   std::unique_ptr<TextSink> file;
   if (const auto output = run.Value("--output")) {
@@ -303,7 +315,7 @@ int ChartOf(Run& run, ClimateHost& host) {
     }
   }
   TextOutput out(file ? *file : host.StandardOutput());
-  WriteYearChart(days.InOrder(), *year, run.file(), out);
+  WriteYearChart(days, *year, run.file(), units, out);
   const int status = run.Finish(out);
   if (file && out.failure() != 0) file->Discard();
   return status;

@@ -1,10 +1,14 @@
 // The diary's days by date, each as its last record gave it: a day added
 // again later corrects the earlier one. Memory grows with the number of
-// distinct dates, not with the length of the file.
+// distinct dates kept, not with the length of the file: a month holds a bit
+// for each of its days and the four readings of each day it has.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <unordered_map>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "climate/day_reading.h"
@@ -16,17 +20,63 @@ struct DatedDay {
   DayFigures figures;
 };
 
+// A day's readings as a month keeps them; a missing one, or a trace, is a
+// value no reading has.
+struct PackedDay {
+  Billionths high, low, precip, barometer;
+};
+
+// Where the months keep their days: rooms of a few sizes carved from large
+// pieces, and a room given back is kept for the next month that needs one
+// of its size. A month filled day by day moves ten times, not thirty, and
+// no room is more than about a third empty.
+class DayRooms {
+ public:
+  static std::size_t RoomFor(std::size_t days);
+  PackedDay* Take(std::size_t room);
+  void Give(PackedDay* days, std::size_t room);
+
+ private:
+  std::vector<std::unique_ptr<PackedDay[]>> pieces_;
+  std::size_t used_ = 0;                     // of the last piece
+  std::array<PackedDay*, 10> given_back_{};  // by size, each room holding the next
+};
+
+// The days of one month, in the order of the month.
+class MonthDays {
+ public:
+  void Put(int day, const DayFigures& figures, DayRooms& rooms);
+  void Each(int year, int month, const std::function<void(const DatedDay&)>& visit) const;
+  bool empty() const { return present_ == 0; }
+
+ private:
+  static PackedDay Packed(const DayFigures& figures);
+  static DayFigures Unpacked(const PackedDay& day, bool snow);
+
+  PackedDay* days_ = nullptr;  // the month's days in order, in a room of DayRooms
+  std::uint32_t present_ = 0;  // bit d for day d
+  std::uint32_t snow_ = 0;
+};
+
 class DiaryDays {
  public:
+  // Only the days of `year`, and of `month` in each year, are kept when
+  // they are given.
+  explicit DiaryDays(std::optional<int> year = std::nullopt,
+                     std::optional<int> month = std::nullopt);
   // Takes one record in file order; false when its date does not read.
   bool Add(const StoredRecord& record);
-  // The days in calendar order.
-  std::vector<DatedDay> InOrder() const;
+  // Each day kept, in calendar order.
+  void InOrder(const std::function<void(const DatedDay&)>& visit) const;
   std::size_t records() const { return records_; }
   std::size_t unread() const { return unread_; }
 
  private:
-  std::unordered_map<std::int32_t, DayFigures> days_;
+  std::optional<int> year_;
+  std::optional<int> month_;
+  int first_year_;
+  DayRooms rooms_;
+  std::vector<MonthDays> months_;  // twelve a year from first_year_
   std::size_t records_ = 0;
   std::size_t unread_ = 0;
 };

@@ -13,17 +13,15 @@ bool IsPlain(char c) {
   return (byte >= ' ' && byte < 0x7F) || c == '\r' || c == '\n';
 }
 
+// Runs of plain bytes go across whole; the rest a glyph at a time.
 void AppendStored(std::string_view text, std::string& out) {
-  if (std::all_of(text.begin(), text.end(), IsPlain)) {
-    out.append(text);
-    return;
-  }
-  for (const char c : text) {
-    if (IsPlain(c)) {
-      out += c;
-    } else {
-      AppendUtf8(Cp437ToUnicode(static_cast<std::uint8_t>(c)), out);
-    }
+  while (!text.empty()) {
+    const auto plain = std::find_if_not(text.begin(), text.end(), IsPlain);
+    out.append(text.begin(), plain);
+    text.remove_prefix(static_cast<std::size_t>(plain - text.begin()));
+    if (text.empty()) break;
+    AppendUtf8(Cp437ToUnicode(static_cast<std::uint8_t>(text.front())), out);
+    text.remove_prefix(1);
   }
 }
 

@@ -210,7 +210,7 @@ TEST(ClimateSummary, AFigureNoDayHasIsNull) {
     EXPECT_EQ(months[0].at(key), "") << key;
   }
   EXPECT_EQ(months[0].at("days"), "1");
-  EXPECT_EQ(months[0].at("days_snow"), "0");
+  EXPECT_EQ(months[0].at("days_snow"), "");
 
   const std::vector<std::string_view> json = {"--format", "json"};
   EXPECT_EQ(RunSummary(json, host), kDoneStatus);
@@ -237,30 +237,34 @@ TEST(ClimateSummary, TheReportByMonthAndByYearFitsEightyColumns) {
   host.records = kSampleDiary;
   EXPECT_EQ(RunSummary({}, host), kDoneStatus);
   const std::string report = host.output.text_;
-  EXPECT_NE(report.find("Climate summary for 1993, weather.dat"), std::string::npos);
+  EXPECT_NE(report.find("\fClimate summary for 1993, weather.dat\n"), std::string::npos);
   EXPECT_NE(
-      report.find(
-          "\nJan     4  34.0  12.3  23.2  50.0 7      -5.0 8      126    0   1.75    2    1\n"),
+      report.find("\nJan     4 34.0 12.3  23.2 50.0 7   -5.0 8    126    0    0    2   3   1\n"),
       std::string::npos)
       << report;
-  EXPECT_NE(report.find("\nYear    4  34.0  12.3  23.2  50.0 1/7    -5.0 1/8    126"),
+  EXPECT_NE(report.find("\nYear    4 34.0 12.3  23.2 50.0 1/7 -5.0 1/8  126"), std::string::npos);
+  EXPECT_NE(report.find("\nJan     4  1.75    1.25 8       2     2     1     1    1\n"),
             std::string::npos);
   const std::vector<std::string_view> by_year = {"--by", "year"};
   host.output.text_.clear();
   EXPECT_EQ(RunSummary(by_year, host), kDoneStatus);
   const std::string years = host.output.text_;
-  EXPECT_NE(years.find("\nYear Days  high"), std::string::npos) << years;
+  EXPECT_NE(years.find("\nYear Days high  low"), std::string::npos) << years;
   EXPECT_NE(
-      years.find(
-          "\n1969    1  95.0  75.0  85.0  95.0 7/4    75.0 7/4      0   20   0.10    1    0\n"),
+      years.find("\n1969    1 95.0 75.0  85.0 95.0 7/4  75.0 7/4     0   20    1    0   0   0\n"),
       std::string::npos)
       << years;
-  EXPECT_NE(years.find("\n2068    1  91.0"), std::string::npos);
+  EXPECT_NE(years.find("\n2068    1  0.00    0.00 7/4      0"), std::string::npos);
   EXPECT_EQ(years.find("\nJan "), std::string::npos);
   for (const std::string& text : {report, years}) {
     std::size_t start = 0;
     for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-      EXPECT_LE(end - start, 79u) << text.substr(start, end - start);
+      const std::string line = text.substr(start, end - start);
+      EXPECT_LE(
+          std::count_if(line.begin(), line.end(),
+                        [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }),
+          80)
+          << line;
     }
   }
 }

@@ -57,19 +57,22 @@ TEST(ClimateEndToEnd, SummaryReportOfTheDiaryFoundInAnyCase) {
   EXPECT_EQ(run.standard_error, "");
   EXPECT_NE(run.standard_output.find("Climate summary for 1993, weather.dat\n"), std::string::npos)
       << run.standard_output;
-  EXPECT_NE(
-      run.standard_output.find(
-          "\nDec     3  37.0  29.5  35.5  52.0 25     21.0 26      59    0   0.40    1    1\n"),
-      std::string::npos)
+  EXPECT_NE(run.standard_output.find(
+                "\nDec     3 37.0 29.5  35.5 52.0 25    21.0 26      59    0    0    2   1   0\n"),
+            std::string::npos)
       << run.standard_output;
+  EXPECT_NE(
+      run.standard_output.find("\nDec     3  0.40    0.40 27        1     1     0     1    1\n"),
+      std::string::npos);
 }
 
 TEST(ClimateEndToEnd, SummaryAsJsonAndCsv) {
   const DiaryFolder folder(kDiary);
   const PlainRun json = RunIn(folder.path(), {"summary", "--format", "json"});
   EXPECT_EQ(json.exit_status, 0);
-  EXPECT_TRUE(json.standard_output.starts_with(
-      "{\n  \"file\": \"weather.dat\",\n  \"records\": 4,\n  \"unread\": 0,\n  \"months\": ["))
+  EXPECT_TRUE(
+      json.standard_output.starts_with("{\n  \"file\": \"weather.dat\",\n  \"units\": \"us\",\n  "
+                                       "\"records\": 4,\n  \"unread\": 0,\n  \"months\": ["))
       << json.standard_output;
   EXPECT_TRUE(json.standard_output.ends_with("]\n}\n"));
   const PlainRun csv = RunIn(folder.path(), {"summary", "--format", "csv", "--by", "year"});
