@@ -142,6 +142,7 @@ void AddDistinctDateFigures(const Workbench& bench, FigureTable& table) {
   const double distinct_peak = MedianPeak({program, "summary", "--file", distinct});
   const double tiny_peak = MedianPeak({program, "summary", "--file", tiny});
   const double year_peak = MedianPeak({program, "summary", "--year", "1993", "--file", distinct});
+  const double tiny_year_peak = MedianPeak({program, "summary", "--year", "1993", "--file", tiny});
   table.Add({"summary's fixed memory: peak with 100 days", tiny_peak / 1024, "MiB",
              AtMost(kFixedMiB), "VmHWM; median of " + std::to_string(kTimedRuns), 1});
   table.Add({"summary's memory per distinct date, 1,000,000 over 100 days",
@@ -150,9 +151,10 @@ void AddDistinctDateFigures(const Workbench& bench, FigureTable& table) {
                  std::to_string(static_cast<long>(tiny_peak)) + " KiB; medians of " +
                  std::to_string(kTimedRuns),
              1});
-  table.Add({"summary --year 1993's peak over 100 days' (1,000,000 dates read)",
-             year_peak - tiny_peak, "KiB", AtMost(kPeakNoiseKiB),
-             "VmHWM " + std::to_string(static_cast<long>(year_peak)) + " KiB; medians of " +
+  table.Add({"summary --year 1993's peak, 1,000,000 dates over 100 days",
+             year_peak - tiny_year_peak, "KiB", AtMost(kPeakNoiseKiB),
+             "VmHWM " + std::to_string(static_cast<long>(year_peak)) + " and " +
+                 std::to_string(static_cast<long>(tiny_year_peak)) + " KiB; medians of " +
                  std::to_string(kTimedRuns)});
 }
 

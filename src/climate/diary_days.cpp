@@ -9,10 +9,6 @@
 namespace nimbrel {
 namespace {
 
-// Readings stay below a billion units, so these two values are free.
-constexpr Billionths kNoReading = std::numeric_limits<Billionths>::min();
-constexpr Billionths kTrace = kNoReading + 1;
-
 // Every year a date may have: four digits.
 constexpr int kYears = 10'000;
 
@@ -26,11 +22,11 @@ std::size_t SizeIndex(std::size_t room) {
 }
 
 Billionths Packed(const std::optional<Billionths>& reading) {
-  return reading.value_or(kNoReading);
+  return reading.value_or(PackedDay::kNoReading);
 }
 
 std::optional<Billionths> Unpacked(Billionths reading) {
-  if (reading == kNoReading) return std::nullopt;
+  if (reading == PackedDay::kNoReading) return std::nullopt;
   return reading;
 }
 
@@ -62,19 +58,18 @@ void DayRooms::Give(PackedDay* days, std::size_t room) {
   given = days;
 }
 
-PackedDay MonthDays::Packed(const DayFigures& figures) {
-  return {nimbrel::Packed(figures.high), nimbrel::Packed(figures.low),
-          figures.trace ? kTrace : nimbrel::Packed(figures.precip),
-          nimbrel::Packed(figures.barometer)};
+PackedDay PackedDay::Of(const DayFigures& figures) {
+  return {Packed(figures.high), Packed(figures.low),
+          figures.trace ? kTrace : Packed(figures.precip), Packed(figures.barometer)};
 }
 
-DayFigures MonthDays::Unpacked(const PackedDay& day, bool snow) {
+DayFigures PackedDay::Unpacked(bool snow) const {
   DayFigures figures;
-  figures.high = nimbrel::Unpacked(day.high);
-  figures.low = nimbrel::Unpacked(day.low);
-  figures.trace = day.precip == kTrace;
-  figures.precip = figures.trace ? 0 : nimbrel::Unpacked(day.precip);
-  figures.barometer = nimbrel::Unpacked(day.barometer);
+  figures.high = nimbrel::Unpacked(high);
+  figures.low = nimbrel::Unpacked(low);
+  figures.trace = precip == kTrace;
+  figures.precip = figures.trace ? 0 : nimbrel::Unpacked(precip);
+  figures.barometer = nimbrel::Unpacked(barometer);
   figures.snow = snow;
   return figures;
 }
@@ -95,15 +90,7 @@ void MonthDays::Put(int day, const DayFigures& figures, DayRooms& rooms) {
     std::copy_backward(days_ + at, days_ + count, days_ + count + 1);
     present_ |= bit;
   }
-  days_[at] = Packed(figures);
-}
-
-void MonthDays::Each(int year, int month, const std::function<void(const DatedDay&)>& visit) const {
-  std::size_t at = 0;
-  for (std::uint32_t left = present_; left != 0; left &= left - 1) {
-    const int day = std::countr_zero(left);
-    visit({{year, month, day}, Unpacked(days_[at++], (snow_ >> day) & 1u)});
-  }
+  days_[at] = PackedDay::Of(figures);
 }
 
 DiaryDays::DiaryDays(std::optional<int> year, std::optional<int> month)
@@ -123,14 +110,6 @@ bool DiaryDays::Add(const StoredRecord& record) {
   const auto index = static_cast<std::size_t>((date->year - first_year_) * 12 + date->month - 1);
   months_[index].Put(date->day, ReadFigures(record), rooms_);
   return true;
-}
-
-void DiaryDays::InOrder(const std::function<void(const DatedDay&)>& visit) const {
-  for (std::size_t i = 0; i < months_.size(); ++i) {
-    if (months_[i].empty()) continue;
-    const int year = first_year_ + static_cast<int>(i / 12);
-    months_[i].Each(year, static_cast<int>(i % 12) + 1, visit);
-  }
 }
 
 }  // namespace nimbrel

@@ -5,8 +5,9 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
-#include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,8 +22,14 @@ struct DatedDay {
 };
 
 // A day's readings as a month keeps them; a missing one, or a trace, is a
-// value no reading has.
+// value no reading has, as readings stay below a billion units.
 struct PackedDay {
+  static constexpr Billionths kNoReading = std::numeric_limits<Billionths>::min();
+  static constexpr Billionths kTrace = kNoReading + 1;
+
+  static PackedDay Of(const DayFigures& figures);
+  DayFigures Unpacked(bool snow) const;
+
   Billionths high, low, precip, barometer;
 };
 
@@ -46,13 +53,17 @@ class DayRooms {
 class MonthDays {
  public:
   void Put(int day, const DayFigures& figures, DayRooms& rooms);
-  void Each(int year, int month, const std::function<void(const DatedDay&)>& visit) const;
+  template <typename Visit>
+  void Each(int year, int month, Visit&& visit) const {
+    std::size_t at = 0;
+    for (std::uint32_t left = present_; left != 0; left &= left - 1) {
+      const int day = std::countr_zero(left);
+      visit(DatedDay{{year, month, day}, days_[at++].Unpacked((snow_ >> day) & 1u)});
+    }
+  }
   bool empty() const { return present_ == 0; }
 
  private:
-  static PackedDay Packed(const DayFigures& figures);
-  static DayFigures Unpacked(const PackedDay& day, bool snow);
-
   PackedDay* days_ = nullptr;  // the month's days in order, in a room of DayRooms
   std::uint32_t present_ = 0;  // bit d for day d
   std::uint32_t snow_ = 0;
@@ -66,8 +77,14 @@ class DiaryDays {
                      std::optional<int> month = std::nullopt);
   // Takes one record in file order; false when its date does not read.
   bool Add(const StoredRecord& record);
-  // Each day kept, in calendar order.
-  void InOrder(const std::function<void(const DatedDay&)>& visit) const;
+  // Each day kept, in calendar order, to `visit`.
+  template <typename Visit>
+  void InOrder(Visit&& visit) const {
+    for (std::size_t i = 0; i < months_.size(); ++i) {
+      if (months_[i].empty()) continue;
+      months_[i].Each(first_year_ + static_cast<int>(i / 12), static_cast<int>(i % 12) + 1, visit);
+    }
+  }
   std::size_t records() const { return records_; }
   std::size_t unread() const { return unread_; }
 
