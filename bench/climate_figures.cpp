@@ -116,6 +116,22 @@ void AddTimeFigure(const std::string& what, const Timing& timing, double limit,
   table.Add({what, timing.ms / timing.grep_ms, "x", AtMost(limit), note, 2});
 }
 
+// A generated diary of `days` in a folder of its own under the bench's.
+std::string DiaryIn(const Workbench& bench, const std::string& name, int days,
+                    YearDigits digits = YearDigits::kTwo) {
+  const std::filesystem::path folder = bench.folder / name;
+  std::filesystem::create_directories(folder);
+  WriteDiary(folder, days, digits);
+  return (folder / "weather.dat").string();
+}
+
+// How two peaks were measured, for a figure's note.
+std::string PeakNote(double peak_kib, double other_kib) {
+  return "VmHWM " + std::to_string(static_cast<long>(peak_kib)) + " and " +
+         std::to_string(static_cast<long>(other_kib)) + " KiB; medians of " +
+         std::to_string(kTimedRuns);
+}
+
 // The median peak memory (VmHWM, KiB) of `words` over kTimedRuns runs.
 double MedianPeak(const std::vector<std::string>& words) {
   std::vector<double> peaks;
@@ -126,14 +142,9 @@ double MedianPeak(const std::vector<std::string>& words) {
 }
 
 void AddDistinctDateFigures(const Workbench& bench, FigureTable& table) {
-  const std::filesystem::path distinct_folder = bench.folder / "climate-distinct";
-  const std::filesystem::path tiny_folder = bench.folder / "climate-tiny";
-  std::filesystem::create_directories(distinct_folder);
-  std::filesystem::create_directories(tiny_folder);
-  WriteDiary(distinct_folder, kLongDiaryDays, YearDigits::kFour);
-  WriteDiary(tiny_folder, kTinyDiaryDays, YearDigits::kFour);
-  const std::string distinct = (distinct_folder / "weather.dat").string();
-  const std::string tiny = (tiny_folder / "weather.dat").string();
+  const std::string distinct =
+      DiaryIn(bench, "climate-distinct", kLongDiaryDays, YearDigits::kFour);
+  const std::string tiny = DiaryIn(bench, "climate-tiny", kTinyDiaryDays, YearDigits::kFour);
   const std::string program = bench.binary.string();
 
   AddTimeFigure("summary of 1,000,000 distinct dates, times grep -c",
@@ -147,29 +158,18 @@ void AddDistinctDateFigures(const Workbench& bench, FigureTable& table) {
              AtMost(kFixedMiB), "VmHWM; median of " + std::to_string(kTimedRuns), 1});
   table.Add({"summary's memory per distinct date, 1,000,000 over 100 days",
              (distinct_peak - tiny_peak) * 1024 / kLongDiaryDays, "bytes", AtMost(kBytesPerDate),
-             "VmHWM " + std::to_string(static_cast<long>(distinct_peak)) + " and " +
-                 std::to_string(static_cast<long>(tiny_peak)) + " KiB; medians of " +
-                 std::to_string(kTimedRuns),
-             1});
+             PeakNote(distinct_peak, tiny_peak), 1});
   table.Add({"summary --year 1993's peak, 1,000,000 dates over 100 days",
              year_peak - tiny_year_peak, "KiB", AtMost(kPeakNoiseKiB),
-             "VmHWM " + std::to_string(static_cast<long>(year_peak)) + " and " +
-                 std::to_string(static_cast<long>(tiny_year_peak)) + " KiB; medians of " +
-                 std::to_string(kTimedRuns)});
+             PeakNote(year_peak, tiny_year_peak)});
 }
 
 }  // namespace
 
 void AddClimateFigures(const Workbench& bench, FigureTable& table) {
   table.Section("The diary's commands");
-  const std::filesystem::path long_folder = bench.folder / "climate-long";
-  const std::filesystem::path short_folder = bench.folder / "climate-short";
-  std::filesystem::create_directories(long_folder);
-  std::filesystem::create_directories(short_folder);
-  WriteDiary(long_folder, kLongDiaryDays);
-  WriteDiary(short_folder, kShortDiaryDays);
-  const std::string long_diary = (long_folder / "weather.dat").string();
-  const std::string short_diary = (short_folder / "weather.dat").string();
+  const std::string long_diary = DiaryIn(bench, "climate-long", kLongDiaryDays);
+  const std::string short_diary = DiaryIn(bench, "climate-short", kShortDiaryDays);
   const std::string program = bench.binary.string();
 
   AddTimeFigure("summary of 1,000,000 days, times grep -c",
@@ -190,10 +190,7 @@ void AddClimateFigures(const Workbench& bench, FigureTable& table) {
   const double long_peak = Median(long_peaks);
   const double short_peak = Median(short_peaks);
   table.Add({"summary's peak, 1,000,000 days over 100,000 (same dates)", long_peak - short_peak,
-             "KiB", AtMost(kPeakNoiseKiB),
-             "VmHWM " + std::to_string(static_cast<long>(long_peak)) + " and " +
-                 std::to_string(static_cast<long>(short_peak)) + " KiB; medians of " +
-                 std::to_string(kTimedRuns)});
+             "KiB", AtMost(kPeakNoiseKiB), PeakNote(long_peak, short_peak)});
   AddDistinctDateFigures(bench, table);
 }
 
