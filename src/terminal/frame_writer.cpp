@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "console/text_encoders.h"
 #include "terminal/cursor_moves.h"
 
 namespace nimbrel {

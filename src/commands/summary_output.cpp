@@ -1,0 +1,100 @@
+#include "commands/summary_output.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "commands/shown_name.h"
+#include "console/text_encoders.h"
+#include "figures/period_figures.h"
+
+namespace nimbrel {
+namespace {
+
+// A figure as JSON and CSV show it: rounded to its unit's decimals, or a
+// date; empty when the entry has none.
+std::string Shown(const FigureColumn& column, const PeriodFigures& entry, Units units) {
+  const FigureValue value = column.value(entry);
+  if (value.date) return IsoDate(*value.date);
+  if (!value.number) return {};
+  return ShownIn(*value.number, column.quantity, units).Text();
+}
+
+void WriteJsonEntry(const PeriodFigures& entry, Units units, TextOutput& out) {
+  out << "{";
+  bool first = true;
+  for (const FigureColumn& column : FigureColumns()) {
+    if (column.key == "month" && entry.month == 0) continue;
+    const std::string shown = Shown(column, entry, units);
+    out << (first ? "" : ", ") << JsonString(column.key) << ": ";
+    out << (column.quantity == Quantity::kDate && !shown.empty() ? JsonString(shown)
+            : shown.empty()                                      ? "null"
+                                                                 : shown);
+    first = false;
+  }
+  out << "}";
+}
+
+// Writes a JSON array one entry at a time.
+class JsonEntries {
+ public:
+  JsonEntries(Units units, TextOutput& out) : units_(units), out_(out) { out_ << "["; }
+  void Add(const PeriodFigures& entry) {
+    out_ << (first_ ? "\n    " : ",\n    ");
+    WriteJsonEntry(entry, units_, out_);
+    first_ = false;
+  }
+  void Finish() { out_ << (first_ ? "]" : "\n  ]"); }
+
+ private:
+  Units units_;
+  TextOutput& out_;
+  bool first_ = true;
+};
+
+void WriteCsvRow(const PeriodFigures& entry, Units units, TextOutput& out) {
+  const auto columns = FigureColumns();
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    out << (i ? "," : "") << Shown(columns[i], entry, units);
+  }
+  out << "\r\n";
+}
+
+}  // namespace
+
+// The months go out as they are gathered; the years, at most one for each
+// four-digit year, are held for the second array.
+void WriteSummaryJson(const DiaryDays& days, std::string_view file, const SummaryCounts& counts,
+                      const SummaryForm& form, TextOutput& out) {
+  out << "{\n  \"file\": " << JsonString(ShownName(file))
+      << ",\n  \"units\": " << JsonString(form.units == Units::kMetric ? "metric" : "us")
+      << ",\n  \"records\": " << std::to_string(counts.records)
+      << ",\n  \"unread\": " << std::to_string(counts.unread) << ",\n  \"months\": ";
+  JsonEntries months(form.units, out);
+  std::vector<PeriodFigures> years;
+  EachYear(days, [&](const YearFigures& year) {
+    for (const PeriodFigures& month : year.months) months.Add(month);
+    years.push_back(year.year);
+  });
+  months.Finish();
+  out << ",\n  \"years\": ";
+  JsonEntries year_entries(form.units, out);
+  for (const PeriodFigures& year : years) year_entries.Add(year);
+  year_entries.Finish();
+  out << "\n}\n";
+}
+
+void WriteSummaryCsv(const DiaryDays& days, const SummaryForm& form, TextOutput& out) {
+  const auto columns = FigureColumns();
+  for (std::size_t i = 0; i < columns.size(); ++i) out << (i ? "," : "") << columns[i].key;
+  out << "\r\n";
+  EachYear(days, [&](const YearFigures& year) {
+    if (form.by_year) {
+      WriteCsvRow(year.year, form.units, out);
+      return;
+    }
+    for (const PeriodFigures& month : year.months) WriteCsvRow(month, form.units, out);
+  });
+}
+
+}  // namespace nimbrel

@@ -1,0 +1,181 @@
+#include "figures/period_figures.h"
+
+#include <algorithm>
+
+namespace nimbrel {
+namespace {
+
+// Degree days are counted from 65 degrees F; the thresholds of the day
+// counts in degrees F and in inches.
+constexpr Billionths kDegreeDayBase = 65 * kBillion;
+constexpr Billionths kHot = 90 * kBillion;
+constexpr Billionths kFreezing = 32 * kBillion;
+constexpr Billionths kZero = 0;
+constexpr std::array<Billionths, 3> kPrecipSteps = {kBillion / 100, kBillion / 10, kBillion};
+
+void AddTo(std::optional<WideSum>& sum, WideSum value) {
+  sum = sum.value_or(0) + value;
+}
+
+// Holds the highest (or lowest) value; on a tie the first date stays.
+void Keep(Extreme& extreme, Billionths value, const CalendarDate& date, bool highest) {
+  if (extreme.value && (highest ? value <= *extreme.value : value >= *extreme.value)) return;
+  extreme.value = value;
+  extreme.date = date;
+}
+
+PeriodFigures Period(int year, int month) {
+  PeriodFigures period;
+  period.year = year;
+  period.month = month;
+  return period;
+}
+
+}  // namespace
+
+void PeriodFigures::Add(const DatedDay& day) {
+  const DayFigures& f = day.figures;
+  ++days;
+  if (f.high) {
+    high_mean.Add(*f.high);
+    Keep(high_max, *f.high, day.date, true);
+    days_high_ge_90.Add(*f.high >= kHot);
+    days_high_le_32.Add(*f.high <= kFreezing);
+  }
+  if (f.low) {
+    low_mean.Add(*f.low);
+    Keep(low_min, *f.low, day.date, false);
+    days_low_le_32.Add(*f.low <= kFreezing);
+    days_low_le_0.Add(*f.low <= kZero);
+  }
+  if (f.high && f.low) {
+    const WideSum twice = WideSum{*f.high} + *f.low;
+    twice_mean.Add(twice);
+    AddTo(twice_hdd, std::max<WideSum>(0, 2 * WideSum{kDegreeDayBase} - twice));
+    AddTo(twice_cdd, std::max<WideSum>(0, twice - 2 * WideSum{kDegreeDayBase}));
+  }
+  if (f.precip) {
+    AddTo(precip_total, *f.precip);
+    Keep(precip_max, *f.precip, day.date, true);
+    days_precip_ge_001.Add(!f.trace && *f.precip >= kPrecipSteps[0]);
+    days_precip_ge_010.Add(!f.trace && *f.precip >= kPrecipSteps[1]);
+    days_precip_ge_100.Add(!f.trace && *f.precip >= kPrecipSteps[2]);
+    days_trace.Add(f.trace);
+  }
+  // A snow day is a day of precipitation, though its amount may not read.
+  if (f.precip || f.snow) days_snow.Add(f.snow);
+  if (f.barometer) baro_mean.Add(*f.barometer);
+}
+
+void PeriodFigures::Add(const PeriodFigures& later) {
+  days += later.days;
+  for (Mean PeriodFigures::*mean : {&PeriodFigures::high_mean, &PeriodFigures::low_mean,
+                                    &PeriodFigures::twice_mean, &PeriodFigures::baro_mean}) {
+    (this->*mean).Add(later.*mean);
+  }
+  if (later.high_max.value) Keep(high_max, *later.high_max.value, later.high_max.date, true);
+  if (later.low_min.value) Keep(low_min, *later.low_min.value, later.low_min.date, false);
+  if (later.precip_max.value)
+    Keep(precip_max, *later.precip_max.value, later.precip_max.date, true);
+  for (std::optional<WideSum> PeriodFigures::*sum :
+       {&PeriodFigures::twice_hdd, &PeriodFigures::twice_cdd, &PeriodFigures::precip_total}) {
+    if (later.*sum) AddTo(this->*sum, *(later.*sum));
+  }
+  for (Count PeriodFigures::*count :
+       {&PeriodFigures::days_high_ge_90, &PeriodFigures::days_high_le_32,
+        &PeriodFigures::days_low_le_32, &PeriodFigures::days_low_le_0,
+        &PeriodFigures::days_precip_ge_001, &PeriodFigures::days_precip_ge_010,
+        &PeriodFigures::days_precip_ge_100, &PeriodFigures::days_trace,
+        &PeriodFigures::days_snow}) {
+    (this->*count).Add(later.*count);
+  }
+}
+
+// A year's figures are its months' taken together.
+void EachYear(const DiaryDays& days, const std::function<void(const YearFigures&)>& take) {
+  YearFigures figures;
+  const auto finish_year = [&] {
+    if (figures.months.empty()) return;
+    figures.year = Period(figures.months.front().year, 0);
+    for (const PeriodFigures& month : figures.months) figures.year.Add(month);
+    take(figures);
+    figures.months.clear();
+  };
+  days.InOrder([&](const DatedDay& day) {
+    if (!figures.months.empty() && figures.months.back().year != day.date.year) finish_year();
+    if (figures.months.empty() || figures.months.back().month != day.date.month) {
+      figures.months.push_back(Period(day.date.year, day.date.month));
+    }
+    figures.months.back().Add(day);
+  });
+  finish_year();
+}
+
+namespace {
+
+FigureValue Number(std::optional<ExactFigure> value) {
+  return {value, std::nullopt};
+}
+FigureValue Number(int value) {
+  return {Whole(value), std::nullopt};
+}
+FigureValue Number(const Count& count) {
+  return count.value ? Number(*count.value) : FigureValue{};
+}
+FigureValue Number(const std::optional<WideSum>& sum, int halves = 1) {
+  if (!sum) return {};
+  return Number(ExactFigure{*sum, halves});
+}
+FigureValue Number(const Extreme& extreme) {
+  if (!extreme.value) return {};
+  return Number(ExactFigure{*extreme.value, 1});
+}
+FigureValue Halved(const Mean& mean) {
+  auto value = mean.Value();
+  if (value) value->denominator *= 2;
+  return Number(value);
+}
+FigureValue DateOf(const Extreme& extreme) {
+  return {std::nullopt, extreme.value ? std::optional(extreme.date) : std::nullopt};
+}
+
+using Q = Quantity;
+
+// clang-format off
+constexpr std::array<FigureColumn, 25> kColumns = {{
+    {"year", Q::kCount, [](const PeriodFigures& p) { return Number(p.year); }},
+    {"month", Q::kCount, [](const PeriodFigures& p) {
+       return p.month ? Number(p.month) : FigureValue{}; }},
+    {"days", Q::kCount, [](const PeriodFigures& p) { return Number(p.days); }},
+    {"high_mean", Q::kTemperature, [](const PeriodFigures& p) { return Number(p.high_mean.Value()); }},
+    {"low_mean", Q::kTemperature, [](const PeriodFigures& p) { return Number(p.low_mean.Value()); }},
+    {"mean", Q::kTemperature, [](const PeriodFigures& p) { return Halved(p.twice_mean); }},
+    {"high_max", Q::kTemperature, [](const PeriodFigures& p) { return Number(p.high_max); }},
+    {"high_max_date", Q::kDate, [](const PeriodFigures& p) { return DateOf(p.high_max); }},
+    {"low_min", Q::kTemperature, [](const PeriodFigures& p) { return Number(p.low_min); }},
+    {"low_min_date", Q::kDate, [](const PeriodFigures& p) { return DateOf(p.low_min); }},
+    {"hdd", Q::kDegreeDays, [](const PeriodFigures& p) { return Number(p.twice_hdd, 2); }},
+    {"cdd", Q::kDegreeDays, [](const PeriodFigures& p) { return Number(p.twice_cdd, 2); }},
+    {"days_high_ge_90", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_high_ge_90); }},
+    {"days_high_le_32", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_high_le_32); }},
+    {"days_low_le_32", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_low_le_32); }},
+    {"days_low_le_0", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_low_le_0); }},
+    {"precip_total", Q::kPrecipitation, [](const PeriodFigures& p) { return Number(p.precip_total); }},
+    {"days_precip_ge_001", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_precip_ge_001); }},
+    {"days_precip_ge_010", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_precip_ge_010); }},
+    {"days_precip_ge_100", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_precip_ge_100); }},
+    {"days_trace", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_trace); }},
+    {"days_snow", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_snow); }},
+    {"baro_mean", Q::kPressure, [](const PeriodFigures& p) { return Number(p.baro_mean.Value()); }},
+    {"precip_max", Q::kPrecipitation, [](const PeriodFigures& p) { return Number(p.precip_max); }},
+    {"precip_max_date", Q::kDate, [](const PeriodFigures& p) { return DateOf(p.precip_max); }},
+}};
+// clang-format on
+
+}  // namespace
+
+std::span<const FigureColumn> FigureColumns() {
+  return kColumns;
+}
+
+}  // namespace nimbrel
