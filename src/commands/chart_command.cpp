@@ -45,7 +45,7 @@ int ChartOf(CommandRun& run, CommandHost& host) {
   std::unique_ptr<NewFile> file;
   if (output && *output != "-") {
     if (host.IsTheDiary(*output)) {
-      run.Misuse("'" + std::string(*output) + "' is the diary being read");
+      run.Misuse("'" + ShownName(*output) + "' is the diary being read");
       return run.status();
     }
     std::string reason;

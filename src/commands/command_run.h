@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "commands/command_host.h"
+#include "commands/shown_name.h"
 #include "common/exit_status.h"
 #include "figures/diary_days.h"
 #include "figures/figure_units.h"
@@ -46,7 +47,7 @@ class CommandRun {
     const auto value = Value(option);
     if (!value) return std::nullopt;
     const auto read = reader(*value);
-    if (!read) Misuse("'" + std::string(*value) + "' is no " + std::string(option.substr(2)));
+    if (!read) Misuse("not a " + std::string(option.substr(2)) + ": '" + ShownName(*value) + "'");
     return read;
   }
 

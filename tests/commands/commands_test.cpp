@@ -404,6 +404,74 @@ TEST(ClimateCommands, UsageErrorsGiveTheUsageLineAndStatusTwo) {
   EXPECT_NE(host.error.find("Usage: nimbrel chart --year YEAR"), std::string::npos);
 }
 
+// What the command line's small faults come to: the message on standard
+// error, word for word, and the status.
+TEST(ClimateCommands, SmallFaultsOfTheCommandLine) {
+  using Command = int (*)(std::span<const std::string_view>, CommandHost&);
+  const struct {
+    Command run;
+    std::vector<std::string_view> arguments;
+    int status;
+    std::string first_line;  // of standard error
+  } cases[] = {
+      {RunSummary, {"--year", "1990x"}, kUsageStatus, "nimbrel: not a year: '1990x'"},
+      {RunSummary, {"--month=smarch"}, kUsageStatus, "nimbrel: not a month: 'smarch'"},
+      {RunSummary, {"--format", "xml"}, kUsageStatus, "nimbrel: not a choice of --format: 'xml'"},
+      {RunSummary, {"--units", "si"}, kUsageStatus, "nimbrel: not a choice of --units: 'si'"},
+      {RunSummary, {"--file", ""}, kUsageStatus, "nimbrel: option '--file' needs a value"},
+      {RunChart,
+       {"--year", "93", "--output="},
+       kUsageStatus,
+       "nimbrel: option '--output' needs a value"},
+      {RunExport,
+       {"--", "--format", "json"},
+       kUsageStatus,
+       "nimbrel: unexpected argument '--format'"},
+      {RunExport, {"weather.dat"}, kUsageStatus, "nimbrel: unexpected argument 'weather.dat'"},
+      {RunSummary, {"--year", "\x1b[2J"}, kUsageStatus, "nimbrel: not a year: '\\x1b[2J'"},
+      {RunExport, {"--bogus\a"}, kUsageStatus, "nimbrel: unknown option '--bogus\\x07'"},
+      {RunSummary,
+       {"--file", "odd\x1b]0;x\a\xff"},
+       kFileStatus,
+       "nimbrel: odd\\x1b]0;x\\x07\xef\xbf\xbd: No such file or directory"},
+      {RunChart,
+       {"--year", "1994", "--output", "94.svg"},
+       kFileStatus,
+       "nimbrel: weather.dat: no day of 1994"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    MemoryHost host;
+    host.records = kSampleDiary;
+    host.exists = c.status != kFileStatus || c.run == RunChart;
+    EXPECT_EQ(c.run(c.arguments, host), c.status);
+    EXPECT_EQ(host.error.substr(0, host.error.find('\n')), c.first_line);
+    EXPECT_EQ(host.output.text_, "");
+    EXPECT_TRUE(host.created.empty());
+  }
+  // the end of the options alone, and -h for --help
+  MemoryHost host;
+  host.records = kSampleDiary;
+  const std::vector<std::string_view> ended = {"--format", "csv", "--"};
+  EXPECT_EQ(RunExport(ended, host), kDoneStatus);
+  EXPECT_TRUE(host.output.text_.starts_with("record,date,"));
+  host.output.text_.clear();
+  const std::vector<std::string_view> help = {"-h"};
+  EXPECT_EQ(RunChart(help, host), kDoneStatus);
+  EXPECT_TRUE(host.output.text_.starts_with("Usage: nimbrel chart "));
+}
+
+// The JSON's file name is valid UTF-8 whatever bytes the name holds.
+TEST(ClimateSummary, TheJsonNamesTheFileInValidUtf8) {
+  MemoryHost host;
+  host.records = kSampleDiary;
+  const std::vector<std::string_view> arguments = {"--format", "json", "--file", "a\x1b\xff.dat"};
+  EXPECT_EQ(RunSummary(arguments, host), kDoneStatus);
+  EXPECT_TRUE(host.output.text_.starts_with(
+      "{\n  \"file\": \"a\\\\x1b\xef\xbf\xbd.dat\",\n  \"units\": \"us\",\n"))
+      << host.output.text_;
+}
+
 // A chart file that could not be written whole is given up, with the
 // write's own reason.
 TEST(ClimateChart, AFileNotWrittenWholeIsGivenUp) {

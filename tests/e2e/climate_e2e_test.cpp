@@ -136,7 +136,7 @@ TEST(ClimateEndToEnd, AMissingDiaryAndAWrongWord) {
   const PlainRun wrong = RunIn(folder.path(), {"export", "--format", "xml"});
   EXPECT_EQ(wrong.exit_status, 2);
   EXPECT_EQ(wrong.standard_error,
-            "nimbrel: 'xml' is no choice of --format\n"
+            "nimbrel: not a choice of --format: 'xml'\n"
             "Usage: nimbrel export [--format csv|json] [--file PATH]\n");
 }
 
