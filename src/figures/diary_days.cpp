@@ -97,7 +97,7 @@ DiaryDays::DiaryDays(std::optional<int> year, std::optional<int> month)
     : year_(year),
       month_(month),
       first_year_(year.value_or(0)),
-      months_(static_cast<std::size_t>(year ? 12 : 12 * kYears)) {}
+      years_(static_cast<std::size_t>(year ? 1 : kYears)) {}
 
 bool DiaryDays::Add(const DiaryRecord& record) {
   ++records_;
@@ -107,8 +107,9 @@ bool DiaryDays::Add(const DiaryRecord& record) {
     return false;
   }
   if ((year_ && date->year != *year_) || (month_ && date->month != *month_)) return true;
-  const auto index = static_cast<std::size_t>((date->year - first_year_) * 12 + date->month - 1);
-  months_[index].Put(date->day, ReadFigures(record), rooms_);
+  std::unique_ptr<YearDays>& year = years_[static_cast<std::size_t>(date->year - first_year_)];
+  if (!year) year = std::make_unique<YearDays>();
+  (*year)[static_cast<std::size_t>(date->month - 1)].Put(date->day, ReadFigures(record), rooms_);
   return true;
 }
 

@@ -81,15 +81,18 @@ class DiaryDays {
   // Each day kept, in calendar order, to `visit`.
   template <typename Visit>
   void InOrder(Visit&& visit) const {
-    for (std::size_t i = 0; i < months_.size(); ++i) {
-      if (months_[i].empty()) continue;
-      months_[i].Each(first_year_ + static_cast<int>(i / 12), static_cast<int>(i % 12) + 1, visit);
+    for (std::size_t i = 0; i < years_.size(); ++i) {
+      if (!years_[i]) continue;
+      for (std::size_t month = 0; month < 12; ++month) {
+        (*years_[i])[month].Each(first_year_ + static_cast<int>(i), static_cast<int>(month) + 1,
+                                 visit);
+      }
     }
   }
   // Whether no day is kept.
   bool empty() const {
-    return std::all_of(months_.begin(), months_.end(),
-                       [](const MonthDays& m) { return m.empty(); });
+    return std::all_of(years_.begin(), years_.end(),
+                       [](const std::unique_ptr<YearDays>& year) { return !year; });
   }
   std::size_t records() const { return records_; }
   std::size_t unread() const { return unread_; }
@@ -99,7 +102,9 @@ class DiaryDays {
   std::optional<int> month_;
   int first_year_;
   DayRooms rooms_;
-  std::vector<MonthDays> months_;  // twelve a year from first_year_
+  // Each year from first_year_ that holds a day, its months in order.
+  using YearDays = std::array<MonthDays, 12>;
+  std::vector<std::unique_ptr<YearDays>> years_;
   std::size_t records_ = 0;
   std::size_t unread_ = 0;
 };
