@@ -316,6 +316,13 @@ TEST(ClimateCommands, ACutShortEndUsesTheRecordsBeforeItAndFails) {
   host.output.text_.clear();
   EXPECT_EQ(RunExport({}, host), kFileStatus);
   EXPECT_EQ(Rows(host.output.text_).size(), 12u);
+  // the report says so on its last line, for a printed copy
+  host.output.text_.clear();
+  host.error.clear();
+  EXPECT_EQ(RunSummary({}, host), kFileStatus);
+  EXPECT_TRUE(host.output.text_.ends_with(
+      "\nThe diary was not read to its end: record 12 is cut short by the end of the file.\n"));
+  EXPECT_EQ(host.error, "nimbrel: weather.dat: record 12 is cut short by the end of the file\n");
 }
 
 TEST(ClimateCommands, AMissingDiaryIsAFileFailureWithNothingWritten) {
