@@ -123,7 +123,7 @@ std::string FigureText(const ReportColumn& column, const FigureColumn& figure,
 }
 
 // One table: its title, its headings, and a line for each entry, each
-// named by its label; an empty label stands for a blank line.
+// named by its label; an entry of none stands for a blank line.
 using LabelledEntries = std::vector<std::pair<std::string, const PeriodFigures*>>;
 
 std::string TableText(const ReportTableForm& table, std::string_view period,
