@@ -294,11 +294,32 @@ TEST(ClimateEndToEnd, AnOutputThatCannotBeWrittenIsAFailure) {
 TEST(ClimateEndToEnd, EachCommandHasItsHelp) {
   for (const char* command : {"summary", "export", "chart"}) {
     SCOPED_TRACE(command);
-    const PlainRun run = RunWithoutTerminal({command, "--help"});
-    EXPECT_EQ(run.exit_status, 0);
-    EXPECT_TRUE(run.standard_output.starts_with(std::string("Usage: nimbrel ") + command));
-    EXPECT_NE(run.standard_output.find("Example: nimbrel "), std::string::npos);
+    for (const std::vector<std::string>& words : {std::vector<std::string>{command, "--help"},
+                                                  {command, "-h"},
+                                                  {"--help", command},
+                                                  {"-h", command}}) {
+      const PlainRun run = RunWithoutTerminal(words);
+      EXPECT_EQ(run.exit_status, 0);
+      EXPECT_TRUE(run.standard_output.starts_with(std::string("Usage: nimbrel ") + command));
+      EXPECT_NE(run.standard_output.find("Example: nimbrel "), std::string::npos);
+    }
   }
+}
+
+// Metric units through the program, and a chart of a year the diary does
+// not hold: said on standard error, and no file.
+TEST(ClimateEndToEnd, MetricUnitsAndAYearWithNoDay) {
+  const DiaryFolder folder(kDiary);
+  const PlainRun json = RunIn(folder.path(), {"summary", "--units", "metric", "--format", "json"});
+  EXPECT_EQ(json.exit_status, 0);
+  EXPECT_NE(json.standard_output.find("\"units\": \"metric\""), std::string::npos);
+  EXPECT_NE(json.standard_output.find("\"precip_total\": 10.2,"), std::string::npos)
+      << json.standard_output;
+  const PlainRun chart = RunIn(folder.path(), {"chart", "--year", "1994", "--output", "94.svg"});
+  EXPECT_EQ(chart.exit_status, 1);
+  EXPECT_EQ(chart.standard_error, "nimbrel: weather.dat: no day of 1994\n");
+  EXPECT_EQ(chart.standard_output, "");
+  EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{"weather.dat"}));
 }
 
 }  // namespace
