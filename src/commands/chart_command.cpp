@@ -13,7 +13,8 @@ constexpr std::array<std::string_view, 4> kChartOptions = {"--year", "--output",
                                                            "--file"};
 
 constexpr CommandWords kChartWords = {
-    "Usage: nimbrel chart --year YEAR [--output FILE] [--units us|metric] [--file PATH]\n",
+    "Usage: nimbrel chart --year YEAR [--output FILE] [--units us|metric]\n"
+    "                     [--file PATH]\n",
     "An SVG picture of one year of the diary: the daily highs and lows as two\n"
     "lines, the precipitation as bars, the months along the bottom.\n"
     "\n"

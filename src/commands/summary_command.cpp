@@ -15,19 +15,22 @@ constexpr std::array<std::string_view, 6> kSummaryOptions = {"--year",   "--mont
 
 constexpr CommandWords kSummaryWords = {
     "Usage: nimbrel summary [--year YEAR] [--month MONTH] [--by month|year]\n"
-    "                       [--format text|csv|json] [--units us|metric] [--file PATH]\n",
+    "                       [--format text|csv|json] [--units us|metric]\n"
+    "                       [--file PATH]\n",
     "Climate figures of the diary by month and by year: mean high and low,\n"
     "the highest and lowest with their dates, heating and cooling degree days\n"
-    "from 65 F, precipitation and the days of rain and snow. A day added again\n"
-    "later replaces the earlier record of that date.\n"
+    "from 65 F, the precipitation and the wettest day, and the days of each\n"
+    "threshold, of a trace and of snow. A day added again later replaces the\n"
+    "earlier record of that date. The report gives each year a page.\n"
     "\n"
     "  --year YEAR     only that year (four digits, or one or two digits: 69-99\n"
     "                  are 1969-1999, 0-68 are 2000-2068)\n"
     "  --month MONTH   only that month of each year (1-12, or its name)\n"
     "  --by month|year the report's and the CSV's entries: months (the default),\n"
     "                  or a line per year to compare them\n"
-    "  --format FORMAT text, a report that fits 80 columns (the default); csv;\n"
-    "                  or json, with the month and the year entries\n"
+    "  --format FORMAT text, a report of two tables, temperature and\n"
+    "                  precipitation (the default); csv; or json, with the\n"
+    "                  month and the year entries\n"
     "  --units UNITS   us: degrees F, inches (the default); or metric: degrees C,\n"
     "                  millimetres, hectopascals\n"
     "  --file PATH     the diary to read instead of weather.dat; - reads it\n"

@@ -236,8 +236,8 @@ TEST(ClimateEndToEnd, AChartOverTheDiaryItselfIsRefused) {
     EXPECT_EQ(run.standard_error,
               "nimbrel: '" + std::string(c.named) +
                   "' is the diary being read\n"
-                  "Usage: nimbrel chart --year YEAR [--output FILE] [--units us|metric] [--file "
-                  "PATH]\n");
+                  "Usage: nimbrel chart --year YEAR [--output FILE] [--units us|metric]\n"
+                  "                     [--file PATH]\n");
     EXPECT_EQ(run.standard_output, "");
     const fs::path diary = fs::path(folder.path()) / fs::path(c.named).filename();
     EXPECT_EQ(Contents(fs::canonical(diary)), kDiary);
