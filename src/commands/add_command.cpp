@@ -6,6 +6,7 @@
 
 #include "commands/day_options.h"
 #include "commands/diary_lines.h"
+#include "commands/shown_name.h"
 #include "commands/text_output.h"
 #include "common/exit_status.h"
 #include "diary_file/record_line.h"
@@ -53,7 +54,7 @@ constexpr std::array<ReadingOption, 6> kReadingOptions = {{
     {"--barometer", kBarometerReading, Quantity::kPressure},
     {"--dry-bulb", kDryBulbReading, Quantity::kTemperature},
     {"--wet-bulb", kWetBulbReading, Quantity::kTemperature},
-    {"--precip", kPrecipReading, Quantity::kDepth},
+    {"--precip", kPrecipReading, Quantity::kPrecipitation},
 }};
 
 constexpr std::array<OptionWord, 12> kOptions = {{
@@ -80,7 +81,7 @@ constexpr std::array<SnowWord, 4> kSnowWords = {
     {{"y", true}, {"Y", true}, {"n", false}, {"N", false}}};
 
 // The day the options give; a refusal names the option and its value.
-std::optional<StationDay> DayOf(const GivenWords& words, UnitSystem units, std::string& why) {
+std::optional<StationDay> DayOf(const GivenWords& words, Units units, std::string& why) {
   StationDay day;
   const std::string_view date_text = words.Value("--date").value_or("");
   const auto year = ExactDecimal::Read(date_text.substr(0, 4));
@@ -128,8 +129,7 @@ int RunAdd(std::span<const std::string_view> arguments, CommandHost& host) {
   if (words.help) return WriteHelp(host, kUsage, kHelp);
   if (!words.wrong.empty()) return Misuse(host, words.wrong, kUsage);
   if (!words.operands.empty()) {
-    return Misuse(host, "unexpected argument '" + std::string(words.operands.front()) + "'",
-                  kUsage);
+    return Misuse(host, "unexpected argument '" + ShownName(words.operands.front()) + "'", kUsage);
   }
   if (!words.Has("--date")) return Misuse(host, "add needs --date", kUsage);
   std::string why;
@@ -144,7 +144,7 @@ int RunAdd(std::span<const std::string_view> arguments, CommandHost& host) {
   const std::string_view path = options->diary;
   const std::string line = RecordLine(stored);
   if (!AddLineToDiary(host.Files(), path, line, why)) {
-    host.Complain("nimbrel: " + std::string(path) + ": " + why + "\n");
+    host.Complain("nimbrel: " + ShownName(path) + ": " + why + "\n");
     return kFileStatus;
   }
   if (!words.Has("--verbose")) return kDoneStatus;

@@ -1,11 +1,13 @@
 #include "commands/command_run.h"
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <new>
 #include <vector>
 
 #include "commands/given_words.h"
+#include "commands/shown_name.h"
 #include "diary_file/diary_record.h"
 
 namespace nimbrel {
@@ -14,8 +16,9 @@ namespace {
 using Options = std::map<std::string_view, std::string_view, std::less<>>;
 
 // The options given, each with its value ("--year 1993" or "--year=1993");
-// nothing when the words do not fit the command. "--help" where an option
-// may stand asks for the help, whatever follows.
+// nothing when the words do not fit the command. "-h" or "--help" where an
+// option may stand asks for the help, whatever follows; "--" ends the
+// options, and the commands take no other words.
 std::optional<Options> ReadOptions(std::span<const std::string_view> arguments,
                                    const CommandWords& words, std::string& wrong, bool& help) {
   std::vector<OptionWord> known;
@@ -24,7 +27,7 @@ std::optional<Options> ReadOptions(std::span<const std::string_view> arguments,
   help = given.help;
   wrong = given.wrong;
   if (wrong.empty() && !given.operands.empty()) {
-    wrong = "unexpected argument '" + std::string(given.operands.front()) + "'";
+    wrong = "unexpected argument '" + ShownName(given.operands.front()) + "'";
   }
   if (!wrong.empty()) return std::nullopt;
   Options options;
@@ -66,8 +69,13 @@ std::size_t CommandRun::Choice(std::string_view option, std::span<const std::str
   if (!value) return 0;
   const auto found = std::find(choices.begin(), choices.end(), *value);
   if (found == choices.end())
-    Misuse("'" + std::string(*value) + "' is no choice of " + std::string(option));
+    Misuse("not a choice of " + std::string(option) + ": '" + ShownName(*value) + "'");
   return found == choices.end() ? 0 : static_cast<std::size_t>(found - choices.begin());
+}
+
+Units CommandRun::UnitsAsked() {
+  constexpr std::array<std::string_view, 2> kUnits = {"us", "metric"};
+  return Choice("--units", kUnits) == 1 ? Units::kMetric : Units::kUs;
 }
 
 void CommandRun::Misuse(std::string_view why) {
@@ -77,7 +85,7 @@ void CommandRun::Misuse(std::string_view why) {
 }
 
 void CommandRun::FileFailed(std::string_view file, std::string_view reason) {
-  host_.Complain("nimbrel: " + std::string(file) + ": " + std::string(reason) + "\n");
+  host_.Complain("nimbrel: " + ShownName(file) + ": " + std::string(reason) + "\n");
   status_ = kFileStatus;
 }
 

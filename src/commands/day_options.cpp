@@ -1,5 +1,6 @@
 #include "commands/day_options.h"
 
+#include "commands/shown_name.h"
 #include "commands/text_output.h"
 #include "common/exit_status.h"
 #include "diary_file/diary_record.h"
@@ -7,16 +8,16 @@
 namespace nimbrel {
 
 std::string RefusedValue(std::string_view option, std::string_view value, std::string_view what) {
-  return std::string(option) + " '" + std::string(value) + "' is not " + std::string(what);
+  return std::string(option) + " '" + ShownName(value) + "' is not " + std::string(what);
 }
 
 std::optional<DayOptions> ReadDayOptions(const GivenWords& words, std::string& why) {
   DayOptions options;
   const auto units = words.Value("--units");
   if (units) {
-    const auto read = ReadUnitSystem(*units);
+    const auto read = ReadUnits(*units);
     if (!read) why = RefusedValue("--units", *units, "us or metric");
-    options.units = read.value_or(UnitSystem::kUs);
+    options.units = read.value_or(Units::kUs);
   }
   if (const auto digits = words.Value("--year-digits")) {
     if (*digits != "4") why = RefusedValue("--year-digits", *digits, "4");

@@ -15,7 +15,7 @@
 namespace nimbrel {
 
 struct DayOptions {
-  UnitSystem units = UnitSystem::kUs;
+  Units units = Units::kUs;
   YearDigits digits = YearDigits::kAsTheDiaryReads;
   std::string_view diary;  // --file, or weather.dat
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "commands/shown_name.h"
+
 namespace nimbrel {
 
 std::optional<std::string_view> GivenWords::Value(std::string_view name) const {
@@ -38,18 +40,18 @@ GivenWords ReadGivenWords(std::span<const std::string_view> arguments,
     const auto option = std::find_if(known.begin(), known.end(),
                                      [&](const OptionWord& o) { return o.name == name; });
     if (option == known.end()) {
-      words.wrong = "unknown option '" + std::string(word) + "'";
+      words.wrong = "unknown option '" + ShownName(word) + "'";
     } else if (!option->takes_value) {
       if (equals != std::string_view::npos) {
         words.wrong = "option '" + std::string(name) + "' takes no value";
       }
       words.options.push_back({name, {}});
-    } else if (equals != std::string_view::npos) {
-      words.options.push_back({name, word.substr(equals + 1)});
-    } else if (i + 1 == arguments.size()) {
-      words.wrong = "option '" + std::string(name) + "' needs a value";
     } else {
-      words.options.push_back({name, arguments[++i]});
+      const std::string_view value = equals != std::string_view::npos ? word.substr(equals + 1)
+                                     : i + 1 < arguments.size()       ? arguments[++i]
+                                                                      : std::string_view();
+      if (value.empty()) words.wrong = "option '" + std::string(name) + "' needs a value";
+      words.options.push_back({name, value});
     }
   }
   return words;

@@ -1,7 +1,8 @@
 // The words after a command's name, read GNU-style: options that take a
-// value ("--high 52" or "--high=52"), options that stand alone
+// value ("--high 52" or "--high=52", never empty), options that stand alone
 // ("--replace"), operands, "--" ending the options and "-h" or "--help"
-// asking for the help wherever an option may stand.
+// asking for the help wherever an option may stand. A word in a message is
+// shown as ShownName shows it.
 #pragma once
 
 #include <optional>

@@ -8,6 +8,7 @@
 #include "commands/day_options.h"
 #include "commands/diary_lines.h"
 #include "commands/input_lines.h"
+#include "commands/shown_name.h"
 #include "commands/text_output.h"
 #include "common/exit_status.h"
 #include "station_data/station_import.h"
@@ -83,7 +84,7 @@ std::optional<ImportRequest> RequestOf(const GivenWords& words, std::string& why
   ImportRequest request;
   if (words.operands.size() != 1) {
     why = words.operands.empty() ? "import needs a FILE"
-                                 : "unexpected argument '" + std::string(words.operands[1]) + "'";
+                                 : "unexpected argument '" + ShownName(words.operands[1]) + "'";
     return std::nullopt;
   }
   request.input = words.operands.front();
@@ -122,7 +123,7 @@ class Import {
     StationImport station(request_.choices);
     if (!ReadInput(station)) return status_;
     if (!station.Finish()) {
-      Complain(InputName() + ": " + station.problem()->text);
+      Complain(InputName() + ": " + ShownName(station.problem()->text));
       return station.problem()->refused ? kUsageStatus : kFileStatus;
     }
     const ImportedDays& imported = station.imported();
@@ -132,7 +133,7 @@ class Import {
     KnownDates diary_dates;
     std::string reason;
     if (!ReadKnownDates(host_.Files(), request_.diary, diary_dates, reason)) {
-      return FileFailed(request_.diary, reason);
+      return FileFailed(ShownName(request_.diary), reason);
     }
     StoredDays stored(imported.days(), diary_dates, request_.replace, request_.digits);
     if (const auto refusal = stored.Refusal()) {
@@ -144,19 +145,21 @@ class Import {
              std::to_string(stored.added()) + " days (" + std::to_string(stored.known()) +
              " already in the diary, " + std::to_string(imported.dropped()) +
              " dropped by quality flag, " + std::to_string(imported.unread()) +
-             " rows unread) into " + std::string(request_.diary));
+             " rows unread) into " + ShownName(request_.diary));
     return kDoneStatus;
   }
 
-  int OutOfMemory() { return FileFailed(request_.input, "out of memory"); }
+  int OutOfMemory() { return FileFailed(InputName(), "out of memory"); }
 
  private:
+  // The input as messages name it.
   std::string InputName() const {
-    return request_.input == "-" ? "standard input" : std::string(request_.input);
+    return request_.input == "-" ? "standard input" : ShownName(request_.input);
   }
 
   void Complain(std::string_view text) { host_.Complain("nimbrel: " + std::string(text) + "\n"); }
 
+  // `file` as messages name it.
   int FileFailed(std::string_view file, std::string_view reason) {
     Complain(std::string(file) + ": " + std::string(reason));
     status_ = kFileStatus;
@@ -205,7 +208,7 @@ class Import {
     if (stored.added() == 0 || AddToDiary(host_.Files(), request_.diary, pieces, reason)) {
       return true;
     }
-    FileFailed(request_.diary, reason);
+    FileFailed(ShownName(request_.diary), reason);
     return false;
   }
 

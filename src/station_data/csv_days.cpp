@@ -38,7 +38,7 @@ constexpr std::array<ReadingColumn, 6> kReadingColumns = {{
     {kBarometerColumn, kBarometerReading, Quantity::kPressure},
     {kDryBulbColumn, kDryBulbReading, Quantity::kTemperature},
     {kWetBulbColumn, kWetBulbReading, Quantity::kTemperature},
-    {kPrecipColumn, kPrecipReading, Quantity::kDepth},
+    {kPrecipColumn, kPrecipReading, Quantity::kPrecipitation},
 }};
 
 // The texts the diary keeps for a reading not taken.
@@ -114,7 +114,7 @@ std::optional<CsvField> ReadFieldName(std::string_view name) {
 }
 
 std::optional<CsvDays> CsvDays::FromHeader(const std::vector<std::string>& header,
-                                           const ColumnMaps& maps, UnitSystem units,
+                                           const ColumnMaps& maps, Units units,
                                            std::string& problem) {
   std::vector<std::string> names;
   for (const std::string& name : header) names.push_back(Lowered(Trim(name)));

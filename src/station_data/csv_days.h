@@ -45,7 +45,7 @@ class CsvDays {
   // Finds the columns in the header row. Nothing, with the reason, when
   // the file has no date column or no column of a reading.
   static std::optional<CsvDays> FromHeader(const std::vector<std::string>& header,
-                                           const ColumnMaps& maps, UnitSystem units,
+                                           const ColumnMaps& maps, Units units,
                                            std::string& problem);
 
   // Reads record `row` into `days`.
@@ -74,7 +74,7 @@ class CsvDays {
   bool ReadSnow(const std::vector<std::string>& fields, StationDay& day, ImportedDays& days) const;
 
   std::array<Column, kCsvFieldCount> columns_{};
-  UnitSystem units_ = UnitSystem::kUs;
+  Units units_ = Units::kUs;
   std::size_t header_size_ = 0;
   std::optional<DateOrder> form_;  // ISO, or slashes and points, as the first date was
   char separator_ = '-';

@@ -21,7 +21,7 @@ namespace nimbrel {
 struct ImportChoices {
   std::optional<StationFormat> format;  // none: found from the first line
   std::optional<std::string> station;
-  UnitSystem units = UnitSystem::kUs;  // of a CSV file; ".dly" files are metric
+  Units units = Units::kUs;  // of a CSV file; ".dly" files are metric
   CsvDays::ColumnMaps maps;
 };
 

@@ -13,15 +13,15 @@ struct Conversion {
 
 constexpr std::array<Conversion, 3> kConversions = {{
     {Quantity::kTemperature, FahrenheitFromCelsius},
-    {Quantity::kDepth, InchesFromMillimetres},
+    {Quantity::kPrecipitation, InchesFromMillimetres},
     {Quantity::kPressure, InchesOfMercuryFromHectopascals},
 }};
 
 }  // namespace
 
-std::optional<UnitSystem> ReadUnitSystem(std::string_view word) {
-  if (word == "us") return UnitSystem::kUs;
-  if (word == "metric") return UnitSystem::kMetric;
+std::optional<Units> ReadUnits(std::string_view word) {
+  if (word == "us") return Units::kUs;
+  if (word == "metric") return Units::kMetric;
   return std::nullopt;
 }
 
@@ -40,8 +40,8 @@ ExactDecimal InchesOfMercuryFromHectopascals(ExactDecimal hectopascals) {
   return hectopascals.DividedRounded(ExactDecimal(338639, 4), 2).Trimmed();
 }
 
-ExactDecimal InDiaryUnits(ExactDecimal reading, Quantity quantity, UnitSystem units) {
-  if (units == UnitSystem::kUs) return reading;
+ExactDecimal InDiaryUnits(ExactDecimal reading, Quantity quantity, Units units) {
+  if (units == Units::kUs) return reading;
   for (const Conversion& conversion : kConversions) {
     if (conversion.quantity == quantity) return conversion.from_metric(reading);
   }

@@ -8,24 +8,20 @@
 #include <string_view>
 
 #include "console/exact_decimal.h"
+#include "figures/figure_units.h"
 
 namespace nimbrel {
 
-enum class UnitSystem { kUs, kMetric };
-
-// What a reading measures, which decides its conversion.
-enum class Quantity { kTemperature, kDepth, kPressure };
-
 // "us" or "metric".
-std::optional<UnitSystem> ReadUnitSystem(std::string_view word);
+std::optional<Units> ReadUnits(std::string_view word);
 
 // °F = °C × 9/5 + 32; inches = mm / 25.4; inHg = hPa / 33.8639.
 ExactDecimal FahrenheitFromCelsius(ExactDecimal celsius);
 ExactDecimal InchesFromMillimetres(ExactDecimal millimetres);
 ExactDecimal InchesOfMercuryFromHectopascals(ExactDecimal hectopascals);
 
-// A reading given in `units` as the diary keeps it: in US units as given,
-// else converted.
-ExactDecimal InDiaryUnits(ExactDecimal reading, Quantity quantity, UnitSystem units);
+// A reading (a temperature, a precipitation or a pressure) given in
+// `units` as the diary keeps it: in US units as given, else converted.
+ExactDecimal InDiaryUnits(ExactDecimal reading, Quantity quantity, Units units);
 
 }  // namespace nimbrel

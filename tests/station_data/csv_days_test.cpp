@@ -15,7 +15,7 @@ struct Read {
   std::string problem;  // of the header or of the dates
 };
 
-Read ReadCsv(const std::string& text, UnitSystem units, const CsvDays::ColumnMaps& maps = {}) {
+Read ReadCsv(const std::string& text, Units units, const CsvDays::ColumnMaps& maps = {}) {
   Read read;
   std::vector<std::string> fields;
   std::string record;
@@ -65,7 +65,7 @@ TEST(CsvRecord, FieldsAsRfc4180WritesThem) {
 }
 
 TEST(CsvDays, NoaaDailySummariesWithTheirFlags) {
-  const Read read = ReadCsv(FixtureText("noaa_daily.csv"), UnitSystem::kUs);
+  const Read read = ReadCsv(FixtureText("noaa_daily.csv"), Units::kUs);
   EXPECT_EQ(read.problem, "");
   EXPECT_EQ(StoredLines(read.days.days()),
             (std::vector<std::string>{
@@ -79,7 +79,7 @@ TEST(CsvDays, NoaaDailySummariesWithTheirFlags) {
 }
 
 TEST(CsvDays, MetricDailyWeatherWithASnowWeatherColumn) {
-  const Read read = ReadCsv(FixtureText("daily_weather.csv"), UnitSystem::kMetric);
+  const Read read = ReadCsv(FixtureText("daily_weather.csv"), Units::kMetric);
   EXPECT_EQ(StoredLines(read.days.days()),
             (std::vector<std::string>{
                 R"("1","1","12","-----","moot","moot","55","41","0.0","---")",
@@ -92,11 +92,11 @@ TEST(CsvDays, MetricDailyWeatherWithASnowWeatherColumn) {
 
 TEST(CsvDays, ColumnsByNameInAnyCaseOrByMap) {
   const std::string text = "Day,Tx,LOW,Pressure,dry_bulb,WET_BULB\n2012-03-04,50,40,30.1,45,44\n";
-  const Read read = ReadCsv(text, UnitSystem::kUs, {{kDateColumn, "day"}, {kHighColumn, "tx"}});
+  const Read read = ReadCsv(text, Units::kUs, {{kDateColumn, "day"}, {kHighColumn, "tx"}});
   EXPECT_EQ(StoredLines(read.days.days()),
             std::vector<std::string>{R"("3","4","12","30.1","45","44","50","40","0.0","---")"});
-  EXPECT_EQ(ReadCsv(text, UnitSystem::kUs).problem, "no column of a date and a reading");
-  EXPECT_EQ(ReadCsv(text, UnitSystem::kUs, {{kHighColumn, "nope"}}).problem,
+  EXPECT_EQ(ReadCsv(text, Units::kUs).problem, "no column of a date and a reading");
+  EXPECT_EQ(ReadCsv(text, Units::kUs, {{kHighColumn, "nope"}}).problem,
             "no column is named 'nope'");
   EXPECT_EQ(ReadFieldName("dry_bulb"), kDryBulbColumn);
   EXPECT_EQ(ReadFieldName("Tx"), std::nullopt);
@@ -121,7 +121,7 @@ TEST(CsvDays, DatesReadOneWayForTheWholeFile) {
     SCOPED_TRACE(c.dates);
     std::string text = "date,high\n";
     for (const std::string& date : Lines(std::string(c.dates))) text += date + ",50\n";
-    const Read read = ReadCsv(text, UnitSystem::kUs);
+    const Read read = ReadCsv(text, Units::kUs);
     EXPECT_EQ(read.problem, c.problem);
     if (!c.first_stored_date.empty()) {
       ASSERT_FALSE(StoredLines(read.days.days()).empty());
@@ -140,7 +140,7 @@ TEST(CsvDays, RowsThatDoNotReadAreCountedAndAddNothing) {
       "1/4/2012,50,0.1\n"      // another way of writing dates
       "2012-01-05,--,moot\n"   // the diary's texts for no reading: no day
       "2012-01-01,51,T\n";     // the later row of a date wins
-  const Read read = ReadCsv(text, UnitSystem::kUs);
+  const Read read = ReadCsv(text, Units::kUs);
   EXPECT_EQ(StoredLines(read.days.days()),
             std::vector<std::string>{R"("1","1","12","-----","moot","moot","51",""," T"," N")"});
   EXPECT_EQ(read.days.named_unread(), (std::vector<std::size_t>{3, 4, 5, 6}));
@@ -148,7 +148,7 @@ TEST(CsvDays, RowsThatDoNotReadAreCountedAndAddNothing) {
 
 TEST(CsvDays, ManyStationsAreSortedByTheStationColumn) {
   const std::string text = "STATION,DATE,TMAX\nA,2012-01-01,50\nB,2012-01-01,60\n";
-  Read read = ReadCsv(text, UnitSystem::kUs);
+  Read read = ReadCsv(text, Units::kUs);
   EXPECT_TRUE(read.days.SeveralStations());
 }
 

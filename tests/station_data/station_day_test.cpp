@@ -57,18 +57,18 @@ TEST(StationDay, MetricReadingsConvertedAndUsReadingsAsGiven) {
   const struct {
     std::string_view text;
     Quantity quantity;
-    UnitSystem units;
+    Units units;
     std::string_view typed;
   } cases[] = {
-      {"12.8", Quantity::kTemperature, UnitSystem::kMetric, "55"},
-      {"-40", Quantity::kTemperature, UnitSystem::kMetric, "-40"},
-      {"-0.0", Quantity::kTemperature, UnitSystem::kMetric, "32"},
-      {"10.16", Quantity::kDepth, UnitSystem::kMetric, "0.4"},
-      {"0.05", Quantity::kDepth, UnitSystem::kMetric, "0"},
-      {"1016.0", Quantity::kPressure, UnitSystem::kMetric, "30"},
-      {"1013.25", Quantity::kPressure, UnitSystem::kMetric, "29.92"},
-      {"45.0", Quantity::kTemperature, UnitSystem::kUs, "45.0"},
-      {"30.12", Quantity::kPressure, UnitSystem::kUs, "30.12"},
+      {"12.8", Quantity::kTemperature, Units::kMetric, "55"},
+      {"-40", Quantity::kTemperature, Units::kMetric, "-40"},
+      {"-0.0", Quantity::kTemperature, Units::kMetric, "32"},
+      {"10.16", Quantity::kPrecipitation, Units::kMetric, "0.4"},
+      {"0.05", Quantity::kPrecipitation, Units::kMetric, "0"},
+      {"1016.0", Quantity::kPressure, Units::kMetric, "30"},
+      {"1013.25", Quantity::kPressure, Units::kMetric, "29.92"},
+      {"45.0", Quantity::kTemperature, Units::kUs, "45.0"},
+      {"30.12", Quantity::kPressure, Units::kUs, "30.12"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
