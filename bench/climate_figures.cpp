@@ -261,7 +261,8 @@ void AddClimateFigures(const Workbench& bench, FigureTable& table) {
       TimeBesideGrep({program, "export", "--format", "csv", "--file", long_diary}, long_diary);
   AddTimeFigure("export --format csv to /dev/null, times grep -c", export_timing, kExportTimesGrep,
                 table);
-  AddImportFigures(program, long_folder, long_diary, export_timing.ms, table);
+  AddImportFigures(program, std::filesystem::path(long_diary).parent_path(), long_diary,
+                   export_timing.ms, table);
 
   std::vector<double> long_peaks, short_peaks;
   for (int run = 0; run < kTimedRuns; ++run) {
