@@ -3,6 +3,7 @@
 // chart also to a file) and report on standard error as "nimbrel: ...".
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <span>
 #include <string>
@@ -10,11 +11,14 @@
 
 #include "climate/stored_record.h"
 #include "climate/text_output.h"
+#include "platform/files.h"
+#include "platform/printer.h"
 
 namespace nimbrel {
 
-// What the commands need from outside: the diary, the two standard streams
-// and files to write.
+// What the commands need from outside: the diary, the two standard streams,
+// files to write, and for the forecast the date, the city file's folder and
+// the printer.
 class ClimateHost {
  public:
   virtual ~ClimateHost() = default;
@@ -24,6 +28,11 @@ class ClimateHost {
   virtual std::unique_ptr<TextSink> CreateFile(std::string_view path, std::string& reason) = 0;
   virtual TextSink& StandardOutput() = 0;
   virtual void Complain(std::string_view line) = 0;
+  // Today's date where the program runs.
+  virtual std::chrono::year_month_day Today() = 0;
+  // The files of the current folder, as the full-screen program opens them.
+  virtual FileSystem& CurrentFolder() = 0;
+  virtual Printer& SystemPrinter() = 0;
 };
 
 // The exit statuses of the commands.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "climate/day_reading.h"
+#include "climate/json_text.h"
 #include "climate/summary_output.h"
 
 namespace nimbrel {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "climate/json_text.h"
+
 namespace nimbrel {
 namespace {
 
@@ -169,38 +171,6 @@ void WriteYears(std::span<const PeriodFigures> years, std::string_view file, Tex
 }
 
 }  // namespace
-
-std::string JsonString(std::string_view text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escape[8];
-          std::snprintf(escape, sizeof escape, "\\u%04x", c);
-          out += escape;
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out + "\"";
-}
 
 void WriteSummaryJson(const Summaries& summaries, std::string_view file,
                       const SummaryCounts& counts, TextOutput& out) {

@@ -24,7 +24,4 @@ void WriteSummaryCsv(std::span<const PeriodFigures> entries, TextOutput& out);
 void WriteSummaryJson(const Summaries& summaries, std::string_view file,
                       const SummaryCounts& counts, TextOutput& out);
 
-// `text` as a JSON string, quotes included; `text` is UTF-8.
-std::string JsonString(std::string_view text);
-
 }  // namespace nimbrel

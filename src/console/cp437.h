@@ -30,4 +30,9 @@ void AppendUtf8(char32_t code_point, std::string& out);
 // program's text leaves it for a terminal or the printer.
 void AppendCp437AsUtf8(std::string_view cp437, std::string& out);
 
+// UTF-8 text from outside (a word of the command line) in code page 437:
+// each character as its byte, "?" where code page 437 has none or the bytes
+// are no UTF-8.
+std::string Utf8ToCp437(std::string_view utf8);
+
 }  // namespace nimbrel

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <utility>
 
@@ -78,6 +79,15 @@ std::unique_ptr<TextSink> StandardClimateHost::CreateFile(std::string_view path,
 
 TextSink& StandardClimateHost::StandardOutput() {
   return *standard_output_;
+}
+
+std::chrono::year_month_day StandardClimateHost::Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {std::chrono::year(local.tm_year + 1900),
+          std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
+          std::chrono::day(static_cast<unsigned>(local.tm_mday))};
 }
 
 void StandardClimateHost::Complain(std::string_view line) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "commands/calc_command.h"
+#include "commands/forecast_command.h"
 #include "common/version.h"
 
 namespace nimbrel {
@@ -12,10 +14,10 @@ namespace {
 constexpr int kMisuseStatus = 2;
 
 constexpr std::string_view kUsageLine =
-    "Usage: nimbrel [--help | --version | summary | export | chart] [OPTION]...\n";
+    "Usage: nimbrel [--help | --version | COMMAND] [OPTION]...\n";
 
 constexpr std::string_view kHelp =
-    "Usage: nimbrel [--help | --version | summary | export | chart] [OPTION]...\n"
+    "Usage: nimbrel [--help | --version | COMMAND] [OPTION]...\n"
     "Forecasts, calculators and a diary for the home weather watcher.\n"
     "\n"
     "Started with no option, Nimbrel takes over the terminal, which must be at\n"
@@ -28,19 +30,25 @@ constexpr std::string_view kHelp =
     "  --help     print this help and exit\n"
     "  --version  print the version and exit\n"
     "\n"
-    "Three commands read the diary and write to standard output, with no\n"
-    "terminal needed (nimbrel COMMAND --help tells more):\n"
+    "The commands write to standard output, with no terminal needed\n"
+    "(nimbrel COMMAND --help tells more):\n"
+    "  forecast   the 24-hour forecast from readings given as options\n"
+    "  calc       one of the five calculators: wind-chill, c-to-f, f-to-c,\n"
+    "             humidity, cloud-base, snow-level\n"
     "  summary    climate figures by month and year, as a report, CSV or JSON\n"
     "  export     every record of the diary, as CSV or JSON\n"
     "  chart      an SVG picture of one year's highs, lows and precipitation\n"
     "\n"
     "Examples:\n"
+    "  nimbrel forecast --barometer 30.3 --trend rising --wind N --sky clear --temp 28\n"
+    "  nimbrel calc wind-chill --temp 20 --wind 20\n"
     "  nimbrel summary --year 1993 | lp\n"
     "  nimbrel export --format json > diary.json\n"
     "  nimbrel chart --year 1993 --output 1993.svg\n"
     "\n"
     "Exit status: 0 after quitting from the main menu or when a command is\n"
-    "done; 1 when the diary cannot be read; 2 for wrong arguments or a\n"
+    "done; 1 when a file cannot be read, the printer fails or a result is too\n"
+    "large; 2 for wrong arguments, a reading the screens would refuse, or a\n"
     "terminal that cannot show the screen.\n"
     "\n"
     "Report problems in the Nimbrel project's issue tracker.\n";
@@ -65,7 +73,9 @@ struct Command {
   int (*run)(std::span<const std::string_view>, ClimateHost&);
 };
 
-constexpr std::array<Command, 3> kCommands = {{
+constexpr std::array<Command, 5> kCommands = {{
+    {"forecast", RunForecast},
+    {"calc", RunCalc},
     {"summary", RunSummary},
     {"export", RunExport},
     {"chart", RunChart},

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <new>
 #include <vector>
 
+#include "support/memory_files.h"
+#include "support/recording_printer.h"
 #include "support/text_into.h"
 
 namespace nimbrel {
@@ -83,6 +86,9 @@ class MemoryHost : public ClimateHost {
   }
   TextSink& StandardOutput() override { return output; }
   void Complain(std::string_view line) override { error += line; }
+  std::chrono::year_month_day Today() override { return std::chrono::year(1993) / 12 / 21; }
+  FileSystem& CurrentFolder() override { return files; }
+  Printer& SystemPrinter() override { return printer; }
 
   std::vector<StoredRecord> records;
   ListedEnd end;
@@ -93,6 +99,8 @@ class MemoryHost : public ClimateHost {
   std::map<std::string, std::string> created;
   int write_failure = 0;  // of every file created
   bool discarded = false;
+  testing::MemoryFiles files;
+  testing::RecordingPrinter printer;
 };
 
 // month, day, year, barometer, dry bulb, wet bulb, high, low, precip, snow

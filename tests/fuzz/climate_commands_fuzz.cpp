@@ -6,6 +6,7 @@
 //   (and the CSV's quoted CR and LF), so a terminal, a spreadsheet or an
 //   XML reader takes it;
 // - each line of the report fits 79 columns.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "climate/climate_command.h"
 #include "climate/diary_records.h"
 #include "support/memory_files.h"
+#include "support/recording_printer.h"
 #include "support/text_into.h"
 
 #define REQUIRE(promise) ((promise) ? void() : Broken(#promise, __LINE__))
@@ -24,9 +26,12 @@
 namespace {
 
 using nimbrel::ClimateHost;
+using nimbrel::FileSystem;
+using nimbrel::Printer;
 using nimbrel::RecordSource;
 using nimbrel::TextSink;
 using nimbrel::testing::MemoryFiles;
+using nimbrel::testing::RecordingPrinter;
 using nimbrel::testing::TextInto;
 
 [[noreturn]] void Broken(const char* promise, int line) {
@@ -45,6 +50,9 @@ class FuzzHost : public ClimateHost {
   }
   TextSink& StandardOutput() override { return output_; }
   void Complain(std::string_view line) override { complaints += line; }
+  std::chrono::year_month_day Today() override { return std::chrono::year(1993) / 12 / 21; }
+  FileSystem& CurrentFolder() override { return files_; }
+  Printer& SystemPrinter() override { return printer_; }
 
   std::string written;
   std::string complaints;
@@ -52,6 +60,7 @@ class FuzzHost : public ClimateHost {
  private:
   MemoryFiles& files_;
   TextInto output_;
+  RecordingPrinter printer_;
 };
 
 // Whether `text` is UTF-8 whose only control bytes are line ends.

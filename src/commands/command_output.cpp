@@ -1,0 +1,26 @@
+#include "commands/command_output.h"
+
+#include <charconv>
+
+#include "climate/text_output.h"
+
+namespace nimbrel {
+
+std::string ResultText(std::span<const std::string> items) {
+  std::string line;
+  for (const std::string& item : items) line += item;
+  const std::size_t start = line.find_first_not_of(' ');
+  return LineText(start == std::string::npos ? std::string_view{} : line.substr(start));
+}
+
+std::string LineText(std::string_view cp437) {
+  return Utf8(cp437) + "\n";
+}
+
+std::string JsonNumber(float value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(text, end);
+}
+
+}  // namespace nimbrel
