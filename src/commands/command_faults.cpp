@@ -1,7 +1,6 @@
 #include "commands/command_faults.h"
 
 #include "errors/error_table.h"
-#include "errors/host_errors.h"
 
 namespace nimbrel {
 
@@ -9,8 +8,8 @@ void AbandoningFaults::Raise(int code, int) {
   throw CommandAbandoned{code};
 }
 
-void CommandPrinterFaults::RaisePrinterFailure(PrinterFailure failure, int) {
-  const ErrorEntry& entry = LookUpError(ErrorForPrinterFailure(failure));
+void CommandPrinterFaults::Raise(int code, int) {
+  const ErrorEntry& entry = LookUpError(code);
   const std::size_t start = entry.message.find_first_not_of(' ');
   run_.Fail("lp: " + std::string(entry.message.substr(start)));
   if (entry.decision == Decision::kMainMenu) throw CommandAbandoned{entry.code};

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "commands/command_options.h"
-#include "common/printed_copy.h"
 #include "console/fault_sink.h"
 
 namespace nimbrel {
@@ -24,11 +23,11 @@ class AbandoningFaults final : public FaultSink {
 };
 
 // A printer's failure, in the words of its error screen, fails the command;
-// where the screen goes on after it (a line lost), so does the copy.
-class CommandPrinterFaults final : public PrinterFaultSink {
+// where the screen goes on after it (a device fault), so does the command.
+class CommandPrinterFaults final : public FaultSink {
  public:
   explicit CommandPrinterFaults(CommandRun& run) : run_(run) {}
-  void RaisePrinterFailure(PrinterFailure failure, int location) override;
+  void Raise(int code, int location) override;
 
  private:
   CommandRun& run_;

@@ -1,5 +1,6 @@
 #include "forecast/city_file.h"
 
+#include "console/end_request.h"
 #include "fields/field_reader.h"
 #include "fields/field_writer.h"
 
@@ -19,6 +20,7 @@ CityFileRead ReadCityFile(OpenFile& file) {
   CityFileRead read;
   FieldReader fields(file);
   while (!fields.AtEnd()) {
+    EndIfRequested();
     read.cut_short = !(fields.Next(read.town) && fields.Next(read.mark));
     if (read.cut_short) break;  // what was read of the pair stays
   }

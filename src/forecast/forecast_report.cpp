@@ -1,6 +1,7 @@
 #include "forecast/forecast_report.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "common/printed_copy.h"
@@ -102,26 +103,24 @@ constexpr ReportPart kReportParts[] = {
     {ShowSeparator, PrintSeparator}, {ShowForecast, PrintForecast},
 };
 
-// Writes the report's parts in order: each on the screen, when there is one,
-// then on the copy. A printer that fails is met with the screen as far as
-// it has come.
-void WriteParts(const ReportLines& report, Console* screen, OptionalCopy& paper) {
+// Writes the report in order: each part on the screen, when there is one,
+// then on the copy, which is printed when `printing`. The copy begins once
+// the pressure line is on the screen, so a printer that fails is met with
+// the screen as far as it has come. A whole copy ends with its footer and
+// is handed to the printer; one that is not is dropped.
+void WriteReport(const ReportLines& report, Console* screen, Printer& printer, FaultSink& faults,
+                 bool printing, bool whole_copy) {
+  std::optional<OptionalCopy> paper;
   for (const ReportPart& part : kReportParts) {
     if (screen) part.show(*screen, report);
-    part.print(paper, report);
+    if (!paper) paper.emplace(printer, faults, printing, location::kReportBeginCopy);
+    part.print(*paper, report);
   }
-}
-
-// The report, printed when `printing`: its parts, then the copy's footer.
-void WriteReport(const ReportLines& report, Console* screen, Printer& printer,
-                 PrinterFaultSink& faults, bool printing) {
-  OptionalCopy paper(printer, faults, printing, location::kReportBeginCopy);
-  WriteParts(report, screen, paper);
-  paper.FooterAndFinish(location::kReportFooter, location::kReportFinish);
+  if (whole_copy) paper->FooterAndFinish(location::kReportFooter, location::kReportFinish);
 }
 
 // A printer that keeps the lines of the copy it is given, and never fails.
-class LineRecorder final : public Printer, public PrinterFaultSink {
+class LineRecorder final : public Printer, public FaultSink {
  public:
   PrinterFailure BeginCopy() override { return PrinterFailure::kNone; }
   PrinterFailure PrintLine(std::string_view cp437) override {
@@ -130,7 +129,7 @@ class LineRecorder final : public Printer, public PrinterFaultSink {
   }
   PrinterFailure FinishCopy() override { return PrinterFailure::kNone; }
   void CancelCopy() override {}
-  void RaisePrinterFailure(PrinterFailure, int) override {}
+  void Raise(int, int) override {}
 
   std::vector<std::string> lines;
 };
@@ -154,13 +153,13 @@ void ForecastReport(Services& services, const ForecastState& state,
   console.ClearScreen();
   TitleFrame(console);
   const ReportLines report = ComposeReport(services.faults, state, readings, console.Today());
-  WriteReport(report, &console, services.printer, services.printer_faults,
-              readings.print_choice == PrintChoice::kPrintedCopy);
+  WriteReport(report, &console, services.printer, services.faults,
+              readings.print_choice == PrintChoice::kPrintedCopy, true);
   ReturnToMenuPrompt(console);
 }
 
-void PrintForecastCopy(Printer& printer, PrinterFaultSink& faults, const ReportLines& report) {
-  WriteReport(report, nullptr, printer, faults, true);
+void PrintForecastCopy(Printer& printer, FaultSink& faults, const ReportLines& report) {
+  WriteReport(report, nullptr, printer, faults, true, true);
 }
 
 std::vector<std::string> ReportCopyLines(const ReportLines& report) {
@@ -170,8 +169,7 @@ std::vector<std::string> ReportCopyLines(const ReportLines& report) {
     every_line.forecast.paper.push_back(Joined(line));
   }
   LineRecorder recorder;
-  OptionalCopy paper(recorder, recorder, true, location::kReportBeginCopy);
-  WriteParts(every_line, nullptr, paper);
+  WriteReport(every_line, nullptr, recorder, recorder, true, false);
   return recorder.lines;
 }
 

@@ -35,7 +35,7 @@ void ForecastReport(Services& services, const ForecastState& state,
 
 // The printed copy of `report` alone, handed to `printer` as the report
 // screen's print choice prints it, footer and all.
-void PrintForecastCopy(Printer& printer, PrinterFaultSink& faults, const ReportLines& report);
+void PrintForecastCopy(Printer& printer, FaultSink& faults, const ReportLines& report);
 
 // The lines of `report` as its printed copy has them, from the top to the last
 // forecast line (no footer), but with every forecast line the screen shows:

@@ -425,12 +425,13 @@ TEST(ForecastCommand, APrinterThatFailsFailsTheCommandInTheErrorScreensWords) {
   EXPECT_EQ(LinesOf(none.output).size(), kTopLines + 3);  // the forecast is written all the same
   EXPECT_TRUE(none.printer.copies().empty());
 
-  // A lost line is skipped and the copy goes on, as on the screen.
-  CommandHost lost;
-  lost.printer.FailLine(9, PrinterFailure::kLineLost);
-  EXPECT_EQ(RunCommandWith(RunForecast, lost, Words(r, {"--print"})), 1);
-  EXPECT_EQ(lost.error, "nimbrel: lp: Device fault...could be your printer\n");
-  ASSERT_EQ(lost.printer.copies().size(), 1u);
+  // A device fault drops the copy, as on the screen, and the forecast goes on.
+  CommandHost fault;
+  fault.printer.FailLine(9, PrinterFailure::kFault);
+  EXPECT_EQ(RunCommandWith(RunForecast, fault, Words(r, {"--print"})), 1);
+  EXPECT_EQ(fault.error, "nimbrel: lp: Device fault...could be your printer\n");
+  EXPECT_TRUE(fault.printer.copies().empty());
+  EXPECT_EQ(LinesOf(fault.output).size(), kTopLines + 3);
 
   CommandHost stalled;
   stalled.printer.FailLine(12, PrinterFailure::kTimedOut);
