@@ -54,7 +54,7 @@ constexpr CommandWords kWords = {
     "                   (an exact half to the even one), -32768 to 32767\n"
     "  --units metric   the barometer in hPa and the temperature in degrees C:\n"
     "                   inches = hPa / 33.863865, F = C x 9/5 + 32, before the\n"
-    "                   checks above (--units us, the default, takes them as they are)\n"
+    "                   checks above (--units us, the default, takes them as given)\n"
     "  --city NAME      the town for the header; without it the town of nimb.cfg,\n"
     "                   when there is one (nothing is asked, nothing written)\n"
     "  --print          also print the copy with lp, as the screen's print choice\n"
@@ -62,8 +62,9 @@ constexpr CommandWords kWords = {
     "  --format FORMAT  text, the printed copy's lines without its footer (the\n"
     "                   default); or json, with pressure_mb, readings, rules, lines\n"
     "\n"
-    "Example: nimbrel forecast --barometer 30.3 --trend rising --wind N --sky high-clouds --temp "
-    "28\n",
+    "Example:\n"
+    "  nimbrel forecast --barometer 30.3 --trend rising --wind N --sky high-clouds \\\n"
+    "                   --temp 28 --city Reno | mail -s \"Today's forecast\" me\n",
     kOptions,
 };
 

@@ -40,7 +40,7 @@ constexpr std::string_view kHelp =
     "  chart      an SVG picture of one year's highs, lows and precipitation\n"
     "\n"
     "Examples:\n"
-    "  nimbrel forecast --barometer 30.3 --trend rising --wind N --sky clear --temp 28\n"
+    "  nimbrel forecast --barometer 30.3 --trend r --wind N --sky clear --temp 28\n"
     "  nimbrel calc wind-chill --temp 20 --wind 20\n"
     "  nimbrel summary --year 1993 | lp\n"
     "  nimbrel export --format json > diary.json\n"

@@ -446,7 +446,7 @@ TEST(ForecastCommand, HelpShowsTheUsageAndAnExample) {
     CommandHost host;
     EXPECT_EQ(RunCommandWith(RunForecast, host, {"--barometer", "30", help}), 0);
     EXPECT_TRUE(host.output.starts_with("Usage: nimbrel forecast --barometer IN")) << host.output;
-    EXPECT_NE(host.output.find("Example: nimbrel forecast "), std::string::npos);
+    EXPECT_NE(host.output.find("Example:\n  nimbrel forecast "), std::string::npos);
     EXPECT_NE(host.output.find("F = C x 9/5 + 32"), std::string::npos);
     EXPECT_EQ(host.error, "");
   }

@@ -191,9 +191,13 @@ TEST(ScriptingEndToEnd, HelpWithAnExampleForEach) {
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_TRUE(run.standard_output.starts_with("Usage: nimbrel ")) << run.standard_output;
     EXPECT_EQ(run.standard_error, "");
+    for (std::size_t start = 0, end;
+         (end = run.standard_output.find('\n', start)) != std::string::npos; start = end + 1) {
+      EXPECT_LE(end - start, 79u) << run.standard_output.substr(start, end - start);
+    }
   }
   const PlainRun forecast = RunIn(folder, {"forecast", "--help"});
-  EXPECT_NE(forecast.standard_output.find("Example: nimbrel forecast --barometer"),
+  EXPECT_NE(forecast.standard_output.find("Example:\n  nimbrel forecast --barometer"),
             std::string::npos);
   const PlainRun calc = RunIn(folder, {"calc", "--help"});
   EXPECT_NE(calc.standard_output.find("Examples:\n  nimbrel calc wind-chill"), std::string::npos);
