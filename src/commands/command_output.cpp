@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "climate/text_output.h"
+#include "console/cp437.h"
 
 namespace nimbrel {
 
@@ -14,7 +14,13 @@ std::string ResultText(std::span<const std::string> items) {
 }
 
 std::string LineText(std::string_view cp437) {
-  return Utf8(cp437) + "\n";
+  return Utf8Text(cp437) + "\n";
+}
+
+std::string Utf8Text(std::string_view cp437) {
+  std::string text;
+  AppendCp437AsUtf8(cp437, text);
+  return text;
 }
 
 std::string JsonNumber(float value) {

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "climate/json_text.h"
-#include "climate/text_output.h"
 #include "commands/command_faults.h"
 #include "commands/command_options.h"
 #include "commands/command_output.h"
@@ -158,7 +157,7 @@ std::string JsonOf(const ReportLines& report, const ForecastReadings& readings) 
   for (std::size_t i = 0; i < lines.size(); ++i) {
     std::string line;
     for (const std::string& item : lines[i]) line += item;
-    json += (i ? ",\n    " : "\n    ") + JsonString(Utf8(line));
+    json += (i ? ",\n    " : "\n    ") + JsonString(Utf8Text(line));
   }
   json += lines.empty() ? "]\n}\n" : "\n  ]\n}\n";
   return json;
