@@ -11,29 +11,16 @@
 #include "commands/command_options.h"
 #include "commands/command_output.h"
 #include "commands/metric_units.h"
-#include "console/whole_number.h"
+#include "commands/reading_options.h"
 
 namespace nimbrel {
 
 namespace {
 
-constexpr std::array<std::string_view, 2> kUnits = {"us", "metric"};
-constexpr std::array<std::string_view, 2> kFormats = {"text", "json"};
-
 // What one calculation gives: the text lines and the JSON object's members.
 struct Outcome {
   std::string text;
   std::string json;
-};
-
-// ---- Readings ----
-
-// How a reading is given: whole degrees or feet as the screen reads them, or
-// a real; and what a metric reading is turned into.
-struct Reading {
-  std::string_view option;
-  bool whole;
-  double (*from_metric)(double);
 };
 
 constexpr Reading kTemperature{"--temp", true, FahrenheitFromCelsius};
@@ -42,20 +29,6 @@ constexpr Reading kDryBulb{"--dry", true, FahrenheitFromCelsius};
 constexpr Reading kWetBulb{"--wet", true, FahrenheitFromCelsius};
 constexpr Reading kAverage{"--average", false, FahrenheitFromCelsius};
 constexpr Reading kElevation{"--elevation", false, FeetFromMetres};
-
-// A required reading in the screen's units; with --units metric it is read as
-// a real and turned into them first, then held as the screen holds it.
-std::optional<double> Read(CommandRun& run, const Reading& reading) {
-  const bool metric = run.Choice("--units", kUnits) == 1;
-  const auto value = run.RequiredNumber(reading.option, reading.whole && !metric);
-  if (!value || !metric) return value;
-  const double converted = reading.from_metric(*value);
-  if (!reading.whole) return static_cast<float>(converted);
-  if (const auto whole = RoundToWhole(converted)) return *whole;
-  run.Misuse(std::string(reading.option) + " " + std::string(*run.Value(reading.option)) +
-             " is beyond the whole numbers -32768 to 32767 once converted");
-  return std::nullopt;
-}
 
 std::int16_t Whole(double value) {
   return static_cast<std::int16_t>(value);
@@ -68,8 +41,8 @@ std::string Member(std::string_view name, const std::string& number) {
 // ---- The calculations ----
 
 std::optional<Outcome> WindChillOf(CommandRun& run, ClimateHost& host) {
-  const auto temperature = Read(run, kTemperature);
-  const auto speed = Read(run, kWindSpeed);
+  const auto temperature = ReadReading(run, kTemperature);
+  const auto speed = ReadReading(run, kWindSpeed);
   if (!temperature || !speed) return std::nullopt;
   AbandoningFaults faults;
   const std::int16_t chill = WindChillFactor(faults, Whole(*temperature), Whole(*speed));
@@ -116,8 +89,8 @@ std::optional<Outcome> FahrenheitToCelsiusOf(CommandRun& run, ClimateHost&) {
 
 // The dry and wet bulb, refused in the screen's words as the screen refuses them.
 std::optional<BulbReadings> Bulbs(CommandRun& run, const BulbRefusals& refusals) {
-  const auto dry = Read(run, kDryBulb);
-  const auto wet = Read(run, kWetBulb);
+  const auto dry = ReadReading(run, kDryBulb);
+  const auto wet = ReadReading(run, kWetBulb);
   if (!dry || !wet) return std::nullopt;
   const BulbReadings readings{Whole(*dry), Whole(*wet)};
   if (const auto refusal = BulbRefusal(readings, refusals)) {
@@ -152,8 +125,8 @@ std::optional<Outcome> CloudBaseOf(CommandRun& run, ClimateHost&) {
 }
 
 std::optional<Outcome> SnowLevelOf(CommandRun& run, ClimateHost&) {
-  const auto average = Read(run, kAverage);
-  const auto elevation = Read(run, kElevation);
+  const auto average = ReadReading(run, kAverage);
+  const auto elevation = ReadReading(run, kElevation);
   if (!average || !elevation) return std::nullopt;
   const SnowReadings readings{static_cast<float>(*average), run.Flag("--above-clouds"),
                               static_cast<float>(*elevation)};
@@ -292,7 +265,7 @@ int Calculate(const Calculator& calculator, std::span<const std::string_view> ar
   if (!calculator.takes_degrees && !run.operands().empty()) {
     run.Misuse("unexpected argument '" + std::string(run.operands()[0]) + "'");
   }
-  const bool json = run.Choice("--format", kFormats) == 1;
+  const bool json = run.Choice("--format", kFormatChoices) == 1;
   if (run.failed()) return run.status();
   try {
     const auto outcome = calculator.run(run, host);

@@ -12,8 +12,8 @@
 #include "commands/command_options.h"
 #include "commands/command_output.h"
 #include "commands/metric_units.h"
+#include "commands/reading_options.h"
 #include "console/cp437.h"
-#include "console/whole_number.h"
 #include "forecast/city_file.h"
 #include "forecast/forecast.h"
 #include "forecast/forecast_report.h"
@@ -67,8 +67,12 @@ constexpr CommandWords kWords = {
     kOptions,
 };
 
-constexpr std::array<std::string_view, 2> kUnits = {"us", "metric"};
-constexpr std::array<std::string_view, 2> kFormats = {"text", "json"};
+double InchesFromHectopascals(double hectopascals) {
+  return InchesOfMercury(static_cast<float>(hectopascals));
+}
+
+constexpr Reading kBarometer{"--barometer", false, InchesFromHectopascals};
+constexpr Reading kTemperature{"--temp", true, FahrenheitFromCelsius};
 
 // A menu reading by its words; a usage error naming what it takes.
 template <typename Value>
@@ -83,26 +87,19 @@ std::optional<Value> Word(CommandRun& run, std::string_view option,
 
 // The readings as the dialogue would take them, or nothing when they do not
 // read (a usage error) or the dialogue would refuse them.
-std::optional<ForecastReadings> Readings(CommandRun& run, bool metric) {
+std::optional<ForecastReadings> Readings(CommandRun& run) {
   ForecastReadings readings;
-  const auto inches = run.RequiredNumber("--barometer", false);
+  const auto inches = ReadReading(run, kBarometer);
   const auto trend = Word<Trend>(run, "--trend", TrendFromWord, "trend: rising, falling or steady");
   const auto wind = Word<std::int16_t>(run, "--wind", WindFromWord,
                                        "wind: N, S, E, W, NE, NW, SE, SW, their names or 1 to 8");
   const auto sky = Word<std::int16_t>(
       run, "--sky", SkyFromWord,
       "sky: clear, high-clouds, low-clouds, overcast, overcast-precip or 1 to 5");
-  const auto degrees = run.RequiredNumber("--temp", !metric);
-  if (!inches || !trend || !wind || !sky || !degrees || run.failed()) return std::nullopt;
+  const auto fahrenheit = ReadReading(run, kTemperature);
+  if (!inches || !trend || !wind || !sky || !fahrenheit || run.failed()) return std::nullopt;
 
-  readings.barometer =
-      metric ? InchesOfMercury(static_cast<float>(*inches)) : static_cast<float>(*inches);
-  const auto fahrenheit = RoundToWhole(metric ? FahrenheitFromCelsius(*degrees) : *degrees);
-  if (!fahrenheit) {
-    run.Misuse("--temp " + std::string(*run.Value("--temp")) +
-               " is beyond -32768 to 32767 degrees F");
-    return std::nullopt;
-  }
+  readings.barometer = static_cast<float>(*inches);
   if (!BarometerInRange(readings.barometer)) {
     run.Refuse(std::string(kBarometerRefusal) +
                " A barometer reads 27 to 34 inches of mercury (914 to 1151 hPa).");
@@ -111,7 +108,7 @@ std::optional<ForecastReadings> Readings(CommandRun& run, bool metric) {
   readings.trend = *trend;
   readings.wind_direction = *wind;
   readings.sky_condition = *sky;
-  readings.temperature = *fahrenheit;
+  readings.temperature = static_cast<std::int16_t>(*fahrenheit);
   readings.print_choice =
       run.Flag("--print") ? PrintChoice::kPrintedCopy : PrintChoice::kScreenOnly;
   return readings;
@@ -172,9 +169,8 @@ int ForecastOf(CommandRun& run, ClimateHost& host) {
   if (!run.operands().empty()) {
     run.Misuse("unexpected argument '" + std::string(run.operands()[0]) + "'");
   }
-  const bool metric = run.Choice("--units", kUnits) == 1;
-  const bool json = run.Choice("--format", kFormats) == 1;
-  const auto readings = Readings(run, metric);
+  const bool json = run.Choice("--format", kFormatChoices) == 1;
+  const auto readings = Readings(run);
   if (!readings) return run.status();
 
   ForecastState state;
