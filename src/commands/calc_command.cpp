@@ -8,10 +8,10 @@
 #include "calculators/calculations.h"
 #include "calculators/calculators.h"
 #include "commands/command_faults.h"
-#include "commands/command_options.h"
 #include "commands/command_output.h"
 #include "commands/metric_units.h"
 #include "commands/reading_options.h"
+#include "commands/readings_run.h"
 
 namespace nimbrel {
 
@@ -40,7 +40,7 @@ std::string Member(std::string_view name, const std::string& number) {
 
 // ---- The calculations ----
 
-std::optional<Outcome> WindChillOf(CommandRun& run, ClimateHost& host) {
+std::optional<Outcome> WindChillOf(ReadingsRun& run, ClimateHost& host) {
   const auto temperature = ReadReading(run, kTemperature);
   const auto speed = ReadReading(run, kWindSpeed);
   if (!temperature || !speed) return std::nullopt;
@@ -56,7 +56,7 @@ std::optional<Outcome> WindChillOf(CommandRun& run, ClimateHost& host) {
 }
 
 // The one temperature a conversion takes, given after the calculator's name.
-std::optional<std::int16_t> GivenDegrees(CommandRun& run) {
+std::optional<std::int16_t> GivenDegrees(ReadingsRun& run) {
   const auto operands = run.operands();
   if (operands.size() != 1) {
     run.Misuse(operands.empty() ? "missing the temperature to convert"
@@ -68,7 +68,7 @@ std::optional<std::int16_t> GivenDegrees(CommandRun& run) {
   return Whole(*degrees);
 }
 
-std::optional<Outcome> Converted(CommandRun& run, Conversion conversion,
+std::optional<Outcome> Converted(ReadingsRun& run, Conversion conversion,
                                  std::string_view given_name, std::string_view result_name) {
   const auto given = GivenDegrees(run);
   if (!given) return std::nullopt;
@@ -79,16 +79,16 @@ std::optional<Outcome> Converted(CommandRun& run, Conversion conversion,
                      Member(result_name, std::to_string(result))};
 }
 
-std::optional<Outcome> CelsiusToFahrenheitOf(CommandRun& run, ClimateHost&) {
+std::optional<Outcome> CelsiusToFahrenheitOf(ReadingsRun& run, ClimateHost&) {
   return Converted(run, Conversion::kCelsiusToFahrenheit, "celsius", "fahrenheit");
 }
 
-std::optional<Outcome> FahrenheitToCelsiusOf(CommandRun& run, ClimateHost&) {
+std::optional<Outcome> FahrenheitToCelsiusOf(ReadingsRun& run, ClimateHost&) {
   return Converted(run, Conversion::kFahrenheitToCelsius, "fahrenheit", "celsius");
 }
 
 // The dry and wet bulb, refused in the screen's words as the screen refuses them.
-std::optional<BulbReadings> Bulbs(CommandRun& run, const BulbRefusals& refusals) {
+std::optional<BulbReadings> Bulbs(ReadingsRun& run, const BulbRefusals& refusals) {
   const auto dry = ReadReading(run, kDryBulb);
   const auto wet = ReadReading(run, kWetBulb);
   if (!dry || !wet) return std::nullopt;
@@ -105,7 +105,7 @@ std::string BulbMembers(BulbReadings readings) {
          Member("wet", std::to_string(readings.wet));
 }
 
-std::optional<Outcome> HumidityOf(CommandRun& run, ClimateHost&) {
+std::optional<Outcome> HumidityOf(ReadingsRun& run, ClimateHost&) {
   const auto readings = Bulbs(run, kHumidityRefusals);
   if (!readings) return std::nullopt;
   CalculatorState state;
@@ -115,7 +115,7 @@ std::optional<Outcome> HumidityOf(CommandRun& run, ClimateHost&) {
                  BulbMembers(*readings) + ", " + Member("humidity", std::to_string(percent))};
 }
 
-std::optional<Outcome> CloudBaseOf(CommandRun& run, ClimateHost&) {
+std::optional<Outcome> CloudBaseOf(ReadingsRun& run, ClimateHost&) {
   const auto readings = Bulbs(run, kCloudBaseRefusals);
   if (!readings) return std::nullopt;
   AbandoningFaults faults;
@@ -124,7 +124,7 @@ std::optional<Outcome> CloudBaseOf(CommandRun& run, ClimateHost&) {
                  BulbMembers(*readings) + ", " + Member("cloud_base", std::to_string(feet))};
 }
 
-std::optional<Outcome> SnowLevelOf(CommandRun& run, ClimateHost&) {
+std::optional<Outcome> SnowLevelOf(ReadingsRun& run, ClimateHost&) {
   const auto average = ReadReading(run, kAverage);
   const auto elevation = ReadReading(run, kElevation);
   if (!average || !elevation) return std::nullopt;
@@ -165,8 +165,8 @@ constexpr std::string_view kFormatHelp =
 struct Calculator {
   std::string_view name;
   bool takes_degrees;  // the temperature follows the name, as no option
-  CommandWords words;
-  std::optional<Outcome> (*run)(CommandRun&, ClimateHost&);
+  ReadingsWords words;
+  std::optional<Outcome> (*run)(ReadingsRun&, ClimateHost&);
 };
 
 const std::array<Calculator, 6> kCalculators = {{
@@ -257,10 +257,10 @@ constexpr std::string_view kHelp =
 
 int Calculate(const Calculator& calculator, std::span<const std::string_view> arguments,
               ClimateHost& host) {
-  const CommandWords& words = calculator.words;
+  const ReadingsWords& words = calculator.words;
   const std::string help = std::string(words.help) + std::string(kFormatHelp);
-  const CommandWords with_format{words.usage, help, words.options};
-  CommandRun run(arguments, with_format, host);
+  const ReadingsWords with_format{words.usage, help, words.options};
+  ReadingsRun run(arguments, with_format, host);
   if (run.help()) return run.Help();
   if (!calculator.takes_degrees && !run.operands().empty()) {
     run.Misuse("unexpected argument '" + std::string(run.operands()[0]) + "'");
@@ -280,12 +280,12 @@ int Calculate(const Calculator& calculator, std::span<const std::string_view> ar
 }  // namespace
 
 int RunCalc(std::span<const std::string_view> arguments, ClimateHost& host) {
-  const CommandWords words{kUsage, kHelp, {}};
+  const ReadingsWords words{kUsage, kHelp, {}};
   const std::string_view name = arguments.empty() ? "" : arguments[0];
   const auto* calculator = std::find_if(kCalculators.begin(), kCalculators.end(),
                                         [&](const Calculator& c) { return c.name == name; });
   if (calculator != kCalculators.end()) return Calculate(*calculator, arguments.subspan(1), host);
-  CommandRun run({}, words, host);
+  ReadingsRun run({}, words, host);
   if (name == "--help" || name == "-h") return run.Help();
   run.Misuse(name.empty() ? "calc needs a calculator's name"
                           : "unknown calculator '" + std::string(name) + "'");

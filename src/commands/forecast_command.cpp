@@ -9,10 +9,10 @@
 
 #include "climate/json_text.h"
 #include "commands/command_faults.h"
-#include "commands/command_options.h"
 #include "commands/command_output.h"
 #include "commands/metric_units.h"
 #include "commands/reading_options.h"
+#include "commands/readings_run.h"
 #include "console/cp437.h"
 #include "forecast/city_file.h"
 #include "forecast/forecast.h"
@@ -36,7 +36,7 @@ constexpr std::array<OptionName, 9> kOptions = {{
     {"--format", true},
 }};
 
-constexpr CommandWords kWords = {
+constexpr ReadingsWords kWords = {
     "Usage: nimbrel forecast --barometer IN --trend rising|falling|steady --wind DIR\n"
     "                        --sky SKY --temp F [--units us|metric] [--city NAME]\n"
     "                        [--print] [--format text|json]\n",
@@ -76,7 +76,7 @@ constexpr Reading kTemperature{"--temp", true, FahrenheitFromCelsius};
 
 // A menu reading by its words; a usage error naming what it takes.
 template <typename Value>
-std::optional<Value> Word(CommandRun& run, std::string_view option,
+std::optional<Value> Word(ReadingsRun& run, std::string_view option,
                           std::optional<Value> (*read)(std::string_view), std::string_view takes) {
   const auto word = run.Required(option);
   if (!word) return std::nullopt;
@@ -87,7 +87,7 @@ std::optional<Value> Word(CommandRun& run, std::string_view option,
 
 // The readings as the dialogue would take them, or nothing when they do not
 // read (a usage error) or the dialogue would refuse them.
-std::optional<ForecastReadings> Readings(CommandRun& run) {
+std::optional<ForecastReadings> Readings(ReadingsRun& run) {
   ForecastReadings readings;
   const auto inches = ReadReading(run, kBarometer);
   const auto trend = Word<Trend>(run, "--trend", TrendFromWord, "trend: rising, falling or steady");
@@ -116,7 +116,7 @@ std::optional<ForecastReadings> Readings(CommandRun& run) {
 
 // The town of the city file's last entry when it is complete; none when
 // there is no city file. A file that cannot be read fails the command.
-std::string TownOfCityFile(CommandRun& run, FileSystem& files) {
+std::string TownOfCityFile(ReadingsRun& run, FileSystem& files) {
   std::unique_ptr<OpenFile> file;
   const int failure = files.Open(kCityFileName, OpenMode::kRead, file);
   if (failure != 0 || !file) {
@@ -165,7 +165,7 @@ CalendarDate DateOf(std::chrono::year_month_day date) {
           static_cast<int>(static_cast<unsigned>(date.day()))};
 }
 
-int ForecastOf(CommandRun& run, ClimateHost& host) {
+int ForecastOf(ReadingsRun& run, ClimateHost& host) {
   if (!run.operands().empty()) {
     run.Misuse("unexpected argument '" + std::string(run.operands()[0]) + "'");
   }
@@ -196,7 +196,7 @@ int ForecastOf(CommandRun& run, ClimateHost& host) {
 }  // namespace
 
 int RunForecast(std::span<const std::string_view> arguments, ClimateHost& host) {
-  CommandRun run(arguments, kWords, host);
+  ReadingsRun run(arguments, kWords, host);
   if (run.help()) return run.Help();
   if (run.failed()) return run.status();
   return ForecastOf(run, host);

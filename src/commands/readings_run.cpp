@@ -1,4 +1,4 @@
-#include "commands/command_options.h"
+#include "commands/readings_run.h"
 
 #include <algorithm>
 #include <cctype>
@@ -30,13 +30,13 @@ std::string_view Trimmed(std::string_view text) {
 
 }  // namespace
 
-CommandRun::CommandRun(std::span<const std::string_view> arguments, const CommandWords& words,
-                       ClimateHost& host)
+ReadingsRun::ReadingsRun(std::span<const std::string_view> arguments, const ReadingsWords& words,
+                         ClimateHost& host)
     : words_(words), host_(host) {
   ReadWords(arguments);
 }
 
-void CommandRun::ReadWords(std::span<const std::string_view> arguments) {
+void ReadingsRun::ReadWords(std::span<const std::string_view> arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view word = arguments[i];
     if (word == "--") {
@@ -72,21 +72,22 @@ void CommandRun::ReadWords(std::span<const std::string_view> arguments) {
   }
 }
 
-int CommandRun::Help() {
+int ReadingsRun::Help() {
   return Finish(std::string(words_.usage) + std::string(words_.help));
 }
 
-std::optional<std::string_view> CommandRun::Value(std::string_view option) const {
+std::optional<std::string_view> ReadingsRun::Value(std::string_view option) const {
   const auto found = values_.find(option);
   if (found == values_.end()) return std::nullopt;
   return found->second;
 }
 
-bool CommandRun::Flag(std::string_view option) const {
+bool ReadingsRun::Flag(std::string_view option) const {
   return std::find(flags_.begin(), flags_.end(), option) != flags_.end();
 }
 
-std::optional<double> CommandRun::Number(std::string_view what, std::string_view text, bool whole) {
+std::optional<double> ReadingsRun::Number(std::string_view what, std::string_view text,
+                                          bool whole) {
   if (Trimmed(text).empty()) {
     Misuse(std::string(what) + " needs a number");
     return std::nullopt;
@@ -102,7 +103,8 @@ std::optional<double> CommandRun::Number(std::string_view what, std::string_view
   return std::nullopt;
 }
 
-std::size_t CommandRun::Choice(std::string_view option, std::span<const std::string_view> choices) {
+std::size_t ReadingsRun::Choice(std::string_view option,
+                                std::span<const std::string_view> choices) {
   const auto value = Value(option);
   if (!value) return 0;
   const auto found = std::find(choices.begin(), choices.end(), *value);
@@ -111,37 +113,37 @@ std::size_t CommandRun::Choice(std::string_view option, std::span<const std::str
   return 0;
 }
 
-std::optional<double> CommandRun::RequiredNumber(std::string_view option, bool whole) {
+std::optional<double> ReadingsRun::RequiredNumber(std::string_view option, bool whole) {
   const auto text = Required(option);
   if (!text) return std::nullopt;
   return Number(option, *text, whole);
 }
 
-std::optional<std::string_view> CommandRun::Required(std::string_view option) {
+std::optional<std::string_view> ReadingsRun::Required(std::string_view option) {
   const auto value = Value(option);
   if (!value) Misuse("missing " + std::string(option));
   return value;
 }
 
-void CommandRun::Misuse(std::string_view why) {
+void ReadingsRun::Misuse(std::string_view why) {
   if (failed()) return;
   host_.Complain("nimbrel: " + std::string(why) + "\n" + std::string(words_.usage));
   status_ = kUsageStatus;
 }
 
-void CommandRun::Refuse(std::string_view words) {
+void ReadingsRun::Refuse(std::string_view words) {
   if (failed()) return;
   host_.Complain("nimbrel: " + std::string(Trimmed(words)) + "\n");
   status_ = kUsageStatus;
 }
 
-void CommandRun::Fail(std::string_view why) {
+void ReadingsRun::Fail(std::string_view why) {
   if (failed()) return;
   host_.Complain("nimbrel: " + std::string(why) + "\n");
   status_ = kFileStatus;
 }
 
-int CommandRun::Finish(std::string_view text) {
+int ReadingsRun::Finish(std::string_view text) {
   TextOutput out(host_.StandardOutput());
   out << text;
   if (!out.Flush()) {

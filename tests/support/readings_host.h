@@ -16,7 +16,7 @@
 
 namespace nimbrel::testing {
 
-class CommandHost final : public ClimateHost {
+class ReadingsHost final : public ClimateHost {
  public:
   std::unique_ptr<RecordSource> OpenDiary(std::string_view, std::string& reason) override {
     reason = "No such file or directory";
@@ -43,7 +43,7 @@ class CommandHost final : public ClimateHost {
 
 // Runs `command` with `words` (the words after its name) on `host`.
 template <typename Command>
-int RunCommandWith(Command command, CommandHost& host, const std::vector<std::string>& words) {
+int RunCommandWith(Command command, ReadingsHost& host, const std::vector<std::string>& words) {
   const std::vector<std::string_view> arguments(words.begin(), words.end());
   return command(arguments, host);
 }

@@ -1,4 +1,5 @@
-// The words after a command's name, read as GNU commands read them:
+// One run of a command that takes readings (the forecast, a calculator):
+// the words after its name, read as GNU commands read them:
 // "--name VALUE" or "--name=VALUE", flags such as "--print", "-h" or "--help"
 // for the help, "--" to end the options, and the words that are no option
 // (a number such as -40 among them). Messages go to standard error as
@@ -22,16 +23,16 @@ struct OptionName {
 };
 
 // How a command presents itself: its usage line, its help and its options.
-struct CommandWords {
+struct ReadingsWords {
   std::string_view usage;
   std::string_view help;
   std::span<const OptionName> options;
 };
 
-class CommandRun {
+class ReadingsRun {
  public:
-  CommandRun(std::span<const std::string_view> arguments, const CommandWords& words,
-             ClimateHost& host);
+  ReadingsRun(std::span<const std::string_view> arguments, const ReadingsWords& words,
+              ClimateHost& host);
 
   bool help() const { return help_; }
   bool failed() const { return status_ != kDoneStatus; }
@@ -68,7 +69,7 @@ class CommandRun {
  private:
   void ReadWords(std::span<const std::string_view> arguments);
 
-  const CommandWords& words_;
+  const ReadingsWords& words_;
   ClimateHost& host_;
   std::map<std::string_view, std::string_view, std::less<>> values_;
   std::vector<std::string_view> flags_;
