@@ -40,7 +40,7 @@ std::string Member(std::string_view name, const std::string& number) {
 
 // ---- The calculations ----
 
-std::optional<Outcome> WindChillOf(ReadingsRun& run, ClimateHost& host) {
+std::optional<Outcome> WindChillOf(ReadingsRun& run, CommandHost& host) {
   const auto temperature = ReadReading(run, kTemperature);
   const auto speed = ReadReading(run, kWindSpeed);
   if (!temperature || !speed) return std::nullopt;
@@ -79,11 +79,11 @@ std::optional<Outcome> Converted(ReadingsRun& run, Conversion conversion,
                      Member(result_name, std::to_string(result))};
 }
 
-std::optional<Outcome> CelsiusToFahrenheitOf(ReadingsRun& run, ClimateHost&) {
+std::optional<Outcome> CelsiusToFahrenheitOf(ReadingsRun& run, CommandHost&) {
   return Converted(run, Conversion::kCelsiusToFahrenheit, "celsius", "fahrenheit");
 }
 
-std::optional<Outcome> FahrenheitToCelsiusOf(ReadingsRun& run, ClimateHost&) {
+std::optional<Outcome> FahrenheitToCelsiusOf(ReadingsRun& run, CommandHost&) {
   return Converted(run, Conversion::kFahrenheitToCelsius, "fahrenheit", "celsius");
 }
 
@@ -105,7 +105,7 @@ std::string BulbMembers(BulbReadings readings) {
          Member("wet", std::to_string(readings.wet));
 }
 
-std::optional<Outcome> HumidityOf(ReadingsRun& run, ClimateHost&) {
+std::optional<Outcome> HumidityOf(ReadingsRun& run, CommandHost&) {
   const auto readings = Bulbs(run, kHumidityRefusals);
   if (!readings) return std::nullopt;
   CalculatorState state;
@@ -115,7 +115,7 @@ std::optional<Outcome> HumidityOf(ReadingsRun& run, ClimateHost&) {
                  BulbMembers(*readings) + ", " + Member("humidity", std::to_string(percent))};
 }
 
-std::optional<Outcome> CloudBaseOf(ReadingsRun& run, ClimateHost&) {
+std::optional<Outcome> CloudBaseOf(ReadingsRun& run, CommandHost&) {
   const auto readings = Bulbs(run, kCloudBaseRefusals);
   if (!readings) return std::nullopt;
   AbandoningFaults faults;
@@ -124,7 +124,7 @@ std::optional<Outcome> CloudBaseOf(ReadingsRun& run, ClimateHost&) {
                  BulbMembers(*readings) + ", " + Member("cloud_base", std::to_string(feet))};
 }
 
-std::optional<Outcome> SnowLevelOf(ReadingsRun& run, ClimateHost&) {
+std::optional<Outcome> SnowLevelOf(ReadingsRun& run, CommandHost&) {
   const auto average = ReadReading(run, kAverage);
   const auto elevation = ReadReading(run, kElevation);
   if (!average || !elevation) return std::nullopt;
@@ -166,7 +166,7 @@ struct Calculator {
   std::string_view name;
   bool takes_degrees;  // the temperature follows the name, as no option
   ReadingsWords words;
-  std::optional<Outcome> (*run)(ReadingsRun&, ClimateHost&);
+  std::optional<Outcome> (*run)(ReadingsRun&, CommandHost&);
 };
 
 const std::array<Calculator, 6> kCalculators = {{
@@ -256,7 +256,7 @@ constexpr std::string_view kHelp =
     "  nimbrel calc snow-level --average 50 --elevation 1500 --format json\n";
 
 int Calculate(const Calculator& calculator, std::span<const std::string_view> arguments,
-              ClimateHost& host) {
+              CommandHost& host) {
   const ReadingsWords& words = calculator.words;
   const std::string help = std::string(words.help) + std::string(kFormatHelp);
   const ReadingsWords with_format{words.usage, help, words.options};
@@ -279,7 +279,7 @@ int Calculate(const Calculator& calculator, std::span<const std::string_view> ar
 
 }  // namespace
 
-int RunCalc(std::span<const std::string_view> arguments, ClimateHost& host) {
+int RunCalc(std::span<const std::string_view> arguments, CommandHost& host) {
   const ReadingsWords words{kUsage, kHelp, {}};
   const std::string_view name = arguments.empty() ? "" : arguments[0];
   const auto* calculator = std::find_if(kCalculators.begin(), kCalculators.end(),

@@ -6,11 +6,11 @@
 #include <span>
 #include <string_view>
 
-#include "climate/climate_command.h"
+#include "commands/command_host.h"
 
 namespace nimbrel {
 
 // `arguments` follow the command's name: the calculator's name, then its own.
-int RunCalc(std::span<const std::string_view> arguments, ClimateHost& host);
+int RunCalc(std::span<const std::string_view> arguments, CommandHost& host);
 
 }  // namespace nimbrel

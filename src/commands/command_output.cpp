@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "console/cp437.h"
+#include "console/text_encoders.h"
 
 namespace nimbrel {
 

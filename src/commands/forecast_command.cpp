@@ -7,13 +7,14 @@
 #include <optional>
 #include <string>
 
-#include "climate/json_text.h"
 #include "commands/command_faults.h"
 #include "commands/command_output.h"
 #include "commands/metric_units.h"
 #include "commands/reading_options.h"
 #include "commands/readings_run.h"
+#include "common/exit_status.h"
 #include "console/cp437.h"
+#include "console/text_encoders.h"
 #include "forecast/city_file.h"
 #include "forecast/forecast.h"
 #include "forecast/forecast_report.h"
@@ -165,7 +166,7 @@ CalendarDate DateOf(std::chrono::year_month_day date) {
           static_cast<int>(static_cast<unsigned>(date.day()))};
 }
 
-int ForecastOf(ReadingsRun& run, ClimateHost& host) {
+int ForecastOf(ReadingsRun& run, CommandHost& host) {
   if (!run.operands().empty()) {
     run.Misuse("unexpected argument '" + std::string(run.operands()[0]) + "'");
   }
@@ -195,7 +196,7 @@ int ForecastOf(ReadingsRun& run, ClimateHost& host) {
 
 }  // namespace
 
-int RunForecast(std::span<const std::string_view> arguments, ClimateHost& host) {
+int RunForecast(std::span<const std::string_view> arguments, CommandHost& host) {
   ReadingsRun run(arguments, kWords, host);
   if (run.help()) return run.Help();
   if (run.failed()) return run.status();

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 
-#include "climate/text_output.h"
+#include "commands/text_output.h"
 #include "console/line_conversion.h"
 
 namespace nimbrel {
@@ -31,7 +32,7 @@ std::string_view Trimmed(std::string_view text) {
 }  // namespace
 
 ReadingsRun::ReadingsRun(std::span<const std::string_view> arguments, const ReadingsWords& words,
-                         ClimateHost& host)
+                         CommandHost& host)
     : words_(words), host_(host) {
   ReadWords(arguments);
 }
@@ -146,11 +147,10 @@ void ReadingsRun::Fail(std::string_view why) {
 int ReadingsRun::Finish(std::string_view text) {
   TextOutput out(host_.StandardOutput());
   out << text;
-  if (!out.Flush()) {
-    host_.Complain("nimbrel: write error: " + std::string(std::strerror(out.failure())) + "\n");
-    return kFileStatus;
-  }
-  return status_;
+  if (out.Flush()) return status_;
+  if (out.failure() == EPIPE) return kPipeClosedStatus;  // the reader went away: a quiet end
+  host_.Complain("nimbrel: write error: " + std::string(std::strerror(out.failure())) + "\n");
+  return kFileStatus;
 }
 
 }  // namespace nimbrel

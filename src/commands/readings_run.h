@@ -13,7 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "climate/climate_command.h"
+#include "commands/command_host.h"
+#include "common/exit_status.h"
 
 namespace nimbrel {
 
@@ -32,7 +33,7 @@ struct ReadingsWords {
 class ReadingsRun {
  public:
   ReadingsRun(std::span<const std::string_view> arguments, const ReadingsWords& words,
-              ClimateHost& host);
+              CommandHost& host);
 
   bool help() const { return help_; }
   bool failed() const { return status_ != kDoneStatus; }
@@ -70,7 +71,7 @@ class ReadingsRun {
   void ReadWords(std::span<const std::string_view> arguments);
 
   const ReadingsWords& words_;
-  ClimateHost& host_;
+  CommandHost& host_;
   std::map<std::string_view, std::string_view, std::less<>> values_;
   std::vector<std::string_view> flags_;
   std::vector<std::string_view> operands_;

@@ -26,10 +26,6 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t code_point);
 // Appends the UTF-8 form of `code_point`.
 void AppendUtf8(char32_t code_point, std::string& out);
 
-// Appends code-page-437 text in UTF-8, every byte as its glyph: how the
-// program's text leaves it for a terminal or the printer.
-void AppendCp437AsUtf8(std::string_view cp437, std::string& out);
-
 // UTF-8 text from outside (a word of the command line) in code page 437:
 // each character as its byte, "?" where code page 437 has none or the bytes
 // are no UTF-8.

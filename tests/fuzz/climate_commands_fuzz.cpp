@@ -15,8 +15,10 @@
 #include <string_view>
 #include <vector>
 
-#include "climate/climate_command.h"
-#include "climate/diary_records.h"
+#include "commands/chart_command.h"
+#include "commands/diary_source.h"
+#include "commands/export_command.h"
+#include "commands/summary_command.h"
 #include "support/memory_files.h"
 #include "support/recording_printer.h"
 #include "support/text_into.h"
@@ -25,7 +27,7 @@
 
 namespace {
 
-using nimbrel::ClimateHost;
+using nimbrel::CommandHost;
 using nimbrel::FileSystem;
 using nimbrel::Printer;
 using nimbrel::RecordSource;
@@ -39,13 +41,14 @@ using nimbrel::testing::TextInto;
   std::abort();
 }
 
-class FuzzHost : public ClimateHost {
+class FuzzHost : public CommandHost {
  public:
   explicit FuzzHost(MemoryFiles& files) : files_(files), output_(written) {}
   std::unique_ptr<RecordSource> OpenDiary(std::string_view path, std::string& reason) override {
     return nimbrel::OpenDiaryRecords(files_, path, reason);
   }
-  std::unique_ptr<TextSink> CreateFile(std::string_view, std::string&) override {
+  bool IsTheDiary(std::string_view) override { return false; }
+  std::unique_ptr<nimbrel::NewFile> CreateFile(std::string_view, std::string&) override {
     return std::make_unique<TextInto>(written);
   }
   TextSink& StandardOutput() override { return output_; }
@@ -87,7 +90,7 @@ struct Run {
   std::string written;
 };
 
-Run RunCommand(int (*command)(std::span<const std::string_view>, ClimateHost&),
+Run RunCommand(int (*command)(std::span<const std::string_view>, CommandHost&),
                std::vector<std::string_view> arguments, MemoryFiles& files) {
   FuzzHost host(files);
   const int status = command(arguments, host);

@@ -9,20 +9,21 @@
 #include <string_view>
 #include <vector>
 
-#include "climate/climate_command.h"
+#include "commands/command_host.h"
 #include "support/memory_files.h"
 #include "support/recording_printer.h"
 #include "support/text_into.h"
 
 namespace nimbrel::testing {
 
-class ReadingsHost final : public ClimateHost {
+class ReadingsHost final : public CommandHost {
  public:
   std::unique_ptr<RecordSource> OpenDiary(std::string_view, std::string& reason) override {
     reason = "No such file or directory";
     return nullptr;
   }
-  std::unique_ptr<TextSink> CreateFile(std::string_view, std::string& reason) override {
+  bool IsTheDiary(std::string_view) override { return false; }
+  std::unique_ptr<NewFile> CreateFile(std::string_view, std::string& reason) override {
     reason = "Permission denied";
     return nullptr;
   }
