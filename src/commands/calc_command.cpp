@@ -9,9 +9,9 @@
 #include "calculators/calculators.h"
 #include "commands/command_faults.h"
 #include "commands/command_output.h"
+#include "commands/command_run.h"
 #include "commands/metric_units.h"
 #include "commands/reading_options.h"
-#include "commands/readings_run.h"
 
 namespace nimbrel {
 
@@ -40,7 +40,7 @@ std::string Member(std::string_view name, const std::string& number) {
 
 // ---- The calculations ----
 
-std::optional<Outcome> WindChillOf(ReadingsRun& run, CommandHost& host) {
+std::optional<Outcome> WindChillOf(CommandRun& run, CommandHost& host) {
   const auto temperature = ReadReading(run, kTemperature);
   const auto speed = ReadReading(run, kWindSpeed);
   if (!temperature || !speed) return std::nullopt;
@@ -56,7 +56,7 @@ std::optional<Outcome> WindChillOf(ReadingsRun& run, CommandHost& host) {
 }
 
 // The one temperature a conversion takes, given after the calculator's name.
-std::optional<std::int16_t> GivenDegrees(ReadingsRun& run) {
+std::optional<std::int16_t> GivenDegrees(CommandRun& run) {
   const auto operands = run.operands();
   if (operands.size() != 1) {
     run.Misuse(operands.empty() ? "missing the temperature to convert"
@@ -68,7 +68,7 @@ std::optional<std::int16_t> GivenDegrees(ReadingsRun& run) {
   return Whole(*degrees);
 }
 
-std::optional<Outcome> Converted(ReadingsRun& run, Conversion conversion,
+std::optional<Outcome> Converted(CommandRun& run, Conversion conversion,
                                  std::string_view given_name, std::string_view result_name) {
   const auto given = GivenDegrees(run);
   if (!given) return std::nullopt;
@@ -79,16 +79,16 @@ std::optional<Outcome> Converted(ReadingsRun& run, Conversion conversion,
                      Member(result_name, std::to_string(result))};
 }
 
-std::optional<Outcome> CelsiusToFahrenheitOf(ReadingsRun& run, CommandHost&) {
+std::optional<Outcome> CelsiusToFahrenheitOf(CommandRun& run, CommandHost&) {
   return Converted(run, Conversion::kCelsiusToFahrenheit, "celsius", "fahrenheit");
 }
 
-std::optional<Outcome> FahrenheitToCelsiusOf(ReadingsRun& run, CommandHost&) {
+std::optional<Outcome> FahrenheitToCelsiusOf(CommandRun& run, CommandHost&) {
   return Converted(run, Conversion::kFahrenheitToCelsius, "fahrenheit", "celsius");
 }
 
 // The dry and wet bulb, refused in the screen's words as the screen refuses them.
-std::optional<BulbReadings> Bulbs(ReadingsRun& run, const BulbRefusals& refusals) {
+std::optional<BulbReadings> Bulbs(CommandRun& run, const BulbRefusals& refusals) {
   const auto dry = ReadReading(run, kDryBulb);
   const auto wet = ReadReading(run, kWetBulb);
   if (!dry || !wet) return std::nullopt;
@@ -105,7 +105,7 @@ std::string BulbMembers(BulbReadings readings) {
          Member("wet", std::to_string(readings.wet));
 }
 
-std::optional<Outcome> HumidityOf(ReadingsRun& run, CommandHost&) {
+std::optional<Outcome> HumidityOf(CommandRun& run, CommandHost&) {
   const auto readings = Bulbs(run, kHumidityRefusals);
   if (!readings) return std::nullopt;
   CalculatorState state;
@@ -115,7 +115,7 @@ std::optional<Outcome> HumidityOf(ReadingsRun& run, CommandHost&) {
                  BulbMembers(*readings) + ", " + Member("humidity", std::to_string(percent))};
 }
 
-std::optional<Outcome> CloudBaseOf(ReadingsRun& run, CommandHost&) {
+std::optional<Outcome> CloudBaseOf(CommandRun& run, CommandHost&) {
   const auto readings = Bulbs(run, kCloudBaseRefusals);
   if (!readings) return std::nullopt;
   AbandoningFaults faults;
@@ -124,7 +124,7 @@ std::optional<Outcome> CloudBaseOf(ReadingsRun& run, CommandHost&) {
                  BulbMembers(*readings) + ", " + Member("cloud_base", std::to_string(feet))};
 }
 
-std::optional<Outcome> SnowLevelOf(ReadingsRun& run, CommandHost&) {
+std::optional<Outcome> SnowLevelOf(CommandRun& run, CommandHost&) {
   const auto average = ReadReading(run, kAverage);
   const auto elevation = ReadReading(run, kElevation);
   if (!average || !elevation) return std::nullopt;
@@ -164,14 +164,12 @@ constexpr std::string_view kFormatHelp =
 
 struct Calculator {
   std::string_view name;
-  bool takes_degrees;  // the temperature follows the name, as no option
-  ReadingsWords words;
-  std::optional<Outcome> (*run)(ReadingsRun&, CommandHost&);
+  CommandWords words;
+  std::optional<Outcome> (*run)(CommandRun&, CommandHost&);
 };
 
 const std::array<Calculator, 6> kCalculators = {{
     {"wind-chill",
-     false,
      {"Usage: nimbrel calc wind-chill --temp F --wind MPH [--units us|metric]\n"
       "                               [--format text|json]\n",
       "The wind chill screen's result: the still-air temperature that feels as\n"
@@ -184,21 +182,18 @@ const std::array<Calculator, 6> kCalculators = {{
       kWindChillOptions},
      WindChillOf},
     {"c-to-f",
-     true,
      {"Usage: nimbrel calc c-to-f DEGREES [--format text|json]\n",
       "Degrees Celsius in Fahrenheit, as the screen gives them: the whole degree\n"
       "at or below the exact value. Give a negative number as it is: c-to-f -40.\n",
-      kConversionOptions},
+      kConversionOptions, true},
      CelsiusToFahrenheitOf},
     {"f-to-c",
-     true,
      {"Usage: nimbrel calc f-to-c DEGREES [--format text|json]\n",
       "Degrees Fahrenheit in Celsius, as the screen gives them: the whole degree\n"
       "at or below the exact value.\n",
-      kConversionOptions},
+      kConversionOptions, true},
      FahrenheitToCelsiusOf},
     {"humidity",
-     false,
      {"Usage: nimbrel calc humidity --dry F --wet F [--units us|metric]\n"
       "                             [--format text|json]\n",
       "Relative humidity from a psychrometer: the air (dry bulb) and the wet bulb\n"
@@ -208,7 +203,6 @@ const std::array<Calculator, 6> kCalculators = {{
       kBulbOptions},
      HumidityOf},
     {"cloud-base",
-     false,
      {"Usage: nimbrel calc cloud-base --dry F --wet F [--units us|metric]\n"
       "                               [--format text|json]\n",
       "The height of the cloud base above the ground, in feet, from the air (dry\n"
@@ -219,7 +213,6 @@ const std::array<Calculator, 6> kCalculators = {{
       kBulbOptions},
      CloudBaseOf},
     {"snow-level",
-     false,
      {"Usage: nimbrel calc snow-level --average F --elevation FT [--above-clouds]\n"
       "                               [--units us|metric] [--format text|json]\n",
       "Where the snow begins on the mountains around: the snow level above sea\n"
@@ -257,14 +250,11 @@ constexpr std::string_view kHelp =
 
 int Calculate(const Calculator& calculator, std::span<const std::string_view> arguments,
               CommandHost& host) {
-  const ReadingsWords& words = calculator.words;
+  const CommandWords& words = calculator.words;
   const std::string help = std::string(words.help) + std::string(kFormatHelp);
-  const ReadingsWords with_format{words.usage, help, words.options};
-  ReadingsRun run(arguments, with_format, host);
+  const CommandWords with_format{words.usage, help, words.options, words.takes_operands};
+  CommandRun run(arguments, with_format, host);
   if (run.help()) return run.Help();
-  if (!calculator.takes_degrees && !run.operands().empty()) {
-    run.Misuse("unexpected argument '" + std::string(run.operands()[0]) + "'");
-  }
   const bool json = run.Choice("--format", kFormatChoices) == 1;
   if (run.failed()) return run.status();
   try {
@@ -280,12 +270,12 @@ int Calculate(const Calculator& calculator, std::span<const std::string_view> ar
 }  // namespace
 
 int RunCalc(std::span<const std::string_view> arguments, CommandHost& host) {
-  const ReadingsWords words{kUsage, kHelp, {}};
+  const CommandWords words{kUsage, kHelp, {}};
   const std::string_view name = arguments.empty() ? "" : arguments[0];
   const auto* calculator = std::find_if(kCalculators.begin(), kCalculators.end(),
                                         [&](const Calculator& c) { return c.name == name; });
   if (calculator != kCalculators.end()) return Calculate(*calculator, arguments.subspan(1), host);
-  ReadingsRun run({}, words, host);
+  CommandRun run({}, words, host);
   if (name == "--help" || name == "-h") return run.Help();
   run.Misuse(name.empty() ? "calc needs a calculator's name"
                           : "unknown calculator '" + std::string(name) + "'");

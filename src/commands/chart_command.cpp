@@ -9,7 +9,7 @@
 namespace nimbrel {
 namespace {
 
-constexpr std::array<std::string_view, 3> kChartOptions = {"--year", "--output", "--file"};
+constexpr std::array<OptionName, 3> kChartOptions = {{{"--year"}, {"--output"}, {"--file"}}};
 
 constexpr CommandWords kChartWords = {
     "Usage: nimbrel chart --year YEAR [--output FILE] [--file PATH]\n",

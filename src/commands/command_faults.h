@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "commands/readings_run.h"
+#include "commands/command_run.h"
 #include "console/fault_sink.h"
 
 namespace nimbrel {
@@ -26,11 +26,11 @@ class AbandoningFaults final : public FaultSink {
 // where the screen goes on after it (a device fault), so does the command.
 class CommandPrinterFaults final : public FaultSink {
  public:
-  explicit CommandPrinterFaults(ReadingsRun& run) : run_(run) {}
+  explicit CommandPrinterFaults(CommandRun& run) : run_(run) {}
   void Raise(int code, int location) override;
 
  private:
-  ReadingsRun& run_;
+  CommandRun& run_;
 };
 
 }  // namespace nimbrel

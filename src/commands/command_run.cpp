@@ -1,47 +1,30 @@
 #include "commands/command_run.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <new>
 
+#include "console/line_conversion.h"
 #include "diary_file/diary_record.h"
 
 namespace nimbrel {
 namespace {
 
-using Options = std::map<std::string_view, std::string_view, std::less<>>;
+// A word that starts with a minus but is a number, such as -40, is a value.
+bool IsNumber(std::string_view word) {
+  return word.size() > 1 && word[0] == '-' &&
+         (std::isdigit(static_cast<unsigned char>(word[1])) != 0 || word[1] == '.');
+}
 
-// The options given, each with its value ("--year 1993" or "--year=1993");
-// nothing when the words do not fit the command. "--help" where an option
-// may stand asks for the help, whatever follows.
-std::optional<Options> ReadOptions(std::span<const std::string_view> arguments,
-                                   const CommandWords& words, std::string& wrong, bool& help) {
-  Options options;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    if (arguments[i] == "--help") {
-      help = true;
-      return options;
-    }
-    std::string_view name = arguments[i];
-    std::optional<std::string_view> value;
-    if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
-      value = name.substr(equals + 1);
-      name = name.substr(0, equals);
-    }
-    if (std::find(words.options.begin(), words.options.end(), name) == words.options.end()) {
-      wrong = "unknown option '" + std::string(arguments[i]) + "'";
-      return std::nullopt;
-    }
-    if (!value) {
-      if (i + 1 == arguments.size()) {
-        wrong = "option '" + std::string(name) + "' needs a value";
-        return std::nullopt;
-      }
-      value = arguments[++i];
-    }
-    options[name] = *value;
-  }
-  return options;
+bool IsOption(std::string_view word) {
+  return word.starts_with('-') && word != "-" && !IsNumber(word);
+}
+
+std::string_view Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace
@@ -49,11 +32,45 @@ std::optional<Options> ReadOptions(std::span<const std::string_view> arguments,
 CommandRun::CommandRun(std::span<const std::string_view> arguments, const CommandWords& words,
                        CommandHost& host)
     : words_(words), host_(host) {
-  std::string wrong;
-  if (auto options = ReadOptions(arguments, words, wrong, help_)) {
-    options_ = std::move(*options);
-  } else {
-    Misuse(wrong);
+  ReadWords(arguments);
+}
+
+// The options, flags and operands given. "--help" or "-h" where an option
+// may stand asks for the help, whatever follows; the first word that does
+// not fit the command is a usage error.
+void CommandRun::ReadWords(std::span<const std::string_view> arguments) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view word = arguments[i];
+    if (word == "--help" || word == "-h") {
+      help_ = true;
+      return;
+    }
+    if (word == "--" && words_.takes_operands) {
+      operands_.insert(operands_.end(), arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                       arguments.end());
+      return;
+    }
+    if (!IsOption(word) && words_.takes_operands) {
+      operands_.push_back(word);
+      continue;
+    }
+    const std::size_t equals = word.find('=');
+    const std::string_view name = word.substr(0, equals);
+    const auto option = std::find_if(words_.options.begin(), words_.options.end(),
+                                     [&](const OptionName& o) { return o.name == name; });
+    if (option == words_.options.end()) return Misuse("unknown option '" + std::string(word) + "'");
+    if (!option->takes_value) {
+      if (equals != std::string_view::npos) {
+        return Misuse("option '" + std::string(name) + "' takes no value");
+      }
+      flags_.push_back(name);
+    } else if (equals != std::string_view::npos) {
+      options_[name] = word.substr(equals + 1);
+    } else if (i + 1 == arguments.size()) {
+      return Misuse("option '" + std::string(name) + "' needs a value");
+    } else {
+      options_[name] = arguments[++i];
+    }
   }
 }
 
@@ -73,6 +90,38 @@ std::optional<std::string_view> CommandRun::Value(std::string_view option) const
   return found->second;
 }
 
+bool CommandRun::Flag(std::string_view option) const {
+  return std::find(flags_.begin(), flags_.end(), option) != flags_.end();
+}
+
+std::optional<std::string_view> CommandRun::Required(std::string_view option) {
+  const auto value = Value(option);
+  if (!value) Misuse("missing " + std::string(option));
+  return value;
+}
+
+std::optional<double> CommandRun::Number(std::string_view what, std::string_view text, bool whole) {
+  if (Trimmed(text).empty()) {
+    Misuse(std::string(what) + " needs a number");
+    return std::nullopt;
+  }
+  if (whole) {
+    if (const auto number = ConvertWhole(text)) return *number;
+    Misuse("'" + std::string(text) + "' is no whole number from -32768 to 32767 for " +
+           std::string(what));
+    return std::nullopt;
+  }
+  if (const auto number = ConvertReal(text)) return *number;
+  Misuse("'" + std::string(text) + "' is no number for " + std::string(what));
+  return std::nullopt;
+}
+
+std::optional<double> CommandRun::RequiredNumber(std::string_view option, bool whole) {
+  const auto text = Required(option);
+  if (!text) return std::nullopt;
+  return Number(option, *text, whole);
+}
+
 std::size_t CommandRun::Choice(std::string_view option, std::span<const std::string_view> choices) {
   const auto value = Value(option);
   if (!value) return 0;
@@ -86,6 +135,18 @@ void CommandRun::Misuse(std::string_view why) {
   if (failed()) return;
   host_.Complain("nimbrel: " + std::string(why) + "\n" + std::string(words_.usage));
   status_ = kUsageStatus;
+}
+
+void CommandRun::Refuse(std::string_view words) {
+  if (failed()) return;
+  host_.Complain("nimbrel: " + std::string(Trimmed(words)) + "\n");
+  status_ = kUsageStatus;
+}
+
+void CommandRun::Fail(std::string_view why) {
+  if (failed()) return;
+  host_.Complain("nimbrel: " + std::string(why) + "\n");
+  status_ = kFileStatus;
 }
 
 void CommandRun::FileFailed(std::string_view file, std::string_view reason) {
@@ -121,6 +182,12 @@ bool CommandRun::ReadDays(DiaryDays& days) {
 int CommandRun::Finish(TextOutput& out) {
   if (!out.Flush()) return WriteFailed(out.failure());
   return Finish();
+}
+
+int CommandRun::Finish(std::string_view text) {
+  TextOutput out(host_.StandardOutput());
+  out << text;
+  return Finish(out);
 }
 
 int CommandRun::Finish() {

@@ -9,9 +9,9 @@
 
 #include "commands/command_faults.h"
 #include "commands/command_output.h"
+#include "commands/command_run.h"
 #include "commands/metric_units.h"
 #include "commands/reading_options.h"
-#include "commands/readings_run.h"
 #include "common/exit_status.h"
 #include "console/cp437.h"
 #include "console/text_encoders.h"
@@ -37,7 +37,7 @@ constexpr std::array<OptionName, 9> kOptions = {{
     {"--format", true},
 }};
 
-constexpr ReadingsWords kWords = {
+constexpr CommandWords kWords = {
     "Usage: nimbrel forecast --barometer IN --trend rising|falling|steady --wind DIR\n"
     "                        --sky SKY --temp F [--units us|metric] [--city NAME]\n"
     "                        [--print] [--format text|json]\n",
@@ -77,7 +77,7 @@ constexpr Reading kTemperature{"--temp", true, FahrenheitFromCelsius};
 
 // A menu reading by its words; a usage error naming what it takes.
 template <typename Value>
-std::optional<Value> Word(ReadingsRun& run, std::string_view option,
+std::optional<Value> Word(CommandRun& run, std::string_view option,
                           std::optional<Value> (*read)(std::string_view), std::string_view takes) {
   const auto word = run.Required(option);
   if (!word) return std::nullopt;
@@ -88,7 +88,7 @@ std::optional<Value> Word(ReadingsRun& run, std::string_view option,
 
 // The readings as the dialogue would take them, or nothing when they do not
 // read (a usage error) or the dialogue would refuse them.
-std::optional<ForecastReadings> Readings(ReadingsRun& run) {
+std::optional<ForecastReadings> Readings(CommandRun& run) {
   ForecastReadings readings;
   const auto inches = ReadReading(run, kBarometer);
   const auto trend = Word<Trend>(run, "--trend", TrendFromWord, "trend: rising, falling or steady");
@@ -117,7 +117,7 @@ std::optional<ForecastReadings> Readings(ReadingsRun& run) {
 
 // The town of the city file's last entry when it is complete; none when
 // there is no city file. A file that cannot be read fails the command.
-std::string TownOfCityFile(ReadingsRun& run, FileSystem& files) {
+std::string TownOfCityFile(CommandRun& run, FileSystem& files) {
   std::unique_ptr<OpenFile> file;
   const int failure = files.Open(kCityFileName, OpenMode::kRead, file);
   if (failure != 0 || !file) {
@@ -166,10 +166,7 @@ CalendarDate DateOf(std::chrono::year_month_day date) {
           static_cast<int>(static_cast<unsigned>(date.day()))};
 }
 
-int ForecastOf(ReadingsRun& run, CommandHost& host) {
-  if (!run.operands().empty()) {
-    run.Misuse("unexpected argument '" + std::string(run.operands()[0]) + "'");
-  }
+int ForecastOf(CommandRun& run, CommandHost& host) {
   const bool json = run.Choice("--format", kFormatChoices) == 1;
   const auto readings = Readings(run);
   if (!readings) return run.status();
@@ -197,7 +194,7 @@ int ForecastOf(ReadingsRun& run, CommandHost& host) {
 }  // namespace
 
 int RunForecast(std::span<const std::string_view> arguments, CommandHost& host) {
-  ReadingsRun run(arguments, kWords, host);
+  CommandRun run(arguments, kWords, host);
   if (run.help()) return run.Help();
   if (run.failed()) return run.status();
   return ForecastOf(run, host);

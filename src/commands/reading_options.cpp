@@ -6,7 +6,7 @@
 
 namespace nimbrel {
 
-std::optional<double> ReadReading(ReadingsRun& run, const Reading& reading) {
+std::optional<double> ReadReading(CommandRun& run, const Reading& reading) {
   const bool metric = run.Choice("--units", kUnitChoices) == 1;
   const auto value = run.RequiredNumber(reading.option, reading.whole && !metric);
   if (!value || !metric) return value;

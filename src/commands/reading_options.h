@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "commands/readings_run.h"
+#include "commands/command_run.h"
 
 namespace nimbrel {
 
@@ -23,6 +23,6 @@ struct Reading {
 // The required reading in the screen's units, or nothing after a usage error.
 // A metric reading is read as a real, turned into the screen's unit, then held
 // as the screen holds it.
-std::optional<double> ReadReading(ReadingsRun& run, const Reading& reading);
+std::optional<double> ReadReading(CommandRun& run, const Reading& reading);
 
 }  // namespace nimbrel

@@ -296,8 +296,7 @@ TEST(CalcCommand, UsageErrors) {
       {{"c-to-f"}, "nimbrel: missing the temperature to convert\n"},
       {{"c-to-f", "1", "2"}, "nimbrel: unexpected argument '2'\n"},
       {{"c-to-f", "1", "--units", "metric"}, "nimbrel: unknown option '--units'\n"},
-      {{"humidity", "--dry", "70", "--wet", "60", "extra"},
-       "nimbrel: unexpected argument 'extra'\n"},
+      {{"humidity", "--dry", "70", "--wet", "60", "extra"}, "nimbrel: unknown option 'extra'\n"},
       {{"snow-level", "--average", "x", "--elevation", "0"},
        "nimbrel: 'x' is no number for --average\n"},
   };

@@ -277,7 +277,7 @@ TEST(ForecastCommand, ValuesTheDialogueWouldNotTakeAreRefused) {
       {Words(ok, {"--units", "imperial"}), "nimbrel: 'imperial' is no choice of --units\n"},
       {Words(ok, {"--colour"}), "nimbrel: unknown option '--colour'\n"},
       {Words(ok, {"--print=yes"}), "nimbrel: option '--print' takes no value\n"},
-      {Words(ok, {"tomorrow"}), "nimbrel: unexpected argument 'tomorrow'\n"},
+      {Words(ok, {"tomorrow"}), "nimbrel: unknown option 'tomorrow'\n"},
       {{"--barometer", "30", "--trend", "r", "--wind", "1", "--sky", "1"},
        "nimbrel: missing --temp\n"},
       {Words(ok, {"--city"}), "nimbrel: option '--city' needs a value\n"},
