@@ -180,10 +180,9 @@ TEST(ScriptingEndToEnd, EachCalculator) {
 TEST(ScriptingEndToEnd, HelpWithAnExampleForEach) {
   const RunFolder folder;
   const std::vector<std::string> commands[] = {
-      {"forecast", "--help"},           {"calc", "--help"},
-      {"calc", "wind-chill", "--help"}, {"calc", "c-to-f", "-h"},
-      {"calc", "f-to-c", "-h"},         {"calc", "humidity", "--help"},
-      {"calc", "cloud-base", "-h"},     {"calc", "snow-level", "--help"},
+      {"forecast", "--help"},       {"calc", "--help"},       {"calc", "wind-chill", "--help"},
+      {"calc", "c-to-f", "-h"},     {"calc", "f-to-c", "-h"}, {"calc", "humidity", "--help"},
+      {"calc", "cloud-base", "-h"}, {"summary", "-h"},        {"calc", "snow-level", "--help"},
   };
   for (const auto& words : commands) {
     SCOPED_TRACE(words[words.size() - 2]);
