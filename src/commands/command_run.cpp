@@ -1,5 +1,6 @@
 #include "commands/command_run.h"
 
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -35,9 +36,11 @@ CommandRun::CommandRun(std::span<const std::string_view> arguments, const Comman
   ReadWords(arguments);
 }
 
-// The options, flags and operands given. "--help" or "-h" where an option
-// may stand asks for the help, whatever follows; the first word that does
-// not fit the command is a usage error.
+// The options given, each with its value ("--year 1993" or "--year=1993"),
+// the flags, and the operands of a command that takes them. "-h" or
+// "--help" where an option may stand asks for the help, whatever follows;
+// "--" ends the options. The first word that does not fit the command is a
+// usage error.
 void CommandRun::ReadWords(std::span<const std::string_view> arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view word = arguments[i];
@@ -45,32 +48,40 @@ void CommandRun::ReadWords(std::span<const std::string_view> arguments) {
       help_ = true;
       return;
     }
-    if (word == "--" && words_.takes_operands) {
-      operands_.insert(operands_.end(), arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                       arguments.end());
-      return;
-    }
-    if (!IsOption(word) && words_.takes_operands) {
-      operands_.push_back(word);
+    const bool options_ended = word == "--";
+    if (options_ended || !IsOption(word)) {
+      const std::size_t first = options_ended ? i + 1 : i;
+      const std::size_t last = options_ended ? arguments.size() : i + 1;
+      if (!words_.takes_operands && first < arguments.size()) {
+        return Misuse("unexpected argument '" + ShownName(arguments[first]) + "'");
+      }
+      operands_.insert(operands_.end(), arguments.begin() + static_cast<std::ptrdiff_t>(first),
+                       arguments.begin() + static_cast<std::ptrdiff_t>(last));
+      if (options_ended) return;
       continue;
     }
     const std::size_t equals = word.find('=');
     const std::string_view name = word.substr(0, equals);
     const auto option = std::find_if(words_.options.begin(), words_.options.end(),
                                      [&](const OptionName& o) { return o.name == name; });
-    if (option == words_.options.end()) return Misuse("unknown option '" + std::string(word) + "'");
+    if (option == words_.options.end()) {
+      return Misuse("unknown option '" + ShownName(word) + "'");
+    }
     if (!option->takes_value) {
       if (equals != std::string_view::npos) {
         return Misuse("option '" + std::string(name) + "' takes no value");
       }
       flags_.push_back(name);
-    } else if (equals != std::string_view::npos) {
-      options_[name] = word.substr(equals + 1);
-    } else if (i + 1 == arguments.size()) {
-      return Misuse("option '" + std::string(name) + "' needs a value");
-    } else {
-      options_[name] = arguments[++i];
+      continue;
     }
+    std::optional<std::string_view> value;
+    if (equals != std::string_view::npos) {
+      value = word.substr(equals + 1);
+    } else if (i + 1 < arguments.size()) {
+      value = arguments[++i];
+    }
+    if (!value || value->empty()) return Misuse("option '" + std::string(name) + "' needs a value");
+    options_[name] = *value;
   }
 }
 
@@ -107,12 +118,12 @@ std::optional<double> CommandRun::Number(std::string_view what, std::string_view
   }
   if (whole) {
     if (const auto number = ConvertWhole(text)) return *number;
-    Misuse("'" + std::string(text) + "' is no whole number from -32768 to 32767 for " +
-           std::string(what));
+    Misuse("not a whole number from -32768 to 32767 for " + std::string(what) + ": '" +
+           ShownName(text) + "'");
     return std::nullopt;
   }
   if (const auto number = ConvertReal(text)) return *number;
-  Misuse("'" + std::string(text) + "' is no number for " + std::string(what));
+  Misuse("not a number for " + std::string(what) + ": '" + ShownName(text) + "'");
   return std::nullopt;
 }
 
@@ -127,8 +138,13 @@ std::size_t CommandRun::Choice(std::string_view option, std::span<const std::str
   if (!value) return 0;
   const auto found = std::find(choices.begin(), choices.end(), *value);
   if (found == choices.end())
-    Misuse("'" + std::string(*value) + "' is no choice of " + std::string(option));
+    Misuse("not a choice of " + std::string(option) + ": '" + ShownName(*value) + "'");
   return found == choices.end() ? 0 : static_cast<std::size_t>(found - choices.begin());
+}
+
+Units CommandRun::UnitsAsked() {
+  constexpr std::array<std::string_view, 2> kUnits = {"us", "metric"};
+  return Choice("--units", kUnits) == 1 ? Units::kMetric : Units::kUs;
 }
 
 void CommandRun::Misuse(std::string_view why) {
@@ -150,7 +166,7 @@ void CommandRun::Fail(std::string_view why) {
 }
 
 void CommandRun::FileFailed(std::string_view file, std::string_view reason) {
-  host_.Complain("nimbrel: " + std::string(file) + ": " + std::string(reason) + "\n");
+  host_.Complain("nimbrel: " + ShownName(file) + ": " + std::string(reason) + "\n");
   status_ = kFileStatus;
 }
 

@@ -12,6 +12,7 @@
 #include "commands/command_run.h"
 #include "commands/metric_units.h"
 #include "commands/reading_options.h"
+#include "commands/shown_name.h"
 #include "common/exit_status.h"
 #include "console/cp437.h"
 #include "console/text_encoders.h"
@@ -82,7 +83,7 @@ std::optional<Value> Word(CommandRun& run, std::string_view option,
   const auto word = run.Required(option);
   if (!word) return std::nullopt;
   auto value = read(*word);
-  if (!value) run.Misuse("'" + std::string(*word) + "' is no " + std::string(takes));
+  if (!value) run.Misuse("not a " + std::string(takes) + ": '" + ShownName(*word) + "'");
   return value;
 }
 
@@ -91,12 +92,13 @@ std::optional<Value> Word(CommandRun& run, std::string_view option,
 std::optional<ForecastReadings> Readings(CommandRun& run) {
   ForecastReadings readings;
   const auto inches = ReadReading(run, kBarometer);
-  const auto trend = Word<Trend>(run, "--trend", TrendFromWord, "trend: rising, falling or steady");
-  const auto wind = Word<std::int16_t>(run, "--wind", WindFromWord,
-                                       "wind: N, S, E, W, NE, NW, SE, SW, their names or 1 to 8");
+  const auto trend =
+      Word<Trend>(run, "--trend", TrendFromWord, "trend (rising, falling or steady)");
+  const auto wind = Word<std::int16_t>(
+      run, "--wind", WindFromWord, "wind direction (N, S, E, W, NE, NW, SE, SW, a name or 1 to 8)");
   const auto sky = Word<std::int16_t>(
       run, "--sky", SkyFromWord,
-      "sky: clear, high-clouds, low-clouds, overcast, overcast-precip or 1 to 5");
+      "sky (clear, high-clouds, low-clouds, overcast, overcast-precip or 1 to 5)");
   const auto fahrenheit = ReadReading(run, kTemperature);
   if (!inches || !trend || !wind || !sky || !fahrenheit || run.failed()) return std::nullopt;
 

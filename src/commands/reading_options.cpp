@@ -7,7 +7,7 @@
 namespace nimbrel {
 
 std::optional<double> ReadReading(CommandRun& run, const Reading& reading) {
-  const bool metric = run.Choice("--units", kUnitChoices) == 1;
+  const bool metric = run.UnitsAsked() == Units::kMetric;
   const auto value = run.RequiredNumber(reading.option, reading.whole && !metric);
   if (!value || !metric) return value;
   const double converted = reading.from_metric(*value);

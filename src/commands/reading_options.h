@@ -11,7 +11,6 @@
 
 namespace nimbrel {
 
-inline constexpr std::array<std::string_view, 2> kUnitChoices = {"us", "metric"};
 inline constexpr std::array<std::string_view, 2> kFormatChoices = {"text", "json"};
 
 struct Reading {

@@ -290,15 +290,16 @@ TEST(CalcCommand, UsageErrors) {
       {{"dew-point"}, "nimbrel: unknown calculator 'dew-point'\n"},
       {{"wind-chill", "--temp", "20"}, "nimbrel: missing --wind\n"},
       {{"wind-chill", "--temp", "20.5.1", "--wind", "3"},
-       "nimbrel: '20.5.1' is no whole number from -32768 to 32767 for --temp\n"},
+       "nimbrel: not a whole number from -32768 to 32767 for --temp: '20.5.1'\n"},
       {{"wind-chill", "--temp", "40000", "--wind", "3"},
-       "nimbrel: '40000' is no whole number from -32768 to 32767 for --temp\n"},
+       "nimbrel: not a whole number from -32768 to 32767 for --temp: '40000'\n"},
       {{"c-to-f"}, "nimbrel: missing the temperature to convert\n"},
       {{"c-to-f", "1", "2"}, "nimbrel: unexpected argument '2'\n"},
       {{"c-to-f", "1", "--units", "metric"}, "nimbrel: unknown option '--units'\n"},
-      {{"humidity", "--dry", "70", "--wet", "60", "extra"}, "nimbrel: unknown option 'extra'\n"},
+      {{"humidity", "--dry", "70", "--wet", "60", "extra"},
+       "nimbrel: unexpected argument 'extra'\n"},
       {{"snow-level", "--average", "x", "--elevation", "0"},
-       "nimbrel: 'x' is no number for --average\n"},
+       "nimbrel: not a number for --average: 'x'\n"},
   };
   for (const auto& [words, error] : cases) {
     ReadingsHost host;
