@@ -6,7 +6,6 @@
 
 #include "commands/day_options.h"
 #include "commands/diary_lines.h"
-#include "commands/shown_name.h"
 #include "commands/text_output.h"
 #include "common/exit_status.h"
 #include "diary_file/record_line.h"
@@ -57,20 +56,22 @@ constexpr std::array<ReadingOption, 6> kReadingOptions = {{
     {"--precip", kPrecipReading, Quantity::kPrecipitation},
 }};
 
-constexpr std::array<OptionWord, 12> kOptions = {{
-    {"--date", true},
-    {"--high", true},
-    {"--low", true},
-    {"--barometer", true},
-    {"--dry-bulb", true},
-    {"--wet-bulb", true},
-    {"--precip", true},
-    {"--snow", true},
-    {"--units", true},
-    {"--year-digits", true},
+constexpr std::array<OptionName, 12> kOptions = {{
+    {"--date"},
+    {"--high"},
+    {"--low"},
+    {"--barometer"},
+    {"--dry-bulb"},
+    {"--wet-bulb"},
+    {"--precip"},
+    {"--snow"},
+    {"--units"},
+    {"--year-digits"},
     {"--verbose", false},
-    {"--file", true},
+    {"--file"},
 }};
+
+constexpr CommandWords kAddWords = {kUsage, kHelp, kOptions};
 
 // The snow answers the option takes, as the add screen's question would.
 struct SnowWord {
@@ -80,23 +81,25 @@ struct SnowWord {
 constexpr std::array<SnowWord, 4> kSnowWords = {
     {{"y", true}, {"Y", true}, {"n", false}, {"N", false}}};
 
-// The day the options give; a refusal names the option and its value.
-std::optional<StationDay> DayOf(const GivenWords& words, Units units, std::string& why) {
+// The day the options give; a value refused is a usage error of the run,
+// naming the option and the value.
+std::optional<StationDay> DayOf(CommandRun& run, Units units) {
   StationDay day;
-  const std::string_view date_text = words.Value("--date").value_or("");
-  const auto year = ExactDecimal::Read(date_text.substr(0, 4));
-  const bool shaped = date_text.size() == 10 && date_text[4] == '-' && date_text[7] == '-';
+  const auto date_text = run.Required("--date");
+  if (!date_text) return std::nullopt;
+  const bool shaped = date_text->size() == 10 && (*date_text)[4] == '-' && (*date_text)[7] == '-';
+  const auto year = ExactDecimal::Read(date_text->substr(0, 4));
   const auto date =
       shaped && year && year->units() > 0
-          ? ReadDate(date_text.substr(5, 2), date_text.substr(8, 2), date_text.substr(0, 4))
+          ? ReadDate(date_text->substr(5, 2), date_text->substr(8, 2), date_text->substr(0, 4))
           : std::nullopt;
   if (!date) {
-    why = RefusedValue("--date", date_text, "a date (YYYY-MM-DD) that exists");
+    run.Misuse("not a date (YYYY-MM-DD) of --date: '" + ShownName(*date_text) + "'");
     return std::nullopt;
   }
   day.date = *date;
   for (const ReadingOption& option : kReadingOptions) {
-    const auto text = words.Value(option.name);
+    const auto text = run.Value(option.name);
     if (!text) continue;
     if (option.reading == kPrecipReading && (*text == "T" || *text == "t")) {
       day.trace = true;
@@ -105,16 +108,16 @@ std::optional<StationDay> DayOf(const GivenWords& words, Units units, std::strin
     }
     const auto value = ExactDecimal::Read(*text);
     if (!value) {
-      why = RefusedValue(option.name, *text, "a number");
+      run.Misuse("not a number of " + std::string(option.name) + ": '" + ShownName(*text) + "'");
       return std::nullopt;
     }
     day.readings[option.reading] = InDiaryUnits(*value, option.quantity, units);
   }
-  if (const auto snow = words.Value("--snow")) {
+  if (const auto snow = run.Value("--snow")) {
     const auto found = std::find_if(kSnowWords.begin(), kSnowWords.end(),
                                     [&](const SnowWord& w) { return w.word == *snow; });
     if (found == kSnowWords.end()) {
-      why = RefusedValue("--snow", *snow, "y or n");
+      run.Misuse("not a choice of --snow: '" + ShownName(*snow) + "'");
       return std::nullopt;
     }
     day.snow = found->snow;
@@ -122,35 +125,31 @@ std::optional<StationDay> DayOf(const GivenWords& words, Units units, std::strin
   return day;
 }
 
+int AddOf(CommandRun& run, CommandHost& host) {
+  const DayOptions options = ReadDayOptions(run);
+  const auto day = run.failed() ? std::nullopt : DayOf(run, options.units);
+  if (!day) return run.status();
+  DiaryRecord stored;
+  if (const auto refusal = StoreDay(*day, options.digits, stored)) {
+    run.Refuse(*refusal);
+    return run.status();
+  }
+  const std::string line = RecordLine(stored);
+  std::string reason;
+  if (!AddLineToDiary(host.CurrentFolder(), options.diary, line, reason)) {
+    run.FileFailed(options.diary, reason);
+    return run.status();
+  }
+  if (!run.Flag("--verbose")) return kDoneStatus;
+  TextOutput out(host.StandardOutput());
+  out.Stored(line);
+  return run.Finish(out);
+}
+
 }  // namespace
 
 int RunAdd(std::span<const std::string_view> arguments, CommandHost& host) {
-  const GivenWords words = ReadGivenWords(arguments, kOptions);
-  if (words.help) return WriteHelp(host, kUsage, kHelp);
-  if (!words.wrong.empty()) return Misuse(host, words.wrong, kUsage);
-  if (!words.operands.empty()) {
-    return Misuse(host, "unexpected argument '" + ShownName(words.operands.front()) + "'", kUsage);
-  }
-  if (!words.Has("--date")) return Misuse(host, "add needs --date", kUsage);
-  std::string why;
-  const auto options = ReadDayOptions(words, why);
-  const auto day = options ? DayOf(words, options->units, why) : std::nullopt;
-  if (!day) return Misuse(host, why, kUsage);
-  DiaryRecord stored;
-  if (const auto refusal = StoreDay(*day, options->digits, stored)) {
-    host.Complain("nimbrel: " + *refusal + "\n");
-    return kUsageStatus;
-  }
-  const std::string_view path = options->diary;
-  const std::string line = RecordLine(stored);
-  if (!AddLineToDiary(host.Files(), path, line, why)) {
-    host.Complain("nimbrel: " + ShownName(path) + ": " + why + "\n");
-    return kFileStatus;
-  }
-  if (!words.Has("--verbose")) return kDoneStatus;
-  TextOutput out(host.StandardOutput());
-  out.Stored(line);
-  return out.Flush() ? kDoneStatus : kFileStatus;
+  return RunWithOptions(arguments, kAddWords, host, AddOf);
 }
 
 }  // namespace nimbrel

@@ -1,8 +1,9 @@
 // What the commands need from outside: the diary, the two standard streams,
-// files to write, and the host's files for the commands that add days. The real system is one host,
-// the tests' memory another.
+// files to write, and for the forecast the date, the city file's folder and
+// the printer. The real system is one host, the tests' memory another.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "commands/record_source.h"
 #include "commands/text_output.h"
 #include "platform/files.h"
+#include "platform/printer.h"
 
 namespace nimbrel {
 
@@ -33,10 +35,14 @@ class CommandHost {
   virtual std::unique_ptr<NewFile> CreateFile(std::string_view path, std::string& reason) = 0;
   virtual TextSink& StandardOutput() = 0;
   virtual void Complain(std::string_view line) = 0;
-  // The host's files, for the commands that add days to the diary.
-  virtual FileSystem& Files() = 0;
-  // Whether standard error is a terminal, where a long run shows progress.
-  virtual bool ErrorIsTerminal() = 0;
+  // Today's date where the program runs.
+  virtual std::chrono::year_month_day Today() = 0;
+  // The files of the current folder, as the full-screen program opens them.
+  virtual FileSystem& CurrentFolder() = 0;
+  // Whether standard error is a terminal, where a long run shows progress;
+  // never, but on the real system.
+  virtual bool ErrorIsTerminal() { return false; }
+  virtual Printer& SystemPrinter() = 0;
 };
 
 }  // namespace nimbrel

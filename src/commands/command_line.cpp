@@ -5,8 +5,10 @@
 #include <string>
 
 #include "commands/add_command.h"
+#include "commands/calc_command.h"
 #include "commands/chart_command.h"
 #include "commands/export_command.h"
+#include "commands/forecast_command.h"
 #include "commands/import_command.h"
 #include "commands/shown_name.h"
 #include "commands/summary_command.h"
@@ -22,7 +24,9 @@ struct Command {
   CommandFunction run;
 };
 
-constexpr std::array<Command, 5> kCommands = {{
+constexpr std::array<Command, 7> kCommands = {{
+    {"forecast", "the 24-hour forecast from readings given as options", RunForecast},
+    {"calc", "the five calculators, each by its name (calc --help lists them)", RunCalc},
     {"summary", "climate figures by month and year, as a report, CSV or JSON", RunSummary},
     {"export", "every record of the diary, as CSV or JSON", RunExport},
     {"chart", "an SVG picture of one year's highs, lows and precipitation", RunChart},
@@ -33,7 +37,7 @@ constexpr std::array<Command, 5> kCommands = {{
 // The column the descriptions of the options and commands start in.
 constexpr std::size_t kDescriptionColumn = 13;
 
-// The commands are too many to name in one line of 80 columns.
+// The commands are too many to name on the usage line; the help lists them.
 std::string UsageLine() {
   return "Usage: nimbrel [--help | --version | COMMAND] [OPTION]...\n";
 }
@@ -52,13 +56,15 @@ constexpr std::string_view kAbout =
     "  --version  print the version and exit\n"
     "\n"
     "The commands need no terminal (nimbrel COMMAND --help, or nimbrel --help\n"
-    "COMMAND, tells more). The first three read the diary and write to\n"
-    "standard output; add and import add days to it, stored as the add screen\n"
-    "stores them:\n";
+    "COMMAND, tells more). The forecast and the calculators work from readings\n"
+    "given as options; three read the diary and write to standard output; add\n"
+    "and import add days to it, stored as the add screen stores them:\n";
 
 constexpr std::string_view kExamplesAndStatus =
     "\n"
     "Examples:\n"
+    "  nimbrel forecast --barometer 30.3 --trend r --wind N --sky clear --temp 28\n"
+    "  nimbrel calc wind-chill --temp 20 --wind 20\n"
     "  nimbrel summary --year 1993 | lp\n"
     "  nimbrel export --format json > diary.json\n"
     "  nimbrel chart --year 1993 --output 1993.svg\n"
@@ -66,8 +72,9 @@ constexpr std::string_view kExamplesAndStatus =
     "  nimbrel import USC00026481.dly\n"
     "\n"
     "Exit status: 0 after quitting from the main menu or when a command is\n"
-    "done; 1 when the diary cannot be read or added to; 2 for wrong arguments,\n"
-    "a refused value or a terminal that cannot show the screen.\n"
+    "done; 1 when a file cannot be read or added to, the printer fails or a\n"
+    "result is too large; 2 for wrong arguments, a reading the screens would\n"
+    "refuse, or a terminal that cannot show the screen.\n"
     "\n"
     "Report problems in the Nimbrel project's issue tracker.\n";
 

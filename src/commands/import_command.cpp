@@ -49,16 +49,18 @@ constexpr std::size_t kPieceBytes = 1024 * 1024;
 // Rows read between two showings of the progress line.
 constexpr std::size_t kProgressRows = 100'000;
 
-constexpr std::array<OptionWord, 8> kOptions = {{
-    {"--format", true},
-    {"--station", true},
-    {"--units", true},
-    {"--map", true},
+constexpr std::array<OptionName, 8> kOptions = {{
+    {"--format"},
+    {"--station"},
+    {"--units"},
+    {"--map"},
     {"--replace", false},
     {"--dry-run", false},
-    {"--year-digits", true},
-    {"--file", true},
+    {"--year-digits"},
+    {"--file"},
 }};
+
+constexpr CommandWords kImportWords = {kUsage, kHelp, kOptions, true};
 
 // The stored lines handed to the append, a piece at a time.
 class StoredPieces : public LinePieces {
@@ -79,38 +81,37 @@ struct ImportRequest {
   bool dry_run = false;
 };
 
-// The request the words make, or why they make none.
-std::optional<ImportRequest> RequestOf(const GivenWords& words, std::string& why) {
+// The request the words make; a word refused is a usage error of the run.
+ImportRequest RequestOf(CommandRun& run) {
   ImportRequest request;
-  if (words.operands.size() != 1) {
-    why = words.operands.empty() ? "import needs a FILE"
-                                 : "unexpected argument '" + ShownName(words.operands[1]) + "'";
-    return std::nullopt;
+  if (run.operands().size() != 1) {
+    run.Misuse(run.operands().empty()
+                   ? "import needs a FILE"
+                   : "unexpected argument '" + ShownName(run.operands()[1]) + "'");
+    return request;
   }
-  request.input = words.operands.front();
-  const auto options = ReadDayOptions(words, why);
-  if (!options) return std::nullopt;
-  request.diary = options->diary;
-  request.digits = options->digits;
-  request.choices.units = options->units;
-  if (const auto format = words.Value("--format")) {
+  request.input = run.operands().front();
+  const DayOptions options = ReadDayOptions(run);
+  request.diary = options.diary;
+  request.digits = options.digits;
+  request.choices.units = options.units;
+  if (const auto format = run.Value("--format")) {
     request.choices.format = ReadStationFormat(*format);
-    if (!request.choices.format) why = RefusedValue("--format", *format, "ghcn-dly or csv");
+    if (!request.choices.format)
+      run.Misuse("not a choice of --format: '" + ShownName(*format) + "'");
   }
-  if (const auto station = words.Value("--station")) request.choices.station = *station;
-  for (const GivenOption& option : words.options) {
-    if (option.name != "--map") continue;
-    const std::size_t equals = option.value.find('=');
-    const auto field = ReadFieldName(option.value.substr(0, equals));
-    if (!field || equals == std::string_view::npos || equals + 1 == option.value.size()) {
-      why = RefusedValue("--map", option.value, "FIELD=COLUMN with a FIELD of the list");
+  if (const auto station = run.Value("--station")) request.choices.station = *station;
+  for (const std::string_view map : run.Values("--map")) {
+    const std::size_t equals = map.find('=');
+    const auto field = ReadFieldName(map.substr(0, equals));
+    if (!field || equals == std::string_view::npos || equals + 1 == map.size()) {
+      run.Misuse("not a FIELD=COLUMN of --map: '" + ShownName(map) + "'");
     } else {
-      request.choices.maps.emplace_back(*field, std::string(option.value.substr(equals + 1)));
+      request.choices.maps.emplace_back(*field, std::string(map.substr(equals + 1)));
     }
   }
-  request.replace = words.Has("--replace");
-  request.dry_run = words.Has("--dry-run");
-  if (!why.empty()) return std::nullopt;
+  request.replace = run.Flag("--replace");
+  request.dry_run = run.Flag("--dry-run");
   return request;
 }
 
@@ -132,7 +133,7 @@ class Import {
     }
     KnownDates diary_dates;
     std::string reason;
-    if (!ReadKnownDates(host_.Files(), request_.diary, diary_dates, reason)) {
+    if (!ReadKnownDates(host_.CurrentFolder(), request_.diary, diary_dates, reason)) {
       return FileFailed(ShownName(request_.diary), reason);
     }
     StoredDays stored(imported.days(), diary_dates, request_.replace, request_.digits);
@@ -171,7 +172,7 @@ class Import {
   bool ReadInput(StationImport& station) {
     std::unique_ptr<OpenFile> file;
     const std::string path = request_.input == "-" ? "/dev/stdin" : std::string(request_.input);
-    if (const int failure = host_.Files().Open(path, OpenMode::kRead, file)) {
+    if (const int failure = host_.CurrentFolder().Open(path, OpenMode::kRead, file)) {
       FileFailed(InputName(), std::strerror(failure));
       return false;
     }
@@ -205,7 +206,7 @@ class Import {
       return false;
     }
     std::string reason;
-    if (stored.added() == 0 || AddToDiary(host_.Files(), request_.diary, pieces, reason)) {
+    if (stored.added() == 0 || AddToDiary(host_.CurrentFolder(), request_.diary, pieces, reason)) {
       return true;
     }
     FileFailed(ShownName(request_.diary), reason);
@@ -217,20 +218,21 @@ class Import {
   int status_ = kDoneStatus;
 };
 
-}  // namespace
-
-int RunImport(std::span<const std::string_view> arguments, CommandHost& host) {
-  const GivenWords words = ReadGivenWords(arguments, kOptions);
-  if (words.help) return WriteHelp(host, kUsage, kHelp);
-  std::string why = words.wrong;
-  const auto request = why.empty() ? RequestOf(words, why) : std::nullopt;
-  if (!request) return Misuse(host, why, kUsage);
-  Import import(*request, host);
+int ImportOf(CommandRun& run, CommandHost& host) {
+  const ImportRequest request = RequestOf(run);
+  if (run.failed()) return run.status();
+  Import import(request, host);
   try {
     return import.Run();
   } catch (const std::bad_alloc&) {
     return import.OutOfMemory();
   }
+}
+
+}  // namespace
+
+int RunImport(std::span<const std::string_view> arguments, CommandHost& host) {
+  return RunWithOptions(arguments, kImportWords, host, ImportOf);
 }
 
 }  // namespace nimbrel

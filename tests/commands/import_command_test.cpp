@@ -9,6 +9,7 @@
 
 #include "common/exit_status.h"
 #include "support/memory_files.h"
+#include "support/recording_printer.h"
 #include "support/text_into.h"
 
 namespace nimbrel {
@@ -25,10 +26,12 @@ class FilesHost : public CommandHost {
   bool IsTheDiary(std::string_view) override { return false; }
   TextSink& StandardOutput() override { return output_sink; }
   void Complain(std::string_view line) override { error += line; }
-  FileSystem& Files() override { return files; }
-  bool ErrorIsTerminal() override { return false; }
+  std::chrono::year_month_day Today() override { return std::chrono::year(1993) / 12 / 21; }
+  FileSystem& CurrentFolder() override { return files; }
+  Printer& SystemPrinter() override { return printer; }
 
   testing::MemoryFiles files;
+  testing::RecordingPrinter printer;
   std::string output;
   testing::TextInto output_sink{output};
   std::string error;

@@ -18,6 +18,7 @@
 #include "commands/import_command.h"
 #include "figures/day_reading.h"
 #include "support/memory_files.h"
+#include "support/recording_printer.h"
 #include "support/text_into.h"
 
 #define REQUIRE(promise) ((promise) ? void() : Broken(#promise, __LINE__))
@@ -44,13 +45,15 @@ class FuzzHost : public nimbrel::CommandHost {
   bool IsTheDiary(std::string_view) override { return false; }
   nimbrel::TextSink& StandardOutput() override { return output_; }
   void Complain(std::string_view) override {}
-  nimbrel::FileSystem& Files() override { return files_; }
-  bool ErrorIsTerminal() override { return false; }
+  std::chrono::year_month_day Today() override { return std::chrono::year(1993) / 12 / 21; }
+  nimbrel::FileSystem& CurrentFolder() override { return files_; }
+  nimbrel::Printer& SystemPrinter() override { return printer_; }
 
   std::string written;
 
  private:
   MemoryFiles& files_;
+  nimbrel::testing::RecordingPrinter printer_;
   TextInto output_;
 };
 
