@@ -53,12 +53,9 @@ class FuzzHost : public CommandHost {
   }
   TextSink& StandardOutput() override { return output_; }
   void Complain(std::string_view line) override { complaints += line; }
-<<<<<<< HEAD
-=======
   std::chrono::year_month_day Today() override { return std::chrono::year(1993) / 12 / 21; }
   FileSystem& CurrentFolder() override { return files_; }
   Printer& SystemPrinter() override { return printer_; }
->>>>>>> main
 
   std::string written;
   std::string complaints;
