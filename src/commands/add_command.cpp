@@ -19,7 +19,8 @@ namespace {
 constexpr std::string_view kUsage =
     "Usage: nimbrel add --date YYYY-MM-DD [--high F] [--low F] [--barometer IN]\n"
     "                   [--dry-bulb F] [--wet-bulb F] [--precip IN|T] [--snow y|n]\n"
-    "                   [--units us|metric] [--year-digits 4] [--verbose] [--file PATH]\n";
+    "                   [--units us|metric] [--year-digits 4] [--verbose]\n"
+    "                   [--file PATH]\n";
 
 constexpr std::string_view kHelp =
     "Adds one day to the end of the diary, stored as the add screen stores the\n"

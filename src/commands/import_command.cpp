@@ -18,9 +18,9 @@ namespace nimbrel {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: nimbrel import FILE [--format ghcn-dly|csv] [--station ID] [--units us|metric]\n"
-    "                      [--map FIELD=COLUMN]... [--replace] [--dry-run]\n"
-    "                      [--year-digits 4] [--file PATH]\n";
+    "Usage: nimbrel import FILE [--format ghcn-dly|csv] [--station ID]\n"
+    "                      [--units us|metric] [--map FIELD=COLUMN]... [--replace]\n"
+    "                      [--dry-run] [--year-digits 4] [--file PATH]\n";
 
 constexpr std::string_view kHelp =
     "Adds the days of FILE (- for standard input) to the end of the diary, each\n"

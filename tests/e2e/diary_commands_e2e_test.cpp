@@ -211,6 +211,10 @@ TEST(DiaryCommandsEndToEnd, UsageErrorsNameTheWord) {
     EXPECT_EQ(help.exit_status, 0);
     EXPECT_TRUE(help.standard_output.starts_with("Usage: nimbrel " + command));
     EXPECT_NE(help.standard_output.find("\nExample: nimbrel " + command), std::string::npos);
+    for (std::size_t start = 0, end;
+         (end = help.standard_output.find('\n', start)) != std::string::npos; start = end + 1) {
+      EXPECT_LE(end - start, 79u) << help.standard_output.substr(start, end - start);
+    }
   }
 }
 
