@@ -39,14 +39,6 @@ constexpr WetBulbRefusals kWetBulbRefusals = {
     "              The temperature must be above freezing to be accurate",
 };
 
-// The message, a beep and a pause; the caller then starts the screen over.
-void Refuse(Console& console, std::string_view message) {
-  PrintBlankRows(console, 1);
-  console.PrintText(message, Ending::kNewLine);
-  console.Beep();
-  console.Pause(2);
-}
-
 // Draws the screen and asks for both temperatures; nothing when one is refused.
 std::optional<BulbReadings> AskBulbReadings(Console& console) {
   console.ClearScreen();
@@ -60,14 +52,17 @@ std::optional<BulbReadings> AskBulbReadings(Console& console) {
       console.PromptInput<std::int16_t>("                        Enter the air temp. (deg F) ");
   PrintBlankRows(console, 1);
   if (!AirInRange(air)) {
-    Refuse(console, "                The temperature must lie between 33 and 120 degrees !!!");
+    PrintBlankRows(console, 1);
+    RefusedAnswerNotice(console,
+                        "                The temperature must lie between 33 and 120 degrees !!!");
     return std::nullopt;
   }
   const auto wet = console.PromptInput<std::int16_t>(
       "                        Enter the wet-bulb temp. (deg F) ");
   const BulbReadings readings{air, wet};
   if (auto refusal = WetBulbRefusal(readings, kWetBulbRefusals)) {
-    Refuse(console, *refusal);
+    PrintBlankRows(console, 1);
+    RefusedAnswerNotice(console, *refusal);
     return std::nullopt;
   }
   return readings;

@@ -51,11 +51,21 @@ void ReturnToMenuPrompt(Console& console) {
   console.SetColor(color::kBlue);
 }
 
-void InvalidChoiceNotice(Console& console) {
+void RefusedAnswerNotice(Console& console, std::string_view text, int blank_rows_after) {
+  console.PrintText(text, Ending::kNewLine);
+  PrintBlankRows(console, blank_rows_after);
   console.Beep();
-  console.SetColor(color::kRed);
-  console.PrintText("                    Choose one of the available options.", Ending::kNewLine);
   console.Pause(2);
+}
+
+void RefusedAnswerNotice(Console& console, int row, int column, std::string_view text) {
+  console.MoveCursor(row, column);
+  RefusedAnswerNotice(console, text);
+}
+
+void InvalidChoiceNotice(Console& console) {
+  console.SetColor(color::kRed);
+  RefusedAnswerNotice(console, "                    Choose one of the available options.");
 }
 
 }  // namespace nimbrel
