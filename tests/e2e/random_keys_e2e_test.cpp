@@ -19,6 +19,7 @@
 
 #include "e2e/support/output_check.h"
 #include "e2e/support/pty_session.h"
+#include "support/escaped.h"
 
 namespace nimbrel::e2e {
 namespace {
@@ -248,7 +249,7 @@ TEST(RandomKeysEndToEnd, TensOfThousandsOfRandomKeysLeaveTheProgramAnsweringAndT
   EXPECT_GT(after.size(), diary.size())
       << "no day was added: the keys never reached the add screen";
   EXPECT_TRUE(IsWholeRecords(std::string_view(after).substr(diary.size())))
-      << Escaped(after.substr(diary.size()));
+      << testing::Escaped(after.substr(diary.size()));
   EXPECT_TRUE(SendsOnlyTheRenderersOwnSequences(session.Output()));
 }
 
