@@ -21,7 +21,6 @@ constexpr std::string_view kBarometerPrompt =
     "              Enter barometer reading in inches of mercury: ";
 constexpr std::string_view kPlanetEarth =
     "                        This is planet Earth, remember ?";
-constexpr int kPlanetEarthRow = 5;
 constexpr std::string_view kTrendPrompt =
     "              Is the barometer R)ising, F)alling, or S)teady  ";
 constexpr std::string_view kTemperaturePrompt =
@@ -84,7 +83,8 @@ float AskBarometer(Console& console) {
     const float reading = console.PromptInput<float>(kBarometerPrompt);
     if (reading >= kLowestBarometer && reading <= kHighestBarometer) return reading;
     console.ClearScreen();
-    RefusedAnswerNotice(console, kPlanetEarthRow, 1, kPlanetEarth);
+    PrintBlankRows(console, 4);
+    RefusedAnswerNotice(console, kPlanetEarth);
     TitleFrame(console);
   }
 }
