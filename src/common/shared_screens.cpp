@@ -51,11 +51,24 @@ void ReturnToMenuPrompt(Console& console) {
   console.SetColor(color::kBlue);
 }
 
-void RefusedAnswerNotice(Console& console, std::string_view text, int blank_rows_after) {
+namespace {
+
+constexpr std::string_view kChooseAnOption =
+    "                    Choose one of the available options.";
+constexpr int kRefusalSeconds = 2;  // how long a refusal stays before the question comes back
+
+// A refusal's text ending its row, the blank rows under it, and the bell.
+void RefusalLine(Console& console, std::string_view text, int blank_rows_after) {
   console.PrintText(text, Ending::kNewLine);
   PrintBlankRows(console, blank_rows_after);
   console.Beep();
-  console.Pause(2);
+}
+
+}  // namespace
+
+void RefusedAnswerNotice(Console& console, std::string_view text, int blank_rows_after) {
+  RefusalLine(console, text, blank_rows_after);
+  console.Pause(kRefusalSeconds);
 }
 
 void RefusedAnswerNotice(Console& console, int row, int column, std::string_view text) {
@@ -65,7 +78,13 @@ void RefusedAnswerNotice(Console& console, int row, int column, std::string_view
 
 void InvalidChoiceNotice(Console& console) {
   console.SetColor(color::kRed);
-  RefusedAnswerNotice(console, "                    Choose one of the available options.");
+  RefusedAnswerNotice(console, kChooseAnOption);
+}
+
+void InvalidChoiceNotice(Console& console, const Console::KeyFilter& takes) {
+  console.SetColor(color::kRed);
+  RefusalLine(console, kChooseAnOption, 0);
+  console.PauseForTakenKey(kRefusalSeconds, takes);
 }
 
 }  // namespace nimbrel

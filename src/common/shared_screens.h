@@ -26,5 +26,9 @@ void RefusedAnswerNotice(Console& console, int row, int column, std::string_view
 // The refusal of a key or number that is not one of the offered choices: the
 // red notice line at the cursor. Red stays current.
 void InvalidChoiceNotice(Console& console);
+// The same for a menu that acts on single keys: the pause ends at once for
+// a key the menu `takes`, and drops every other key typed meanwhile, so
+// refused keys typed ahead never stack up notices.
+void InvalidChoiceNotice(Console& console, const Console::KeyFilter& takes);
 
 }  // namespace nimbrel
