@@ -11,6 +11,14 @@
 
 namespace nimbrel {
 
+// Which file a name or an open file is, whatever the names that lead to it:
+// its device and its number there.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
 class OpenFile {
  public:
   virtual ~OpenFile() = default;
@@ -28,6 +36,8 @@ class OpenFile {
   // takes it around finding the end, writing and flushing. The file going lets it go too.
   virtual int Lock() = 0;
   virtual int Unlock() = 0;
+  // Which file this is, so that a command never writes over the file it reads.
+  virtual int Identify(FileIdentity& identity) = 0;
 };
 
 enum class OpenMode {

@@ -5,9 +5,9 @@
 
 #include "console/error_codes.h"
 #include "diary/diary_appender.h"
-#include "diary/diary_reader.h"
 #include "diary/diary_samples.h"
-#include "diary/record_line.h"
+#include "diary/listing_reader.h"
+#include "diary_file/record_line.h"
 #include "support/memory_files.h"
 #include "support/recording_faults.h"
 
@@ -240,12 +240,11 @@ TEST_P(Reading, RecordsComeOutAsStored) {
   MemoryFiles files;
   files.Put(kName, c.file);
   RecordingFaults faults;
-  DiaryReader diary(files, faults);
+  ListingReader diary(files, faults);
   std::vector<std::vector<std::string>> read;
   DiaryRecord record;
   try {
-    while (!diary.AtEnd()) {
-      diary.Read(record);
+    while (diary.Next(record)) {
       read.push_back(FieldsOf(record));
     }
   } catch (const ReturnToMainMenu&) {
@@ -342,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Reading, MissingFileIsFileNotFound) {
   MemoryFiles files;
   RecordingFaults faults;
-  EXPECT_THROW(DiaryReader(files, faults), ReturnToMainMenu);
+  EXPECT_THROW(ListingReader(files, faults), ReturnToMainMenu);
   ASSERT_EQ(faults.raised.size(), 1u);
   EXPECT_EQ(faults.raised[0].first, error::kFileNotFound);
 }
@@ -352,8 +351,9 @@ TEST(Reading, FailedReadGoesToTheTrap) {
   files.Put(kName, kOld);
   files.FailOn(kName, FileOp::kRead, EIO);
   RecordingFaults faults;
-  DiaryReader diary(files, faults);
-  EXPECT_THROW(diary.AtEnd(), ReturnToMainMenu);
+  ListingReader diary(files, faults);
+  DiaryRecord record;
+  EXPECT_THROW(diary.Next(record), ReturnToMainMenu);
   ASSERT_EQ(faults.raised.size(), 1u);
   EXPECT_EQ(faults.raised[0].first, error::kDeviceIo);
 }
@@ -366,7 +366,7 @@ TEST(Reading, WrittenDaysReadBackAcrossBlocks) {
   std::vector<std::vector<std::string>> written;
   {
     DiaryAppender diary(files, faults);
-    for (int i = 0; files.Bytes(kName).size() < 3 * DiaryReader::kBlockSize; ++i) {
+    for (int i = 0; files.Bytes(kName).size() < 3 * FieldReader::kBlockSize; ++i) {
       const std::string long_text(static_cast<std::size_t>(i % 300),
                                   static_cast<char>('a' + i % 26));
       const std::string number = std::to_string(i);
@@ -376,11 +376,10 @@ TEST(Reading, WrittenDaysReadBackAcrossBlocks) {
       written.push_back(FieldsOf(record));
     }
   }
-  DiaryReader diary(files, faults);
+  ListingReader diary(files, faults);
   std::vector<std::vector<std::string>> read;
   DiaryRecord record;
-  while (!diary.AtEnd()) {
-    diary.Read(record);
+  while (diary.Next(record)) {
     read.push_back(FieldsOf(record));
   }
   EXPECT_EQ(read, written);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 namespace nimbrel::testing {
 
@@ -61,6 +62,12 @@ class MemoryFile final : public OpenFile {
     if (int e = files_.Due(name_, FileOp::kUnlock)) return e;
     if (locked_) files_.Locked(-1);
     locked_ = false;
+    return 0;
+  }
+
+  // The files in memory are told apart by their names alone.
+  int Identify(FileIdentity& identity) override {
+    identity = {0, std::hash<std::string>{}(name_)};
     return 0;
   }
 

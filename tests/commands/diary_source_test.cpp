@@ -1,0 +1,65 @@
+// The diary read record by record for the commands, through the field
+// diary reader: how records end, and why reading stops.
+#include "commands/diary_source.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "support/memory_files.h"
+
+namespace nimbrel {
+namespace {
+
+using testing::FileOp;
+using testing::MemoryFiles;
+
+constexpr std::string_view kDay = R"("12","25","93","30.12","45","40","52","38","0.0","---")";
+
+std::vector<DiaryRecord> ReadAll(RecordSource& source) {
+  std::vector<DiaryRecord> records;
+  DiaryRecord record;
+  while (source.Next(record)) records.push_back(record);
+  return records;
+}
+
+TEST(DiarySource, RecordsEndAtTheFileEndOrACtrlZ) {
+  MemoryFiles files;
+  files.Put("weather.dat", std::string(kDay) + "\r\n" +
+                               "\"1\",\"2\",\"93\"\n\"-----\",\"moot\",\"moot\"\r\n"
+                               "\"--\",\"--\",\" T\",\" Y\"\r\n\x1A" +
+                               std::string(kDay));
+  std::string reason;
+  const auto source = OpenDiaryRecords(files, "weather.dat", reason);
+  ASSERT_TRUE(source);
+  const auto records = ReadAll(*source);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[1].month, "1");
+  EXPECT_EQ(records[1].precip, " T");
+  EXPECT_EQ(records[1].snow, " Y");
+  EXPECT_EQ(source->Problem(), "");
+}
+
+TEST(DiarySource, ACutShortRecordAndAFailedReadAreProblems) {
+  MemoryFiles files;
+  files.Put("weather.dat", std::string(kDay) + "\r\n\"1\",\"2\"");
+  std::string reason;
+  auto source = OpenDiaryRecords(files, "weather.dat", reason);
+  ASSERT_TRUE(source);
+  EXPECT_EQ(ReadAll(*source).size(), 1u);
+  EXPECT_EQ(source->Problem(), "record 2 is cut short by the end of the file");
+  EXPECT_FALSE(source->ReadFailed());
+
+  files.FailOn("weather.dat", FileOp::kRead, EIO);
+  source = OpenDiaryRecords(files, "weather.dat", reason);
+  ASSERT_TRUE(source);
+  EXPECT_EQ(ReadAll(*source).size(), 0u);
+  EXPECT_EQ(source->Problem(), "Input/output error");
+  EXPECT_TRUE(source->ReadFailed());
+
+  EXPECT_FALSE(OpenDiaryRecords(files, "other.dat", reason));
+  EXPECT_EQ(reason, "No such file or directory");
+}
+
+}  // namespace
+}  // namespace nimbrel
