@@ -20,6 +20,9 @@ template <typename... Answers>
 struct Choice : Answers... {
   using Answers::operator()...;
 };
+// Spelled out for compilers that do not deduce an aggregate's arguments.
+template <typename... Answers>
+Choice(Answers...) -> Choice<Answers...>;
 
 }  // namespace
 
