@@ -7,10 +7,8 @@
 
 #include "common/shared_screens.h"
 #include "console/colors.h"
-#include "console/end_request.h"
 #include "console/error_codes.h"
 #include "errors/host_errors.h"
-#include "fields/field_reader.h"
 #include "fields/field_writer.h"
 #include "fields/line_appender.h"
 #include "forecast/city_file.h"
@@ -24,25 +22,12 @@ constexpr std::string_view kTownPrompt = "What city or town do you live in : ";
 constexpr std::string_view kQuoteRefused =
     "                A town name cannot contain a double quote.";
 
-struct CityEntryRead {
-  std::string town;
-  std::string mark;  // empty: the town is still to be asked
-};
-
-// Takes the fields two at a time; the last pair wins. A file that ends in the
-// middle of a pair is input past its end.
-CityEntryRead LastEntry(FaultSink& faults, OpenFile& file) {
-  CityEntryRead last;
-  FieldReader fields(file);
-  while (!fields.AtEnd()) {
-    EndIfRequested();
-    CityEntryRead entry = last;
-    const bool whole = fields.Next(entry.town) && fields.Next(entry.mark);
-    RaiseFileFailure(faults, fields.TakeFailure(), location::kCityRead);
-    if (!whole) faults.Raise(error::kInputPastEnd, location::kCityPastEnd);
-    last = std::move(entry);
-  }
-  RaiseFileFailure(faults, fields.TakeFailure(), location::kCityRead);
+// The last entry of the file; a failed read and a file that ends in the
+// middle of a pair (input past its end) go to the trap, in that order.
+CityFileRead LastEntry(FaultSink& faults, OpenFile& file) {
+  CityFileRead last = ReadCityFile(file);
+  RaiseFileFailure(faults, last.read_failure, location::kCityRead);
+  if (last.cut_short) faults.Raise(error::kInputPastEnd, location::kCityPastEnd);
   return last;
 }
 
@@ -74,7 +59,7 @@ void CityConfig(Services& services, ForecastState& state) {
   RaiseFileFailure(services.faults, services.files.Open(kCityFileName, OpenMode::kRead, file),
                    location::kCityOpenToRead);
   if (!file) return;  // an opening the trap let go by leaves nothing to read
-  const CityEntryRead last = LastEntry(services.faults, *file);
+  const CityFileRead last = LastEntry(services.faults, *file);
   state.city_name = last.town;
   if (!last.mark.empty()) return;
 
