@@ -40,7 +40,7 @@ std::optional<BulbReadings> AskBulbReadings(Console& console) {
   const BulbReadings readings{air, wet};
   if (auto refusal = WetBulbRefusal(readings, kHumidityRefusals)) {
     PrintBlankRows(console, 1);
-    RefusedAnswerNotice(console, *refusal, /*blank_rows_after=*/1);
+    RefusedAnswerNotice(console, *refusal, BellAt::kAfterText, /*blank_rows_after=*/1);
     return std::nullopt;
   }
   return readings;

@@ -62,17 +62,20 @@ constexpr std::string_view kChooseAnOption =
     "                    Choose one of the available options.";
 constexpr int kRefusalSeconds = 2;  // how long a refusal stays before the question comes back
 
-// A refusal's text ending its row, the blank rows under it, and the bell.
-void RefusalLine(Console& console, std::string_view text, int blank_rows_after) {
+// A refusal's text ending its row, the blank rows under it, and the bell
+// before or after them.
+void RefusalLine(Console& console, std::string_view text, BellAt bell, int blank_rows_after) {
+  if (bell == BellAt::kBeforeText) console.Beep();
   console.PrintText(text, Ending::kNewLine);
   PrintBlankRows(console, blank_rows_after);
-  console.Beep();
+  if (bell == BellAt::kAfterText) console.Beep();
 }
 
 }  // namespace
 
-void RefusedAnswerNotice(Console& console, std::string_view text, int blank_rows_after) {
-  RefusalLine(console, text, blank_rows_after);
+void RefusedAnswerNotice(Console& console, std::string_view text, BellAt bell,
+                         int blank_rows_after) {
+  RefusalLine(console, text, bell, blank_rows_after);
   console.Pause(kRefusalSeconds);
 }
 
@@ -83,12 +86,12 @@ void RefusedAnswerNotice(Console& console, int row, int column, std::string_view
 
 void InvalidChoiceNotice(Console& console) {
   console.SetColor(color::kRed);
-  RefusedAnswerNotice(console, kChooseAnOption);
+  RefusedAnswerNotice(console, kChooseAnOption, BellAt::kBeforeText);
 }
 
 void InvalidChoiceNotice(Console& console, const Console::KeyFilter& takes) {
   console.SetColor(color::kRed);
-  RefusalLine(console, kChooseAnOption, 0);
+  RefusalLine(console, kChooseAnOption, BellAt::kBeforeText, 0);
   console.PauseForTakenKey(kRefusalSeconds, takes);
 }
 

@@ -21,11 +21,15 @@ void PrintItems(Console& console, std::span<const std::string> items);
 // The end of the forecast and of four calculators: the prompt on row 22 and a
 // key wait. The caller then returns, and the main loop shows the menu.
 void ReturnToMenuPrompt(Console& console);
+// When a refusal's bell sounds: once its text is shown, or first, on the
+// screen as the refused answer left it.
+enum class BellAt { kAfterText, kBeforeText };
 // A refused answer: `text` ending its row, then `blank_rows_after` blank rows,
-// the bell, and a pause of up to two seconds that a key ends (the key stays
-// queued); the caller then asks again. The text stands where the text flow
-// puts it from the cursor, in the current colours...
-void RefusedAnswerNotice(Console& console, std::string_view text, int blank_rows_after = 0);
+// the bell (or the bell first), and a pause of up to two seconds that a key
+// ends (the key stays queued); the caller then asks again. The text stands
+// where the text flow puts it from the cursor, in the current colours...
+void RefusedAnswerNotice(Console& console, std::string_view text, BellAt bell = BellAt::kAfterText,
+                         int blank_rows_after = 0);
 // ... or from `row` and `column`.
 void RefusedAnswerNotice(Console& console, int row, int column, std::string_view text);
 // The refusal of a key or number that is not one of the offered choices: the

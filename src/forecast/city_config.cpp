@@ -39,7 +39,7 @@ std::string AskTown(Console& console) {
     std::string town = console.PromptInput<std::string>(kTownPrompt);
     if (FitsQuotedField(town)) return town;
     console.SetColor(color::kRed);
-    RefusedAnswerNotice(console, kQuoteRefused);
+    RefusedAnswerNotice(console, kQuoteRefused, BellAt::kBeforeText);
     TitleFrame(console);
   }
 }

@@ -79,7 +79,7 @@ float AskBarometer(Console& console) {
     if (BarometerInRange(reading)) return reading;
     console.ClearScreen();
     PrintBlankRows(console, 4);
-    RefusedAnswerNotice(console, kBarometerRefusal);
+    RefusedAnswerNotice(console, kBarometerRefusal, BellAt::kBeforeText);
     TitleFrame(console);
   }
 }
