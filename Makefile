@@ -4,7 +4,7 @@ RUN_DIR  ?= run
 JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all build run test test-print format-check check fuzz bench package screens chart clean
+.PHONY: all build run test test-print format-check check fuzz bench bench-build package screens chart clean
 
 all: build
 
@@ -94,13 +94,16 @@ fuzz:
 # Performance figures: the renderer, a short session and the diary reader
 # in-process, then the built program in a pseudo-terminal, each figure beside
 # its target (about a minute). A release build of its own; not part of `make test`.
+# `make bench-build` builds them without measuring, as CI does.
 BENCH_BUILD ?= build-bench
-bench:
+bench-build:
 	tools/install-test-deps bench
 	$(call configure,$(BENCH_BUILD),$(call tests_off_when_new,$(BENCH_BUILD)) \
 	  -DCMAKE_BUILD_TYPE=Release -DNIMBREL_BENCH=ON)
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target nimbrel in_process_bench program_figures \
 	  ncurses_comparison
+
+bench: bench-build
 	$(BENCH_BUILD)/bench/in_process_bench
 	$(BENCH_BUILD)/bench/program_figures
 	$(BENCH_BUILD)/bench/ncurses_comparison
