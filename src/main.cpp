@@ -57,7 +57,10 @@ int Run() {
     std::fprintf(stderr, "nimbrel: %s\n", why.c_str());
     return kNoTerminalStatus;
   }
-  nimbrel::PosixFileSystem files;
+  // A FIFO or a device in a file's place could hold a listing for ever,
+  // deaf to every key: the screens open regular files alone.
+  nimbrel::PosixFileSystem files(nimbrel::PosixFileSystem::kLockWait,
+                                 nimbrel::PosixFileSystem::FileKinds::kRegularOnly);
   nimbrel::LpPrinter printer;
   nimbrel::StartUp(*host, printer, files);
   return 0;

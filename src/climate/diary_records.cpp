@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "fields/field_reader.h"
-#include "fields/field_writer.h"
 
 namespace nimbrel {
 namespace {
@@ -14,16 +13,13 @@ class DiaryRecords : public RecordSource {
   explicit DiaryRecords(std::unique_ptr<OpenFile> file) : file_(std::move(file)), fields_(*file_) {}
 
   bool Next(StoredRecord& record) override {
-    if (!problem_.empty() || fields_.AtEnd() || fields_.NextIs(kEndMark)) {
+    if (!problem_.empty() || fields_.EndOfRecords()) {
       NoteFailure();
       return false;
     }
     for (std::string& field : record) {
       if (!fields_.Next(field)) {
-        if (!NoteFailure()) {
-          problem_ =
-              "record " + std::to_string(records_ + 1) + " is cut short by the end of the file";
-        }
+        if (!NoteFailure()) problem_ = "record " + std::to_string(records_ + 1) + WhyNotWhole();
         return false;
       }
     }
@@ -35,6 +31,12 @@ class DiaryRecords : public RecordSource {
   bool ReadFailed() const override { return read_failed_; }
 
  private:
+  // What keeps the record being read from being whole, other than a failed read.
+  std::string WhyNotWhole() const {
+    if (!fields_.FieldTooLong()) return " is cut short by the end of the file";
+    return ": a field longer than " + std::to_string(FieldReader::kLongestField) + " bytes";
+  }
+
   // Whether a read failed; its reason becomes the problem.
   bool NoteFailure() {
     const int failure = fields_.TakeFailure();

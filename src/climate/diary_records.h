@@ -1,6 +1,7 @@
 // The diary file read record by record for the climate commands, through
-// the same field reader as the listings: ten fields a record, the end of
-// the file or a Ctrl-Z where a record would start ending it.
+// the same field reader as the listings: ten fields a record, blank lines
+// before a record passed over, the end of the file or a Ctrl-Z end mark
+// that nothing but padding follows ending it.
 #pragma once
 
 #include <memory>

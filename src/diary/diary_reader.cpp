@@ -6,7 +6,6 @@
 #include "console/error_codes.h"
 #include "diary/locations.h"
 #include "errors/host_errors.h"
-#include "fields/field_writer.h"
 
 namespace nimbrel {
 
@@ -25,7 +24,7 @@ bool DiaryReader::AtEnd() {
     faults_.Raise(error::kBadFileNumber, location::kReadNotOpen);
     return true;
   }
-  const bool at_end = fields_->AtEnd() || fields_->NextIs(kEndMark);
+  const bool at_end = fields_->EndOfRecords();
   RaiseReadFailure();
   return at_end;
 }
@@ -39,7 +38,11 @@ void DiaryReader::Read(DiaryRecord& record) {
   for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = &(record.*kFileOrder[i]);
   if (fields_->Next(fields) < fields.size()) {
     RaiseReadFailure();
-    faults_.Raise(error::kInputPastEnd, location::kReadCutShort);
+    if (fields_->FieldTooLong()) {
+      faults_.Raise(error::kLineTooLong, location::kReadTooLong);
+    } else {
+      faults_.Raise(error::kInputPastEnd, location::kReadCutShort);
+    }
   }
 }
 

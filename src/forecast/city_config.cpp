@@ -28,16 +28,21 @@ struct CityEntryRead {
   std::string mark;  // empty: the town is still to be asked
 };
 
-// Takes the fields two at a time; the last pair wins. A file that ends in the
-// middle of a pair is input past its end.
+// Takes the fields two at a time; the last pair wins. Blank lines before an
+// entry are passed over, and a Ctrl-Z where an entry would start ends the
+// entries as in the diary. A file that ends in the middle of a pair is input
+// past its end; a field longer than any a line holds is a line too long.
 CityEntryRead LastEntry(FaultSink& faults, OpenFile& file) {
   CityEntryRead last;
   FieldReader fields(file);
-  while (!fields.AtEnd()) {
+  while (!fields.EndOfRecords()) {
     CityEntryRead entry = last;
     const bool whole = fields.Next(entry.town) && fields.Next(entry.mark);
     RaiseFileFailure(faults, fields.TakeFailure(), location::kCityRead);
-    if (!whole) faults.Raise(error::kInputPastEnd, location::kCityPastEnd);
+    if (!whole) {
+      faults.Raise(fields.FieldTooLong() ? error::kLineTooLong : error::kInputPastEnd,
+                   fields.FieldTooLong() ? location::kCityTooLong : location::kCityPastEnd);
+    }
     last = std::move(entry);
   }
   RaiseFileFailure(faults, fields.TakeFailure(), location::kCityRead);
@@ -59,12 +64,13 @@ std::string AskTown(Console& console) {
   }
 }
 
-// Appends after the file's end as it is now, on a line of its own; earlier
-// entries stay, and read as they did. A write that fails leaves the file as
-// it was, not with half an entry.
-void AppendEntry(FaultSink& faults, OpenFile& file, std::string_view town) {
-  RaiseFileFailure(faults, AppendLine(file, CityEntry(town), EndMarks::kIgnored).errno_value,
-                   location::kCityAppend);
+// Appends to the file that "nimb.cfg" names now, where its entries end, on
+// a line of its own; earlier entries stay, and read as they did. A write
+// that fails leaves the file as it was, not with half an entry.
+void AppendEntry(Services& services, std::unique_ptr<OpenFile>& file, std::string_view town) {
+  const AppendFailure failure =
+      AppendLine(services.files, kCityFileName, file, CityEntry(town), kCityEntryFields);
+  RaiseFileFailure(services.faults, failure.errno_value, location::kCityAppend);
 }
 
 }  // namespace
@@ -84,7 +90,7 @@ void CityConfig(Services& services, ForecastState& state) {
                    location::kCityOpenToAppend);
   if (!file) return;
   state.city_name = AskTown(services.console);
-  AppendEntry(services.faults, *file, state.city_name);
+  AppendEntry(services, file, state.city_name);
 }
 
 }  // namespace nimbrel

@@ -90,7 +90,7 @@ TEST_F(InFolder, AddingWaitsForTheLockABoundedTime) {
     std::unique_ptr<OpenFile> file;
     ASSERT_EQ(files.Open("weather.dat", OpenMode::kCreateOrOpen, file), 0);
     const auto started = std::chrono::steady_clock::now();
-    const AppendFailure failure = AppendLine(*file, "\"2/1/93\"\r\n", EndMarks::kIgnored);
+    const AppendFailure failure = AppendLine(files, "weather.dat", file, "\"2/1/93\"\r\n", 1);
     const auto waited = std::chrono::steady_clock::now() - started;
     if (letting_go.joinable()) letting_go.join();
     ::close(holder);
