@@ -246,6 +246,67 @@ TEST(Appending, EachDayGoesWhereTheFileEndsWhenItIsWritten) {
   }
 }
 
+// Each day goes into the file that the name names when the day is written:
+// a file saved in its place by an editor or `sed -i` while the add screen
+// is open, or a new one where the file was removed.
+TEST(Appending, EachDayGoesIntoTheFileTheNameNamesThen) {
+  for (const bool removed : {false, true}) {
+    MemoryFiles files;
+    files.Put(kName, kOld);
+    RecordingFaults faults;
+    DiaryAppender diary(files, faults);
+    diary.Write(Day(kChristmas));
+    const MemoryFiles::Content first = files.Named(kName);
+    if (removed) {
+      files.Remove(kName);
+    } else {
+      files.Replace(kName, kOld + kOld);
+    }
+    diary.Write(Day(kSnowyDay));
+    EXPECT_EQ(files.Get(kName), removed ? kOld : kOld + kOld + kOld) << removed;
+    EXPECT_EQ(*first, kOld + kDay) << removed;
+    EXPECT_TRUE(faults.raised.empty());
+    EXPECT_EQ(files.open_count(), 1);
+    EXPECT_EQ(files.locks_held(), 0);
+  }
+}
+
+// The first day into a file the add screen created fails: the file goes
+// again, so a full disk leaves no new empty diary behind. A file that was
+// there before stays, even when empty.
+TEST(Appending, AFileCreatedForAFailedFirstDayIsRemoved) {
+  for (const bool existed : {false, true}) {
+    MemoryFiles files;
+    if (existed) files.Put(kName, "");
+    RecordingFaults faults;
+    DiaryAppender diary(files, faults);
+    files.FailOn(kName, FileOp::kWrite, ENOSPC);
+    files.SetTornWriteBytes(20);
+    EXPECT_THROW(diary.Write(Day(kChristmas)), ReturnToMainMenu);
+    EXPECT_EQ(files.Has(kName), existed);
+  }
+  MemoryFiles files;
+  RecordingFaults faults;
+  DiaryAppender diary(files, faults);
+  diary.Write(Day(kChristmas));
+  files.FailOn(kName, FileOp::kSync, EIO);
+  EXPECT_THROW(diary.Write(Day(kSnowyDay)), ReturnToMainMenu);
+  EXPECT_EQ(files.Get(kName), kDay);
+}
+
+// An append-only file takes days at its end alone: its end mark stays, and
+// the day follows it on a line of its own.
+TEST(Appending, AnAppendOnlyFileTakesDaysAtItsEnd) {
+  MemoryFiles files;
+  files.Put(kName, kOld + "\x1A");
+  files.SetAppendOnly(kName);
+  RecordingFaults faults;
+  DiaryAppender diary(files, faults);
+  diary.Write(Day(kChristmas));
+  EXPECT_EQ(files.Get(kName), kOld + "\x1A\r\n" + kDay);
+  EXPECT_TRUE(faults.raised.empty());
+}
+
 // --- Reading --------------------------------------------------------------
 
 struct ReadCase {
@@ -375,6 +436,23 @@ INSTANTIATE_TEST_SUITE_P(
                  {Fields(kSnowyDay)},
                  true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A field longer than any typed answer, such as a run of NUL bytes with no
+// end, is the trap's line-too-long case after the days before it.
+TEST(Reading, AFieldTooLongIsALineTooLong) {
+  MemoryFiles files;
+  files.Put(kName, kOld + std::string(3 * DiaryReader::kBlockSize, '\0'));
+  RecordingFaults faults;
+  DiaryReader diary(files, faults);
+  DiaryRecord record;
+  ASSERT_FALSE(diary.AtEnd());
+  diary.Read(record);
+  EXPECT_EQ(FieldsOf(record), Fields(kSnowyDay));
+  ASSERT_FALSE(diary.AtEnd());
+  EXPECT_THROW(diary.Read(record), ReturnToMainMenu);
+  ASSERT_EQ(faults.raised.size(), 1u);
+  EXPECT_EQ(faults.raised[0].first, error::kLineTooLong);
+}
 
 TEST(Reading, MissingFileIsFileNotFound) {
   MemoryFiles files;
