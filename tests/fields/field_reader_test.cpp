@@ -17,6 +17,7 @@ namespace {
 using namespace std::string_literals;
 using testing::FileOp;
 using testing::MemoryFiles;
+using testing::OpenedBytes;
 
 const std::string kName = "fields.txt";
 
@@ -32,11 +33,8 @@ void PrintTo(const Read& read, std::ostream* os) {
 }
 
 Read ReadAll(const std::string& bytes) {
-  MemoryFiles files;
-  files.Put(kName, bytes);
-  std::unique_ptr<OpenFile> file;
-  files.Open(kName, OpenMode::kRead, file);
-  FieldReader reader(*file);
+  const OpenedBytes opened(bytes);
+  FieldReader reader(*opened.file);
   Read read;
   while (!reader.AtEnd()) {
     std::string field = "old";
@@ -127,11 +125,8 @@ void PrintTo(const Records& read, std::ostream* os) {
 }
 
 Records ReadRecords(const std::string& bytes) {
-  MemoryFiles files;
-  files.Put(kName, bytes);
-  std::unique_ptr<OpenFile> file;
-  files.Open(kName, OpenMode::kRead, file);
-  FieldReader reader(*file);
+  const OpenedBytes opened(bytes);
+  FieldReader reader(*opened.file);
   Records read;
   while (!reader.EndOfRecords()) {
     std::vector<std::string> record(2);
@@ -227,11 +222,8 @@ TEST(FieldReader, AFieldLongerThanTheLongestEndsTheReading) {
        std::string(3 * FieldReader::kBlockSize, ' ') + "\"a\"", 1, false},
   };
   for (const Case& c : cases) {
-    MemoryFiles files;
-    files.Put(kName, c.bytes);
-    std::unique_ptr<OpenFile> file;
-    files.Open(kName, OpenMode::kRead, file);
-    FieldReader reader(*file);
+    const OpenedBytes opened(c.bytes);
+    FieldReader reader(*opened.file);
     std::vector<std::string> texts(c.whole + 1);
     std::vector<std::string*> fields;
     for (std::string& text : texts) fields.push_back(&text);
@@ -255,11 +247,8 @@ TEST(FieldReader, TellsHowTheFileEndsInsideARecord) {
       {"\"a\",\"b", FieldReader::CutEnd::kInsideQuotes},
   };
   for (const auto& [bytes, cut_end] : cases) {
-    MemoryFiles files;
-    files.Put(kName, bytes);
-    std::unique_ptr<OpenFile> file;
-    files.Open(kName, OpenMode::kRead, file);
-    FieldReader reader(*file);
+    const OpenedBytes opened(bytes);
+    FieldReader reader(*opened.file);
     std::string fields[3];
     std::string* const into[] = {&fields[0], &fields[1], &fields[2]};
     EXPECT_LT(reader.Next(into), 3u) << bytes;

@@ -31,9 +31,7 @@
 namespace {
 
 using nimbrel::FieldReader;
-using nimbrel::testing::MemoryFiles;
-
-const std::string kName = "fields.txt";
+using nimbrel::testing::OpenedBytes;
 
 [[noreturn]] void Broken(const char* promise, int line) {
   std::fprintf(stderr, "broken promise at line %d: %s\n", line, promise);
@@ -60,11 +58,8 @@ struct Reading {
 };
 
 Reading ReadAll(const std::string& bytes) {
-  MemoryFiles files;
-  files.Put(kName, bytes);
-  std::unique_ptr<nimbrel::OpenFile> file;
-  files.Open(kName, nimbrel::OpenMode::kRead, file);
-  FieldReader reader(*file);
+  const OpenedBytes opened(bytes);
+  FieldReader reader(*opened.file);
   Reading reading;
   while (!reader.AtEnd()) {
     Step step{false, "before"};
@@ -87,11 +82,8 @@ struct Records {
 };
 
 Records ReadRecords(const std::string& bytes) {
-  MemoryFiles files;
-  files.Put(kName, bytes);
-  std::unique_ptr<nimbrel::OpenFile> file;
-  files.Open(kName, nimbrel::OpenMode::kRead, file);
-  FieldReader reader(*file);
+  const OpenedBytes opened(bytes);
+  FieldReader reader(*opened.file);
   Records read;
   std::string field;
   while (!reader.EndOfRecords()) {

@@ -72,4 +72,14 @@ class MemoryFiles final : public FileSystem {
   int locks_held_ = 0;
 };
 
+// `bytes` in memory files of their own, opened for reading.
+struct OpenedBytes {
+  explicit OpenedBytes(std::string bytes) {
+    files.Put("file", std::move(bytes));
+    files.Open("file", OpenMode::kRead, file);
+  }
+  MemoryFiles files;
+  std::unique_ptr<OpenFile> file;  // goes before the files it reads
+};
+
 }  // namespace nimbrel::testing
