@@ -44,19 +44,17 @@ std::size_t FieldReader::NextAfterTheBlock(std::span<std::string* const> fields,
 
 bool FieldReader::PassBetweenRecords() {
   bool after_mark = false;
-  for (;;) {
-    for (; position_ < filled_; ++position_) {
-      const char c = block_[position_];
-      if (c == kEndMark && !after_mark) {
-        after_mark = true;
-        end_mark_ = OffsetOf(position_);
-      } else if (!(after_mark ? IsEndMarkPadding(c) : c == ' ' || IsLineEnd(c))) {
-        end_mark_.reset();
-        return false;
-      }
+  for (; !AtEnd(); ++position_) {
+    const char c = block_[position_];
+    if (c == kEndMark && !after_mark) {
+      after_mark = true;
+      end_mark_ = OffsetOf(position_);
+    } else if (!(after_mark ? IsEndMarkPadding(c) : c == ' ' || IsLineEnd(c))) {
+      end_mark_.reset();
+      return false;
     }
-    if (!ReadMore()) return true;
   }
+  return true;
 }
 
 std::size_t FieldReader::WholeUntilTooLong(std::span<std::string* const> fields) {
