@@ -1,17 +1,16 @@
 #include "common/printed_copy.h"
 
 #include "common/version.h"
+#include "errors/host_errors.h"
 
 namespace nimbrel {
 
-PrintedCopy::PrintedCopy(Printer& printer, PrinterFaultSink& faults, int location)
+PrintedCopy::PrintedCopy(Printer& printer, FaultSink& faults, int location)
     : printer_(printer), faults_(faults) {
-  if (const PrinterFailure failure = printer_.BeginCopy(); failure != PrinterFailure::kNone) {
-    printer_.CancelCopy();
-    faults_.RaisePrinterFailure(failure, location);
-    return;  // the copy never began, so there is nothing to cancel later
-  }
   open_ = true;
+  if (const PrinterFailure failure = printer_.BeginCopy(); failure != PrinterFailure::kNone) {
+    Drop(failure, location);
+  }
 }
 
 PrintedCopy::~PrintedCopy() {
@@ -19,8 +18,9 @@ PrintedCopy::~PrintedCopy() {
 }
 
 void PrintedCopy::Line(std::string_view cp437, int location) {
+  if (!open_) return;
   if (const PrinterFailure failure = printer_.PrintLine(cp437); failure != PrinterFailure::kNone) {
-    faults_.RaisePrinterFailure(failure, location);
+    Drop(failure, location);
   }
 }
 
@@ -29,13 +29,22 @@ void PrintedCopy::EmptyLines(int count, int location) {
 }
 
 void PrintedCopy::Finish(int location) {
+  if (!open_) return;
   open_ = false;
   if (const PrinterFailure failure = printer_.FinishCopy(); failure != PrinterFailure::kNone) {
-    faults_.RaisePrinterFailure(failure, location);
+    RaisePrinterFailure(faults_, failure, location);
   }
 }
 
-OptionalCopy::OptionalCopy(Printer& printer, PrinterFaultSink& faults, bool wanted, int location) {
+// The copy is given up before the trap shows the failure: when the trap
+// lets the command go on, it goes on without printing.
+void PrintedCopy::Drop(PrinterFailure failure, int location) {
+  open_ = false;
+  printer_.CancelCopy();
+  RaisePrinterFailure(faults_, failure, location);
+}
+
+OptionalCopy::OptionalCopy(Printer& printer, FaultSink& faults, bool wanted, int location) {
   if (wanted) copy_.emplace(printer, faults, location);
 }
 

@@ -1,26 +1,21 @@
-// One printed copy, owned for the length of the command that prints it: its
-// failures go to the error trap, and a copy the trap abandons is cancelled.
+// One printed copy, owned for the length of the command that prints it. Its
+// failures go to the error trap through the one fault sink. A copy the trap
+// abandons is cancelled, and so is one that met a printer fault: the fault
+// is shown once, and the rest of the copy goes nowhere.
 #pragma once
 
 #include <optional>
 #include <string_view>
 
+#include "console/fault_sink.h"
 #include "platform/printer.h"
 
 namespace nimbrel {
 
-// Where a printed copy reports a printer that failed. The error trap takes
-// each failure as its numbered error, and returns when the copy goes on.
-class PrinterFaultSink {
- public:
-  virtual ~PrinterFaultSink() = default;
-  virtual void RaisePrinterFailure(PrinterFailure failure, int location) = 0;
-};
-
 class PrintedCopy {
  public:
   // Begins the copy; `location` names the step if the printer cannot start.
-  PrintedCopy(Printer& printer, PrinterFaultSink& faults, int location);
+  PrintedCopy(Printer& printer, FaultSink& faults, int location);
   ~PrintedCopy();
   PrintedCopy(const PrintedCopy&) = delete;
   PrintedCopy& operator=(const PrintedCopy&) = delete;
@@ -31,8 +26,10 @@ class PrintedCopy {
   void Finish(int location);
 
  private:
+  void Drop(PrinterFailure failure, int location);
+
   Printer& printer_;
-  PrinterFaultSink& faults_;
+  FaultSink& faults_;
   bool open_ = false;
 };
 
@@ -40,7 +37,7 @@ class PrintedCopy {
 // printed on it goes nowhere.
 class OptionalCopy {
  public:
-  OptionalCopy(Printer& printer, PrinterFaultSink& faults, bool wanted, int location);
+  OptionalCopy(Printer& printer, FaultSink& faults, bool wanted, int location);
 
   void Line(std::string_view cp437, int location);
   void EmptyLines(int count, int location);

@@ -2,7 +2,6 @@
 // trap, the printer and the files. The shell owns them and hands them down.
 #pragma once
 
-#include "common/printed_copy.h"
 #include "console/console.h"
 #include "console/fault_sink.h"
 #include "platform/files.h"
@@ -14,7 +13,6 @@ struct Services {
   Console& console;
   FaultSink& faults;
   Printer& printer;
-  PrinterFaultSink& printer_faults;  // the error trap, for printed copies
   FileSystem& files;
 };
 

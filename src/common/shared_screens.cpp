@@ -51,11 +51,24 @@ void ReturnToMenuPrompt(Console& console) {
   console.SetColor(color::kBlue);
 }
 
-void InvalidChoiceNotice(Console& console) {
+namespace {
+
+void InvalidChoiceLine(Console& console) {
   console.Beep();
   console.SetColor(color::kRed);
   console.PrintText("                    Choose one of the available options.", Ending::kNewLine);
+}
+
+}  // namespace
+
+void InvalidChoiceNotice(Console& console) {
+  InvalidChoiceLine(console);
   console.Pause(2);
+}
+
+void InvalidChoiceNotice(Console& console, const Console::KeyFilter& takes) {
+  InvalidChoiceLine(console);
+  console.PauseForTakenKey(2, takes);
 }
 
 }  // namespace nimbrel

@@ -16,5 +16,9 @@ void PrintBlankRows(Console& console, int count);
 void ReturnToMenuPrompt(Console& console);
 // Beep, the red notice line and a pause of up to two seconds.
 void InvalidChoiceNotice(Console& console);
+// The same for a menu that acts on single keys: the pause ends at once for
+// a key the menu `takes`, and drops every other key typed meanwhile, so
+// refused keys typed ahead never stack up notices.
+void InvalidChoiceNotice(Console& console, const Console::KeyFilter& takes);
 
 }  // namespace nimbrel

@@ -85,6 +85,29 @@ void Console::Pause(int seconds) {
   }
 }
 
+void Console::PauseForTakenKey(int seconds, const KeyFilter& takes) {
+  Flush(false);
+  const auto deadline = host_.Now() + Host::Milliseconds{seconds * 1000};
+  host_.TakeArrivedKeys(keys_);
+  for (;;) {
+    bool refused = false;
+    while (!keys_.empty() && !takes(keys_.front())) {
+      keys_.pop_front();
+      refused = true;
+    }
+    if (refused) host_.Bell();
+    if (!keys_.empty()) return;
+    const auto now = host_.Now();
+    if (now >= deadline) return;
+    host_.WaitForKeys(deadline - now, keys_);
+  }
+}
+
+void Console::DiscardTypedAhead() {
+  keys_.clear();
+  host_.DiscardTypedAhead();
+}
+
 void Console::Flush(bool cursor_visible) {
   host_.Show(screen_, cursor_visible);
 }

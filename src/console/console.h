@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,15 @@ class Console {
   KeyCode WaitAnyKey();
   // Waits up to `seconds`; a key pressed meanwhile ends the wait and stays queued.
   void Pause(int seconds);
+  // Whether a key is one the screen's caller acts on.
+  using KeyFilter = std::function<bool(const KeyCode&)>;
+  // Waits up to `seconds` for a key that `takes`, which ends the wait at
+  // once and stays queued, whether it was typed before the wait or during
+  // it. Every other key typed meanwhile is dropped, with one bell at most.
+  void PauseForTakenKey(int seconds, const KeyFilter& takes);
+  // Drops every key typed so far, before the screen as it now stands is
+  // shown: the next wait takes only a key pressed once it could be seen.
+  void DiscardTypedAhead();
 
   // Prints the prompt and reads one edited line, converted to a whole number
   // (std::int16_t), a real (float) or a text (std::string). Refused input is

@@ -7,6 +7,7 @@
 #include <deque>
 #include <optional>
 
+#include "console/end_request.h"
 #include "console/keys.h"
 #include "console/screen.h"
 
@@ -34,17 +35,14 @@ class Host {
   // Appends the keys that were typed before now, without waiting. A host whose
   // keys arrive only while the program waits for them has none to add.
   virtual void TakeArrivedKeys(std::deque<KeyCode>& /*keys*/) {}
+  // Drops the keys typed before now, and the rest of a burst of them still
+  // arriving (a paste), so that the next wait takes only a key pressed
+  // after what is shown next. A host whose keys arrive only while the
+  // program waits for them has none to drop.
+  virtual void DiscardTypedAhead() {}
   // A monotonic clock, for timed pauses.
   virtual Milliseconds Now() = 0;
   virtual CalendarDate Today() = 0;
-};
-
-// Thrown by a host when the user or the system ends the program from outside
-// the menus (Ctrl-C, a hang-up, a termination request). It unwinds every
-// command, so open files and print jobs are closed on the way out.
-struct ProgramInterrupted {
-  int signal_number;  // the signal to report the end with
-  int exit_status;    // 128 + signal
 };
 
 }  // namespace nimbrel

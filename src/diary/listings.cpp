@@ -5,6 +5,7 @@
 #include "common/printed_copy.h"
 #include "common/shared_screens.h"
 #include "console/colors.h"
+#include "console/end_request.h"
 #include "diary/diary_reader.h"
 #include "diary/listing_line.h"
 #include "diary/locations.h"
@@ -55,7 +56,7 @@ class ListingOutput {
  public:
   ListingOutput(Services& services, bool printed)
       : console_(services.console),
-        copy_(services.printer, services.printer_faults, printed, location::kListingPrintBegin) {
+        copy_(services.printer, services.faults, printed, location::kListingPrintBegin) {
     PageTop(console_);
     copy_.Line(kListingHeader, location::kListingPrintHeader);
     copy_.Line("", location::kListingPrintHeader);
@@ -87,11 +88,13 @@ class ListingOutput {
 };
 
 // Reads the whole file through the current record and shows what `filter`
-// lets through; true when at least one line was shown.
+// lets through; true when at least one line was shown. A request to end the
+// program is looked at for every record, however long the file.
 bool ListRecords(DiaryReader& diary, DiaryRecord& record, const Filter& filter,
                  ListingOutput& output) {
   bool match_found = false;
   while (!diary.AtEnd()) {
+    EndIfRequested();
     diary.Read(record);
     if (!filter.Shows(record)) continue;
     match_found = true;

@@ -3,7 +3,6 @@
 #include <span>
 #include <string_view>
 
-#include "common/shared_screens.h"
 #include "errors/error_table.h"
 
 namespace nimbrel {
@@ -31,6 +30,10 @@ void PrintRows(Console& console, std::span<const std::string_view> rows) {
   for (std::string_view row : rows) console.PrintText(row, Ending::kNewLine);
 }
 
+void BlankRows(Console& console, int count) {
+  for (int row = 0; row < count; ++row) console.PrintText("", Ending::kNewLine);
+}
+
 void HeadingRows(Console& console, int code) {
   console.ClearScreen();
   console.PrintText("", Ending::kNewLine);
@@ -49,7 +52,7 @@ void GeneralRows(Console& console, const ErrorEntry& entry, int location) {
   console.PrintNumber(location, Ending::kNewLine);
   console.PrintText("", Ending::kNewLine);
   PrintRows(console, kAdviceRows);
-  PrintBlankRows(console, 4);
+  BlankRows(console, 4);
   console.PrintText("Press any key to resume with program. ", Ending::kStay);
 }
 
@@ -64,6 +67,9 @@ void ErrorScreen(Console& console, int code, int location) {
   } else {
     GeneralRows(console, entry, location);
   }
+  // Keys typed while the failed step ran were meant for what came before:
+  // the screen waits for a key pressed once it can be read.
+  console.DiscardTypedAhead();
   console.WaitAnyKey();
 }
 

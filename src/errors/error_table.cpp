@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "console/error_codes.h"
+
 namespace nimbrel {
 
 namespace {
@@ -11,31 +13,34 @@ using enum Decision;
 using enum ScreenKind;
 
 constexpr std::array kErrors = {
-    ErrorEntry{4, kNone, "", kContinue},
-    ErrorEntry{6, kGeneral, "", kMainMenu},
-    ErrorEntry{7, kGeneral, "  Out of memory...this program requires a minimum of 384 k",
+    ErrorEntry{error::kOutOfData, kNone, "", kContinue},
+    ErrorEntry{error::kOverflow, kGeneral, "", kMainMenu},
+    ErrorEntry{error::kOutOfMemory, kGeneral,
+               "  Out of memory...this program requires a minimum of 384 k", kMainMenu},
+    ErrorEntry{error::kDivisionByZero, kGeneral,
+               "  Attempt to divide by zero.  Dividing by zero is impossible", kMainMenu},
+    ErrorEntry{error::kLineTooLong, kGeneral, "  Line buffer overflow", kMainMenu},
+    ErrorEntry{error::kDeviceTimeout, kGeneral, "  Device timeout", kMainMenu},
+    ErrorEntry{error::kDeviceFault, kGeneral, "  Device fault...could be your printer", kContinue},
+    ErrorEntry{error::kOutOfPaper, kGeneral, "  Out of paper...load paper into your printer",
                kMainMenu},
-    ErrorEntry{11, kGeneral, "  Attempt to divide by zero.  Dividing by zero is impossible",
-               kMainMenu},
-    ErrorEntry{23, kGeneral, "  Line buffer overflow", kMainMenu},
-    ErrorEntry{24, kGeneral, "  Device timeout", kMainMenu},
-    ErrorEntry{25, kGeneral, "  Device fault...could be your printer", kContinue},
-    ErrorEntry{27, kGeneral, "  Out of paper...load paper into your printer", kMainMenu},
-    ErrorEntry{52, kGeneral, "", kMainMenu},
-    ErrorEntry{53, kFileNotFound, "", kMainMenu},
-    ErrorEntry{55, kGeneral,
+    ErrorEntry{error::kBadFileNumber, kGeneral, "", kMainMenu},
+    ErrorEntry{error::kFileNotFound, kFileNotFound, "", kMainMenu},
+    ErrorEntry{error::kFileAlreadyOpen, kGeneral,
                "  File already opened, this is probably a fluke, but you may have to start over",
                kCloseFilesThenContinue},
-    ErrorEntry{57, kGeneral, "  Device Input/Output error", kMainMenu},
-    ErrorEntry{61, kGeneral, "  Disk full...nuke some other files and try again", kMainMenu},
-    ErrorEntry{62, kGeneral, "", kMainMenu},
-    ErrorEntry{64, kGeneral, "  Bad filename", kMainMenu},
-    ErrorEntry{68, kGeneral, "  Device unavailable", kMainMenu},
-    ErrorEntry{70, kGeneral, "  Disk is write protected or password protected", kMainMenu},
-    ErrorEntry{71, kGeneral, "  Disk not ready", kMainMenu},
-    ErrorEntry{72, kGeneral, "  Disk media error", kMainMenu},
-    ErrorEntry{75, kGeneral, "  Path/File access error", kMainMenu},
-    ErrorEntry{76, kGeneral, "  Path not found", kMainMenu},
+    ErrorEntry{error::kDeviceIo, kGeneral, "  Device Input/Output error", kMainMenu},
+    ErrorEntry{error::kDiskFull, kGeneral, "  Disk full...nuke some other files and try again",
+               kMainMenu},
+    ErrorEntry{error::kInputPastEnd, kGeneral, "", kMainMenu},
+    ErrorEntry{error::kBadFileName, kGeneral, "  Bad filename", kMainMenu},
+    ErrorEntry{error::kDeviceUnavailable, kGeneral, "  Device unavailable", kMainMenu},
+    ErrorEntry{error::kWriteProtected, kGeneral, "  Disk is write protected or password protected",
+               kMainMenu},
+    ErrorEntry{error::kDiskNotReady, kGeneral, "  Disk not ready", kMainMenu},
+    ErrorEntry{error::kDiskMedia, kGeneral, "  Disk media error", kMainMenu},
+    ErrorEntry{error::kPathFileAccess, kGeneral, "  Path/File access error", kMainMenu},
+    ErrorEntry{error::kPathNotFound, kGeneral, "  Path not found", kMainMenu},
 };
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "errors/error_screen.h"
 #include "errors/error_table.h"
-#include "errors/host_errors.h"
 
 namespace nimbrel {
 
@@ -13,10 +12,6 @@ namespace nimbrel {
 void ErrorTrap::Raise(int code, int location) {
   ErrorScreen(console_, code, location);
   if (LookUpError(code).decision == Decision::kMainMenu) throw ReturnToMainMenu{};
-}
-
-void ErrorTrap::RaisePrinterFailure(PrinterFailure failure, int location) {
-  Raise(ErrorForPrinterFailure(failure), location);
 }
 
 }  // namespace nimbrel

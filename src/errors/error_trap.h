@@ -3,17 +3,15 @@
 // the main menu, as the error table decides.
 #pragma once
 
-#include "common/printed_copy.h"
 #include "console/console.h"
 #include "console/fault_sink.h"
 
 namespace nimbrel {
 
-class ErrorTrap final : public FaultSink, public PrinterFaultSink {
+class ErrorTrap final : public FaultSink {
  public:
   explicit ErrorTrap(Console& console) : console_(console) {}
   void Raise(int code, int location) override;
-  void RaisePrinterFailure(PrinterFailure failure, int location) override;
 
  private:
   Console& console_;

@@ -39,7 +39,7 @@ constexpr std::array<std::pair<int, int>, 23> kFileFailures = {{
 
 constexpr std::array<std::pair<PrinterFailure, int>, 4> kPrinterFailures = {{
     {PrinterFailure::kTimedOut, error::kDeviceTimeout},
-    {PrinterFailure::kLineLost, error::kDeviceFault},
+    {PrinterFailure::kFault, error::kDeviceFault},
     {PrinterFailure::kOutOfPaper, error::kOutOfPaper},
     {PrinterFailure::kUnavailable, error::kDeviceUnavailable},
 }};
@@ -64,6 +64,10 @@ int ErrorForPrinterFailure(PrinterFailure failure) {
 
 void RaiseFileFailure(FaultSink& faults, int errno_value, int location) {
   if (errno_value != 0) faults.Raise(ErrorForFileFailure(errno_value), location);
+}
+
+void RaisePrinterFailure(FaultSink& faults, PrinterFailure failure, int location) {
+  if (failure != PrinterFailure::kNone) faults.Raise(ErrorForPrinterFailure(failure), location);
 }
 
 }  // namespace nimbrel

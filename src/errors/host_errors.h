@@ -16,4 +16,8 @@ int ErrorForPrinterFailure(PrinterFailure failure);
 // Reports a failed file operation to the trap (does nothing for 0).
 void RaiseFileFailure(FaultSink& faults, int errno_value, int location);
 
+// Reports a printer step that failed with `failure` to the trap (does
+// nothing for kNone).
+void RaisePrinterFailure(FaultSink& faults, PrinterFailure failure, int location);
+
 }  // namespace nimbrel

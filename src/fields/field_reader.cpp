@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "console/end_request.h"
+
 namespace nimbrel {
 
 namespace {
@@ -73,6 +75,7 @@ std::size_t FieldReader::TooLong() {
 
 bool FieldReader::ReadMore() {
   if (file_ended_) return false;
+  EndIfRequested();
   const std::size_t kept = filled_ - position_;
   std::memmove(block_.data(), block_.data() + position_, kept);
   std::span<char> space(block_.data() + kept, block_.size() - kept);

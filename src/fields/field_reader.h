@@ -5,7 +5,8 @@
 // behind it. The block never grows: no field may be longer than
 // kLongestField bytes, far more than a typed answer holds, so that a file
 // with no end in sight (a device, gigabytes of NUL bytes) is a bad record,
-// not a reader that takes all the memory there is.
+// not a reader that takes all the memory there is. A request to end the
+// program is answered before each block is read, however long the file.
 
 #pragma once
 
@@ -111,7 +112,8 @@ class FieldReader {
     for (std::size_t i = 0; i < length; ++i) text[i] = from[i];
   }
   // Keeps the bytes not read yet and reads more of the file behind them;
-  // false when nothing more came.
+  // false when nothing more came. Throws ProgramInterrupted when the
+  // program has been asked to end.
   bool ReadMore();
   // The file offset of block_'s byte `index`.
   std::uint64_t OffsetOf(std::size_t index) const { return next_read_offset_ - filled_ + index; }

@@ -7,6 +7,7 @@
 
 #include "common/shared_screens.h"
 #include "console/colors.h"
+#include "console/end_request.h"
 #include "console/error_codes.h"
 #include "errors/host_errors.h"
 #include "fields/field_reader.h"
@@ -36,6 +37,7 @@ CityEntryRead LastEntry(FaultSink& faults, OpenFile& file) {
   CityEntryRead last;
   FieldReader fields(file);
   while (!fields.EndOfRecords()) {
+    EndIfRequested();
     CityEntryRead entry = last;
     const bool whole = fields.Next(entry.town) && fields.Next(entry.mark);
     RaiseFileFailure(faults, fields.TakeFailure(), location::kCityRead);

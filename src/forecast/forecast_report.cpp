@@ -59,7 +59,7 @@ void ForecastReport(Services& services, const ForecastState& state,
   const ForecastLine pressure = PressureLine(readings.barometer, millibars);
   PrintLine(console, pressure);
 
-  OptionalCopy paper(services.printer, services.printer_faults,
+  OptionalCopy paper(services.printer, services.faults,
                      readings.print_choice == PrintChoice::kPrintedCopy,
                      location::kReportBeginCopy);
   paper.EmptyLines(4, location::kReportTopLines);

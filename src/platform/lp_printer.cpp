@@ -1,16 +1,13 @@
 #include "platform/lp_printer.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -18,6 +15,7 @@
 #include <string_view>
 
 #include "console/cp437.h"
+#include "console/end_request.h"
 
 extern char** environ;
 
@@ -25,20 +23,18 @@ namespace nimbrel {
 
 namespace {
 
-// How long a spooler whose input has closed gets to report why it ended,
-// and how often it is looked at meanwhile.
-constexpr std::chrono::milliseconds kEndWait{2000};
-constexpr long kEndWaitStepNanoseconds = 10'000'000;
+// How often a running spooler is looked at, and the end request with it.
+constexpr long kSpoolerLookNanoseconds = 10'000'000;
+// How much of a copy is gathered before it is written to its file.
+constexpr std::size_t kHeldBlock = 64 * 1024;
 
-enum class Handover { kDone, kClosed, kTimedOut };
+using Clock = std::chrono::steady_clock;
 
 // One line for the spooler: UTF-8 with its CR LF. Every byte prints as its
 // glyph, as on the screen, so the paper gets no control codes.
-std::string SpoolerLine(std::string_view cp437) {
-  std::string line;
-  AppendCp437AsUtf8(cp437, line);
-  line += "\r\n";
-  return line;
+void AppendSpoolerLine(std::string_view cp437, std::string& copy) {
+  AppendCp437AsUtf8(cp437, copy);
+  copy += "\r\n";
 }
 
 bool IsExecutableFile(const std::string& path) {
@@ -63,53 +59,32 @@ std::optional<std::string> FindSpooler(std::string_view search_path) {
   return std::nullopt;
 }
 
-using Clock = std::chrono::steady_clock;
-
-// The milliseconds left before `deadline`, at least 0.
-int MillisecondsLeft(Clock::time_point deadline) {
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-  return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+// A file for holding one copy, in TMPDIR (when that names an absolute
+// folder) or /tmp. Its name goes as soon as it is made, so nothing of it is
+// left behind however the program ends. -1 when none can be made.
+int NamelessFile() {
+  const char* folder = std::getenv("TMPDIR");
+  std::string name = folder != nullptr && folder[0] == '/' ? folder : "/tmp";
+  name += "/nimbrel-copy-XXXXXX";
+  const int file = ::mkstemp(name.data());
+  if (file < 0) return -1;
+  ::unlink(name.c_str());
+  ::fcntl(file, F_SETFD, FD_CLOEXEC);
+  return file;
 }
 
-// Hands `bytes` to the spooler, waiting for it to take them until `deadline`.
-Handover SendAll(int socket, std::string_view bytes, Clock::time_point deadline) {
+bool WriteAll(int file, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t sent = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-    if (sent > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(sent));
-    } else if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      const int left = MillisecondsLeft(deadline);
-      if (left == 0) return Handover::kTimedOut;
-      pollfd ready{socket, POLLOUT, 0};
-      ::poll(&ready, 1, left);
-    } else if (sent == 0 || errno != EINTR) {
-      return Handover::kClosed;
-    }
+    const ssize_t written = ::write(file, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
   }
-  return Handover::kDone;
+  return true;
 }
 
 bool EndedWell(int status) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-int WaitForEnd(pid_t process) {
-  int status = 0;
-  while (::waitpid(process, &status, 0) < 0 && errno == EINTR) {
-  }
-  return status;
-}
-
-// The spooler's status once it has ended, or nothing when it is still running
-// at `deadline`.
-std::optional<int> WaitForEndUntil(pid_t process, Clock::time_point deadline) {
-  const timespec step{0, kEndWaitStepNanoseconds};
-  for (;;) {
-    int status = 0;
-    if (::waitpid(process, &status, WNOHANG) == process) return status;
-    if (Clock::now() >= deadline) return std::nullopt;
-    ::nanosleep(&step, nullptr);
-  }
 }
 
 // Starts `program` with its standard input on `input` and its output and
@@ -163,72 +138,80 @@ PrinterFailure LpPrinter::BeginCopy() {
   CancelCopy();
   const auto program = FindSpooler(search_path_);
   if (!program) return PrinterFailure::kUnavailable;
-  int ends[2];
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
-    return PrinterFailure::kUnavailable;
-  spooler_ = StartSpooler(*program, ends[1]);
-  ::close(ends[1]);
-  if (spooler_ == 0) {
-    ::close(ends[0]);
-    return PrinterFailure::kUnavailable;
-  }
-  input_ = ends[0];
-  refused_ = false;
+  held_ = NamelessFile();
+  if (held_ < 0) return PrinterFailure::kFault;
+  program_ = *program;
   return PrinterFailure::kNone;
 }
 
 PrinterFailure LpPrinter::PrintLine(std::string_view cp437) {
-  if (input_ < 0) return refused_ ? PrinterFailure::kUnavailable : PrinterFailure::kLineLost;
-  switch (SendAll(input_, SpoolerLine(cp437), Clock::now() + answer_time_)) {
-    case Handover::kDone:
-      return PrinterFailure::kNone;
-    case Handover::kTimedOut:
-      CancelCopy();
-      return PrinterFailure::kTimedOut;
-    case Handover::kClosed:
-      break;
-  }
-  CloseInput();
-  return SpoolerRefusedJob() ? PrinterFailure::kUnavailable : PrinterFailure::kLineLost;
+  if (held_ < 0) return PrinterFailure::kFault;
+  AppendSpoolerLine(cp437, pending_);
+  if (pending_.size() >= kHeldBlock && !FlushHeld()) return PrinterFailure::kFault;
+  return PrinterFailure::kNone;
 }
 
 PrinterFailure LpPrinter::FinishCopy() {
-  CloseInput();
-  if (spooler_ != 0) {
-    const std::optional<int> status = WaitForEndUntil(spooler_, Clock::now() + answer_time_);
-    if (!status) {
-      CancelCopy();
-      return PrinterFailure::kTimedOut;
-    }
-    refused_ = !EndedWell(*status);
-    spooler_ = 0;
+  PrinterFailure failure = PrinterFailure::kFault;
+  if (held_ >= 0 && FlushHeld() && ::lseek(held_, 0, SEEK_SET) == 0) {
+    spooler_ = StartSpooler(program_, held_);
+    failure = spooler_ == 0 ? PrinterFailure::kUnavailable : AwaitSpooler();
   }
-  return refused_ ? PrinterFailure::kUnavailable : PrinterFailure::kNone;
+  CancelCopy();
+  return failure;
 }
 
 void LpPrinter::CancelCopy() {
-  if (spooler_ != 0) {
-    ::kill(-spooler_, SIGKILL);  // the whole group, should lp be a wrapper
-    WaitForEnd(spooler_);
-    spooler_ = 0;
-  }
-  CloseInput();
+  StopSpooler();
+  if (held_ >= 0) ::close(held_);
+  held_ = -1;
+  pending_.clear();
 }
 
-void LpPrinter::CloseInput() {
-  if (input_ >= 0) ::close(input_);
-  input_ = -1;
+// Writes the lines gathered so far to the copy's file.
+bool LpPrinter::FlushHeld() {
+  const bool written = WriteAll(held_, pending_);
+  pending_.clear();
+  if (!written) CancelCopy();
+  return written;
 }
 
-// The spooler stopped taking the copy: when it has ended with a failure, it
-// refused the job. One that is still running gets a moment to end.
-bool LpPrinter::SpoolerRefusedJob() {
-  if (spooler_ == 0) return refused_;
-  if (const std::optional<int> status = WaitForEndUntil(spooler_, Clock::now() + kEndWait)) {
-    refused_ = !EndedWell(*status);
-    spooler_ = 0;
+// Waits for the spooler started on the copy to end. It shares the file's
+// offset, so where that stands once it has ended tells whether it read the
+// copy to its end.
+PrinterFailure LpPrinter::AwaitSpooler() {
+  const auto deadline = Clock::now() + answer_time_;
+  const timespec look{0, kSpoolerLookNanoseconds};
+  int status = 0;
+  for (;;) {
+    const pid_t ended = ::waitpid(spooler_, &status, WNOHANG);
+    if (ended == spooler_) break;
+    if (ended < 0 && errno != EINTR) {
+      spooler_ = 0;  // reaped elsewhere: how it ended is not known
+      return PrinterFailure::kUnavailable;
+    }
+    if (EndRequested() != 0 || Clock::now() >= deadline) {
+      CancelCopy();
+      EndIfRequested();
+      return PrinterFailure::kTimedOut;
+    }
+    ::nanosleep(&look, nullptr);
   }
-  return refused_;
+  spooler_ = 0;
+  if (!EndedWell(status)) return PrinterFailure::kUnavailable;
+  struct stat info {};
+  const off_t taken = ::lseek(held_, 0, SEEK_CUR);
+  if (::fstat(held_, &info) != 0 || taken < info.st_size) return PrinterFailure::kFault;
+  return PrinterFailure::kNone;
+}
+
+void LpPrinter::StopSpooler() {
+  if (spooler_ == 0) return;
+  ::kill(-spooler_, SIGKILL);  // the whole group, should lp be a wrapper
+  int status = 0;
+  while (::waitpid(spooler_, &status, 0) < 0 && errno == EINTR) {
+  }
+  spooler_ = 0;
 }
 
 }  // namespace nimbrel

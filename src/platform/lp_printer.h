@@ -1,10 +1,12 @@
-// The system printer on the host. Each printed copy is handed to the print
-// spooler by starting the `lp` command, found in the directories of PATH,
-// and streaming the copy to its standard input line by line as it is
-// printed: UTF-8 text with CR LF line ends. The spooler's own messages are
-// kept off the screen. A spooler that takes no more of the copy, or does not
-// end once it has all of it, within its answer time has timed out: the copy
-// is dropped, so a stalled spooler never holds up the program for long.
+// The system printer on the host. Each printed copy is held in a temporary
+// file, unlinked as soon as it is made, as UTF-8 text with CR LF line ends.
+// Only once the copy is complete is it handed to the print spooler: the
+// `lp` command, found in the directories of PATH, is started with the
+// whole copy as its standard input, so a copy the program never finished
+// (an error, a kill) is never printed, not even in part. The spooler's own
+// messages are kept off the screen. A spooler that does not end within its
+// answer time has timed out and is stopped, so a stalled spooler never holds
+// up the program for long; a request to end the program stops it at once.
 #pragma once
 
 #include <sys/types.h>
@@ -23,33 +25,37 @@ class LpPrinter final : public Printer {
   // Looks for `lp` on the PATH the program was started with.
   LpPrinter();
   // Looks for `lp` in the directories of `search_path`, written as PATH is,
-  // and gives it `answer_time` to take each line and to end.
+  // and gives it `answer_time` to take the copy and end.
   explicit LpPrinter(std::string search_path, std::chrono::milliseconds answer_time = kAnswerTime);
   ~LpPrinter() override;
   LpPrinter(const LpPrinter&) = delete;
   LpPrinter& operator=(const LpPrinter&) = delete;
 
-  // Starts the spooler; unavailable when there is none to start.
+  // Unavailable when there is no spooler to start; a fault when the copy
+  // cannot be held.
   PrinterFailure BeginCopy() override;
-  // The line is lost when it cannot be handed over; the printer is
-  // unavailable when the spooler has ended by refusing the job, and has
-  // timed out when it takes no input for its answer time.
+  // Adds the line to the copy held; a fault when it cannot be kept.
   PrinterFailure PrintLine(std::string_view cp437) override;
-  // Ends the input and waits for the spooler; unavailable when it refused
-  // the job, timed out when it has not ended within its answer time.
+  // Starts the spooler on the whole copy and waits for it to end:
+  // unavailable when it cannot start or refuses the job, a fault when it
+  // ends without having taken all of the copy, timed out when it has not
+  // ended within its answer time. Throws ProgramInterrupted, the spooler
+  // stopped, when the program is asked to end meanwhile.
   PrinterFailure FinishCopy() override;
-  // Stops the spooler before it has the whole copy, so nothing is printed.
+  // Drops the copy held, stopping a spooler that runs on it.
   void CancelCopy() override;
 
  private:
-  void CloseInput();
-  bool SpoolerRefusedJob();
+  bool FlushHeld();
+  PrinterFailure AwaitSpooler();
+  void StopSpooler();
 
   std::string search_path_;
   std::chrono::milliseconds answer_time_;
-  pid_t spooler_ = 0;  // 0 when no spooler runs for this printer
-  int input_ = -1;     // the writing end of the spooler's standard input
-  bool refused_ = false;
+  std::string program_;  // the spooler found for the copy under way
+  int held_ = -1;        // the temporary file holding the copy, or -1
+  std::string pending_;  // the copy's lines not yet written to it
+  pid_t spooler_ = 0;    // 0 when no spooler runs for this printer
 };
 
 }  // namespace nimbrel

@@ -14,6 +14,8 @@
 #include <thread>
 #include <utility>
 
+#include "console/end_request.h"
+
 namespace nimbrel {
 
 namespace {
@@ -79,14 +81,16 @@ class PosixFile final : public OpenFile {
   }
 
   // Asks for the lock again and again rather than waiting inside flock,
-  // which no key or signal would end: a program that never lets go of the
-  // file makes the step fail with EWOULDBLOCK once the wait is over.
+  // so a request to end the program ends the wait at once: a program that
+  // never lets go of the file makes the step fail with EWOULDBLOCK once the
+  // wait is over.
   int Lock() override {
     const auto give_up = std::chrono::steady_clock::now() + lock_wait_;
     while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
       if (errno == EINTR) continue;
       if (errno != EWOULDBLOCK) return errno;
       if (std::chrono::steady_clock::now() >= give_up) return EWOULDBLOCK;
+      EndIfRequested();
       std::this_thread::sleep_for(kLockPoll);
     }
     return 0;

@@ -42,6 +42,16 @@ bool Names(std::string_view keys, const KeyCode& menu_key) {
   return menu_key.is_character() && keys.find(menu_key.character()) != std::string_view::npos;
 }
 
+const Command* CommandOf(const KeyCode& menu_key) {
+  const auto* command = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                     [&](const Command& c) { return Names(c.keys, menu_key); });
+  return command == std::end(kCommands) ? nullptr : command;
+}
+
+bool IsMenuKey(const KeyCode& key) {
+  return Names(kQuitKeys, key) || CommandOf(key) != nullptr;
+}
+
 }  // namespace
 
 AfterCommand Dispatch(const KeyCode& menu_key, ProgramState& state) {
@@ -49,10 +59,9 @@ AfterCommand Dispatch(const KeyCode& menu_key, ProgramState& state) {
     Farewell(state.services.console);
     return AfterCommand::kQuit;
   }
-  const auto* command = std::find_if(std::begin(kCommands), std::end(kCommands),
-                                     [&](const Command& c) { return Names(c.keys, menu_key); });
-  if (command == std::end(kCommands)) {
-    InvalidChoiceNotice(state.services.console);
+  const Command* command = CommandOf(menu_key);
+  if (command == nullptr) {
+    InvalidChoiceNotice(state.services.console, IsMenuKey);
     return AfterCommand::kMenu;
   }
   if (command->clear_first) state.services.console.ClearScreen();

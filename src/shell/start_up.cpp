@@ -14,7 +14,7 @@ void StartUp(Host& host, Printer& printer, FileSystem& files) {
   Console console(host);
   ErrorTrap trap(console);
   console.SetFaultSink(&trap);
-  ProgramState state{Services{console, trap, printer, trap, files}, {}, {}, {}};
+  ProgramState state{Services{console, trap, printer, files}, {}, {}, {}};
 
   console.ClearScreen();
   TitleFrame(console);

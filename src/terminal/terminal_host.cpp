@@ -19,6 +19,7 @@ namespace {
 
 constexpr char kCtrlC = 3;
 constexpr char kCtrlZ = 26;
+constexpr cc_t kDisabled = _POSIX_VDISABLE;
 
 timespec TimespecOf(Host::Milliseconds duration) {
   const long long ms = duration.count();
@@ -52,6 +53,8 @@ TerminalHost::TerminalHost(const termios& original, GlyphSet glyphs)
     : original_(original), glyphs_(glyphs) {
   signals_ = std::make_unique<TerminalSignals>();
   undo_.push_back([this] { signals_.reset(); });
+  ArmCrashRestore(original_, kInterruptedReset);
+  undo_.push_back([] { DisarmCrashRestore(); });
   EnterRawMode();
   undo_.push_back([this] { LeaveRawMode(); });
   Redraw();
@@ -63,24 +66,28 @@ TerminalHost::~TerminalHost() {
   for (auto undo = undo_.rbegin(); undo != undo_.rend(); ++undo) (*undo)();
 }
 
-// Keys arrive byte by byte, unechoed, with Ctrl-C and Ctrl-Z as plain bytes;
-// output goes out exactly as written.
+// Keys arrive byte by byte, unechoed, with Ctrl-Z and every other control
+// as a plain byte; output goes out exactly as written. Ctrl-C alone is
+// turned into SIGINT by the terminal itself, so it ends the program at once
+// even while no key is being read (a long search, a wait for the printer).
 void TerminalHost::EnterRawMode() {
   termios raw = original_;
   raw.c_iflag &= ~(BRKINT | ICRNL | INPCK | ISTRIP | IXON);
   raw.c_oflag &= ~OPOST;
   raw.c_cflag |= CS8;
-  raw.c_lflag &= ~(ECHO | ICANON | IEXTEN | ISIG);
+  raw.c_lflag &= ~(ECHO | ICANON | IEXTEN);
+  raw.c_lflag |= ISIG;
+  raw.c_cc[VINTR] = kCtrlC;
+  raw.c_cc[VQUIT] = kDisabled;
+  raw.c_cc[VSUSP] = kDisabled;
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
-  ArmCrashRestore(original_, kInterruptedReset);
   tcsetattr(STDIN_FILENO, TCSANOW, &raw);
 }
 
 // Keys typed but not yet read were meant for the program: they are dropped.
 void TerminalHost::LeaveRawMode() {
   tcsetattr(STDIN_FILENO, TCSAFLUSH, &original_);
-  DisarmCrashRestore();
 }
 
 void TerminalHost::Write(std::string_view bytes) {
@@ -148,9 +155,27 @@ void TerminalHost::WaitForKeys(std::optional<Milliseconds> timeout, std::deque<K
   }
 }
 
+// Reads and drops what has arrived, and goes on while more keeps coming
+// within a short gap, as the rest of a paste does: for a moment at most,
+// so a key held down does not keep the screen from taking keys.
+void TerminalHost::DiscardTypedAhead() {
+  constexpr Milliseconds kBurstGap{30};
+  constexpr Milliseconds kLongest{500};
+  const Milliseconds give_up = Now() + kLongest;
+  std::deque<KeyCode> dropped;
+  do {
+    dropped.clear();
+    WaitForKeys(kBurstGap, dropped);
+  } while (!dropped.empty() && Now() < give_up);
+}
+
 // Sleeps until input arrives, a signal comes, the deadline passes or a
-// partial key sequence is due to be settled. Signals get through only here.
+// partial key sequence is due to be settled. The signals the host acts on
+// in its own time get through only here; a request to end that came before
+// the sleep ends the program instead.
 bool TerminalHost::WaitForInput(std::optional<Milliseconds> deadline) {
+  const TerminalSignals::EndRequestsHeld held(*signals_);
+  if (const int signal_number = EndRequested()) Interrupt(signal_number);
   std::optional<Milliseconds> wake = deadline;
   if (auto settle = decoder_.Deadline()) wake = wake ? std::min(*wake, *settle) : *settle;
   std::optional<timespec> timeout;
@@ -171,7 +196,7 @@ void TerminalHost::ReadInput(std::deque<KeyCode>& decoded) {
 }
 
 void TerminalHost::TakeSignals() {
-  if (const int signal_number = signals_->TakeEndRequest()) Interrupt(signal_number);
+  if (const int signal_number = EndRequested()) Interrupt(signal_number);
   if (signals_->TakeSuspendRequest()) Suspend();
   const bool continued = signals_->TakeContinueRequest();
   const bool resized = signals_->TakeRedrawRequest();
@@ -182,12 +207,11 @@ void TerminalHost::TakeSignals() {
   }
 }
 
-// Hands decoded keys to the console; Ctrl-C and Ctrl-Z act at once, and keys
-// typed while the window is too small for the screen are ignored.
+// Hands decoded keys to the console; Ctrl-Z acts at once, and keys typed
+// while the window is too small for the screen are ignored.
 bool TerminalHost::Deliver(const std::deque<KeyCode>& decoded, std::deque<KeyCode>& keys) {
   bool delivered = false;
   for (const KeyCode& key : decoded) {
-    if (key == CharKey(kCtrlC)) Interrupt(SIGINT);
     if (key == CharKey(kCtrlZ)) {
       Suspend();
     } else if (!too_small_) {

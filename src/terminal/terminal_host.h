@@ -34,9 +34,11 @@ class TerminalHost final : public Host {
 
   void Show(const Screen& screen, bool cursor_visible) override;
   void Bell() override;
-  // Ctrl-C or an ending signal throws ProgramInterrupted; Ctrl-Z suspends.
+  // A request to end (Ctrl-C, an ending signal) throws ProgramInterrupted;
+  // Ctrl-Z suspends.
   void WaitForKeys(std::optional<Milliseconds> timeout, std::deque<KeyCode>& keys) override;
   void TakeArrivedKeys(std::deque<KeyCode>& keys) override { WaitForKeys(Milliseconds{0}, keys); }
+  void DiscardTypedAhead() override;
   Milliseconds Now() override;
   CalendarDate Today() override;
 

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <ctime>
 #include <iterator>
 #include <vector>
+
+#include "console/end_request.h"
 
 namespace nimbrel {
 namespace {
@@ -14,6 +17,7 @@ namespace {
 // What the program does with each signal it may meet. Every disposition is
 // set here, whatever the parent left ignored, caught or blocked.
 enum class Disposition {
+  kEnd,      // a request to end, noted at once and watched by every wait
   kWatched,  // a flag, acted on while the program waits for keys
   kCrash,    // the terminal is put back, then the signal takes its course
   kIgnored,
@@ -26,19 +30,19 @@ struct SignalSetting {
 };
 
 constexpr SignalSetting kSignalSettings[] = {
-    // Requests to end: the program unwinds from its wait, so the diary file
-    // and a print job are closed on the way out.
-    {SIGINT, Disposition::kWatched},
-    {SIGTERM, Disposition::kWatched},
-    {SIGHUP, Disposition::kWatched},
-    {SIGALRM, Disposition::kWatched},
-    {SIGUSR1, Disposition::kWatched},
-    {SIGUSR2, Disposition::kWatched},
-    {SIGVTALRM, Disposition::kWatched},
-    {SIGPROF, Disposition::kWatched},
-    {SIGIO, Disposition::kWatched},
-    {SIGPWR, Disposition::kWatched},
-    {SIGSTKFLT, Disposition::kWatched},
+    // Requests to end: the program unwinds from the wait or loop it is in,
+    // so the diary file and a print job are closed on the way out.
+    {SIGINT, Disposition::kEnd},
+    {SIGTERM, Disposition::kEnd},
+    {SIGHUP, Disposition::kEnd},
+    {SIGALRM, Disposition::kEnd},
+    {SIGUSR1, Disposition::kEnd},
+    {SIGUSR2, Disposition::kEnd},
+    {SIGVTALRM, Disposition::kEnd},
+    {SIGPROF, Disposition::kEnd},
+    {SIGIO, Disposition::kEnd},
+    {SIGPWR, Disposition::kEnd},
+    {SIGSTKFLT, Disposition::kEnd},
     // Suspend, take the terminal back after a continue, redraw after a resize.
     {SIGTSTP, Disposition::kWatched},
     {SIGCONT, Disposition::kWatched},
@@ -66,46 +70,50 @@ constexpr SignalSetting kSignalSettings[] = {
 std::vector<SignalSetting> AllSettings() {
   std::vector<SignalSetting> settings(std::begin(kSignalSettings), std::end(kSignalSettings));
   for (int number = SIGRTMIN; number <= SIGRTMAX; ++number) {
-    settings.push_back({number, Disposition::kWatched});
+    settings.push_back({number, Disposition::kEnd});
   }
   return settings;
 }
 
-volatile sig_atomic_t end_signal = 0;
-volatile sig_atomic_t suspend_requested = 0;
-volatile sig_atomic_t continue_requested = 0;
-volatile sig_atomic_t redraw_requested = 0;
+// Set by the handlers, taken by the host: lock-free, so safe in a handler.
+std::atomic<bool> suspend_requested{false};
+std::atomic<bool> continue_requested{false};
+std::atomic<bool> redraw_requested{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
 
 std::vector<SignalSetting> settings_in_force;
 std::vector<struct sigaction> previous_actions;
 
+void OnEndSignal(int signal_number) {
+  RequestEnd(signal_number);
+}
+
 void OnWatchedSignal(int signal_number) {
   switch (signal_number) {
     case SIGTSTP:
-      suspend_requested = 1;
+      suspend_requested.store(true, std::memory_order_relaxed);
       break;
     case SIGCONT:
-      continue_requested = 1;
+      continue_requested.store(true, std::memory_order_relaxed);
       break;
     case SIGWINCH:
-      redraw_requested = 1;
-      break;
-    default:
-      end_signal = signal_number;
+      redraw_requested.store(true, std::memory_order_relaxed);
       break;
   }
 }
 
 // Emergency terminal state restoration: only async-signal-safe calls on
-// data prepared before any crash could happen.
+// data prepared before any crash could happen. The data is written before
+// the flag is raised with release order, and read only after the handler
+// has taken the flag with acquire order, so a handler never sees it half
+// written.
 termios crash_settings;
 char crash_reset[64];
 std::size_t crash_reset_size = 0;
-volatile sig_atomic_t crash_restore_armed = 0;
+std::atomic<bool> crash_restore_armed{false};
 
 void OnCrashSignal(int signal_number) {
-  if (crash_restore_armed) {
-    crash_restore_armed = 0;
+  if (crash_restore_armed.exchange(false, std::memory_order_acquire)) {
     ssize_t ignored = write(STDOUT_FILENO, crash_reset, crash_reset_size);
     (void)ignored;
     tcsetattr(STDIN_FILENO, TCSANOW, &crash_settings);
@@ -125,6 +133,10 @@ struct sigaction ActionFor(Disposition disposition) {
   struct sigaction action {};
   sigemptyset(&action.sa_mask);
   switch (disposition) {
+    case Disposition::kEnd:
+      action.sa_handler = OnEndSignal;
+      action.sa_flags = SA_RESTART;
+      break;
     case Disposition::kWatched:
       action.sa_handler = OnWatchedSignal;
       action.sa_flags = SA_RESTART;
@@ -144,35 +156,44 @@ struct sigaction ActionFor(Disposition disposition) {
 }
 
 // Whether `flag` was set, leaving it clear.
-bool Take(volatile sig_atomic_t& flag) {
-  const bool was_set = flag != 0;
-  flag = 0;
-  return was_set;
+bool Take(std::atomic<bool>& flag) {
+  return flag.exchange(false, std::memory_order_relaxed);
 }
 
 }  // namespace
 
 // The watched signals are blocked, to be let through only while waiting;
-// the crash signals are never blocked, whatever mask the program was given.
+// requests to end and the crash signals are never blocked, whatever mask
+// the program was given.
 TerminalSignals::TerminalSignals() {
   settings_in_force = AllSettings();
   sigset_t mask;
   sigprocmask(SIG_SETMASK, nullptr, &mask);
   wait_mask_ = mask;
+  sigemptyset(&end_requests_);
   for (const SignalSetting& setting : settings_in_force) {
-    if (setting.disposition == Disposition::kWatched) {
-      sigaddset(&mask, setting.number);
-      sigdelset(&wait_mask_, setting.number);
-    } else if (setting.disposition == Disposition::kCrash) {
-      sigdelset(&mask, setting.number);
-      sigdelset(&wait_mask_, setting.number);
+    switch (setting.disposition) {
+      case Disposition::kWatched:
+        sigaddset(&mask, setting.number);
+        sigdelset(&wait_mask_, setting.number);
+        break;
+      case Disposition::kEnd:
+        sigaddset(&end_requests_, setting.number);
+        [[fallthrough]];
+      case Disposition::kCrash:
+        sigdelset(&mask, setting.number);
+        sigdelset(&wait_mask_, setting.number);
+        break;
+      case Disposition::kIgnored:
+      case Disposition::kDefault:
+        break;
     }
   }
   sigprocmask(SIG_SETMASK, &mask, &original_mask_);
-  end_signal = 0;
-  suspend_requested = 0;
-  continue_requested = 0;
-  redraw_requested = 0;
+  ForgetEndRequest();
+  suspend_requested = false;
+  continue_requested = false;
+  redraw_requested = false;
   previous_actions.resize(settings_in_force.size());
   for (std::size_t i = 0; i < settings_in_force.size(); ++i) {
     const struct sigaction action = ActionFor(settings_in_force[i].disposition);
@@ -187,10 +208,12 @@ TerminalSignals::~TerminalSignals() {
   sigprocmask(SIG_SETMASK, &original_mask_, nullptr);
 }
 
-int TerminalSignals::TakeEndRequest() {
-  const int signal_number = end_signal;
-  end_signal = 0;
-  return signal_number;
+TerminalSignals::EndRequestsHeld::EndRequestsHeld(const TerminalSignals& signals) {
+  sigprocmask(SIG_BLOCK, &signals.end_requests_, &previous_);
+}
+
+TerminalSignals::EndRequestsHeld::~EndRequestsHeld() {
+  sigprocmask(SIG_SETMASK, &previous_, nullptr);
 }
 
 bool TerminalSignals::TakeSuspendRequest() {
@@ -223,11 +246,11 @@ void ArmCrashRestore(const termios& settings, std::string_view reset) {
   crash_settings = settings;
   crash_reset_size = std::min(reset.size(), sizeof crash_reset);
   std::copy_n(reset.begin(), crash_reset_size, crash_reset);
-  crash_restore_armed = 1;
+  crash_restore_armed.store(true, std::memory_order_release);
 }
 
 void DisarmCrashRestore() {
-  crash_restore_armed = 0;
+  crash_restore_armed.store(false, std::memory_order_relaxed);
 }
 
 void EndBySignal(int signal_number) {

@@ -398,18 +398,28 @@ TEST(ListingCopy, OnlyYesAsksForACopy) {
   }
 }
 
-TEST(ListingCopy, DeviceFaultSkipsTheLineAndTheListingGoesOn) {
+// One error screen for the copy, however many lines are left: the copy is
+// dropped and the listing goes on, its pages and all, without printing.
+TEST(ListingCopy, ADeviceFaultIsShownOnceAndTheListingGoesOnUnprinted) {
   TestRig rig;
-  rig.files.Put(kName, StoredLine(kChristmas) + StoredLine(kSnowyDay));
-  rig.printer.FailLine(3, PrinterFailure::kLineLost);
+  std::string diary;
+  for (int day = 0; day < 30; ++day) diary += StoredLine(kChristmas);
+  rig.files.Put(kName, diary);
+  rig.printer.FailLine(3, PrinterFailure::kFault);
   DiaryState state;
-  rig.host.Type("y\r  ");
+  rig.host.Type("y\r   ");
   FullListing(rig.services, state);
-  std::vector<std::string> expected = PrintedListing({Day(kChristmas), Day(kSnowyDay)});
-  expected.erase(expected.begin() + 2);
-  ASSERT_EQ(rig.printer.copies().size(), 1u);
-  EXPECT_EQ(rig.printer.copies()[0], expected);
-  EXPECT_EQ(Row(rig.host.waits()[2], 5), "  Device fault...could be your printer");
+  EXPECT_TRUE(rig.printer.copies().empty());
+  EXPECT_EQ(rig.printer.cancelled(), 1);
+  EXPECT_EQ(rig.printer.lines_tried(), 3);
+  std::vector<std::string> shown;
+  for (const Screen& wait : rig.host.waits()) {
+    const std::string last = Row(wait, wait.row() - 1);
+    if (Row(wait, 5) == "  Device fault...could be your printer") shown.push_back("fault");
+    if (last == "  Press any key for more...") shown.push_back("page");
+    if (last == " Press any key for menu...") shown.push_back("end");
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"fault", "page", "end"}));
 }
 
 TEST(ListingCopy, OutOfPaperAbandonsTheListingAndClosesTheFile) {

@@ -53,16 +53,26 @@ TEST(TerminalEndToEnd, InterruptionsEndTheProgramAndRestoreTheTerminal) {
   }
 }
 
+// Also after the terminal was taken back from a continue: the restore made
+// ready at the start holds for the whole run.
 TEST(TerminalEndToEnd, ACrashStillGivesTheTerminalBack) {
-  for (int crash : {SIGSEGV, SIGABRT, SIGFPE}) {
-    SCOPED_TRACE(crash);
-    PtySession session;
-    ASSERT_TRUE(session.StartAtMainMenu());
-    session.SendSignal(crash);
-    EXPECT_EQ(session.WaitForExit(), 128 + crash);
-    EXPECT_EQ(session.SttyNow(), session.SttyBefore());
-    EXPECT_TRUE(session.CursorVisible());
-    EXPECT_EQ(session.CursorColumn(), 1);
+  for (const bool continued_first : {false, true}) {
+    for (int crash : {SIGSEGV, SIGABRT, SIGFPE}) {
+      SCOPED_TRACE(std::to_string(crash) + (continued_first ? " after a continue" : ""));
+      PtySession session;
+      ASSERT_TRUE(session.StartAtMainMenu());
+      if (continued_first) {
+        const std::size_t bytes_before = session.Output().size();
+        session.SendSignal(SIGCONT);
+        ASSERT_TRUE(session.WaitForScreen(
+            [&] { return session.Output().size() - bytes_before >= 24u * 80u; }, "a repaint"));
+      }
+      session.SendSignal(crash);
+      EXPECT_EQ(session.WaitForExit(), 128 + crash);
+      EXPECT_EQ(session.SttyNow(), session.SttyBefore());
+      EXPECT_TRUE(session.CursorVisible());
+      EXPECT_EQ(session.CursorColumn(), 1);
+    }
   }
 }
 

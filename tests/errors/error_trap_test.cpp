@@ -136,7 +136,7 @@ TEST(ErrorTrap, OnlyTheTrapAbandonsACommand) {
   EXPECT_EQ(StoreWhole(faults, 40000.0, 1), 0);
 
   TestRig rig;  // no city file, no keys: nothing is read and nothing is asked
-  Services services{rig.console, faults, rig.printer, rig.trap, rig.files};
+  Services services{rig.console, faults, rig.printer, rig.files};
   ForecastState state;
   CityConfig(services, state);
   EXPECT_EQ(faults.codes, (std::vector<int>{6, 53}));
@@ -156,7 +156,7 @@ TEST(HostErrors, FileFailuresMapToTheirCodes) {
 
 TEST(HostErrors, PrinterFailuresMapToTheirCodes) {
   const std::pair<PrinterFailure, int> cases[] = {{PrinterFailure::kTimedOut, 24},
-                                                  {PrinterFailure::kLineLost, 25},
+                                                  {PrinterFailure::kFault, 25},
                                                   {PrinterFailure::kOutOfPaper, 27},
                                                   {PrinterFailure::kUnavailable, 68}};
   for (const auto& [failure, code] : cases) EXPECT_EQ(ErrorForPrinterFailure(failure), code);

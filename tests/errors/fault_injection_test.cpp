@@ -168,12 +168,12 @@ struct PrinterFault {
   PrinterFailure failure;
   int code;
   std::string_view message;
-  bool goes_on;  // the failed line is skipped and the copy goes on
+  bool goes_on;  // the copy is dropped and the command goes on
 };
 
 const PrinterFault kPrinterFaults[] = {
     {PrinterFailure::kTimedOut, 24, "  Device timeout", false},
-    {PrinterFailure::kLineLost, 25, "  Device fault...could be your printer", true},
+    {PrinterFailure::kFault, 25, "  Device fault...could be your printer", true},
     {PrinterFailure::kOutOfPaper, 27, "  Out of paper...load paper into your printer", false},
     {PrinterFailure::kUnavailable, 68, "  Device unavailable", false},
 };
@@ -221,19 +221,39 @@ TEST(FaultInjection, EveryPrinterFaultOnEveryPrintedLine) {
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_TRUE(ShowsErrorScreen(errors[0], fault.code, fault.message));
         EXPECT_TRUE(IsMainMenu(waits.back()));
-        if (fault.goes_on) {
-          std::vector<std::string> expected = whole_copy;
-          expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(line - 1));
-          ASSERT_EQ(rig.printer.copies().size(), 1u);
-          EXPECT_EQ(rig.printer.copies()[0], expected);
-        } else {
-          EXPECT_TRUE(rig.printer.copies().empty());
-          EXPECT_EQ(rig.printer.cancelled(), 1);
+        // Whatever the failure, nothing more is tried on that copy, and
+        // nothing of it is printed.
+        EXPECT_TRUE(rig.printer.copies().empty());
+        EXPECT_EQ(rig.printer.cancelled(), 1);
+        EXPECT_EQ(rig.printer.lines_tried(), static_cast<int>(line));
+        if (!fault.goes_on) {
           EXPECT_TRUE(IsErrorScreen(waits[waits.size() - 2]));
         }
         EXPECT_EQ(rig.files.Get("weather.dat"), kDiary);
         EXPECT_EQ(rig.files.open_count(), 0);
       }
+    }
+  }
+}
+
+// A copy complete but not taken whole by the printer: its failure is shown
+// once, where the copy is handed over, and nothing of it is printed.
+TEST(FaultInjection, EveryPrinterFaultAtTheHandOver) {
+  for (const PrintingCommand& command : kPrintingCommands) {
+    for (const PrinterFault& fault : kPrinterFaults) {
+      SCOPED_TRACE(std::string(command.name) + ": error " + std::to_string(fault.code));
+      TestRig rig;
+      PutFiles(rig);
+      rig.printer.FailFinish(fault.failure);
+      RunProgram(rig, std::string(command.keys) + " " +
+                          std::string(fault.goes_on ? command.keys_to_the_menu : "") + "q");
+
+      const std::vector<Screen> errors = ErrorScreens(rig.host.waits());
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_TRUE(ShowsErrorScreen(errors[0], fault.code, fault.message));
+      EXPECT_TRUE(IsMainMenu(rig.host.waits().back()));
+      EXPECT_TRUE(rig.printer.copies().empty());
+      EXPECT_EQ(rig.files.open_count(), 0);
     }
   }
 }

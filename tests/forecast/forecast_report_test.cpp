@@ -212,9 +212,9 @@ TEST(ForecastReport, APrintedFallbackLine) {
   EXPECT_EQ(Row(r.Shown(), 12), "    Little change in forecast.");
 }
 
-TEST(ForecastReport, ADeviceFaultSkipsTheLineAndPrintingGoesOn) {
+TEST(ForecastReport, ADeviceFaultIsShownOnceAndTheForecastGoesOnUnprinted) {
   TestRig rig;
-  rig.printer.FailLine(9, PrinterFailure::kLineLost);  // the header line
+  rig.printer.FailLine(9, PrinterFailure::kFault);  // the header line
   rig.host.Type("  ");
   ForecastState state;
   LoadForecastData(state);
@@ -226,11 +226,12 @@ TEST(ForecastReport, ADeviceFaultSkipsTheLineAndPrintingGoesOn) {
   EXPECT_EQ(Row(fault, 2), "  ********  ERROR # 25   ********");
   EXPECT_EQ(Row(fault, 5), "  Device fault...could be your printer");
   EXPECT_EQ(Row(fault, 6), "  and it's in line number 2205");
-  std::vector<std::string> expected = ExpectedCopy({"    Little change in forecast."});
-  expected.erase(expected.begin() + 8);
-  ASSERT_EQ(rig.printer.copies().size(), 1u);
-  EXPECT_EQ(rig.printer.copies()[0], expected);
-  EXPECT_EQ(rig.host.waits().size(), 2u);
+  EXPECT_TRUE(rig.printer.copies().empty());
+  EXPECT_EQ(rig.printer.cancelled(), 1);
+  EXPECT_EQ(rig.printer.lines_tried(), 9);
+  // The forecast itself goes on to its end.
+  ASSERT_EQ(rig.host.waits().size(), 2u);
+  EXPECT_EQ(Row(rig.host.waits()[1], 22), "                   Press any key to return to menu...");
 }
 
 TEST(ForecastReport, PrinterFaultsThatEndTheForecast) {

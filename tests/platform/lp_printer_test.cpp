@@ -11,6 +11,9 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <utility>
+
+#include "console/end_request.h"
 
 namespace nimbrel {
 namespace {
@@ -131,80 +134,118 @@ TEST_F(FakeSpooler, LpIsLookedForInOrderAndOnlyInAbsoluteFolders) {
   fs::current_path(before);
 }
 
-TEST_F(FakeSpooler, AJobTheSpoolerRefusesAtTheEndIsDeviceUnavailable) {
-  InstallLp(folder_, "/bin/cat > /dev/null\nexit 3\n");
-  LpPrinter printer(folder_.string());
-  ASSERT_EQ(printer.BeginCopy(), PrinterFailure::kNone);
+// Prints one line, as a copy made of it, and answers with how the
+// finishing went.
+PrinterFailure PrintOneLine(LpPrinter& printer) {
+  EXPECT_EQ(printer.BeginCopy(), PrinterFailure::kNone);
   EXPECT_EQ(printer.PrintLine("line"), PrinterFailure::kNone);
-  EXPECT_EQ(printer.FinishCopy(), PrinterFailure::kUnavailable);
+  return printer.FinishCopy();
 }
 
-TEST_F(FakeSpooler, ASpoolerThatRefusesBeforeReadingIsDeviceUnavailable) {
-  InstallLp(folder_, "exec 0<&-\n: > \"$0.closed\"\nexit 1\n");
-  LpPrinter printer(folder_.string());
-  ASSERT_EQ(printer.BeginCopy(), PrinterFailure::kNone);
-  ASSERT_TRUE(AwaitFile("lp.closed"));
-  EXPECT_EQ(printer.PrintLine("line"), PrinterFailure::kUnavailable);
+// A spooler that ends with a failure refused the job, whether it read the
+// copy or not; one that ends well without taking all of it (lp linked to
+// /bin/true) lost the copy: a device fault.
+TEST_F(FakeSpooler, HowTheSpoolerEndsTellsHowTheCopyWent) {
+  const std::pair<const char*, PrinterFailure> cases[] = {
+      {"/bin/cat > /dev/null\nexit 3\n", PrinterFailure::kUnavailable},
+      {"exit 1\n", PrinterFailure::kUnavailable},
+      {"kill -9 $$\n", PrinterFailure::kUnavailable},
+      {"exit 0\n", PrinterFailure::kFault},
+      {"exec 0<&-\n", PrinterFailure::kFault},
+      {"/bin/cat > /dev/null\n", PrinterFailure::kNone},
+  };
+  for (const auto& [lp, outcome] : cases) {
+    SCOPED_TRACE(lp);
+    InstallLp(folder_, lp);
+    LpPrinter printer(folder_.string());
+    EXPECT_EQ(PrintOneLine(printer), outcome);
+  }
 }
 
-TEST_F(FakeSpooler, ALineThatCannotBeHandedOverIsADeviceFaultAndTheJobGoesOn) {
-  InstallLp(folder_, "exec 0<&-\n: > \"$0.closed\"\n");
-  LpPrinter printer(folder_.string());
-  ASSERT_EQ(printer.BeginCopy(), PrinterFailure::kNone);
-  ASSERT_TRUE(AwaitFile("lp.closed"));
-  EXPECT_EQ(printer.PrintLine("first"), PrinterFailure::kLineLost);
-  EXPECT_EQ(printer.PrintLine("second"), PrinterFailure::kLineLost);
-  EXPECT_EQ(printer.FinishCopy(), PrinterFailure::kNone);
-}
-
-TEST_F(FakeSpooler, ACancelledCopyIsNeverHandedOn) {
+// The spooler starts only once the copy is complete, with all of it in
+// hand, so a copy abandoned part-way never reaches it, and a long one
+// reaches it whole.
+TEST_F(FakeSpooler, OnlyAFinishedCopyReachesTheSpoolerAndThenWhole) {
   InstallLp(folder_, kRecordingLp);
   {
     LpPrinter printer(folder_.string());
     ASSERT_EQ(printer.BeginCopy(), PrinterFailure::kNone);
     EXPECT_EQ(printer.PrintLine("half a forecast"), PrinterFailure::kNone);
-    ASSERT_TRUE(AwaitFile("lp.stderr"));
     printer.CancelCopy();
     ASSERT_EQ(printer.BeginCopy(), PrinterFailure::kNone);
     EXPECT_EQ(printer.PrintLine("abandoned as the program ends"), PrinterFailure::kNone);
   }
-  EXPECT_FALSE(fs::exists(folder_ / "lp.out"));
+  EXPECT_FALSE(fs::exists(folder_ / "lp.args")) << "the spooler was started";
+
+  LpPrinter printer(folder_.string());
+  ASSERT_EQ(printer.BeginCopy(), PrinterFailure::kNone);
+  std::string expected;
+  for (int i = 0; i < 20'000; ++i) {
+    const std::string line = "line " + std::to_string(i) + std::string(40, '.');
+    ASSERT_EQ(printer.PrintLine(line), PrinterFailure::kNone);
+    expected += line + "\r\n";
+  }
+  EXPECT_FALSE(fs::exists(folder_ / "lp.args"));
+  EXPECT_EQ(printer.FinishCopy(), PrinterFailure::kNone);
+  EXPECT_EQ(Read("lp.out"), expected);
 }
 
-// A spooler that stalls, taking no input or never ending, times out after
-// its answer time; the copy is dropped and the stalled spooler stopped.
+// The copy is held in TMPDIR under no name, so nothing of it is ever left
+// behind; where no copy can be held, printing it is a device fault.
+TEST_F(FakeSpooler, TheCopyIsHeldUnnamedInTmpdir) {
+  InstallLp(folder_, "/bin/cat > \"$0.out\"\n");
+  const fs::path held = folder_ / "held";
+  fs::create_directories(held);
+  ::setenv("TMPDIR", held.c_str(), 1);
+  LpPrinter printer(folder_.string());
+  ASSERT_EQ(printer.BeginCopy(), PrinterFailure::kNone);
+  EXPECT_EQ(printer.PrintLine("line"), PrinterFailure::kNone);
+  EXPECT_TRUE(fs::is_empty(held));
+  EXPECT_EQ(printer.FinishCopy(), PrinterFailure::kNone);
+  EXPECT_EQ(Read("lp.out"), "line\r\n");
+
+  ::setenv("TMPDIR", (folder_ / "missing").c_str(), 1);
+  EXPECT_EQ(printer.BeginCopy(), PrinterFailure::kFault);
+  EXPECT_EQ(printer.PrintLine("line"), PrinterFailure::kFault);
+  ::unsetenv("TMPDIR");
+}
+
+// A spooler that does not end within its answer time is stopped and the
+// copy dropped, whether it took the copy or not.
 TEST_F(FakeSpooler, AStalledSpoolerTimesOutAndIsStopped) {
   constexpr std::chrono::milliseconds kAnswerTime{200};
-  struct Stall {
-    const char* lp;
-    bool stalls_on_lines;
-  };
-  const Stall stalls[] = {
-      {"echo $$ > \"$0.pid\"\nexec /bin/sleep 60\n", true},
-      {"echo $$ > \"$0.pid\"\n/bin/cat > /dev/null\nexec /bin/sleep 60\n", false},
-  };
-  for (const Stall& stall : stalls) {
-    SCOPED_TRACE(stall.lp);
+  for (const char* lp : {"echo $$ > \"$0.pid\"\nexec /bin/sleep 60\n",
+                         "echo $$ > \"$0.pid\"\n/bin/cat > /dev/null\nexec /bin/sleep 60\n"}) {
+    SCOPED_TRACE(lp);
     fs::remove(folder_ / "lp.pid");
-    InstallLp(folder_, stall.lp);
+    InstallLp(folder_, lp);
     LpPrinter printer(folder_.string(), kAnswerTime);
-    ASSERT_EQ(printer.BeginCopy(), PrinterFailure::kNone);
-    ASSERT_TRUE(AwaitFile("lp.pid"));
     const auto start = std::chrono::steady_clock::now();
-    PrinterFailure failure = PrinterFailure::kNone;
-    const std::string line(1000, 'x');
-    for (int i = 0; i < 10'000 && failure == PrinterFailure::kNone; ++i) {
-      failure = printer.PrintLine(line);
-    }
-    if (!stall.stalls_on_lines) {
-      EXPECT_EQ(failure, PrinterFailure::kNone);
-      failure = printer.FinishCopy();
-    }
-    EXPECT_EQ(failure, PrinterFailure::kTimedOut);
+    EXPECT_EQ(PrintOneLine(printer), PrinterFailure::kTimedOut);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    ASSERT_TRUE(AwaitFile("lp.pid"));
     const pid_t spooler = std::stoi(Read("lp.pid"));
     EXPECT_NE(::kill(spooler, 0), 0) << "the stalled spooler still runs";
   }
+}
+
+// A request to end the program while the spooler runs ends the wait at
+// once, the spooler stopped.
+TEST_F(FakeSpooler, ARequestToEndStopsTheSpoolerAtOnce) {
+  InstallLp(folder_, "echo $$ > \"$0.pid\"\nexec /bin/sleep 60\n");
+  LpPrinter printer(folder_.string());
+  ASSERT_EQ(printer.BeginCopy(), PrinterFailure::kNone);
+  std::thread requester([this] {
+    AwaitFile("lp.pid");
+    RequestEnd(SIGTERM);
+  });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_THROW(printer.FinishCopy(), ProgramInterrupted);
+  requester.join();
+  ForgetEndRequest();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  const pid_t spooler = std::stoi(Read("lp.pid"));
+  EXPECT_NE(::kill(spooler, 0), 0) << "the spooler still runs";
 }
 
 }  // namespace

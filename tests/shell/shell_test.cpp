@@ -137,6 +137,22 @@ TEST(MainMenu, AKeyPressedDuringTheNoticePauseIsTheNextChoice) {
   EXPECT_EQ(rig.host.Now(), Host::Milliseconds{700});
 }
 
+// Refused keys typed ahead during the notice are dropped, a bell each at
+// most, and no notice of their own; the first command key acts at once.
+TEST(MainMenu, RefusedKeysTypedDuringTheNoticeAreDroppedAndACommandActsAtOnce) {
+  TestRig rig;
+  rig.host.Type(" z");
+  for (const char key : std::string_view("x7\r\x1b")) rig.host.PressLater(CharKey(key), 100);
+  rig.host.PressLater(CharKey('Q'), 200);
+  StartUp(rig.host, rig.printer, rig.files);
+  EXPECT_EQ(Row(rig.host.shown(), 2), " Thank you for using Nimbrel!");
+  // The introduction's wait and the menu's that took z; Q, kept by the
+  // notice, needed no wait of its own.
+  EXPECT_EQ(rig.host.waits().size(), 2u);
+  EXPECT_LE(rig.host.bells(), 5);
+  EXPECT_EQ(rig.host.Now(), Host::Milliseconds{200});
+}
+
 TEST(MainMenu, ScanKeysAndTheZeroCharacterAreRefused) {
   TestRig rig;
   rig.host.Press(ScanKey(scan::kUnknown));  // ends the introduction

@@ -6,21 +6,16 @@
 #include <utility>
 #include <vector>
 
-#include "common/printed_copy.h"
 #include "console/fault_sink.h"
 #include "errors/error_table.h"
-#include "errors/host_errors.h"
 
 namespace nimbrel::testing {
 
-class RecordingFaults final : public FaultSink, public PrinterFaultSink {
+class RecordingFaults final : public FaultSink {
  public:
   void Raise(int code, int location) override {
     raised.emplace_back(code, location);
     if (LookUpError(code).decision == Decision::kMainMenu) throw ReturnToMainMenu{};
-  }
-  void RaisePrinterFailure(PrinterFailure failure, int location) override {
-    Raise(ErrorForPrinterFailure(failure), location);
   }
 
   // Each error's code and location, in the order raised.

@@ -19,10 +19,10 @@ PrinterFailure RecordingPrinter::PrintLine(std::string_view cp437) {
 }
 
 PrinterFailure RecordingPrinter::FinishCopy() {
-  if (open_) copies_.push_back(current_);
+  if (open_ && finish_failure_ == PrinterFailure::kNone) copies_.push_back(current_);
   open_ = false;
   current_.clear();
-  return PrinterFailure::kNone;
+  return finish_failure_;
 }
 
 void RecordingPrinter::CancelCopy() {

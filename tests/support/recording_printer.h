@@ -1,5 +1,5 @@
 // A printer for tests: it keeps every line of every finished copy and can be
-// told to fail any line with any of the printer's failures.
+// told to fail any step with any of the printer's failures.
 #pragma once
 
 #include <map>
@@ -15,6 +15,8 @@ class RecordingPrinter final : public Printer {
   // The `nth` line (from 1, counted over the whole run) fails with `failure`.
   void FailLine(int nth, PrinterFailure failure) { line_failures_[nth] = failure; }
   void FailBegin(PrinterFailure failure) { begin_failure_ = failure; }
+  // The handing over of every finished copy fails with `failure`.
+  void FailFinish(PrinterFailure failure) { finish_failure_ = failure; }
 
   PrinterFailure BeginCopy() override;
   PrinterFailure PrintLine(std::string_view cp437) override;
@@ -30,6 +32,7 @@ class RecordingPrinter final : public Printer {
  private:
   std::map<int, PrinterFailure> line_failures_;
   PrinterFailure begin_failure_ = PrinterFailure::kNone;
+  PrinterFailure finish_failure_ = PrinterFailure::kNone;
   int lines_tried_ = 0;
   int cancelled_ = 0;
   bool open_ = false;

@@ -22,7 +22,7 @@ struct TestRig {
   ErrorTrap trap{console};
   MemoryFiles files;
   RecordingPrinter printer;
-  Services services{console, trap, printer, trap, files};
+  Services services{console, trap, printer, files};
 };
 
 }  // namespace nimbrel::testing

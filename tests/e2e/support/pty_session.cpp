@@ -316,6 +316,12 @@ void PtySession::KillAtOnce() {
   }
 }
 
+void PtySession::HangUp() {
+  Pump(Milliseconds{0});
+  close(master_);
+  master_ = -1;
+}
+
 void PtySession::Resize(int columns, int rows) {
   Pump(Milliseconds{0});
   vterm_set_size(vterm_, rows, columns);

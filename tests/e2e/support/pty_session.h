@@ -104,6 +104,9 @@ class PtySession {
   // Ends the program at once with SIGKILL, as a crash or a power cut would,
   // and waits for it to be gone; what it wrote last is not waited for.
   void KillAtOnce();
+  // Closes the terminal, as closing its window does: the program's
+  // terminal hangs up and it is sent SIGHUP. Nothing more can be shown.
+  void HangUp();
   // Changes the window size; the program is told as by a real terminal.
   void Resize(int columns, int rows);
 
