@@ -40,13 +40,14 @@ int ReadBytes(OpenFile& file, std::uint64_t offset, std::size_t count, std::stri
   return failure;
 }
 
-// A line of its own at `offset`, after the byte there is before it.
+// A line of its own at `offset`, after the byte that stands before it.
 AppendFailure LineOfItsOwn(OpenFile& file, std::uint64_t offset, AppendPoint& point) {
   point.offset = offset;
   if (offset == 0) return {};
   std::string last;
-  if (const int failure = ReadBytes(file, offset - 1, 1, last))
+  if (const int failure = ReadBytes(file, offset - 1, 1, last)) {
     return {failure, AppendStep::kReadEnd};
+  }
   if (!last.empty()) point.before = LineBreakAfter(last[0]);
   return {};
 }

@@ -181,9 +181,9 @@ TEST(DiarySafetyEndToEnd, AnAppendOnlyDiaryTakesDaysAtItsEnd) {
   if (RunInShell("chattr +a weather.dat 2>&1", session.folder().string()).exit_status != 0) {
     GTEST_SKIP() << "the file system cannot mark a file append-only";
   }
-  ASSERT_TRUE(OpenTheAddScreen(session));
-  ASSERT_TRUE(AddDay(session, 3));
-  ASSERT_TRUE(AddDay(session, 4));
+  // No step stops the test before the mark is taken off again: the folder
+  // could not be removed with the file in it.
+  EXPECT_TRUE(OpenTheAddScreen(session) && AddDay(session, 3) && AddDay(session, 4));
   LeaveAndQuit(session);
   Meanwhile(session, "chattr -a weather.dat");
   EXPECT_EQ(session.ReadFile("weather.dat"), marked + "\r\n" + DayLine(3) + DayLine(4));
