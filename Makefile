@@ -93,9 +93,11 @@ BENCH_BUILD ?= build-bench
 bench:
 	tools/install-test-deps bench
 	$(call configure,$(BENCH_BUILD),-DCMAKE_BUILD_TYPE=Release -DNIMBREL_BENCH=ON)
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target nimbrel in_process_bench program_figures
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target nimbrel in_process_bench program_figures \
+	  ncurses_comparison
 	$(BENCH_BUILD)/bench/in_process_bench
 	$(BENCH_BUILD)/bench/program_figures
+	$(BENCH_BUILD)/bench/ncurses_comparison
 
 clean:
 	rm -rf $(BUILD) build-sanitize build-fuzz $(BENCH_BUILD)

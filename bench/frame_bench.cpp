@@ -50,9 +50,9 @@ void RenderBetween(benchmark::State& state, std::optional<Wait> from, Wait to) {
   const ShownFrame& next = SessionWaits()[to];
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const std::string frame = RenderFrame(next.screen, next.cursor_visible, shown, GlyphSet::kUtf8);
-    bytes = frame.size();
-    benchmark::DoNotOptimize(frame.data());
+    const Frame frame = RenderFrame(next.screen, next.cursor_visible, shown, kXterm);
+    bytes = frame.bytes.size();
+    benchmark::DoNotOptimize(frame.bytes.data());
   }
   state.counters["bytes"] = static_cast<double>(bytes);
 }

@@ -9,12 +9,11 @@ RenderingHost::RenderingHost(std::string_view keys) {
 }
 
 void RenderingHost::Show(const Screen& screen, bool cursor_visible) {
-  const std::string frame =
-      RenderFrame(screen, cursor_visible, shown_ ? &*shown_ : nullptr, GlyphSet::kUtf8);
-  if (frame.empty()) return;
-  bytes_ += frame.size();
+  Frame frame = RenderFrame(screen, cursor_visible, shown_ ? &*shown_ : nullptr, kXterm);
+  if (frame.bytes.empty()) return;
+  bytes_ += frame.bytes.size();
   ++frames_;
-  shown_ = ShownFrame{screen, cursor_visible};
+  shown_ = std::move(frame.shows);
 }
 
 void RenderingHost::WaitForKeys(std::optional<Milliseconds> timeout, std::deque<KeyCode>& keys) {

@@ -14,6 +14,9 @@
 
 namespace nimbrel::bench {
 
+// The terminal the frames are rendered for: xterm in an 80-column window.
+inline constexpr TerminalTraits kXterm{GlyphSet::kUtf8, true, true};
+
 class RenderingHost final : public Host {
  public:
   explicit RenderingHost(std::string_view keys);

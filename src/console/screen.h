@@ -26,6 +26,7 @@ struct Cell {
 struct Colors {
   std::uint8_t fg = 7;
   std::uint8_t bg = 0;
+  friend bool operator==(const Colors&, const Colors&) = default;
 };
 
 class Screen {

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/cp437.h"
-#include "terminal/cursor_moves.h"
+#include "terminal/cell_painter.h"
 
 namespace nimbrel {
 namespace {
@@ -16,54 +15,19 @@ constexpr std::string_view kBeginSynchronized = "\x1b[?2026h";
 constexpr std::string_view kEndSynchronized = "\x1b[?2026l";
 constexpr std::string_view kHideCursor = "\x1b[?25l";
 
-struct Position {
-  int row;
-  int column;
-  friend bool operator==(const Position&, const Position&) = default;
-};
-
-struct Pen {
-  std::uint8_t fg;
-  std::uint8_t bg;
-  friend bool operator==(const Pen&, const Pen&) = default;
-};
-
 // Where the model's cursor is shown: a pending wrap waits at column 80.
-Position CursorOf(const Screen& screen) {
+CursorPlace CursorOf(const Screen& screen) {
   return {std::clamp(screen.row(), 1, kRows), std::clamp(screen.column(), 1, kColumns)};
 }
 
-// Where the terminal's cursor stands after a frame of `screen`: its last
-// move put it there, so it is never past the end of a row.
-CursorPlace CursorPlaceOf(const Screen& screen) {
-  return {CursorOf(screen).row, CursorOf(screen).column};
-}
-
-Pen PenOf(const Screen& screen) {
-  return {screen.colors().fg, screen.colors().bg};
-}
-
-// The text screen numbers its colours blue, green, cyan, red, magenta, brown
-// (1-6); terminals number theirs red, green, yellow, blue, magenta, cyan.
-constexpr std::array<int, 8> kTerminalColorOf = {0, 4, 2, 6, 1, 5, 3, 7};
-
-// Colours 8-15 are the bright ones: SGR 90-97.
-int ForegroundCode(std::uint8_t fg) {
-  return (fg < 8 ? 30 : 90) + kTerminalColorOf[fg & 7];
-}
-int BackgroundCode(std::uint8_t bg) {
-  return 40 + kTerminalColorOf[bg & 7];
+bool IsBlank(const Cell& cell) {
+  return cell.ch == ' ';
 }
 
 // A blank shows no foreground: blanks on the same background look alike.
 bool LooksAlike(const Cell& a, const Cell& b) {
-  return a == b || (a.ch == ' ' && b.ch == ' ' && a.bg == b.bg);
+  return a == b || (IsBlank(a) && IsBlank(b) && a.bg == b.bg);
 }
-
-// Blanks that changed only their foreground are written when they lie
-// between cells being written and are at most this many: the shortest move
-// over them costs as much.
-constexpr int kLongestBridge = 3;
 
 bool SameText(const Screen& a, const Screen& b) {
   for (int row = 1; row <= kTextRows; ++row) {
@@ -74,109 +38,157 @@ bool SameText(const Screen& a, const Screen& b) {
   return true;
 }
 
-// Writes cells, cursor moves and colour changes, keeping track of where the
-// terminal's cursor is and which colours are in force, so that neither is
-// sent when the terminal already has it.
-class Painter {
- public:
-  Painter(GlyphSet glyphs, std::optional<CursorPlace> cursor, std::optional<Pen> pen)
-      : glyphs_(glyphs), cursor_(cursor), pen_(pen) {}
+// Unchanged cells between cells being written are written again, rather
+// than moved over, only when they are at most this many: the longest move
+// within the screen ("\x1b[24;80H") costs no more.
+constexpr int kLongestRewrite = 8;
 
-  void PaintCell(int row, int column, const Cell& cell) {
-    if (runs_ == 0 || !At({row, column})) ++runs_;
-    MoveTo({row, column});
-    // A blank keeps whatever foreground is in force.
-    UsePen({cell.ch == ' ' && pen_ ? pen_->fg : cell.fg, cell.bg});
-    if (glyphs_ == GlyphSet::kUtf8) {
-      const char ch = static_cast<char>(cell.ch);
-      AppendCp437AsUtf8({&ch, 1}, out_);
-    } else {
-      out_ += Cp437LookAlike(cell.ch);
+// One row to paint: the cells it is to show, and which of them the terminal
+// does not show yet. Columns count from 1.
+struct Row {
+  const Screen& screen;
+  int number;
+  std::array<bool, kColumns + 1> needed{};
+
+  const Cell& at(int column) const { return screen.at(number, column); }
+  // The first column from `from` to `to` to be painted; 0: none.
+  int NextNeeded(int from, int to) const {
+    for (int column = from; column <= to; ++column) {
+      if (needed[column]) return column;
     }
-    cursor_ = column < kColumns ? CursorPlace{row, column + 1} : CursorPlace{row, column, true};
+    return 0;
   }
-
-  void MoveTo(Position to) {
-    if (At(to)) return;
-    out_ += CursorMove(cursor_, to.row, to.column);
-    cursor_ = CursorPlace{to.row, to.column};
+  bool NeedsAny() const { return NextNeeded(1, kColumns) != 0; }
+  // Whether `column` is to show a blank on the same background as `blank`.
+  bool BlankLike(int column, const Cell& blank) const {
+    return IsBlank(at(column)) && at(column).bg == blank.bg;
   }
-
-  void UsePen(Pen pen) {
-    if (pen_ == pen) return;
-    std::string codes;
-    if (!pen_) {
-      codes = "0;" + std::to_string(ForegroundCode(pen.fg)) + ';' +
-              std::to_string(BackgroundCode(pen.bg));
-    } else if (pen_->fg != pen.fg && pen_->bg != pen.bg) {
-      codes = std::to_string(ForegroundCode(pen.fg)) + ';' + std::to_string(BackgroundCode(pen.bg));
-    } else if (pen_->fg != pen.fg) {
-      codes = std::to_string(ForegroundCode(pen.fg));
-    } else {
-      codes = std::to_string(BackgroundCode(pen.bg));
-    }
-    // The Linux console makes a bright colour by turning on bold, and a dark
-    // colour code alone leaves it on: normal intensity comes back first.
-    if (pen_ && pen_->fg >= 8 && pen.fg < 8) codes.insert(0, "22;");
-    out_ += "\x1b[" + codes + 'm';
-    pen_ = pen;
-  }
-
-  // How many separate runs of adjacent cells were written.
-  int runs() const { return runs_; }
-  std::string Take() { return std::move(out_); }
-
-  // Whether the terminal's cursor surely stands on `place`.
-  bool At(Position place) const {
-    return cursor_ && !cursor_->past_end && cursor_->row == place.row &&
-           cursor_->column == place.column;
-  }
-
- private:
-  GlyphSet glyphs_;
-  std::optional<CursorPlace> cursor_;
-  std::optional<Pen> pen_;
-  std::string out_;
-  int runs_ = 0;
 };
 
-// Writes the cells of `row` that look different from what is shown. Cells
-// that did not change are never written again.
-void PaintChanges(Painter& painter, const Screen& shown, const Screen& screen, int row) {
-  auto looks_different = [&](int column) {
-    return !LooksAlike(shown.at(row, column), screen.at(row, column));
-  };
-  auto changed = [&](int column) { return !(shown.at(row, column) == screen.at(row, column)); };
-  // Whether the changed blanks from `column` on lead, within a short bridge,
-  // to a cell that looks different.
-  auto bridges = [&](int column) {
-    for (int at = column; at <= kColumns && at - column <= kLongestBridge; ++at) {
-      if (looks_different(at)) return at > column;
-      if (!changed(at)) return false;
+CellPainter Cheaper(CellPainter a, CellPainter b) {
+  return b.size() < a.size() ? std::move(b) : std::move(a);
+}
+
+// Ready to paint `column`: the cursor there, in the colours of its cell.
+void ReadyFor(CellPainter& painter, const Row& row, int column) {
+  if (column == 0) return;
+  painter.MoveTo(row.number, column);
+  painter.UsePen(painter.PenFor(row.at(column)));
+}
+
+// The cells between `from` and `to` written again, each with its own glyph
+// and colours, so the terminal shows them as it did.
+void Rewrite(CellPainter& painter, const Row& row, int from, int to) {
+  for (int column = from; column <= to; ++column) painter.Write(row.number, column, row.at(column));
+}
+
+// Paints the needed cells from `from` to `to`, left to right. After each
+// written cell, the unchanged ones before the next needed cell are moved over
+// or written again, whichever is cheaper; with `may_erase`, a run of blanks
+// is erased or written, whichever is cheaper. Each choice is weighed up to
+// the point where both ways stand ready for the next needed cell.
+void PaintSpan(CellPainter& painter, const Row& row, int from, int to, bool may_erase) {
+  int column = row.NextNeeded(from, to);
+  while (column != 0) {
+    const Cell& cell = row.at(column);
+    if (may_erase && IsBlank(cell)) {
+      int last = column;
+      for (int at = column; at <= to && row.BlankLike(at, cell); ++at) {
+        if (row.needed[at]) last = at;
+      }
+      const int next = row.NextNeeded(last + 1, to);
+      CellPainter erased = painter.Fork();
+      erased.Erase(row.number, column, last - column + 1, cell.bg);
+      ReadyFor(erased, row, next);
+      CellPainter written = painter.Fork();
+      PaintSpan(written, row, column, last, false);
+      ReadyFor(written, row, next);
+      painter.Adopt(Cheaper(std::move(written), std::move(erased)));
+      column = next;
+      continue;
     }
-    return false;
-  };
-  for (int column = 1; column <= kColumns; ++column) {
-    if (looks_different(column) || (painter.At({row, column}) && bridges(column))) {
-      painter.PaintCell(row, column, screen.at(row, column));
+    painter.Write(row.number, column, cell);
+    const int next = row.NextNeeded(column + 1, to);
+    if (next > column + 1 && next - column - 1 <= kLongestRewrite) {
+      CellPainter moved = painter.Fork();
+      ReadyFor(moved, row, next);
+      CellPainter rewritten = painter.Fork();
+      Rewrite(rewritten, row, column + 1, next - 1);
+      ReadyFor(rewritten, row, next);
+      painter.Adopt(Cheaper(std::move(moved), std::move(rewritten)));
     }
+    column = next;
   }
 }
 
-// What a frame is wrapped in. A frame that writes cells in more than one
-// place is sent as one synchronized update with the cursor hidden, so the
-// terminal never shows it half painted or the cursor wandering over it. A
-// single run of cells, such as a typed character, is drawn as the terminal
-// draws any text, and the cursor is only hidden or shown when that changes.
-std::string Wrapped(std::string body, bool many_runs, std::optional<bool> was_visible,
+// Whether erasing the rest of the row from `column` is worth trying: a run
+// of blanks on one background begins there, and the terminal does not show
+// all of them yet.
+bool StartsRowEndErase(const Row& row, int column) {
+  const Cell& blank = row.at(column);
+  if (!IsBlank(blank) || (column > 1 && row.BlankLike(column - 1, blank))) return false;
+  for (int at = column; at <= kColumns && row.BlankLike(at, blank); ++at) {
+    if (row.needed[at]) return true;
+  }
+  return false;
+}
+
+// The row with the rest of it erased from `column`, and what it is to show
+// after that painted over.
+CellPainter PaintRowErasedFrom(const CellPainter& painter, const Row& row, int column) {
+  const Cell& blank = row.at(column);
+  CellPainter erased = painter.Fork();
+  PaintSpan(erased, row, 1, column - 1, true);
+  erased.Erase(row.number, column, 0, blank.bg);
+  Row rest = row;
+  for (int at = column; at <= kColumns; ++at) rest.needed[at] = !row.BlankLike(at, blank);
+  PaintSpan(erased, rest, column + 1, kColumns, true);
+  return erased;
+}
+
+// The row painted at the least cost found: cell by cell, or, where rows may
+// be erased to their end, with the rest of the row erased from the first or
+// the last place where its blanks begin (old text under new, or a line of
+// text and blanks after it) and what it shows after that painted over.
+CellPainter PaintRow(const CellPainter& painter, const Row& row, const TerminalTraits& traits) {
+  const bool may_erase = traits.erases_in_background;
+  CellPainter best = painter.Fork();
+  PaintSpan(best, row, 1, kColumns, may_erase);
+  if (!may_erase || !traits.rows_end_at_screen_edge) return best;
+  int first = 0;
+  int last = 0;
+  for (int column = 1; column <= kColumns; ++column) {
+    if (!StartsRowEndErase(row, column)) continue;
+    if (first == 0) first = column;
+    last = column;
+  }
+  if (first != 0) best = Cheaper(std::move(best), PaintRowErasedFrom(painter, row, first));
+  if (last != first) best = Cheaper(std::move(best), PaintRowErasedFrom(painter, row, last));
+  return best;
+}
+
+Row RowToPaint(const Screen& screen, const Screen* shown, int number) {
+  Row row{screen, number};
+  for (int column = 1; column <= kColumns; ++column) {
+    row.needed[column] = !shown || !LooksAlike(shown->at(number, column), row.at(column));
+  }
+  return row;
+}
+
+// What a frame is wrapped in. A frame that paints in more than one place is
+// sent as one synchronized update with the cursor hidden, so the terminal
+// never shows it half painted or the cursor wandering over it. A single run
+// of cells, such as a typed character, is drawn as the terminal draws any
+// text, and the cursor is only hidden or shown when that changes.
+std::string Wrapped(std::string body, bool many_places, std::optional<bool> was_visible,
                     bool cursor_visible) {
-  const bool hide_while_painting = many_runs && was_visible != false;
+  const bool hide_while_painting = many_places && was_visible != false;
   std::string out;
-  if (many_runs) out += kBeginSynchronized;
+  if (many_places) out += kBeginSynchronized;
   if (hide_while_painting || (was_visible != false && !cursor_visible)) out += kHideCursor;
   out += body;
   if (cursor_visible && (hide_while_painting || was_visible != true)) out += kShowCursor;
-  if (many_runs) out += kEndSynchronized;
+  if (many_places) out += kEndSynchronized;
   return out;
 }
 
@@ -192,29 +204,40 @@ std::vector<std::string> TooSmallNoticeLines(int columns, int rows) {
 
 }  // namespace
 
-std::string RenderFrame(const Screen& screen, bool cursor_visible, const ShownFrame* shown,
-                        GlyphSet glyphs) {
-  if (shown && shown->cursor_visible == cursor_visible &&
-      CursorOf(shown->screen) == CursorOf(screen) && PenOf(shown->screen) == PenOf(screen) &&
+ShownFrame SettledOn(const Screen& screen, bool cursor_visible) {
+  return {screen, cursor_visible, CursorOf(screen), screen.colors()};
+}
+
+Frame RenderFrame(const Screen& screen, bool cursor_visible, const ShownFrame* shown,
+                  const TerminalTraits& traits) {
+  const bool settled = !cursor_visible || (shown && shown->cursor == CursorOf(screen) &&
+                                           shown->pen == screen.colors());
+  if (shown && shown->cursor_visible == cursor_visible && settled &&
       SameText(shown->screen, screen)) {
-    return {};
+    return {{}, ShownFrame{screen, cursor_visible, shown->cursor, shown->pen}};
   }
-  Painter painter(glyphs, shown ? std::optional(CursorPlaceOf(shown->screen)) : std::nullopt,
-                  shown ? std::optional(PenOf(shown->screen)) : std::nullopt);
-  for (int row = 1; row <= kTextRows; ++row) {
-    if (shown) {
-      PaintChanges(painter, shown->screen, screen, row);
-    } else {
-      for (int column = 1; column <= kColumns; ++column) {
-        painter.PaintCell(row, column, screen.at(row, column));
-      }
-    }
+  CellPainter painter(traits.glyphs, shown ? std::optional(shown->cursor) : std::nullopt,
+                      shown ? std::optional(shown->pen) : std::nullopt);
+  for (int number = 1; number <= kTextRows; ++number) {
+    const Row row = RowToPaint(screen, shown ? &shown->screen : nullptr, number);
+    if (row.NeedsAny()) painter.Adopt(PaintRow(painter, row, traits));
   }
-  painter.MoveTo(CursorOf(screen));
-  painter.UsePen(PenOf(screen));
-  const bool many_runs = !shown || painter.runs() > 1;
-  return Wrapped(painter.Take(), many_runs,
-                 shown ? std::optional(shown->cursor_visible) : std::nullopt, cursor_visible);
+  if (cursor_visible) {
+    painter.MoveTo(CursorOf(screen).row, CursorOf(screen).column);
+    painter.UsePen(screen.colors());
+  }
+  const bool many_places = !shown || painter.places() > 1;
+  const ShownFrame shows{screen, cursor_visible, *painter.cursor(), *painter.pen()};
+  return {Wrapped(painter.Take(), many_places,
+                  shown ? std::optional(shown->cursor_visible) : std::nullopt, cursor_visible),
+          shows};
+}
+
+std::string RenderCursorReturn(const ShownFrame& shown) {
+  CellPainter painter(GlyphSet::kUtf8, shown.cursor, shown.pen);
+  painter.MoveTo(CursorOf(shown.screen).row, CursorOf(shown.screen).column);
+  painter.UsePen(shown.screen.colors());
+  return painter.Take();
 }
 
 std::string RenderTooSmallNotice(int columns, int rows) {

@@ -22,6 +22,20 @@ bool LooksLikeTerminalType(std::string_view term) {
          std::all_of(term.begin(), term.end(), allowed);
 }
 
+// Families of terminal types whose terminals fill erased cells with the
+// background colour in force. A type belongs to one when its name is the
+// family's, or begins with it and a dash ("xterm-256color"). `screen` is
+// not among them: it erases in the terminal's own colours unless told.
+constexpr std::array<std::string_view, 6> kErasingInBackground = {
+    "xterm", "rxvt", "alacritty", "foot", "tmux", "linux",
+};
+
+bool ErasesInBackground(std::string_view term) {
+  const std::string_view family = term.substr(0, term.find('-'));
+  return std::find(kErasingInBackground.begin(), kErasingInBackground.end(), family) !=
+         kErasingInBackground.end();
+}
+
 std::string Lowered(std::string_view text) {
   std::string lowered(text);
   for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -46,6 +60,10 @@ std::string WhyTerminalUnusable(bool input_is_terminal, bool output_is_terminal,
 GlyphSet GlyphsForCodeset(std::string_view codeset) {
   const std::string name = Lowered(codeset);
   return name == "utf-8" || name == "utf8" ? GlyphSet::kUtf8 : GlyphSet::kAsciiLookAlikes;
+}
+
+TerminalTraits TraitsFor(std::string_view term, GlyphSet glyphs) {
+  return {glyphs, glyphs == GlyphSet::kUtf8 && ErasesInBackground(term), true};
 }
 
 }  // namespace nimbrel

@@ -17,4 +17,11 @@ std::string WhyTerminalUnusable(bool input_is_terminal, bool output_is_terminal,
 // otherwise. `codeset` is the name the locale gives its character set.
 GlyphSet GlyphsForCodeset(std::string_view codeset);
 
+// How frames are written for the terminal type `term` shown in `glyphs`:
+// blanks are erased only on the families of terminals known to erase in the
+// background colour (xterm and its kin, tmux, the Linux console), and never
+// with the ASCII look-alikes. Rows are taken to end at the screen's edge;
+// the host says otherwise for a wider window.
+TerminalTraits TraitsFor(std::string_view term, GlyphSet glyphs);
+
 }  // namespace nimbrel

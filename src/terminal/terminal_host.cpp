@@ -46,11 +46,12 @@ std::unique_ptr<TerminalHost> TerminalHost::Open(std::string& why) {
     why = std::string("cannot read the terminal's settings: ") + std::strerror(errno);
     return nullptr;
   }
-  return std::unique_ptr<TerminalHost>(new TerminalHost(original, GlyphsOfUsersLocale()));
+  return std::unique_ptr<TerminalHost>(
+      new TerminalHost(original, TraitsFor(std::getenv("TERM"), GlyphsOfUsersLocale())));
 }
 
-TerminalHost::TerminalHost(const termios& original, GlyphSet glyphs)
-    : original_(original), glyphs_(glyphs) {
+TerminalHost::TerminalHost(const termios& original, TerminalTraits traits)
+    : original_(original), traits_(traits) {
   signals_ = std::make_unique<TerminalSignals>();
   undo_.push_back([this] { signals_.reset(); });
   ArmCrashRestore(original_, kInterruptedReset);
@@ -62,7 +63,7 @@ TerminalHost::TerminalHost(const termios& original, GlyphSet glyphs)
 
 TerminalHost::~TerminalHost() {
   const bool abrupt = interrupted_ || std::uncaught_exceptions() > 0;
-  Write(abrupt ? kInterruptedReset : kShowCursor);
+  Write(CursorReturn() + std::string(abrupt ? kInterruptedReset : kShowCursor));
   for (auto undo = undo_.rbegin(); undo != undo_.rend(); ++undo) (*undo)();
 }
 
@@ -105,7 +106,7 @@ void TerminalHost::Write(std::string_view bytes) {
 }
 
 void TerminalHost::Show(const Screen& screen, bool cursor_visible) {
-  model_ = ShownFrame{screen, cursor_visible};
+  model_ = SettledOn(screen, cursor_visible);
   Paint();
 }
 
@@ -116,10 +117,17 @@ void TerminalHost::Bell() {
 // Sends what changed since the last frame, in one write.
 void TerminalHost::Paint() {
   if (too_small_ || !model_) return;
-  Write(outside_ +
-        RenderFrame(model_->screen, model_->cursor_visible, shown_ ? &*shown_ : nullptr, glyphs_));
+  Frame frame =
+      RenderFrame(model_->screen, model_->cursor_visible, shown_ ? &*shown_ : nullptr, traits_);
+  Write(outside_ + frame.bytes);
   outside_.clear();
-  shown_ = model_;
+  shown_ = std::move(frame.shows);
+}
+
+// A hidden cursor waits where the last frame left it: before the terminal is
+// handed back it goes where the model has it, in the model's colours.
+std::string TerminalHost::CursorReturn() const {
+  return shown_ && !too_small_ ? RenderCursorReturn(*shown_) : std::string();
 }
 
 // Checks the window size and draws everything afresh: the screen, or the
@@ -131,6 +139,7 @@ void TerminalHost::Redraw() {
   const int columns = known ? size.ws_col : kColumns;
   const int rows = known ? size.ws_row : kRows;
   too_small_ = columns < kColumns || rows < kRows;
+  traits_.rows_end_at_screen_edge = columns == kColumns;
   outside_ = RenderOutsideScreen(columns, rows);
   shown_.reset();
   if (too_small_) {
@@ -225,7 +234,7 @@ bool TerminalHost::Deliver(const std::deque<KeyCode>& decoded, std::deque<KeyCod
 // Gives the terminal back to the shell while stopped, and takes it over
 // again once continued.
 void TerminalHost::Suspend() {
-  Write(kInterruptedReset);
+  Write(CursorReturn() + std::string(kInterruptedReset));
   LeaveRawMode();
   signals_->StopProcess();
   TakeOver();

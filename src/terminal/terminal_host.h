@@ -43,12 +43,13 @@ class TerminalHost final : public Host {
   CalendarDate Today() override;
 
  private:
-  TerminalHost(const termios& original, GlyphSet glyphs);
+  TerminalHost(const termios& original, TerminalTraits traits);
 
   void EnterRawMode();
   void LeaveRawMode();
   void Write(std::string_view bytes);
   void Paint();
+  std::string CursorReturn() const;
   void Redraw();
   bool WaitForInput(std::optional<Milliseconds> deadline);
   void ReadInput(std::deque<KeyCode>& decoded);
@@ -59,7 +60,7 @@ class TerminalHost final : public Host {
   [[noreturn]] void Interrupt(int signal_number);
 
   const termios original_;
-  const GlyphSet glyphs_;
+  TerminalTraits traits_;
   std::vector<std::function<void()>> undo_;  // run in reverse order on the way out
   std::unique_ptr<TerminalSignals> signals_;
   KeyDecoder decoder_;

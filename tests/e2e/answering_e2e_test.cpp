@@ -23,6 +23,16 @@ namespace nimbrel::e2e {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The lowest row of the text area holding any text: a listing's prompt. (A
+// hidden cursor says nothing: it stays where the last cell was written.)
+std::string LowestText(const PtySession& session) {
+  for (int row = 24; row >= 1; --row) {
+    std::string text = session.RowText(row);
+    if (text.find_first_not_of(' ') != std::string::npos) return text;
+  }
+  return {};
+}
 using Clock = std::chrono::steady_clock;
 
 // Generous beside the moment the program takes, so a loaded machine does
@@ -182,9 +192,7 @@ TEST(PrintedCopyEndToEnd, AListingKilledPartWayPrintsNothing) {
   ASSERT_TRUE(session.WaitForText(21, "Print a copy, y/N : "));
   session.SendKeys("y\r");
   ASSERT_TRUE(session.WaitForScreen(
-      [&] {
-        return session.RowText(session.CursorRow() - 1).starts_with("  Press any key for more");
-      },
+      [&] { return LowestText(session).starts_with("  Press any key for more"); },
       "the first page's pause"));
   session.KillAtOnce();
   EXPECT_FALSE(fs::exists(spooler / "lp.pid"));
@@ -207,9 +215,7 @@ TEST(PrintedCopyEndToEnd, ASpoolerThatTakesNothingIsOneDeviceFault) {
 
   int pages = 0;
   int faults = 0;
-  const auto last_row = [&] {
-    return session.CursorRow() > 1 ? session.RowText(session.CursorRow() - 1) : "";
-  };
+  const auto last_row = [&] { return LowestText(session); };
   for (int keys = 0; keys < 20; ++keys) {
     ASSERT_TRUE(session.WaitForScreen(
         [&] {

@@ -1,7 +1,10 @@
-// The frame writer's bytes replayed in a terminal emulator: for random pairs
-// of screens, the first painted in full and then the change to the second
-// leave the emulator showing the second, cell for cell, with the cursor and
-// the colours in force where the model has them. Row 25 is never touched.
+// The frame writer's bytes replayed in a terminal emulator: for random runs
+// of screens, the first painted in full and then the change to each next one
+// leave the emulator showing that screen, cell for cell, with the cursor and
+// the colours in force where the frame says it left them (the model's, where
+// the cursor is shown). Row 25 is never touched. It is run for a terminal
+// that erases in the background colour and for one that never erases. The
+// emulator erases in the background colour in force, as the first does.
 #include <gtest/gtest.h>
 #include <vterm.h>
 
@@ -9,6 +12,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "console/cp437.h"
 #include "terminal/frame_writer.h"
@@ -34,15 +38,17 @@ Colors RandomColors(Random& random) {
           static_cast<std::uint8_t>(Uniform(random, 0, 7))};
 }
 
-// A run of cells on one row: text of any bytes, or blanks that may differ
-// from what is there only in a foreground no one sees.
+// A run of cells on one row, often to its end: text of any bytes, or blanks
+// on a new background or on the one there, differing from what is there only
+// in a foreground no one sees.
 void PutRun(Screen& screen, Random& random) {
   const int row = Uniform(random, 1, kTextRows);
   const int column = Uniform(random, 1, kColumns);
-  const int length = Uniform(random, 1, kColumns - column + 1);
-  const bool blanks = Uniform(random, 0, 3) == 0;
+  const int rest = kColumns - column + 1;
+  const int length = Uniform(random, 0, 2) == 0 ? rest : Uniform(random, 1, rest);
+  const bool blanks = Uniform(random, 0, 2) == 0;
   Colors colors = RandomColors(random);
-  if (blanks) colors.bg = screen.at(row, column).bg;
+  if (blanks && Uniform(random, 0, 1) == 0) colors.bg = screen.at(row, column).bg;
   screen.SetColors(colors);
   for (int i = 0; i < length; ++i) {
     screen.MoveCursor(row, column + i);
@@ -108,6 +114,7 @@ char32_t ShownGlyph(std::uint8_t byte, GlyphSet glyphs) {
 ::testing::AssertionResult Shows(const Emulator& emulator, const ShownFrame& frame,
                                  GlyphSet glyphs) {
   const Screen& model = frame.screen;
+  const bool settled = frame.cursor_visible;
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
       VTermScreenCell cell{};
@@ -139,9 +146,10 @@ char32_t ShownGlyph(std::uint8_t byte, GlyphSet glyphs) {
   VTermState* state = vterm_obtain_state(emulator.vterm.get());
   VTermPos cursor;
   vterm_state_get_cursorpos(state, &cursor);
-  const int cursor_row = model.row();
-  const int cursor_column = std::min(model.column(), kColumns);
-  if (cursor.row + 1 != cursor_row || cursor.col + 1 != cursor_column) {
+  const int cursor_row = settled ? model.row() : frame.cursor.row;
+  const int cursor_column = settled ? std::min(model.column(), kColumns) : frame.cursor.column;
+  if (cursor.row + 1 != cursor_row || cursor.col + 1 != cursor_column ||
+      frame.cursor.row != cursor_row || frame.cursor.column != cursor_column) {
     return ::testing::AssertionFailure() << "cursor at " << cursor.row + 1 << "," << cursor.col + 1
                                          << " for " << cursor_row << "," << cursor_column;
   }
@@ -152,28 +160,71 @@ char32_t ShownGlyph(std::uint8_t byte, GlyphSet glyphs) {
   VTermValue bg{};
   vterm_state_get_penattr(state, VTERM_ATTR_FOREGROUND, &fg);
   vterm_state_get_penattr(state, VTERM_ATTR_BACKGROUND, &bg);
-  if (ProgramColor(fg.color) != model.colors().fg || ProgramColor(bg.color) != model.colors().bg) {
+  const Colors pen = settled ? model.colors() : frame.pen;
+  if (ProgramColor(fg.color) != pen.fg || ProgramColor(bg.color) != pen.bg || !(frame.pen == pen)) {
     return ::testing::AssertionFailure()
            << "colours in force " << ProgramColor(fg.color) << "/" << ProgramColor(bg.color);
   }
   return ::testing::AssertionSuccess();
 }
 
-TEST(FrameReplay, TheChangeBetweenRandomScreensTurnsTheFirstIntoTheSecond) {
-  Random random(437);
-  for (int pair = 0; pair < 400; ++pair) {
-    SCOPED_TRACE(pair);
-    const GlyphSet glyphs = pair % 4 == 3 ? GlyphSet::kAsciiLookAlikes : GlyphSet::kUtf8;
-    Screen base;
-    base.SetColors(RandomColors(random));
-    base.Clear();
-    const ShownFrame first{Changed(base, random), Uniform(random, 0, 1) == 1};
-    const ShownFrame second{Changed(first.screen, random), Uniform(random, 0, 1) == 1};
-    Emulator emulator;
-    emulator.Write(RenderFrame(first.screen, first.cursor_visible, nullptr, glyphs));
-    ASSERT_TRUE(Shows(emulator, first, glyphs)) << "the first screen, painted in full";
-    emulator.Write(RenderFrame(second.screen, second.cursor_visible, &first, glyphs));
-    ASSERT_TRUE(Shows(emulator, second, glyphs)) << "the change to the second";
+// Whether `bytes` hold a control sequence ending in one of `finals`: "X" is
+// an erase of cells (ECH), "K" to the end of the row (EL), "J" below (ED).
+bool HasSequence(std::string_view bytes, std::string_view finals) {
+  for (std::size_t at = 0; at + 1 < bytes.size(); ++at) {
+    if (bytes[at] != '\x1b' || bytes[at + 1] != '[') continue;
+    std::size_t end = at + 2;
+    while (end < bytes.size() && (bytes[end] < 0x40 || bytes[end] > 0x7e)) ++end;
+    if (end < bytes.size() && finals.find(bytes[end]) != std::string_view::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+struct TerminalCase {
+  std::string_view what;
+  TerminalTraits traits;
+  std::string_view erases;  // the erases its frames may hold
+};
+
+TEST(FrameReplay, EachChangeBetweenRandomScreensTurnsOneIntoTheNext) {
+  const TerminalCase terminals[] = {
+      {"erasing in the background colour", {GlyphSet::kUtf8, true, true}, "XK"},
+      {"erasing in the background colour, in a wider window", {GlyphSet::kUtf8, true, false}, "X"},
+      {"never erasing", {GlyphSet::kUtf8, false, true}, ""},
+      {"never erasing, in ASCII look-alikes", {GlyphSet::kAsciiLookAlikes, false, true}, ""},
+  };
+  for (const TerminalCase& terminal : terminals) {
+    SCOPED_TRACE(terminal.what);
+    const TerminalTraits& traits = terminal.traits;
+    Random random(437);
+    std::string erases_seen;
+    for (int run = 0; run < 150; ++run) {
+      SCOPED_TRACE(run);
+      Screen base;
+      base.SetColors(RandomColors(random));
+      base.Clear();
+      Screen model = Changed(base, random);
+      bool visible = Uniform(random, 0, 1) == 1;
+      Emulator emulator;
+      Frame frame = RenderFrame(model, visible, nullptr, traits);
+      for (int step = 0; step < 4; ++step) {
+        SCOPED_TRACE(step);
+        emulator.Write(frame.bytes);
+        ASSERT_TRUE(Shows(emulator, frame.shows, traits.glyphs));
+        for (const char erase : std::string_view("XKJ")) {
+          if (!HasSequence(frame.bytes, {&erase, 1})) continue;
+          ASSERT_NE(terminal.erases.find(erase), std::string_view::npos) << "erased with " << erase;
+          if (erases_seen.find(erase) == std::string::npos) erases_seen += erase;
+        }
+        model = Changed(model, random);
+        visible = Uniform(random, 0, 1) == 1;
+        frame = RenderFrame(model, visible, &frame.shows, traits);
+      }
+    }
+    // Every form of erase the terminal allows was replayed.
+    EXPECT_EQ(erases_seen.size(), terminal.erases.size());
   }
 }
 

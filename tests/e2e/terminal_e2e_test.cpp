@@ -53,6 +53,13 @@ TEST(TerminalEndToEnd, InterruptionsEndTheProgramAndRestoreTheTerminal) {
   }
 }
 
+// Whether the output from `from` on holds a frame painted in full: it alone
+// begins at the top left with every colour set afresh, as the terminal's
+// screen is taken to be unknown.
+bool RepaintedInFull(std::string_view output, std::size_t from) {
+  return output.find("\x1b[H\x1b[0;", from) != std::string_view::npos;
+}
+
 // Also after the terminal was taken back from a continue: the restore made
 // ready at the start holds for the whole run.
 TEST(TerminalEndToEnd, ACrashStillGivesTheTerminalBack) {
@@ -65,7 +72,7 @@ TEST(TerminalEndToEnd, ACrashStillGivesTheTerminalBack) {
         const std::size_t bytes_before = session.Output().size();
         session.SendSignal(SIGCONT);
         ASSERT_TRUE(session.WaitForScreen(
-            [&] { return session.Output().size() - bytes_before >= 24u * 80u; }, "a repaint"));
+            [&] { return RepaintedInFull(session.Output(), bytes_before); }, "a repaint"));
       }
       session.SendSignal(crash);
       EXPECT_EQ(session.WaitForExit(), 128 + crash);
@@ -173,7 +180,7 @@ TEST(TerminalEndToEnd, ResumingOrAnOutsideContinueRepaintsEverything) {
     const std::size_t bytes_before = session.Output().size();
     resume(session);
     ASSERT_TRUE(session.WaitForScreen(
-        [&] { return session.Output().size() - bytes_before >= 24u * 80u; }, "a full repaint"));
+        [&] { return RepaintedInFull(session.Output(), bytes_before); }, "a full repaint"));
     ASSERT_TRUE(session.WaitForText(21, "<Q>uit"));
     EXPECT_EQ(session.TextAt(3, 16, 22), "Nimbrel - version 3.50");
     EXPECT_NE(session.SttyNow(), session.SttyBefore());  // taken over again
@@ -193,8 +200,8 @@ TEST(TerminalEndToEnd, AContinueAfterAnOutsideStopTakesTheTerminalBack) {
   session.SetCookedModeFromAnotherProgram();
   const std::size_t bytes_before = session.Output().size();
   session.SendSignal(SIGCONT);
-  ASSERT_TRUE(session.WaitForScreen(
-      [&] { return session.Output().size() - bytes_before >= 24u * 80u; }, "a full repaint"));
+  ASSERT_TRUE(session.WaitForScreen([&] { return RepaintedInFull(session.Output(), bytes_before); },
+                                    "a full repaint"));
   ASSERT_TRUE(session.WaitForText(21, "<Q>uit"));
   const std::size_t bytes_before_key = session.Output().size();
   session.SendKeys("%");

@@ -27,6 +27,7 @@ void ScriptedHost::WaitForKeys(std::optional<Milliseconds> timeout, std::deque<K
   } else if (timeout->count() > 0) {
     pauses_.push_back(shown_);
   }
+  if (!timeout || timeout->count() > 0) frames_.push_back({shown_, cursor_visible_});
   if (!ready_.empty()) {
     // Keys typed ahead reach the program one at a time, as it asks.
     keys.push_back(ready_.front());

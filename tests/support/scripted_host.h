@@ -35,6 +35,14 @@ class ScriptedHost final : public Host {
   // The screen as shown at the start of each timed pause, in order.
   const std::vector<Screen>& pauses() const { return pauses_; }
 
+  // A screen as shown at a wait, and whether the cursor was showing.
+  struct Shown {
+    Screen screen;
+    bool cursor_visible;
+  };
+  // The screen as shown at every wait, for a key or a timed pause, in order.
+  const std::vector<Shown>& frames() const { return frames_; }
+
  private:
   struct Timed {
     KeyCode key;
@@ -47,6 +55,7 @@ class ScriptedHost final : public Host {
   Screen shown_;
   std::vector<Screen> waits_;
   std::vector<Screen> pauses_;
+  std::vector<Shown> frames_;
   bool cursor_visible_ = false;
   int bells_ = 0;
 };

@@ -12,6 +12,9 @@
 namespace nimbrel {
 namespace {
 
+// A terminal that erases in its own colours, in an 80-column window.
+constexpr TerminalTraits kPlainTerminal{GlyphSet::kUtf8, false, true};
+
 constexpr std::string_view kBeginSynchronized = "\x1b[?2026h";
 constexpr std::string_view kEndSynchronized = "\x1b[?2026l";
 constexpr std::string_view kHide = "\x1b[?25l";
@@ -37,14 +40,32 @@ int CellsWritten(std::string_view bytes) {
   return cells;
 }
 
+bool LooksDifferent(const Cell& was, const Cell& is) {
+  return !(was == is) && !(was.ch == ' ' && is.ch == ' ' && was.bg == is.bg);
+}
+
 // Cells whose look changed: a blank shows no foreground.
 int CellsThatLookDifferent(const Screen& before, const Screen& after) {
   int cells = 0;
   for (int row = 1; row <= kTextRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
-      const Cell& was = before.at(row, column);
-      const Cell& is = after.at(row, column);
-      if (!(was == is) && !(was.ch == ' ' && is.ch == ' ' && was.bg == is.bg)) ++cells;
+      if (LooksDifferent(before.at(row, column), after.at(row, column))) ++cells;
+    }
+  }
+  return cells;
+}
+
+// Unchanged cells in runs of at most eight between two changed cells of a
+// row: the most that rewriting them rather than moving over them can add.
+int CellsBetweenChanges(const Screen& before, const Screen& after) {
+  int cells = 0;
+  for (int row = 1; row <= kTextRows; ++row) {
+    int last_changed = 0;
+    for (int column = 1; column <= kColumns; ++column) {
+      if (!LooksDifferent(before.at(row, column), after.at(row, column))) continue;
+      const int between = column - last_changed - 1;
+      if (last_changed > 0 && between <= 8) cells += between;
+      last_changed = column;
     }
   }
   return cells;
@@ -75,10 +96,10 @@ TEST(FrameBytes, TypedCharacterGoesOutAsItselfWithOnlyTheCursorChangesNeeded) {
   };
   for (const VisibilityCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "shown " << c.was_visible << ", now " << c.now_visible);
-    const ShownFrame shown{Prompted(), c.was_visible};
+    const ShownFrame shown = SettledOn(Prompted(), c.was_visible);
     Screen typed = shown.screen;
     typed.PutChar('7');
-    EXPECT_EQ(RenderFrame(typed, c.now_visible, &shown, GlyphSet::kUtf8), c.expected);
+    EXPECT_EQ(RenderFrame(typed, c.now_visible, &shown, kPlainTerminal).bytes, c.expected);
   }
 }
 
@@ -86,12 +107,12 @@ TEST(FrameBytes, PaintingInSeveralPlacesIsOneSynchronizedUpdate) {
   const VisibilityCase cases[] = {{true, true}, {false, true}, {true, false}, {false, false}};
   for (const VisibilityCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "shown " << c.was_visible << ", now " << c.now_visible);
-    const ShownFrame shown{Prompted(), c.was_visible};
+    const ShownFrame shown = SettledOn(Prompted(), c.was_visible);
     Screen changed = shown.screen;
     changed.PrintItem("next");  // from where the cursor stands, painted first
     changed.MoveCursor(20, 60);
     changed.PrintItem("below");
-    const std::string frame = RenderFrame(changed, c.now_visible, &shown, GlyphSet::kUtf8);
+    const std::string frame = RenderFrame(changed, c.now_visible, &shown, kPlainTerminal).bytes;
     EXPECT_TRUE(frame.starts_with(kBeginSynchronized));
     EXPECT_TRUE(frame.ends_with(kEndSynchronized));
     // Hidden while painting wherever the terminal was showing it.
@@ -104,7 +125,7 @@ TEST(FrameBytes, PaintingInSeveralPlacesIsOneSynchronizedUpdate) {
 }
 
 TEST(FrameBytes, FirstFrameHidesTheCursorWhateverTheTerminalShowed) {
-  const std::string frame = RenderFrame(Prompted(), true, nullptr, GlyphSet::kUtf8);
+  const std::string frame = RenderFrame(Prompted(), true, nullptr, kPlainTerminal).bytes;
   EXPECT_TRUE(frame.starts_with(std::string(kBeginSynchronized) + std::string(kHide)));
   EXPECT_TRUE(frame.ends_with(std::string(kShow) + std::string(kEndSynchronized)));
 }
@@ -112,18 +133,18 @@ TEST(FrameBytes, FirstFrameHidesTheCursorWhateverTheTerminalShowed) {
 // Red words on a white row: the blanks before them are not sent, and the
 // single blanks between them are, so the words go out as one run.
 TEST(FrameBytes, SingleRunAwayFromTheCursorIsSentBare) {
-  const ShownFrame shown{Prompted(), false};
+  const ShownFrame shown = SettledOn(Prompted(), false);
   Screen notice = shown.screen;
   notice.SetColors({4, 7});
   notice.MoveCursor(23, 1);
   notice.PrintItem("                    Choose one of the available options.");
   notice.NewLine();
-  const std::string frame = RenderFrame(notice, false, &shown, GlyphSet::kUtf8);
-  EXPECT_EQ(frame, "\x1b[23;21H\x1b[31mChoose one of the available options.\r\n");
+  const std::string frame = RenderFrame(notice, false, &shown, kPlainTerminal).bytes;
+  EXPECT_EQ(frame, "\x1b[23;21H\x1b[31mChoose one of the available options.");
 }
 
 TEST(FrameBytes, BlanksThatOnlyChangedTheirForegroundAreNotSentAlone) {
-  const ShownFrame shown{Prompted(), false};
+  const ShownFrame shown = SettledOn(Prompted(), false);
   Screen recoloured = shown.screen;
   recoloured.SetColors({4, 7});
   recoloured.MoveCursor(12, 1);
@@ -131,8 +152,8 @@ TEST(FrameBytes, BlanksThatOnlyChangedTheirForegroundAreNotSentAlone) {
   recoloured.PrintItem("a          b");  // too far apart to bridge
   recoloured.SetColors({1, 7});
   recoloured.MoveCursor(8, 51);
-  EXPECT_EQ(RenderFrame(recoloured, false, &shown, GlyphSet::kUtf8),
-            "\x1b[?2026h\x1b[13H\x1b[31ma\x1b[10Cb\x1b[8;51H\x1b[34m\x1b[?2026l");
+  EXPECT_EQ(RenderFrame(recoloured, false, &shown, kPlainTerminal).bytes,
+            "\x1b[?2026h\x1b[13H\x1b[31ma\x1b[12Gb\x1b[?2026l");
 }
 
 struct ChangeCase {
@@ -140,7 +161,7 @@ struct ChangeCase {
   std::function<void(Screen&)> change;
 };
 
-TEST(FrameBytes, OnlyCellsThatDifferAreWritten) {
+TEST(FrameBytes, OnlyCellsThatDifferAndShortRunsBetweenThemAreWritten) {
   const ChangeCase cases[] = {
       {"one typed character", [](Screen& s) { s.PutChar('x'); }},
       {"a word over blanks and text",
@@ -168,11 +189,13 @@ TEST(FrameBytes, OnlyCellsThatDifferAreWritten) {
   };
   for (const ChangeCase& c : cases) {
     SCOPED_TRACE(c.what);
-    const ShownFrame shown{Prompted(), true};
+    const ShownFrame shown = SettledOn(Prompted(), true);
     Screen changed = shown.screen;
     c.change(changed);
-    const std::string frame = RenderFrame(changed, true, &shown, GlyphSet::kUtf8);
-    EXPECT_EQ(CellsWritten(frame), CellsThatLookDifferent(shown.screen, changed));
+    const std::string frame = RenderFrame(changed, true, &shown, kPlainTerminal).bytes;
+    const int different = CellsThatLookDifferent(shown.screen, changed);
+    EXPECT_GE(CellsWritten(frame), different);
+    EXPECT_LE(CellsWritten(frame), different + CellsBetweenChanges(shown.screen, changed));
   }
 }
 

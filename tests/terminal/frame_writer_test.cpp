@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <string_view>
+
 namespace nimbrel {
 namespace {
+
+// A terminal that erases in its own colours, and one that erases in the
+// background colour in force, both in an 80-column window.
+constexpr TerminalTraits kPlainTerminal{GlyphSet::kUtf8, false, true};
+constexpr TerminalTraits kErasingTerminal{GlyphSet::kUtf8, true, true};
 
 constexpr std::string_view kBegin = "\x1b[?2026h";
 constexpr std::string_view kHide = "\x1b[?25l";
@@ -20,9 +29,20 @@ void Put(Screen& screen, int row, int column, std::string_view text, Colors colo
   for (char c : text) screen.PutChar(static_cast<std::uint8_t>(c));
 }
 
-std::string RenderChange(const Screen& before, const Screen& after, bool cursor_visible = false) {
-  const ShownFrame shown{before, false};
-  return RenderFrame(after, cursor_visible, &shown, GlyphSet::kUtf8);
+std::string RenderChange(const Screen& before, const Screen& after, bool cursor_visible = false,
+                         const TerminalTraits& traits = kPlainTerminal) {
+  const ShownFrame shown = SettledOn(before, false);
+  return RenderFrame(after, cursor_visible, &shown, traits).bytes;
+}
+
+// A white screen with a line of blue text on rows 3 and 4.
+Screen Lined() {
+  Screen screen;
+  screen.SetColors({1, 7});
+  screen.Clear();
+  Put(screen, 3, 1, "Press any key to continue...", {1, 7});
+  Put(screen, 4, 11, "Enter your choice:", {1, 7});
+  return screen;
 }
 
 // Every control byte in `bytes` must begin an escape sequence or be one of
@@ -46,9 +66,14 @@ TEST(FrameWriter, FirstFramePaintsRowsOneToTwentyFourInFull) {
   // Each row after the first is begun with a carriage return and line feed.
   std::string body = "\x1b[H\x1b[0;37;40m" + std::string(80, ' ');
   for (int row = 2; row <= 24; ++row) body += "\r\n" + std::string(80, ' ');
-  body += "\x1b[H";
-  EXPECT_EQ(RenderFrame(screen, false, nullptr, GlyphSet::kUtf8),
+  EXPECT_EQ(RenderFrame(screen, false, nullptr, kPlainTerminal).bytes,
             std::string(kBegin) + std::string(kHide) + body + std::string(kEnd));
+  // Erased instead where erasing fills the background: each row from its
+  // start, the next reached by a line feed.
+  std::string erased = "\x1b[H\x1b[0;37;40m\x1b[K";
+  for (int row = 2; row <= 24; ++row) erased += "\n\x1b[K";
+  EXPECT_EQ(RenderFrame(screen, false, nullptr, kErasingTerminal).bytes,
+            std::string(kBegin) + std::string(kHide) + erased + std::string(kEnd));
 }
 
 TEST(FrameWriter, NothingChangedSendsNothing) {
@@ -112,7 +137,7 @@ TEST(FrameWriter, EveryByteIsShownAsAPrintableGlyph) {
     screen.MoveCursor(1 + byte / 80, 1 + byte % 80);
     screen.PutChar(static_cast<std::uint8_t>(byte));
   }
-  const std::string frame = RenderFrame(screen, false, nullptr, GlyphSet::kUtf8);
+  const std::string frame = RenderFrame(screen, false, nullptr, kPlainTerminal).bytes;
   EXPECT_TRUE(OnlyEscapeSequencesAreControls(frame));
   EXPECT_NE(frame.find("☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼ !\"#"), std::string::npos);
   EXPECT_NE(frame.find("}~⌂ÇüéâäàåçêëèïîìÄÅ"), std::string::npos);
@@ -123,8 +148,8 @@ TEST(FrameWriter, AsciiLookAlikesWhereUtf8CannotBeShown) {
   Screen before;
   Screen after = before;
   Put(after, 1, 1, "\xc9\xcd\xbb\xb0\xb1\xb2\xf8", {7, 0});
-  const ShownFrame shown{before, false};
-  const std::string frame = RenderFrame(after, false, &shown, GlyphSet::kAsciiLookAlikes);
+  const ShownFrame shown = SettledOn(before, false);
+  const std::string frame = RenderFrame(after, false, &shown, {GlyphSet::kAsciiLookAlikes}).bytes;
   EXPECT_EQ(frame, "+=+.:#o");
 }
 
@@ -133,22 +158,109 @@ TEST(FrameWriter, CursorShownOnlyWhileALineIsTyped) {
   Screen after = before;
   after.MoveCursor(12, 30);
   EXPECT_EQ(RenderChange(before, after, true), "\x1b[12;30H\x1b[?25h");
-  const ShownFrame typing{after, true};
-  EXPECT_EQ(RenderFrame(after, false, &typing, GlyphSet::kUtf8), kHide);
+  const ShownFrame typing = SettledOn(after, true);
+  EXPECT_EQ(RenderFrame(after, false, &typing, kPlainTerminal).bytes, kHide);
 }
 
-TEST(FrameWriter, PendingWrapCursorWaitsInColumnEighty) {
+TEST(FrameWriter, PendingWrapCursorIsShownInColumnEighty) {
   const Screen before;
   Screen after = before;
   after.SetCursor(7, 80, true);
-  EXPECT_EQ(RenderChange(before, after), "\x1b[7;80H");
+  EXPECT_EQ(RenderChange(before, after, true), "\x1b[7;80H\x1b[?25h");
 }
 
-TEST(FrameWriter, ModelsCurrentColoursAreLeftInForce) {
+TEST(FrameWriter, ModelsCurrentColoursAreInForceWhereTheCursorIsShown) {
   const Screen before;
   Screen after = before;
   after.SetColors({3, 0});
-  EXPECT_EQ(RenderChange(before, after), "\x1b[36m");
+  EXPECT_EQ(RenderChange(before, after, true), "\x1b[36m\x1b[?25h");
+}
+
+// A hidden cursor is neither moved nor given the model's colours until a
+// write needs them: the frame says where it left them, and the next frame
+// starts from there.
+TEST(FrameWriter, HiddenCursorsMoveAndColoursWaitForTheNextWrite) {
+  const ShownFrame shown = SettledOn(Lined(), false);
+  Screen moved = shown.screen;
+  moved.SetColors({4, 7});
+  moved.MoveCursor(22, 49);
+  const Frame idle = RenderFrame(moved, false, &shown, kPlainTerminal);
+  EXPECT_EQ(idle.bytes, "");
+  EXPECT_EQ(idle.shows.cursor, (CursorPlace{4, 29}));
+  EXPECT_EQ(idle.shows.pen, (Colors{1, 7}));
+
+  Screen written = moved;
+  written.PrintItem("x");
+  const Frame write = RenderFrame(written, false, &idle.shows, kPlainTerminal);
+  EXPECT_EQ(write.bytes, "\x1b[22;49H\x1b[31mx");
+  EXPECT_EQ(write.shows.cursor, (CursorPlace{22, 50}));
+  // Shown again, the cursor goes where the model has it, in its colours.
+  ShownFrame ended = write.shows;
+  ended.screen.SetColors({1, 7});
+  ended.screen.MoveCursor(4, 29);
+  EXPECT_EQ(RenderFrame(ended.screen, true, &write.shows, kPlainTerminal).bytes,
+            "\x1b[4;29H\x1b[34m\x1b[?25h");
+  EXPECT_EQ(RenderCursorReturn(ended), "\x1b[4;29H\x1b[34m");
+}
+
+// Unchanged cells between changed ones are written again where that costs
+// less than moving over them, with their own glyphs and colours.
+TEST(FrameWriter, ShortRunsOfUnchangedCellsAreRewrittenWhereCheaper) {
+  Screen before = Lined();
+  Screen after = before;
+  Put(after, 3, 1, "Hit", {1, 7});
+  Put(after, 3, 5, "a", {1, 7});
+  // "Hit" and "a" with the unchanged "s" between, rather than "\x1b[C".
+  EXPECT_EQ(RenderChange(before, after), "\x1b[3HHitsa");
+  // An "s" in other colours than the pen's costs more to rewrite than a step.
+  Put(before, 3, 4, "s", {4, 7});
+  Put(after, 3, 4, "s", {4, 7});
+  after.SetColors({1, 7});
+  EXPECT_EQ(RenderChange(before, after), "\x1b[?2026h\r\x1b[34mHit\x1b[Ca\x1b[?2026l");
+}
+
+struct EraseCase {
+  std::string_view what;
+  std::function<void(Screen&)> change;
+  TerminalTraits traits;
+  std::string_view expected;
+};
+
+TEST(FrameWriter, BlanksAreErasedOnlyWhereTheTerminalErasesInTheBackground) {
+  auto notice_gone = [](Screen& s) { Put(s, 3, 1, std::string(28, ' '), {1, 7}); };
+  auto choice_gone = [](Screen& s) { Put(s, 4, 11, std::string(18, ' '), {1, 7}); };
+  auto words_shortened = [](Screen& s) {
+    Put(s, 3, 1, "Press a key" + std::string(17, ' '), {1, 7});
+  };
+  auto words_gone = [](Screen& s) {
+    Put(s, 3, 7, std::string(11, ' '), {1, 7});
+    Put(s, 3, 18, "C", {1, 7});
+  };
+  const EraseCase cases[] = {
+      {"a row's text erased to its end", notice_gone, kErasingTerminal, "\x1b[3H\x1b[K"},
+      {"a run of blanks erased within a row, the cursor then moved past it", words_gone,
+       kErasingTerminal, "\x1b[?2026h\x1b[3;7H\x1b[10X\x1b[18GC\x1b[?2026l"},
+      {"a row left blank, erased from its start where that is the nearest", choice_gone,
+       kErasingTerminal, "\r\x1b[K"},
+      {"a window wider than the screen: a count of cells, not to the row's end",
+       notice_gone,
+       {GlyphSet::kUtf8, true, false},
+       "\x1b[3H\x1b[28X"},
+      {"the end of the text, erased after the new words", words_shortened, kErasingTerminal,
+       "\x1b[3;8H key\x1b[K"},
+      {"blanks written on a terminal that erases in its own colours", notice_gone, kPlainTerminal,
+       "\x1b[3H                            "},
+      {"blanks written in the look-alikes",
+       notice_gone,
+       {GlyphSet::kAsciiLookAlikes, false, true},
+       "\x1b[3H                            "},
+  };
+  for (const EraseCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Screen after = Lined();
+    c.change(after);
+    EXPECT_EQ(RenderChange(Lined(), after, false, c.traits), c.expected);
+  }
 }
 
 TEST(FrameWriter, TooSmallNoticeBlanksOnlyTheTextRowsAndSaysTheWindowsSize) {

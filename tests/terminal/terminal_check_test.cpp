@@ -46,5 +46,18 @@ TEST(TerminalCheck, Utf8GlyphsOnlyForAUtf8Locale) {
   EXPECT_EQ(GlyphsForCodeset(""), GlyphSet::kAsciiLookAlikes);
 }
 
+TEST(TerminalCheck, BlanksAreErasedOnlyOnFamiliesKnownToEraseInTheBackground) {
+  for (const char* term : {"xterm", "xterm-256color", "rxvt-unicode-256color", "alacritty", "foot",
+                           "tmux", "tmux-256color", "linux"}) {
+    EXPECT_TRUE(TraitsFor(term, GlyphSet::kUtf8).erases_in_background) << term;
+    EXPECT_FALSE(TraitsFor(term, GlyphSet::kAsciiLookAlikes).erases_in_background) << term;
+  }
+  for (const char* term : {"screen", "screen-256color", "screen.xterm-256color", "vt100",
+                           "xtermish", "ansi", "putty", "linuxish"}) {
+    EXPECT_FALSE(TraitsFor(term, GlyphSet::kUtf8).erases_in_background) << term;
+  }
+  EXPECT_EQ(TraitsFor("xterm", GlyphSet::kAsciiLookAlikes).glyphs, GlyphSet::kAsciiLookAlikes);
+}
+
 }  // namespace
 }  // namespace nimbrel

@@ -26,8 +26,9 @@ std::size_t GlyphLength(std::string_view bytes) {
 
 // The length of the escape sequence at the start of `bytes` when it is one
 // the frame writer sends, else 0: cursor moves (absolute, their defaults
-// left out, or steps up, down, right and left), colours, the cursor hidden
-// and shown, synchronized output, and the line erase of the too-small notice.
+// left out, steps up, down, right and left, an absolute column or row),
+// colours, the cursor hidden and shown, synchronized output, erases of cells
+// and to the end of a row, and the line erase of the too-small notice.
 std::size_t RendererSequenceLength(std::string_view bytes) {
   if (!bytes.starts_with("\x1b[")) return 0;
   const std::size_t end = bytes.find_first_not_of("0123456789;?", 2);
@@ -45,14 +46,16 @@ std::size_t RendererSequenceLength(std::string_view bytes) {
     case 'H':
       known = semicolon == std::string_view::npos
                   ? number(parameters)
-                  : semicolon > 0 && number(parameters.substr(0, semicolon)) &&
-                        semicolon + 1 < parameters.size() &&
+                  : number(parameters.substr(0, semicolon)) && semicolon + 1 < parameters.size() &&
                         number(parameters.substr(semicolon + 1));
       break;
     case 'A':
     case 'B':
     case 'C':
     case 'D':
+    case 'G':
+    case 'd':
+    case 'X':
       known = number(parameters);
       break;
     case 'h':
@@ -99,9 +102,7 @@ std::string Escaped(std::string_view bytes) {
       const std::size_t length = RendererSequenceLength(output.substr(at));
       if (length == 0) return foreign("an escape sequence the renderer never sends");
       at += length;
-    } else if (byte == '\a' || byte == '\b' || byte == '\r') {
-      ++at;
-    } else if (byte == '\n' && at > 0 && output[at - 1] == '\r') {
+    } else if (byte == '\a' || byte == '\b' || byte == '\r' || byte == '\n') {
       ++at;
     } else if (byte < 0x20 || byte == 0x7F) {
       return foreign("a control byte");

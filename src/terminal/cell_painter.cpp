@@ -1,0 +1,109 @@
+#include "terminal/cell_painter.h"
+
+#include <array>
+
+#include "console/cp437.h"
+
+namespace nimbrel {
+namespace {
+
+// The text screen numbers its colours blue, green, cyan, red, magenta, brown
+// (1-6); terminals number theirs red, green, yellow, blue, magenta, cyan.
+constexpr std::array<int, 8> kTerminalColorOf = {0, 4, 2, 6, 1, 5, 3, 7};
+
+// Colours 8-15 are the bright ones: SGR 90-97.
+int ForegroundCode(std::uint8_t fg) {
+  return (fg < 8 ? 30 : 90) + kTerminalColorOf[fg & 7];
+}
+int BackgroundCode(std::uint8_t bg) {
+  return 40 + kTerminalColorOf[bg & 7];
+}
+
+// ECH or EL, a count of 1 left out.
+std::string EraseSequence(int count) {
+  if (count == 0) return "\x1b[K";
+  if (count == 1) return "\x1b[X";
+  return "\x1b[" + std::to_string(count) + 'X';
+}
+
+}  // namespace
+
+CellPainter::CellPainter(GlyphSet glyphs, std::optional<CursorPlace> cursor,
+                         std::optional<Colors> pen)
+    : glyphs_(glyphs), cursor_(cursor), pen_(pen) {}
+
+CellPainter CellPainter::Fork() const {
+  CellPainter fork(glyphs_, cursor_, pen_);
+  fork.places_ = places_;
+  fork.moved_ = moved_;
+  return fork;
+}
+
+void CellPainter::Adopt(CellPainter&& fork) {
+  out_ += fork.out_;
+  cursor_ = fork.cursor_;
+  pen_ = fork.pen_;
+  places_ = fork.places_;
+  moved_ = fork.moved_;
+}
+
+void CellPainter::BeginPainting(int row, int column) {
+  MoveTo(row, column);
+  if (places_ == 0 || moved_) ++places_;
+  moved_ = false;
+}
+
+void CellPainter::Write(int row, int column, const Cell& cell) {
+  BeginPainting(row, column);
+  UsePen(PenFor(cell));
+  if (glyphs_ == GlyphSet::kUtf8) {
+    const char ch = static_cast<char>(cell.ch);
+    AppendCp437AsUtf8({&ch, 1}, out_);
+  } else {
+    out_ += Cp437LookAlike(cell.ch);
+  }
+  cursor_ = column < kColumns ? CursorPlace{row, column + 1} : CursorPlace{row, column, true};
+}
+
+void CellPainter::Erase(int row, int column, int count, std::uint8_t bg) {
+  BeginPainting(row, column);
+  UsePen({pen_ ? pen_->fg : std::uint8_t{7}, bg});
+  out_ += EraseSequence(count);
+}
+
+void CellPainter::MoveTo(int row, int column) {
+  if (At(row, column)) return;
+  out_ += CursorMove(cursor_, row, column);
+  cursor_ = CursorPlace{row, column};
+  moved_ = true;
+}
+
+void CellPainter::UsePen(Colors pen) {
+  if (pen_ == pen) return;
+  std::string codes;
+  if (!pen_) {
+    codes = "0;" + std::to_string(ForegroundCode(pen.fg)) + ';' +
+            std::to_string(BackgroundCode(pen.bg));
+  } else if (pen_->fg != pen.fg && pen_->bg != pen.bg) {
+    codes = std::to_string(ForegroundCode(pen.fg)) + ';' + std::to_string(BackgroundCode(pen.bg));
+  } else if (pen_->fg != pen.fg) {
+    codes = std::to_string(ForegroundCode(pen.fg));
+  } else {
+    codes = std::to_string(BackgroundCode(pen.bg));
+  }
+  // The Linux console makes a bright colour by turning on bold, and a dark
+  // colour code alone leaves it on: normal intensity comes back first.
+  if (pen_ && pen_->fg >= 8 && pen.fg < 8) codes.insert(0, "22;");
+  out_ += "\x1b[" + codes + 'm';
+  pen_ = pen;
+}
+
+Colors CellPainter::PenFor(const Cell& cell) const {
+  return {cell.ch == ' ' && pen_ ? pen_->fg : cell.fg, cell.bg};
+}
+
+bool CellPainter::At(int row, int column) const {
+  return cursor_ && !cursor_->past_end && cursor_->row == row && cursor_->column == column;
+}
+
+}  // namespace nimbrel
