@@ -9,8 +9,8 @@
 
 #include "bench/diary_file.h"
 #include "console/fault_sink.h"
-#include "diary/diary_reader.h"
 #include "diary/listing_line.h"
+#include "diary/listing_reader.h"
 #include "platform/posix_file_system.h"
 
 namespace nimbrel::bench {
@@ -52,10 +52,9 @@ void BM_SearchThatFindsNothing(benchmark::State& state) {
   NoFaults faults;
   DiaryRecord record;
   for (auto _ : state) {
-    DiaryReader diary(files, faults);
+    ListingReader diary(files, faults);
     int matches = 0;
-    while (!diary.AtEnd()) {
-      diary.Read(record);
+    while (diary.Next(record)) {
       if (SameTextAnyCase(record.month, "13")) ++matches;
     }
     benchmark::DoNotOptimize(matches);

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "diary/record_line.h"
+#include "diary_file/record_line.h"
 #include "shell/start_up.h"
 #include "support/memory_files.h"
 #include "support/recording_printer.h"

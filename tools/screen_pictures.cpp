@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "diary/record_line.h"
+#include "diary_file/record_line.h"
 #include "screen_svg.h"
 #include "shell/start_up.h"
 #include "support/memory_files.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <map>
 
-#include "climate/xml_text.h"
 #include "console/cp437.h"
+#include "console/text_encoders.h"
 
 namespace nimbrel::pictures {
 namespace {

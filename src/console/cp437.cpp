@@ -121,8 +121,4 @@ void AppendUtf8(char32_t code_point, std::string& out) {
   }
 }
 
-void AppendCp437AsUtf8(std::string_view cp437, std::string& out) {
-  for (const char c : cp437) AppendUtf8(Cp437ToUnicode(static_cast<std::uint8_t>(c)), out);
-}
-
 }  // namespace nimbrel

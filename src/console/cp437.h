@@ -26,8 +26,4 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t code_point);
 // Appends the UTF-8 form of `code_point`.
 void AppendUtf8(char32_t code_point, std::string& out);
 
-// Appends code-page-437 text in UTF-8, every byte as its glyph: how the
-// program's text leaves it for a terminal or the printer.
-void AppendCp437AsUtf8(std::string_view cp437, std::string& out);
-
 }  // namespace nimbrel

@@ -7,17 +7,12 @@
 #include <deque>
 #include <optional>
 
+#include "console/calendar_date.h"
 #include "console/end_request.h"
 #include "console/keys.h"
 #include "console/screen.h"
 
 namespace nimbrel {
-
-struct CalendarDate {
-  int year = 1970;
-  int month = 1;  // 1..12
-  int day = 1;    // 1..31
-};
 
 class Host {
  public:

@@ -9,6 +9,9 @@
 
 namespace nimbrel {
 
+// The text without the blanks before and after it.
+std::string_view Trim(std::string_view text);
+
 // One number; decimals round to the nearest whole, halves to even, and the
 // result must fit 16 bits.
 std::optional<std::int16_t> ConvertWhole(std::string_view line);

@@ -4,8 +4,8 @@
 
 #include "common/shared_screens.h"
 #include "console/glyphs.h"
-#include "diary/add_day_rules.h"
 #include "diary/diary_appender.h"
+#include "diary_file/add_day_rules.h"
 #include "fields/field_writer.h"
 
 namespace nimbrel {
@@ -37,8 +37,6 @@ constexpr Question kReadings[] = {
 constexpr Question kWetBulb = {18, "Today's Wet Bulb temp : ", &DiaryRecord::wet_bulb, 18, 33};
 constexpr Question kPrecip = {18, "Today's precip, inches : ", &DiaryRecord::precip, 18, 31};
 constexpr Question kSnow = {18, "Was the precip snow, y/N : ", &DiaryRecord::snow, 18, 0};
-
-constexpr std::string_view kMoot = "moot";
 
 void PrintBlanks(Console& console, int row, int column, int count) {
   console.MoveCursor(row, column);
@@ -101,11 +99,9 @@ void RefuseMonth(Console& console) {
 // The bulb readings: both "moot" below freezing, else a wet bulb no warmer
 // than the dry bulb.
 void AskBulbs(Console& console, DiaryRecord& record) {
-  if (IsBelowFreezing(record.dry_bulb)) {
+  if (ApplyFreezingRule(record)) {
     console.MoveCursor(20, 13);
     console.PrintText("It's below freezing so wet and dry bulb temps are moot", Ending::kNewLine);
-    record.dry_bulb = kMoot;
-    record.wet_bulb = kMoot;
     return;
   }
   Prompt(console, kWetBulb, record);

@@ -5,7 +5,7 @@
 
 #include "console/error_codes.h"
 #include "diary/locations.h"
-#include "diary/record_line.h"
+#include "diary_file/record_line.h"
 #include "errors/host_errors.h"
 #include "fields/line_appender.h"
 

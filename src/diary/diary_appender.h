@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "console/fault_sink.h"
-#include "diary/diary_record.h"
+#include "diary_file/diary_record.h"
 #include "platform/files.h"
 
 namespace nimbrel {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "diary/diary_record.h"
+#include "diary_file/diary_record.h"
 
 namespace nimbrel {
 

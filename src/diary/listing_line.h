@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "diary/diary_record.h"
+#include "diary_file/diary_record.h"
 
 namespace nimbrel {
 

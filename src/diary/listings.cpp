@@ -6,8 +6,8 @@
 #include "common/shared_screens.h"
 #include "console/colors.h"
 #include "console/end_request.h"
-#include "diary/diary_reader.h"
 #include "diary/listing_line.h"
+#include "diary/listing_reader.h"
 #include "diary/locations.h"
 
 namespace nimbrel {
@@ -90,12 +90,10 @@ class ListingOutput {
 // Reads the whole file through the current record and shows what `filter`
 // lets through; true when at least one line was shown. A request to end the
 // program is looked at for every record, however long the file.
-bool ListRecords(DiaryReader& diary, DiaryRecord& record, const Filter& filter,
+bool ListRecords(ListingReader& diary, DiaryRecord& record, const Filter& filter,
                  ListingOutput& output) {
   bool match_found = false;
-  while (!diary.AtEnd()) {
-    EndIfRequested();
-    diary.Read(record);
+  for (EndIfRequested(); diary.Next(record); EndIfRequested()) {
     if (!filter.Shows(record)) continue;
     match_found = true;
     output.Show(record);
@@ -124,7 +122,7 @@ void DrawSearchScreen(Console& console, const Search& search) {
 // One search: false when the user answered Q.
 bool SearchOnce(Services& services, DiaryState& state, const Search& search) {
   Console& console = services.console;
-  DiaryReader diary(services.files, services.faults);
+  ListingReader diary(services.files, services.faults);
   DrawSearchScreen(console, search);
   console.MoveCursor(14, 25);
   state.search_text = console.PromptInput<std::string>(search.question);
@@ -163,7 +161,7 @@ void YearListing(Services& services, DiaryState& state) {
 // the file is known to be there.
 void FullListing(Services& services, DiaryState& state) {
   Console& console = services.console;
-  DiaryReader diary(services.files, services.faults);
+  ListingReader diary(services.files, services.faults);
   const bool printed = AsksForCopy(console, state, 21, 30);
   console.ClearScreen();
   TitleFrame(console);

@@ -11,6 +11,14 @@
 
 namespace nimbrel {
 
+// Which file a name or an open file is, whatever the names that lead to it:
+// its device and its number there.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
 class OpenFile {
  public:
   virtual ~OpenFile() = default;
@@ -40,6 +48,8 @@ class OpenFile {
   // does: a write goes after its last byte wherever it was asked for, and
   // the file cannot be cut.
   virtual bool AppendOnly() const = 0;
+  // Which file this is, so that a command never writes over the file it reads.
+  virtual int Identify(FileIdentity& identity) = 0;
 };
 
 enum class OpenMode {

@@ -14,8 +14,8 @@
 #include <optional>
 #include <string_view>
 
-#include "console/cp437.h"
 #include "console/end_request.h"
+#include "console/text_encoders.h"
 
 extern char** environ;
 

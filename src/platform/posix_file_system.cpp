@@ -122,6 +122,13 @@ class PosixFile final : public OpenFile {
 
   bool AppendOnly() const override { return append_only_; }
 
+  int Identify(FileIdentity& identity) override {
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0) return errno;
+    identity = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+    return 0;
+  }
+
  private:
   static constexpr std::chrono::milliseconds kLockPoll{10};
 

@@ -102,11 +102,5 @@ TEST(Cp437, Utf8EncodingOfEveryLength) {
   }
 }
 
-TEST(Cp437, TextIsAppendedAsTheUtf8OfItsGlyphs) {
-  std::string out = "> ";
-  AppendCp437AsUtf8(std::string_view("A\0\x01\x1b\xb0\xf8\xff", 7), out);
-  EXPECT_EQ(out, "> A ☺←░°\u00a0");
-}
-
 }  // namespace
 }  // namespace nimbrel

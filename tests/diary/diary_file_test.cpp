@@ -5,9 +5,9 @@
 
 #include "console/error_codes.h"
 #include "diary/diary_appender.h"
-#include "diary/diary_reader.h"
 #include "diary/diary_samples.h"
-#include "diary/record_line.h"
+#include "diary/listing_reader.h"
+#include "diary_file/record_line.h"
 #include "support/memory_files.h"
 #include "support/recording_faults.h"
 
@@ -327,12 +327,11 @@ TEST_P(Reading, RecordsComeOutAsStored) {
   MemoryFiles files;
   files.Put(kName, c.file);
   RecordingFaults faults;
-  DiaryReader diary(files, faults);
+  ListingReader diary(files, faults);
   std::vector<std::vector<std::string>> read;
   DiaryRecord record;
   try {
-    while (!diary.AtEnd()) {
-      diary.Read(record);
+    while (diary.Next(record)) {
       read.push_back(FieldsOf(record));
     }
   } catch (const ReturnToMainMenu&) {
@@ -443,13 +442,11 @@ TEST(Reading, AFieldTooLongIsALineTooLong) {
   MemoryFiles files;
   files.Put(kName, kOld + std::string(3 * DiaryReader::kBlockSize, '\0'));
   RecordingFaults faults;
-  DiaryReader diary(files, faults);
+  ListingReader diary(files, faults);
   DiaryRecord record;
-  ASSERT_FALSE(diary.AtEnd());
-  diary.Read(record);
+  ASSERT_TRUE(diary.Next(record));
   EXPECT_EQ(FieldsOf(record), Fields(kSnowyDay));
-  ASSERT_FALSE(diary.AtEnd());
-  EXPECT_THROW(diary.Read(record), ReturnToMainMenu);
+  EXPECT_THROW(diary.Next(record), ReturnToMainMenu);
   ASSERT_EQ(faults.raised.size(), 1u);
   EXPECT_EQ(faults.raised[0].first, error::kLineTooLong);
 }
@@ -457,7 +454,7 @@ TEST(Reading, AFieldTooLongIsALineTooLong) {
 TEST(Reading, MissingFileIsFileNotFound) {
   MemoryFiles files;
   RecordingFaults faults;
-  EXPECT_THROW(DiaryReader(files, faults), ReturnToMainMenu);
+  EXPECT_THROW(ListingReader(files, faults), ReturnToMainMenu);
   ASSERT_EQ(faults.raised.size(), 1u);
   EXPECT_EQ(faults.raised[0].first, error::kFileNotFound);
 }
@@ -467,8 +464,9 @@ TEST(Reading, FailedReadGoesToTheTrap) {
   files.Put(kName, kOld);
   files.FailOn(kName, FileOp::kRead, EIO);
   RecordingFaults faults;
-  DiaryReader diary(files, faults);
-  EXPECT_THROW(diary.AtEnd(), ReturnToMainMenu);
+  ListingReader diary(files, faults);
+  DiaryRecord record;
+  EXPECT_THROW(diary.Next(record), ReturnToMainMenu);
   ASSERT_EQ(faults.raised.size(), 1u);
   EXPECT_EQ(faults.raised[0].first, error::kDeviceIo);
 }
@@ -481,7 +479,7 @@ TEST(Reading, WrittenDaysReadBackAcrossBlocks) {
   std::vector<std::vector<std::string>> written;
   {
     DiaryAppender diary(files, faults);
-    for (int i = 0; files.Bytes(kName).size() < 3 * DiaryReader::kBlockSize; ++i) {
+    for (int i = 0; files.Bytes(kName).size() < 3 * FieldReader::kBlockSize; ++i) {
       const std::string long_text(static_cast<std::size_t>(i % 300),
                                   static_cast<char>('a' + i % 26));
       const std::string number = std::to_string(i);
@@ -491,11 +489,10 @@ TEST(Reading, WrittenDaysReadBackAcrossBlocks) {
       written.push_back(FieldsOf(record));
     }
   }
-  DiaryReader diary(files, faults);
+  ListingReader diary(files, faults);
   std::vector<std::vector<std::string>> read;
   DiaryRecord record;
-  while (!diary.AtEnd()) {
-    diary.Read(record);
+  while (diary.Next(record)) {
     read.push_back(FieldsOf(record));
   }
   EXPECT_EQ(read, written);

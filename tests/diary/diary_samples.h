@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "diary/diary_record.h"
+#include "diary_file/diary_record.h"
 
 namespace nimbrel::testing {
 

@@ -8,7 +8,7 @@
 #include "diary/diary.h"
 #include "diary/diary_samples.h"
 #include "diary/listing_line.h"
-#include "diary/record_line.h"
+#include "diary_file/record_line.h"
 #include "support/recording_faults.h"
 #include "support/screen_expect.h"
 #include "support/screen_text.h"

@@ -15,7 +15,7 @@
 
 #include "diary/diary_appender.h"
 #include "diary/diary_samples.h"
-#include "diary/record_line.h"
+#include "diary_file/record_line.h"
 #include "platform/posix_file_system.h"
 #include "support/recording_faults.h"
 

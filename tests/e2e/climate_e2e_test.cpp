@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "e2e/support/plain_run.h"
 
@@ -108,6 +110,9 @@ TEST(ClimateEndToEnd, ChartWritesAnSvgFile) {
   const PlainRun nowhere = RunIn(folder.path(), {"chart", "--year", "93", "--output", "no/93.svg"});
   EXPECT_EQ(nowhere.exit_status, 1);
   EXPECT_EQ(nowhere.standard_error, "nimbrel: no/93.svg: No such file or directory\n");
+  const PlainRun folder_named = RunIn(folder.path(), {"chart", "--year", "93", "--output", "."});
+  EXPECT_EQ(folder_named.exit_status, 1);
+  EXPECT_EQ(folder_named.standard_error, "nimbrel: .: Is a directory\n");
 }
 
 TEST(ClimateEndToEnd, ACutShortEndIsReportedAfterTheRecordsBeforeIt) {
@@ -191,6 +196,95 @@ TEST(ClimateEndToEnd, AChartNotWrittenWholeIsReportedAndRemoved) {
   EXPECT_EQ(full.exit_status, 1);
   EXPECT_EQ(full.standard_error, "nimbrel: write error: No space left on device\n");
   EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+// The whole of a file, or nothing when there is none.
+std::string Contents(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// The names in a folder: no temporary file is left behind.
+std::vector<std::string> Names(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// An output that is the diary being read, by its own name, in another
+// case, through a link or under a file size limit, is refused before
+// anything is written: the diary stays as it was.
+TEST(ClimateEndToEnd, AChartOverTheDiaryItselfIsRefused) {
+  struct Case {
+    const char* name;
+    const char* script;
+    const char* named;  // as the message names it
+  };
+  const Case cases[] = {
+      {"ItsOwnName", "\"$0\" chart --year 93 --output weather.dat", "weather.dat"},
+      {"FoundInAnotherCase",
+       "mv weather.dat WEATHER.DAT && \"$0\" chart --year 93 --output WEATHER.DAT", "WEATHER.DAT"},
+      {"ThroughALink", "ln -s weather.dat link.svg && \"$0\" chart --year 93 --output link.svg",
+       "link.svg"},
+      {"GivenByFileUnderALimit",
+       "mv weather.dat keep.dat && ulimit -f 1 && \"$0\" chart --year 93 --file keep.dat --output "
+       "keep.dat",
+       "keep.dat"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DiaryFolder folder(kDiary);
+    const std::vector<std::string> before = Names(folder.path());
+    const PlainRun run = RunInShell(c.script, folder.path());
+    EXPECT_EQ(run.exit_status, 2);
+    EXPECT_EQ(run.standard_error,
+              "nimbrel: '" + std::string(c.named) +
+                  "' is the diary being read\n"
+                  "Usage: nimbrel chart --year YEAR [--output FILE] [--file PATH]\n");
+    EXPECT_EQ(run.standard_output, "");
+    const fs::path diary = fs::path(folder.path()) / fs::path(c.named).filename();
+    EXPECT_EQ(Contents(fs::canonical(diary)), kDiary);
+  }
+}
+
+// A chart that fails part way leaves the chart that was there before, and
+// no temporary file; one written whole replaces it. "-" is standard output.
+TEST(ClimateEndToEnd, AFailedChartLeavesTheEarlierOne) {
+  const DiaryFolder folder(kDiary);
+  const fs::path chart = fs::path(folder.path()) / "93.svg";
+  std::ofstream(chart, std::ios::binary) << "the earlier chart";
+  const PlainRun limited =
+      RunInShell("ulimit -f 1 && \"$0\" chart --year 93 --output 93.svg", folder.path());
+  EXPECT_EQ(limited.exit_status, 1);
+  EXPECT_EQ(limited.standard_error, "nimbrel: write error: File too large\n");
+  EXPECT_EQ(Contents(chart), "the earlier chart");
+  EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{"93.svg", "weather.dat"}));
+  EXPECT_EQ(Contents(fs::path(folder.path()) / "weather.dat"), kDiary);
+
+  const PlainRun whole = RunIn(folder.path(), {"chart", "--year", "93", "--output", "93.svg"});
+  EXPECT_EQ(whole.exit_status, 0);
+  const PlainRun to_output = RunIn(folder.path(), {"chart", "--year", "93", "--output", "-"});
+  EXPECT_EQ(to_output.exit_status, 0);
+  EXPECT_EQ(to_output.standard_output, Contents(chart));
+  EXPECT_TRUE(to_output.standard_output.ends_with("</svg>\n"));
+  EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{"93.svg", "weather.dat"}));
+}
+
+// A reader gone away ends a command quietly, as the broken pipe's signal
+// does, even when the parent left that signal ignored.
+TEST(ClimateEndToEnd, AClosedPipeEndsACommandQuietly) {
+  const DiaryFolder folder(kDiary);
+  for (const char* command : {"export", "summary", "--help"}) {
+    SCOPED_TRACE(command);
+    const PlainRun run = RunInShell(std::string("trap '' PIPE; (sleep 1; \"$0\" ") + command +
+                                        "; echo \"status $?\" >&2) | true",
+                                    folder.path());
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.standard_error, "status 141\n");
+  }
 }
 
 TEST(ClimateEndToEnd, AnOutputThatCannotBeWrittenIsAFailure) {

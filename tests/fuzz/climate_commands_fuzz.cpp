@@ -14,8 +14,10 @@
 #include <string_view>
 #include <vector>
 
-#include "climate/climate_command.h"
-#include "climate/diary_records.h"
+#include "commands/chart_command.h"
+#include "commands/diary_source.h"
+#include "commands/export_command.h"
+#include "commands/summary_command.h"
 #include "support/memory_files.h"
 #include "support/text_into.h"
 
@@ -23,7 +25,7 @@
 
 namespace {
 
-using nimbrel::ClimateHost;
+using nimbrel::CommandHost;
 using nimbrel::RecordSource;
 using nimbrel::TextSink;
 using nimbrel::testing::MemoryFiles;
@@ -34,13 +36,14 @@ using nimbrel::testing::TextInto;
   std::abort();
 }
 
-class FuzzHost : public ClimateHost {
+class FuzzHost : public CommandHost {
  public:
   explicit FuzzHost(MemoryFiles& files) : files_(files), output_(written) {}
   std::unique_ptr<RecordSource> OpenDiary(std::string_view path, std::string& reason) override {
     return nimbrel::OpenDiaryRecords(files_, path, reason);
   }
-  std::unique_ptr<TextSink> CreateFile(std::string_view, std::string&) override {
+  bool IsTheDiary(std::string_view) override { return false; }
+  std::unique_ptr<nimbrel::NewFile> CreateFile(std::string_view, std::string&) override {
     return std::make_unique<TextInto>(written);
   }
   TextSink& StandardOutput() override { return output_; }
@@ -78,7 +81,7 @@ struct Run {
   std::string written;
 };
 
-Run RunCommand(int (*command)(std::span<const std::string_view>, ClimateHost&),
+Run RunCommand(int (*command)(std::span<const std::string_view>, CommandHost&),
                std::vector<std::string_view> arguments, MemoryFiles& files) {
   FuzzHost host(files);
   const int status = command(arguments, host);

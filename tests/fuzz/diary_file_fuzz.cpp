@@ -23,8 +23,9 @@
 #include "console/error_codes.h"
 #include "console/fault_sink.h"
 #include "diary/diary_appender.h"
-#include "diary/diary_reader.h"
-#include "diary/record_line.h"
+#include "diary/listing_reader.h"
+#include "diary_file/diary_reader.h"
+#include "diary_file/record_line.h"
 #include "support/memory_files.h"
 #include "support/piece_sizes.h"
 #include "support/recording_faults.h"
@@ -69,9 +70,8 @@ Reading ReadAll(const std::string& bytes) {
   Reading reading;
   DiaryRecord record;
   try {
-    nimbrel::DiaryReader diary(files, faults);
-    while (!diary.AtEnd()) {
-      diary.Read(record);
+    nimbrel::ListingReader diary(files, faults);
+    while (diary.Next(record)) {
       reading.records.push_back(FieldsOf(record));
     }
   } catch (const nimbrel::ReturnToMainMenu&) {

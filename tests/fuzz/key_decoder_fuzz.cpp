@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "console/text_encoders.h"
 #include "terminal/key_decoder.h"
 
 // A broken promise stops the run and names itself.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 namespace nimbrel::testing {
 
@@ -84,6 +85,12 @@ class MemoryFile final : public OpenFile {
   }
 
   bool AppendOnly() const override { return append_only_; }
+
+  // The files in memory are told apart by their names alone.
+  int Identify(FileIdentity& identity) override {
+    identity = {0, std::hash<std::string>{}(name_)};
+    return 0;
+  }
 
  private:
   MemoryFiles& files_;

@@ -1,6 +1,7 @@
 #include "support/screen_text.h"
 
 #include "console/cp437.h"
+#include "console/text_encoders.h"
 
 namespace nimbrel::testing {
 

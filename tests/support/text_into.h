@@ -4,17 +4,19 @@
 #include <string>
 #include <string_view>
 
-#include "climate/text_output.h"
+#include "commands/command_host.h"
 
 namespace nimbrel::testing {
 
-class TextInto final : public TextSink {
+// Also a file that is in place as soon as it is written.
+class TextInto final : public NewFile {
  public:
   explicit TextInto(std::string& text) : text_(text) {}
   int Write(std::string_view text) override {
     text_ += text;
     return 0;
   }
+  int PutInPlace() override { return 0; }
 
  private:
   std::string& text_;

@@ -1,0 +1,36 @@
+// What the commands need from outside: the diary, the two standard streams
+// and files to write. The real system is one host, the tests' memory another.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "commands/record_source.h"
+#include "commands/text_output.h"
+
+namespace nimbrel {
+
+// A file a command writes, such as a chart: under its name only once
+// PutInPlace says so; when it goes without, the file that was there before
+// stays as it was.
+class NewFile : public TextSink {
+ public:
+  // 0, or the errno value of the failure.
+  virtual int PutInPlace() = 0;
+};
+
+class CommandHost {
+ public:
+  virtual ~CommandHost() = default;
+  // The diary at `path`; on failure nothing, with the system's reason.
+  virtual std::unique_ptr<RecordSource> OpenDiary(std::string_view path, std::string& reason) = 0;
+  // Whether `path` names the diary opened last, through any link.
+  virtual bool IsTheDiary(std::string_view path) = 0;
+  // A new file for `path`; on failure nothing, with why.
+  virtual std::unique_ptr<NewFile> CreateFile(std::string_view path, std::string& reason) = 0;
+  virtual TextSink& StandardOutput() = 0;
+  virtual void Complain(std::string_view line) = 0;
+};
+
+}  // namespace nimbrel

@@ -1,0 +1,119 @@
+#include "commands/command_line.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "commands/chart_command.h"
+#include "commands/export_command.h"
+#include "commands/summary_command.h"
+#include "common/version.h"
+
+namespace nimbrel {
+namespace {
+
+// The commands: the help lists them, the command line runs them, in this order.
+struct Command {
+  std::string_view name;
+  std::string_view description;
+  CommandFunction run;
+};
+
+constexpr std::array<Command, 3> kCommands = {{
+    {"summary", "climate figures by month and year, as a report, CSV or JSON", RunSummary},
+    {"export", "every record of the diary, as CSV or JSON", RunExport},
+    {"chart", "an SVG picture of one year's highs, lows and precipitation", RunChart},
+}};
+
+// The column the descriptions of the options and commands start in.
+constexpr std::size_t kDescriptionColumn = 13;
+
+std::string UsageLine() {
+  std::string line = "Usage: nimbrel [--help | --version";
+  for (const Command& command : kCommands) line += " | " + std::string(command.name);
+  return line + "] [OPTION]...\n";
+}
+
+constexpr std::string_view kAbout =
+    "Forecasts, calculators and a diary for the home weather watcher.\n"
+    "\n"
+    "Started with no option, Nimbrel takes over the terminal, which must be at\n"
+    "least 80 columns by 25 rows, and shows its main menu: a 24-hour forecast\n"
+    "from the barometer, temperature, wind and sky read at home, five weather\n"
+    "calculators, a weather diary and reference screens. It keeps the town in\n"
+    "nimb.cfg and the diary in weather.dat, both in the current folder, and\n"
+    "hands printed copies to the print spooler with lp.\n"
+    "\n"
+    "  --help     print this help and exit\n"
+    "  --version  print the version and exit\n"
+    "\n"
+    "Three commands read the diary and write to standard output, with no\n"
+    "terminal needed (nimbrel COMMAND --help tells more):\n";
+
+constexpr std::string_view kExamplesAndStatus =
+    "\n"
+    "Examples:\n"
+    "  nimbrel summary --year 1993 | lp\n"
+    "  nimbrel export --format json > diary.json\n"
+    "  nimbrel chart --year 1993 --output 1993.svg\n"
+    "\n"
+    "Exit status: 0 after quitting from the main menu or when a command is\n"
+    "done; 1 when the diary cannot be read; 2 for wrong arguments or a\n"
+    "terminal that cannot show the screen.\n"
+    "\n"
+    "Report problems in the Nimbrel project's issue tracker.\n";
+
+std::string Help() {
+  std::string help = UsageLine() + std::string(kAbout);
+  for (const Command& command : kCommands) {
+    std::string row = "  " + std::string(command.name);
+    row.resize(kDescriptionColumn, ' ');
+    help += row + std::string(command.description) + "\n";
+  }
+  return help + std::string(kExamplesAndStatus);
+}
+
+constexpr std::string_view kVersion =
+    "nimbrel " NIMBREL_VERSION
+    "\n"
+    "Forecasts, calculators and a diary for the home weather watcher.\n";
+
+// The help is made once, from the table, and kept for the program's life.
+const std::string& HelpText() {
+  static const std::string help = Help();
+  return help;
+}
+
+struct Option {
+  std::string_view name;
+  std::string_view (*text)();
+};
+
+constexpr std::array<Option, 2> kOptions = {{
+    {"--help", [] { return std::string_view(HelpText()); }},
+    {"--version", [] { return kVersion; }},
+}};
+
+// A command line the program does not take: why, then the usage line.
+UsageError Misuse(std::string_view why, std::string_view word) {
+  return {"nimbrel: " + std::string(why) + " '" + std::string(word) + "'\n" + UsageLine()};
+}
+
+}  // namespace
+
+CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
+  if (arguments.empty()) return RunTheScreen{};
+  const auto* command = std::find_if(kCommands.begin(), kCommands.end(),
+                                     [&](const Command& c) { return c.name == arguments[0]; });
+  if (command != kCommands.end()) return RunACommand{command->run, arguments.subspan(1)};
+  const auto* option = std::find_if(kOptions.begin(), kOptions.end(),
+                                    [&](const Option& o) { return o.name == arguments[0]; });
+  if (option == kOptions.end()) {
+    return Misuse(arguments[0].starts_with('-') ? "unknown option" : "unknown command",
+                  arguments[0]);
+  }
+  if (arguments.size() > 1) return Misuse("unexpected argument", arguments[1]);
+  return PrintText{option->text()};
+}
+
+}  // namespace nimbrel

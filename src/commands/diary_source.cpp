@@ -1,0 +1,54 @@
+#include "commands/diary_source.h"
+
+#include <cstring>
+
+#include "diary_file/diary_reader.h"
+
+namespace nimbrel {
+namespace {
+
+class DiaryRecords : public RecordSource {
+ public:
+  explicit DiaryRecords(std::unique_ptr<OpenFile> file) : file_(std::move(file)), reader_(*file_) {}
+
+  bool Next(DiaryRecord& record) override {
+    const RecordRead read = reader_.Next(record);
+    if (read == RecordRead::kRecord) return true;
+    if (reader_.failure() != 0) {
+      problem_ = std::strerror(reader_.failure());
+    } else if (read == RecordRead::kCutShort) {
+      problem_ = "record " + std::to_string(reader_.records() + 1) +
+                 " is cut short by the end of the file";
+    } else if (read == RecordRead::kTooLong) {
+      problem_ = "record " + std::to_string(reader_.records() + 1) + ": a field longer than " +
+                 std::to_string(FieldReader::kLongestField) + " bytes";
+    }
+    return false;
+  }
+
+  std::string Problem() const override { return problem_; }
+  bool ReadFailed() const override { return reader_.failure() != 0; }
+
+ private:
+  std::unique_ptr<OpenFile> file_;
+  DiaryReader reader_;
+  std::string problem_;
+};
+
+}  // namespace
+
+std::unique_ptr<RecordSource> OpenDiaryRecords(FileSystem& files, std::string_view path,
+                                               std::string& reason) {
+  std::unique_ptr<OpenFile> file;
+  if (const int failure = files.Open(path, OpenMode::kRead, file)) {
+    reason = std::strerror(failure);
+    return nullptr;
+  }
+  return ReadDiaryRecords(std::move(file));
+}
+
+std::unique_ptr<RecordSource> ReadDiaryRecords(std::unique_ptr<OpenFile> file) {
+  return std::make_unique<DiaryRecords>(std::move(file));
+}
+
+}  // namespace nimbrel

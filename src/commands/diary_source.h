@@ -1,0 +1,21 @@
+// The diary file read record by record for the commands, through the one
+// diary reader, its problems in the commands' words.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "commands/record_source.h"
+#include "platform/files.h"
+
+namespace nimbrel {
+
+// The diary at `path` through `files` (so a name differing only in case
+// is found); on failure nothing, with the system's reason.
+std::unique_ptr<RecordSource> OpenDiaryRecords(FileSystem& files, std::string_view path,
+                                               std::string& reason);
+// The diary already open as `file`.
+std::unique_ptr<RecordSource> ReadDiaryRecords(std::unique_ptr<OpenFile> file);
+
+}  // namespace nimbrel

@@ -1,0 +1,109 @@
+#include "commands/export_output.h"
+
+#include <array>
+#include <string>
+
+#include "console/line_conversion.h"
+#include "console/text_encoders.h"
+#include "figures/day_reading.h"
+
+namespace nimbrel {
+namespace {
+
+struct ExportColumn {
+  std::string_view key;
+  std::string DiaryRecord::*field;
+};
+
+constexpr std::array<ExportColumn, kFileOrder.size()> kColumns = {{
+    {"month", &DiaryRecord::month},
+    {"day", &DiaryRecord::day},
+    {"year", &DiaryRecord::year},
+    {"high", &DiaryRecord::high},
+    {"low", &DiaryRecord::low},
+    {"barometer", &DiaryRecord::barometer},
+    {"dry_bulb", &DiaryRecord::dry_bulb},
+    {"wet_bulb", &DiaryRecord::wet_bulb},
+    {"precip", &DiaryRecord::precip},
+    {"snow", &DiaryRecord::snow},
+}};
+
+// One look at each byte: fields are short and many.
+bool NeedsQuotes(std::string_view text) {
+  for (const char c : text) {
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+  }
+  return false;
+}
+
+// A CSV field: in quotes, its quotes doubled, when it holds a comma, a line
+// end or a quote.
+void AppendCsvField(std::string_view text, TextOutput& out) {
+  if (!NeedsQuotes(text)) {
+    out.Stored(text);
+    return;
+  }
+  std::string quoted = "\"";
+  for (const char c : text) {
+    quoted += c;
+    if (c == '"') quoted += c;
+  }
+  out.Stored(quoted + "\"");
+}
+
+std::string DateText(const DiaryRecord& record) {
+  const auto date = ReadDate(record);
+  return date ? IsoDate(*date) : std::string();
+}
+
+}  // namespace
+
+RecordExport::RecordExport(ExportFormat format, TextOutput& out) : format_(format), out_(out) {}
+
+void RecordExport::Start() {
+  if (format_ == ExportFormat::kJson) {
+    out_ << "[";
+    return;
+  }
+  out_ << "record,date";
+  for (const ExportColumn& column : kColumns) out_ << "," << column.key;
+  out_ << "\r\n";
+}
+
+void RecordExport::Add(const DiaryRecord& record) {
+  if (records_ == 0) Start();
+  ++records_;
+  const std::string date = DateText(record);
+  if (format_ == ExportFormat::kJson) {
+    AddJson(record, date);
+  } else {
+    AddCsv(record, date);
+  }
+}
+
+void RecordExport::AddCsv(const DiaryRecord& record, const std::string& date) {
+  out_ << std::to_string(records_) << "," << date;
+  for (const ExportColumn& column : kColumns) {
+    out_ << ",";
+    AppendCsvField(Trim(record.*column.field), out_);
+  }
+  out_ << "\r\n";
+}
+
+void RecordExport::AddJson(const DiaryRecord& record, const std::string& date) {
+  out_ << (records_ > 1 ? ",\n  " : "\n  ") << "{\"record\": " << std::to_string(records_)
+       << ", \"date\": " << JsonString(date);
+  for (const ExportColumn& column : kColumns) {
+    utf8_.clear();
+    AppendCp437AsUtf8(Trim(record.*column.field), utf8_, LineEnds::kKept);
+    out_ << ", " << JsonString(column.key) << ": " << JsonString(utf8_);
+  }
+  out_ << "}";
+}
+
+void RecordExport::Finish() {
+  if (records_ == 0) Start();
+  if (format_ == ExportFormat::kJson) out_ << (records_ ? "\n]\n" : "]\n");
+}
+
+}  // namespace nimbrel

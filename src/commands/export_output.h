@@ -1,0 +1,35 @@
+// Every record of the diary in file order, corrected days included, as CSV
+// rows or as a JSON array: its number, its date when it reads, and its ten
+// stored texts without their surrounding blanks.
+#pragma once
+
+#include <string>
+
+#include "commands/text_output.h"
+#include "diary_file/diary_record.h"
+
+namespace nimbrel {
+
+enum class ExportFormat { kCsv, kJson };
+
+class RecordExport {
+ public:
+  // Nothing is written until the first record or Finish.
+  RecordExport(ExportFormat format, TextOutput& out);
+  void Add(const DiaryRecord& record);
+  // Closes the JSON array; the heading alone when no record came.
+  void Finish();
+  std::size_t records() const { return records_; }
+
+ private:
+  void Start();
+  void AddCsv(const DiaryRecord& record, const std::string& date);
+  void AddJson(const DiaryRecord& record, const std::string& date);
+
+  ExportFormat format_;
+  TextOutput& out_;
+  std::size_t records_ = 0;
+  std::string utf8_;  // a field's text, kept from one to the next
+};
+
+}  // namespace nimbrel

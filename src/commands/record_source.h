@@ -1,0 +1,25 @@
+// The commands' view of the diary: one record after another, and how the
+// reading ended.
+#pragma once
+
+#include <string>
+
+#include "diary_file/diary_record.h"
+
+namespace nimbrel {
+
+class RecordSource {
+ public:
+  virtual ~RecordSource() = default;
+  // Reads the next whole record into `record`; false at the end of the
+  // file, at a record cut short by the end, or when the file fails.
+  virtual bool Next(DiaryRecord& record) = 0;
+  // After Next gave false: empty at a clean end, else why reading stopped,
+  // such as "record 7 is cut short".
+  virtual std::string Problem() const = 0;
+  // After Next gave false: whether the file itself failed to read, so
+  // that the problem is the system's reason.
+  virtual bool ReadFailed() const = 0;
+};
+
+}  // namespace nimbrel

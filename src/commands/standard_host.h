@@ -1,0 +1,34 @@
+// The commands' outside world on the real system: the diary read through
+// the host's files (so its name is found in any case), the standard
+// streams, and new files put in place whole.
+#pragma once
+
+#include <optional>
+
+#include "commands/command_host.h"
+#include "commands/command_line.h"
+#include "platform/files.h"
+
+namespace nimbrel {
+
+class StandardCommandHost : public CommandHost {
+ public:
+  explicit StandardCommandHost(FileSystem& files) : files_(files) {}
+  std::unique_ptr<RecordSource> OpenDiary(std::string_view path, std::string& reason) override;
+  bool IsTheDiary(std::string_view path) override;
+  std::unique_ptr<NewFile> CreateFile(std::string_view path, std::string& reason) override;
+  TextSink& StandardOutput() override;
+  void Complain(std::string_view line) override;
+
+ private:
+  FileSystem& files_;
+  std::optional<FileIdentity> diary_;
+};
+
+// How the program answers each command line but the full screen, on the
+// real system: the status it ends with.
+int Answer(const PrintText& print);
+int Answer(const RunACommand& command);
+int Answer(const UsageError& error);
+
+}  // namespace nimbrel

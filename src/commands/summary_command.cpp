@@ -1,0 +1,64 @@
+#include "commands/summary_command.h"
+
+#include <array>
+
+#include "commands/command_run.h"
+#include "commands/summary_output.h"
+#include "figures/day_reading.h"
+#include "figures/period_figures.h"
+
+namespace nimbrel {
+namespace {
+
+constexpr std::array<std::string_view, 5> kSummaryOptions = {"--year", "--month", "--by",
+                                                             "--format", "--file"};
+
+constexpr CommandWords kSummaryWords = {
+    "Usage: nimbrel summary [--year YEAR] [--month MONTH] [--by month|year]\n"
+    "                       [--format text|csv|json] [--file PATH]\n",
+    "Climate figures of the diary by month and by year: mean high and low,\n"
+    "the highest and lowest with their dates, heating and cooling degree days\n"
+    "from 65 F, precipitation and the days of rain and snow. A day added again\n"
+    "later replaces the earlier record of that date.\n"
+    "\n"
+    "  --year YEAR     only that year (four digits, or one or two digits: 69-99\n"
+    "                  are 1969-1999, 0-68 are 2000-2068)\n"
+    "  --month MONTH   only that month of each year (1-12, or its name)\n"
+    "  --by month|year the report's and the CSV's entries: months (the default),\n"
+    "                  or a line per year to compare them\n"
+    "  --format FORMAT text, a report that fits 80 columns (the default); csv;\n"
+    "                  or json, with the month and the year entries\n"
+    "  --file PATH     the diary to read instead of weather.dat; - reads it\n"
+    "                  from standard input\n"
+    "\n"
+    "Example: nimbrel summary --year 1993 | lp\n",
+    kSummaryOptions,
+};
+
+constexpr std::array<std::string_view, 3> kSummaryFormats = {"text", "csv", "json"};
+constexpr std::array<std::string_view, 2> kPeriods = {"month", "year"};
+
+int SummaryOf(CommandRun& run, CommandHost& host) {
+  const auto year = run.Read("--year", ReadYear);
+  const auto month = run.Read("--month", ReadMonth);
+  const std::size_t format = run.Choice("--format", kSummaryFormats);
+  const bool by_year = run.Choice("--by", kPeriods) == 1;
+  if (run.failed()) return run.status();
+  DiaryDays days;
+  if (!run.ReadDays(days)) return run.Finish();
+  const Summaries summaries = Summarise(days.InOrder(), year, month);
+  const SummaryCounts counts{days.records(), days.unread()};
+  TextOutput out(host.StandardOutput());
+  if (format == 0) WriteSummaryReport(summaries, run.file(), counts, by_year, out);
+  if (format == 1) WriteSummaryCsv(by_year ? summaries.years : summaries.months, out);
+  if (format == 2) WriteSummaryJson(summaries, run.file(), counts, out);
+  return run.Finish(out);
+}
+
+}  // namespace
+
+int RunSummary(std::span<const std::string_view> arguments, CommandHost& host) {
+  return RunWithOptions(arguments, kSummaryWords, host, SummaryOf);
+}
+
+}  // namespace nimbrel

@@ -1,0 +1,259 @@
+#include "commands/year_chart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/text_encoders.h"
+
+namespace nimbrel {
+namespace {
+
+// The picture's frame and the plot inside it, in SVG user units.
+constexpr double kWidth = 960;
+constexpr double kHeight = 520;
+constexpr double kLeft = 70;
+constexpr double kRight = 890;
+constexpr double kTop = 70;
+constexpr double kBottom = 460;
+
+// Each scale is marked every 10 degrees and every half inch, or in steps
+// of 1, 2 or 5 times a power of ten that keep it to about this many marks,
+// however far apart the diary's readings lie.
+constexpr double kDegreeStep = 10;
+constexpr double kInchStep = 0.5;
+constexpr double kMostMarks = 16;
+// The precipitation bars take the lower part of the plot: its scale runs
+// to this many times the wettest day.
+constexpr double kPrecipHeadroom = 2.5;
+
+constexpr std::string_view kHighColour = "#c0392b";
+constexpr std::string_view kLowColour = "#2e6bb5";
+constexpr std::string_view kPrecipColour = "#3c9a5f";
+
+// The chart's scales: degrees on the left, inches on the right.
+struct Scales {
+  int days_in_year = 365;
+  double degrees_low = 0, degrees_high = 100, degree_step = kDegreeStep;
+  double inches_high = 1, inch_step = kInchStep;
+
+  double X(int day_of_year) const {
+    return kLeft + (day_of_year + 0.5) * (kRight - kLeft) / days_in_year;
+  }
+  // Halves first and the share before the height, so that readings near the
+  // largest number still give a place on the plot.
+  double DegreesY(double degrees) const {
+    return kBottom - (degrees / 2 - degrees_low / 2) / (degrees_high / 2 - degrees_low / 2) *
+                         (kBottom - kTop);
+  }
+  double InchesY(double inches) const { return kBottom - inches / inches_high * (kBottom - kTop); }
+};
+
+// The step of a scale that spans `span` (halved, as DegreesY takes it): the
+// least step, or the first of 1, 2, 5 times a power of ten that keeps it to
+// kMostMarks marks.
+double StepFor(double half_span, double least) {
+  const double rough = half_span / kMostMarks * 2;
+  if (!(rough > least)) return least;
+  const double power = std::pow(10.0, std::floor(std::log10(rough)));
+  for (const double nice : {1.0, 2.0, 5.0}) {
+    if (nice * power >= rough) return nice * power;
+  }
+  return 10 * power;
+}
+
+// How many whole steps from `low` to `high`.
+int StepsBetween(double low, double high, double step) {
+  return static_cast<int>(std::floor(high / step - low / step + 1e-6));
+}
+
+// A scale's end, kept to a number when rounding it out would pass the largest.
+double Finite(double end) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  return std::clamp(end, -kLargest, kLargest);
+}
+
+// The days of one year by their place in it; a day with no record is empty.
+using YearDays = std::vector<std::optional<DayFigures>>;
+
+int DayOfYear(const CalendarDate& date) {
+  int days = date.day - 1;
+  for (int month = 1; month < date.month; ++month) days += DaysInMonth(date.year, month);
+  return days;
+}
+
+std::string Number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", value + 0.0);
+  return text;
+}
+
+Scales ScalesFor(const YearDays& days, int year) {
+  Scales scales;
+  scales.days_in_year = IsLeapYear(year) ? 366 : 365;
+  std::optional<double> coldest, warmest;
+  double wettest = 0;
+  for (const auto& day : days) {
+    if (!day) continue;
+    for (const auto& reading : {day->high, day->low}) {
+      if (!reading) continue;
+      coldest = std::min(coldest.value_or(*reading), *reading);
+      warmest = std::max(warmest.value_or(*reading), *reading);
+    }
+    if (day->precip) wettest = std::max(wettest, *day->precip);
+  }
+  if (coldest) {
+    const double step = StepFor(*warmest / 2 - *coldest / 2, kDegreeStep);
+    scales.degree_step = step;
+    scales.degrees_low = Finite(std::floor(*coldest / step) * step);
+    scales.degrees_high = Finite(std::ceil(*warmest / step) * step);
+    if (scales.degrees_high <= scales.degrees_low) scales.degrees_high += step;
+  }
+  const double step = StepFor(wettest / 2 * kPrecipHeadroom, kInchStep);
+  scales.inch_step = step;
+  scales.inches_high = std::max(1.0, Finite(std::ceil(wettest / step * kPrecipHeadroom) * step));
+  return scales;
+}
+
+// One reading of every day as a line; a day without it starts a new piece.
+std::string LinePath(const YearDays& days, const Scales& scales,
+                     std::optional<double> DayFigures::*reading) {
+  std::string path;
+  bool drawing = false;
+  for (std::size_t i = 0; i < days.size(); ++i) {
+    const std::optional<double>* value = days[i] ? &((*days[i]).*reading) : nullptr;
+    if (!value || !*value) {
+      drawing = false;
+      continue;
+    }
+    const std::string point =
+        Number(scales.X(static_cast<int>(i))) + "," + Number(scales.DegreesY(**value));
+    path += (drawing ? " L" : " M") + point;
+    if (!drawing) path += " L" + point;  // a day alone shows as a dot
+    drawing = true;
+  }
+  return path.empty() ? path : path.substr(1);
+}
+
+void WriteBars(const YearDays& days, const Scales& scales, TextOutput& out) {
+  const double width = (kRight - kLeft) / scales.days_in_year * 0.8;
+  out << "<g fill=\"" << kPrecipColour << "\" fill-opacity=\"0.7\">\n";
+  for (std::size_t i = 0; i < days.size(); ++i) {
+    if (!days[i] || !days[i]->precip || *days[i]->precip <= 0) continue;
+    const double top = scales.InchesY(*days[i]->precip);
+    out << "<rect x=\"" << Number(scales.X(static_cast<int>(i)) - width / 2) << "\" y=\""
+        << Number(top) << "\" width=\"" << Number(width) << "\" height=\"" << Number(kBottom - top)
+        << "\"/>\n";
+  }
+  out << "</g>\n";
+}
+
+void WriteDegreeScale(const Scales& scales, TextOutput& out) {
+  out << "<g font-size=\"12\" text-anchor=\"end\">\n";
+  const int marks = StepsBetween(scales.degrees_low, scales.degrees_high, scales.degree_step);
+  for (int mark = 0; mark <= marks; ++mark) {
+    // in halves, as DegreesY, so that a mark never passes the largest number
+    const double degrees = 2 * (scales.degrees_low / 2 + mark * (scales.degree_step / 2));
+    char label[32];
+    std::snprintf(label, sizeof label, "%.6g", degrees + 0.0);
+    const std::string y = Number(scales.DegreesY(degrees));
+    out << "<line x1=\"" << Number(kLeft) << "\" y1=\"" << y << "\" x2=\"" << Number(kRight)
+        << "\" y2=\"" << y << "\" stroke=\"#dddddd\"/>\n";
+    out << "<text x=\"" << Number(kLeft - 6) << "\" y=\"" << y << "\" dy=\"4\">" << label
+        << "</text>\n";
+  }
+  out << "</g>\n<text x=\"20\" y=\"" << Number((kTop + kBottom) / 2)
+      << "\" font-size=\"13\" text-anchor=\"middle\" transform=\"rotate(-90 20 "
+      << Number((kTop + kBottom) / 2) << ")\">Temperature, \u00b0F</text>\n";
+}
+
+void WriteInchScale(const Scales& scales, TextOutput& out) {
+  out << "<g font-size=\"12\" text-anchor=\"start\" fill=\"" << kPrecipColour << "\">\n";
+  const int marks = StepsBetween(0, scales.inches_high, scales.inch_step);
+  for (int mark = 0; mark <= marks; ++mark) {
+    const double inches = mark * scales.inch_step;
+    char label[32];
+    std::snprintf(label, sizeof label, inches < 1e6 ? "%.1f" : "%.6g", inches);
+    const std::string y = Number(scales.InchesY(inches));
+    out << "<line x1=\"" << Number(kRight) << "\" y1=\"" << y << "\" x2=\"" << Number(kRight + 4)
+        << "\" y2=\"" << y << "\" stroke=\"" << kPrecipColour << "\"/>\n";
+    out << "<text x=\"" << Number(kRight + 7) << "\" y=\"" << y << "\" dy=\"4\">" << label
+        << "</text>\n";
+  }
+  const std::string middle = Number((kTop + kBottom) / 2);
+  out << "</g>\n<text x=\"" << Number(kWidth - 18) << "\" y=\"" << middle
+      << "\" font-size=\"13\" text-anchor=\"middle\" fill=\"" << kPrecipColour
+      << "\" transform=\"rotate(90 " << Number(kWidth - 18) << " " << middle
+      << ")\">Precipitation, inches</text>\n";
+}
+
+void WriteMonths(const Scales& scales, int year, TextOutput& out) {
+  out << "<g font-size=\"12\" text-anchor=\"middle\">\n";
+  int first_day = 0;
+  for (int month = 1; month <= 12; ++month) {
+    const int days = DaysInMonth(year, month);
+    const std::string x = Number(scales.X(first_day) - (kRight - kLeft) / scales.days_in_year / 2);
+    out << "<line x1=\"" << x << "\" y1=\"" << Number(kTop) << "\" x2=\"" << x << "\" y2=\""
+        << Number(kBottom + 5) << "\" stroke=\"#dddddd\"/>\n";
+    out << "<text x=\"" << Number(scales.X(first_day + days / 2)) << "\" y=\""
+        << Number(kBottom + 20) << "\">" << MonthName(month, 3) << "</text>\n";
+    first_day += days;
+  }
+  out << "</g>\n";
+}
+
+void WriteLegend(TextOutput& out) {
+  const double y = kTop - 14;
+  out << "<g font-size=\"12\">\n"
+      << "<line x1=\"" << Number(kLeft) << "\" y1=\"" << Number(y) << "\" x2=\""
+      << Number(kLeft + 24) << "\" y2=\"" << Number(y) << "\" stroke=\"" << kHighColour
+      << "\" stroke-width=\"2\"/>\n<text x=\"" << Number(kLeft + 30) << "\" y=\"" << Number(y + 4)
+      << "\">High</text>\n"
+      << "<line x1=\"" << Number(kLeft + 80) << "\" y1=\"" << Number(y) << "\" x2=\""
+      << Number(kLeft + 104) << "\" y2=\"" << Number(y) << "\" stroke=\"" << kLowColour
+      << "\" stroke-width=\"2\"/>\n<text x=\"" << Number(kLeft + 110) << "\" y=\"" << Number(y + 4)
+      << "\">Low</text>\n"
+      << "<rect x=\"" << Number(kLeft + 160) << "\" y=\"" << Number(y - 6) << "\" width=\"10\""
+      << " height=\"12\" fill=\"" << kPrecipColour << "\" fill-opacity=\"0.7\"/>\n<text x=\""
+      << Number(kLeft + 176) << "\" y=\"" << Number(y + 4) << "\">Precipitation</text>\n</g>\n";
+}
+
+}  // namespace
+
+void WriteYearChart(std::span<const DatedDay> days, int year, std::string_view file,
+                    TextOutput& out) {
+  YearDays year_days(IsLeapYear(year) ? 366 : 365);
+  for (const DatedDay& day : days) {
+    if (day.date.year == year)
+      year_days[static_cast<std::size_t>(DayOfYear(day.date))] = day.figures;
+  }
+  const Scales scales = ScalesFor(year_days, year);
+  out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Number(kWidth) << "\" height=\""
+      << Number(kHeight) << "\" viewBox=\"0 0 " << Number(kWidth) << " " << Number(kHeight)
+      << "\" font-family=\"sans-serif\">\n"
+      << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n"
+      << "<text x=\"" << Number(kWidth / 2) << "\" y=\"28\" font-size=\"18\" "
+      << "text-anchor=\"middle\">Weather diary, " << std::to_string(year) << ": "
+      << XmlEscaped(file) << "</text>\n";
+  WriteLegend(out);
+  WriteDegreeScale(scales, out);
+  WriteMonths(scales, year, out);
+  WriteBars(year_days, scales, out);
+  WriteInchScale(scales, out);
+  out << "<path d=\"" << LinePath(year_days, scales, &DayFigures::high)
+      << "\" fill=\"none\" stroke=\"" << kHighColour
+      << "\" stroke-width=\"1.5\" stroke-linejoin=\"round\" stroke-linecap=\"round\"/>\n"
+      << "<path d=\"" << LinePath(year_days, scales, &DayFigures::low)
+      << "\" fill=\"none\" stroke=\"" << kLowColour
+      << "\" stroke-width=\"1.5\" stroke-linejoin=\"round\" stroke-linecap=\"round\"/>\n"
+      << "<rect x=\"" << Number(kLeft) << "\" y=\"" << Number(kTop) << "\" width=\""
+      << Number(kRight - kLeft) << "\" height=\"" << Number(kBottom - kTop)
+      << "\" fill=\"none\" stroke=\"#555555\"/>\n</svg>\n";
+}
+
+}  // namespace nimbrel

@@ -1,0 +1,54 @@
+// The one reader of the diary file, for the listings and the commands alike:
+// record by record from the first byte, in the same small memory whatever
+// the file's length.
+//
+// A record is ten quoted fields; commas and line ends both separate fields,
+// so a record may run over several lines. Blank lines before a record are
+// passed over. The end of the file ends the diary, and so does a Ctrl-Z
+// where a record would start that nothing but blanks, line ends, NUL bytes
+// and further marks follow; a mark that more records follow is passed over.
+#pragma once
+
+#include <cstddef>
+
+#include "diary_file/diary_record.h"
+#include "fields/field_reader.h"
+#include "platform/files.h"
+
+namespace nimbrel {
+
+// How reading the next record came out.
+enum class RecordRead {
+  kRecord,    // a whole record
+  kEnd,       // the end of the diary
+  kCutShort,  // the file ended inside the record: the fields read until then
+              // hold their new texts, the others their old ones
+  kTooLong,   // a field of the record is longer than any a line holds
+              // (FieldReader::kLongestField): a bad record, which ends the diary
+  kFailed,    // the file failed to read where a record would start; inside a
+              // record a failure is kCutShort, with failure() set
+};
+
+class DiaryReader {
+ public:
+  static constexpr std::size_t kBlockSize = FieldReader::kBlockSize;
+
+  // Reads `file` from its first byte; the file must outlive the reader.
+  explicit DiaryReader(OpenFile& file) : fields_(file) {}
+
+  // Reads the next record into `record`. After anything but a record, the
+  // reader answers the same again.
+  RecordRead Next(DiaryRecord& record);
+  // The errno value of the read that failed, or 0.
+  int failure() const { return failure_; }
+  // The whole records read so far.
+  std::size_t records() const { return records_; }
+
+ private:
+  FieldReader fields_;
+  RecordRead ended_ = RecordRead::kRecord;
+  int failure_ = 0;
+  std::size_t records_ = 0;
+};
+
+}  // namespace nimbrel

@@ -1,0 +1,155 @@
+#include "figures/day_reading.h"
+
+#include <array>
+#include <cmath>
+
+#include "console/line_conversion.h"
+
+namespace nimbrel {
+namespace {
+
+constexpr std::array<std::string_view, 12> kMonthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December",
+};
+
+constexpr std::array<int, 12> kDaysInMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// The POSIX reading of a two-digit year: 69 to 99 in the 1900s, the rest
+// in the 2000s.
+constexpr int kCenturyPivot = 69;
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+char Lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  }
+  return true;
+}
+
+// Digits only, as a number; empty for no digits or a value past `limit`.
+std::optional<int> Digits(std::string_view text, int limit) {
+  if (text.empty()) return std::nullopt;
+  int value = 0;
+  for (const char c : text) {
+    if (!IsDigit(c)) return std::nullopt;
+    value = value * 10 + (c - '0');
+    if (value > limit) return std::nullopt;
+  }
+  return value;
+}
+
+}  // namespace
+
+bool IsLeapYear(int year) {
+  return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+int DaysInMonth(int year, int month) {
+  return month == 2 && IsLeapYear(year) ? 29 : kDaysInMonth[static_cast<std::size_t>(month - 1)];
+}
+
+std::optional<int> ReadMonth(std::string_view text) {
+  text = Trim(text);
+  if (const auto number = Digits(text, 12)) {
+    if (*number >= 1) return number;
+    return std::nullopt;
+  }
+  for (std::size_t i = 0; i < kMonthNames.size(); ++i) {
+    if (SameLetters(text, kMonthNames[i]) || SameLetters(text, kMonthNames[i].substr(0, 3))) {
+      return static_cast<int>(i + 1);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<int> ReadYear(std::string_view text) {
+  text = Trim(text);
+  if (text.size() == 3 || text.size() > 4) return std::nullopt;
+  const auto number = Digits(text, 9999);
+  if (!number || text.size() == 4) return number;
+  return *number >= kCenturyPivot ? 1900 + *number : 2000 + *number;
+}
+
+std::optional<CalendarDate> ReadDate(std::string_view month, std::string_view day,
+                                     std::string_view year) {
+  const auto m = ReadMonth(month);
+  const auto y = ReadYear(year);
+  const auto d = Digits(Trim(day), 31);
+  if (!m || !y || !d || *d < 1 || *d > DaysInMonth(*y, *m)) return std::nullopt;
+  return CalendarDate{*y, *m, *d};
+}
+
+std::optional<CalendarDate> ReadDate(const DiaryRecord& record) {
+  return ReadDate(record.month, record.day, record.year);
+}
+
+// The digits are gathered as a whole number and divided once by the power
+// of ten of the decimals, so "0.1" reads as the nearest double to 0.1.
+std::optional<double> ReadNumber(std::string_view text) {
+  text = Trim(text);
+  std::size_t at = 0;
+  const bool negative = at < text.size() && text[at] == '-';
+  if (negative) ++at;
+  double digits = 0;
+  std::size_t whole_digits = 0;
+  for (; at < text.size() && IsDigit(text[at]); ++at, ++whole_digits) {
+    digits = digits * 10 + (text[at] - '0');
+  }
+  std::size_t fraction_digits = 0;
+  double scale = 1;
+  if (at < text.size() && text[at] == '.') {
+    for (++at; at < text.size() && IsDigit(text[at]); ++at, ++fraction_digits, scale *= 10) {
+      digits = digits * 10 + (text[at] - '0');
+    }
+    if (fraction_digits == 0) return std::nullopt;
+  }
+  if (at != text.size() || whole_digits + fraction_digits == 0) return std::nullopt;
+  const double value = digits / scale;
+  if (!std::isfinite(value)) return std::nullopt;
+  return negative ? -value : value;
+}
+
+DayFigures ReadFigures(const DiaryRecord& record) {
+  DayFigures figures;
+  figures.high = ReadNumber(record.high);
+  figures.low = ReadNumber(record.low);
+  figures.barometer = ReadNumber(record.barometer);
+  const std::string_view precip = Trim(record.precip);
+  if (precip == "T" || precip == "t") {
+    figures.trace = true;
+    figures.precip = 0.0;
+  } else {
+    figures.precip = ReadNumber(precip);
+  }
+  const std::string_view snow = Trim(record.snow);
+  figures.snow = snow == "Y" || snow == "y";
+  return figures;
+}
+
+// Written digit by digit: an export writes a date for every record.
+std::string IsoDate(const CalendarDate& date) {
+  std::string text = "0000-00-00";
+  const auto put = [&](std::size_t end, int value, int digits) {
+    for (int i = 0; i < digits; ++i, value /= 10)
+      text[end - i] = static_cast<char>('0' + value % 10);
+  };
+  put(3, date.year, 4);
+  put(6, date.month, 2);
+  put(9, date.day, 2);
+  return text;
+}
+
+std::string_view MonthName(int month, std::size_t letters) {
+  return kMonthNames[static_cast<std::size_t>(month - 1)].substr(0, letters);
+}
+
+}  // namespace nimbrel

@@ -1,0 +1,51 @@
+// One diary record read as a day of weather: its date and the figures the
+// summaries and the chart use. The stored texts are read without their
+// surrounding blanks; a text that is not a number is a missing figure.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/calendar_date.h"
+#include "diary_file/diary_record.h"
+
+namespace nimbrel {
+
+bool IsLeapYear(int year);
+int DaysInMonth(int year, int month);
+
+// 1 to 12 in digits (leading zeros allowed), an English month name or its
+// first three letters, in any case.
+std::optional<int> ReadMonth(std::string_view text);
+// Four digits stand as they are; one or two digits are 1969 to 1999 from 69
+// up, 2000 to 2068 below.
+std::optional<int> ReadYear(std::string_view text);
+// The date of the three texts, when the day exists in that month.
+std::optional<CalendarDate> ReadDate(std::string_view month, std::string_view day,
+                                     std::string_view year);
+// An optional minus sign, digits, and an optional point with digits (".5"
+// too); anything else is no number.
+std::optional<double> ReadNumber(std::string_view text);
+
+// A day's figures; a missing one is empty.
+struct DayFigures {
+  std::optional<double> high;
+  std::optional<double> low;
+  std::optional<double> precip;  // inches; 0 for a trace
+  bool trace = false;
+  bool snow = false;
+  std::optional<double> barometer;
+};
+
+DayFigures ReadFigures(const DiaryRecord& record);
+std::optional<CalendarDate> ReadDate(const DiaryRecord& record);
+
+// "1993-12-25".
+std::string IsoDate(const CalendarDate& date);
+
+// "January", or "Jan" for `letters` 3.
+std::string_view MonthName(int month, std::size_t letters = 16);
+
+}  // namespace nimbrel

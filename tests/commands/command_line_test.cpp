@@ -1,0 +1,61 @@
+// What each command line asks for, as the one value main answers.
+#include "commands/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "commands/chart_command.h"
+#include "commands/summary_command.h"
+
+namespace nimbrel {
+namespace {
+
+CommandLine Read(const std::vector<std::string_view>& words) {
+  return ReadCommandLine(words);
+}
+
+TEST(CommandLine, NoWordsRunTheScreen) {
+  EXPECT_TRUE(std::holds_alternative<RunTheScreen>(Read({})));
+}
+
+TEST(CommandLine, ACommandRunsWithTheWordsAfterItsName) {
+  const std::vector<std::string_view> words = {"chart", "--year", "93"};
+  const CommandLine line = ReadCommandLine(words);
+  ASSERT_TRUE(std::holds_alternative<RunACommand>(line));
+  const RunACommand& command = std::get<RunACommand>(line);
+  EXPECT_EQ(command.run, &RunChart);
+  ASSERT_EQ(command.arguments.size(), 2u);
+  EXPECT_EQ(command.arguments[0], "--year");
+  EXPECT_EQ(std::get<RunACommand>(Read({"summary"})).run, &RunSummary);
+}
+
+TEST(CommandLine, TheHelpListsEveryCommandOfTheTable) {
+  const std::string_view help = std::get<PrintText>(Read({"--help"})).text;
+  EXPECT_TRUE(help.starts_with(
+      "Usage: nimbrel [--help | --version | summary | export | chart] [OPTION]...\n"));
+  EXPECT_NE(help.find("\n  export     every record of the diary, as CSV or JSON\n"),
+            std::string_view::npos);
+  EXPECT_TRUE(std::get<PrintText>(Read({"--version"})).text.starts_with("nimbrel "));
+}
+
+TEST(CommandLine, WrongWordsAreUsageErrorsThatNameThem) {
+  const std::string usage =
+      "Usage: nimbrel [--help | --version | summary | export | chart] [OPTION]...\n";
+  const struct {
+    std::vector<std::string_view> words;
+    std::string message;
+  } cases[] = {
+      {{"bogus"}, "nimbrel: unknown command 'bogus'\n" + usage},
+      {{"-x"}, "nimbrel: unknown option '-x'\n" + usage},
+      {{"--version", "now"}, "nimbrel: unexpected argument 'now'\n" + usage},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = ReadCommandLine(c.words);
+    ASSERT_TRUE(std::holds_alternative<UsageError>(line)) << c.message;
+    EXPECT_EQ(std::get<UsageError>(line).message, c.message);
+  }
+}
+
+}  // namespace
+}  // namespace nimbrel

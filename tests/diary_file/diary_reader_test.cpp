@@ -1,0 +1,106 @@
+// The one diary reader's answers: a record, the end, a record cut short, a
+// field too long, or a failure, and what the record holds after each.
+#include "diary_file/diary_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <memory>
+#include <string>
+
+#include "diary/diary_samples.h"
+#include "support/memory_files.h"
+
+namespace nimbrel {
+namespace {
+
+using testing::FieldsOf;
+using testing::FileOp;
+using testing::kChristmas;
+using testing::kSnowyDay;
+using testing::MemoryFiles;
+using testing::StoredLine;
+
+const std::string kName(kDiaryFileName);
+
+std::unique_ptr<OpenFile> Opened(MemoryFiles& files) {
+  std::unique_ptr<OpenFile> file;
+  EXPECT_EQ(files.Open(kName, OpenMode::kRead, file), 0);
+  return file;
+}
+
+TEST(DiaryReader, RecordsThenTheEndAgainAndAgain) {
+  MemoryFiles files;
+  files.Put(kName,
+            StoredLine(kChristmas) + StoredLine(kSnowyDay) + std::string("\x1A\r\n\0\x1A", 5));
+  const auto file = Opened(files);
+  DiaryReader reader(*file);
+  DiaryRecord record;
+  EXPECT_EQ(reader.Next(record), RecordRead::kRecord);
+  EXPECT_EQ(FieldsOf(record), testing::FieldsOf(testing::Day(kChristmas)));
+  EXPECT_EQ(reader.Next(record), RecordRead::kRecord);
+  EXPECT_EQ(reader.Next(record), RecordRead::kEnd);
+  EXPECT_EQ(reader.Next(record), RecordRead::kEnd);
+  EXPECT_EQ(FieldsOf(record), testing::FieldsOf(testing::Day(kSnowyDay)));
+  EXPECT_EQ(reader.records(), 2u);
+  EXPECT_EQ(reader.failure(), 0);
+}
+
+TEST(DiaryReader, ARecordCutShortKeepsTheFieldsReadAndItsOldOthers) {
+  MemoryFiles files;
+  files.Put(kName, StoredLine(kSnowyDay) + "\"12\",\"26\"\r\n");
+  const auto file = Opened(files);
+  DiaryReader reader(*file);
+  DiaryRecord record;
+  EXPECT_EQ(reader.Next(record), RecordRead::kRecord);
+  EXPECT_EQ(reader.Next(record), RecordRead::kCutShort);
+  EXPECT_EQ(record.month, "12");
+  EXPECT_EQ(record.day, "26");
+  EXPECT_EQ(record.year, "94");
+  EXPECT_EQ(reader.records(), 1u);
+  EXPECT_EQ(reader.failure(), 0);
+  EXPECT_EQ(reader.Next(record), RecordRead::kCutShort);
+}
+
+// A field longer than any a line holds is a bad record, which ends the
+// diary: the records before it are read, then the same answer again.
+TEST(DiaryReader, AFieldTooLongEndsTheDiary) {
+  MemoryFiles files;
+  files.Put(kName, StoredLine(kSnowyDay) + "\"12\",\"" +
+                       std::string(FieldReader::kLongestField + 1, '2') + "\"\r\n" +
+                       StoredLine(kChristmas));
+  const auto file = Opened(files);
+  DiaryReader reader(*file);
+  DiaryRecord record;
+  EXPECT_EQ(reader.Next(record), RecordRead::kRecord);
+  EXPECT_EQ(reader.Next(record), RecordRead::kTooLong);
+  EXPECT_EQ(reader.Next(record), RecordRead::kTooLong);
+  EXPECT_EQ(reader.records(), 1u);
+  EXPECT_EQ(reader.failure(), 0);
+}
+
+// Where a record would start, a failed read is a failure; inside one, the
+// record is cut short by it.
+TEST(DiaryReader, AFailedReadWhereARecordStartsOrInsideOne) {
+  MemoryFiles files;
+  files.Put(kName, StoredLine(kChristmas));
+  files.FailOn(kName, FileOp::kRead, EIO);
+  auto file = Opened(files);
+  DiaryRecord record;
+  {
+    DiaryReader reader(*file);
+    EXPECT_EQ(reader.Next(record), RecordRead::kFailed);
+    EXPECT_EQ(reader.failure(), EIO);
+  }
+  const std::string block(DiaryReader::kBlockSize - 10, ' ');
+  files.Put(kName, block + StoredLine(kChristmas));
+  files.FailOn(kName, FileOp::kRead, EIO, 2);
+  file = Opened(files);
+  DiaryReader reader(*file);
+  EXPECT_EQ(reader.Next(record), RecordRead::kCutShort);
+  EXPECT_EQ(reader.failure(), EIO);
+  EXPECT_EQ(reader.records(), 0u);
+}
+
+}  // namespace
+}  // namespace nimbrel
