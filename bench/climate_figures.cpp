@@ -4,6 +4,9 @@
 // days beside a hundred thousand. The generated diary's two-digit years
 // come round every hundred years, so both files hold the same dates: a
 // summary that kept the file, not the dates, would need ten times more.
+// A third diary of a million days with four-digit years holds a million
+// distinct dates: there `summary` is timed beside grep again, and its
+// memory counted per date beyond that of a diary of a hundred days.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -25,12 +28,17 @@ namespace {
 
 constexpr int kLongDiaryDays = 1'000'000;
 constexpr int kShortDiaryDays = 100'000;
+constexpr int kTinyDiaryDays = 100;
 constexpr int kTimedRuns = 5;
 constexpr double kSummaryTimesGrep = 4;
 constexpr double kExportTimesGrep = 8;
 // What the kernel's count of a process's peak memory wanders between runs;
 // a summary that held the file would add tens of megabytes.
 constexpr double kPeakNoiseKiB = 512;
+// What a summary may hold for each distinct date, beyond the fixed memory
+// of any run (the program, its buffers, the table of months).
+constexpr double kBytesPerDate = 64;
+constexpr double kFixedMiB = 8;
 
 using std::chrono::duration;
 
@@ -108,18 +116,60 @@ void AddTimeFigure(const std::string& what, const Timing& timing, double limit,
   table.Add({what, timing.ms / timing.grep_ms, "x", AtMost(limit), note, 2});
 }
 
+// A generated diary of `days` in a folder of its own under the bench's.
+std::string DiaryIn(const Workbench& bench, const std::string& name, int days,
+                    YearDigits digits = YearDigits::kTwo) {
+  const std::filesystem::path folder = bench.folder / name;
+  std::filesystem::create_directories(folder);
+  WriteDiary(folder, days, digits);
+  return (folder / "weather.dat").string();
+}
+
+// How two peaks were measured, for a figure's note.
+std::string PeakNote(double peak_kib, double other_kib) {
+  return "VmHWM " + std::to_string(static_cast<long>(peak_kib)) + " and " +
+         std::to_string(static_cast<long>(other_kib)) + " KiB; medians of " +
+         std::to_string(kTimedRuns);
+}
+
+// The median peak memory (VmHWM, KiB) of `words` over kTimedRuns runs.
+double MedianPeak(const std::vector<std::string>& words) {
+  std::vector<double> peaks;
+  for (int run = 0; run < kTimedRuns; ++run) {
+    peaks.push_back(static_cast<double>(RunToEnd(words, true).peak_kib));
+  }
+  return Median(peaks);
+}
+
+void AddDistinctDateFigures(const Workbench& bench, FigureTable& table) {
+  const std::string distinct =
+      DiaryIn(bench, "climate-distinct", kLongDiaryDays, YearDigits::kFour);
+  const std::string tiny = DiaryIn(bench, "climate-tiny", kTinyDiaryDays, YearDigits::kFour);
+  const std::string program = bench.binary.string();
+
+  AddTimeFigure("summary of 1,000,000 distinct dates, times grep -c",
+                TimeBesideGrep({program, "summary", "--file", distinct}, distinct),
+                kSummaryTimesGrep, table);
+  const double distinct_peak = MedianPeak({program, "summary", "--file", distinct});
+  const double tiny_peak = MedianPeak({program, "summary", "--file", tiny});
+  const double year_peak = MedianPeak({program, "summary", "--year", "1993", "--file", distinct});
+  const double tiny_year_peak = MedianPeak({program, "summary", "--year", "1993", "--file", tiny});
+  table.Add({"summary's fixed memory: peak with 100 days", tiny_peak / 1024, "MiB",
+             AtMost(kFixedMiB), "VmHWM; median of " + std::to_string(kTimedRuns), 1});
+  table.Add({"summary's memory per distinct date, 1,000,000 over 100 days",
+             (distinct_peak - tiny_peak) * 1024 / kLongDiaryDays, "bytes", AtMost(kBytesPerDate),
+             PeakNote(distinct_peak, tiny_peak), 1});
+  table.Add({"summary --year 1993's peak, 1,000,000 dates over 100 days",
+             year_peak - tiny_year_peak, "KiB", AtMost(kPeakNoiseKiB),
+             PeakNote(year_peak, tiny_year_peak)});
+}
+
 }  // namespace
 
 void AddClimateFigures(const Workbench& bench, FigureTable& table) {
   table.Section("The diary's commands");
-  const std::filesystem::path long_folder = bench.folder / "climate-long";
-  const std::filesystem::path short_folder = bench.folder / "climate-short";
-  std::filesystem::create_directories(long_folder);
-  std::filesystem::create_directories(short_folder);
-  WriteDiary(long_folder, kLongDiaryDays);
-  WriteDiary(short_folder, kShortDiaryDays);
-  const std::string long_diary = (long_folder / "weather.dat").string();
-  const std::string short_diary = (short_folder / "weather.dat").string();
+  const std::string long_diary = DiaryIn(bench, "climate-long", kLongDiaryDays);
+  const std::string short_diary = DiaryIn(bench, "climate-short", kShortDiaryDays);
   const std::string program = bench.binary.string();
 
   AddTimeFigure("summary of 1,000,000 days, times grep -c",
@@ -140,10 +190,8 @@ void AddClimateFigures(const Workbench& bench, FigureTable& table) {
   const double long_peak = Median(long_peaks);
   const double short_peak = Median(short_peaks);
   table.Add({"summary's peak, 1,000,000 days over 100,000 (same dates)", long_peak - short_peak,
-             "KiB", AtMost(kPeakNoiseKiB),
-             "VmHWM " + std::to_string(static_cast<long>(long_peak)) + " and " +
-                 std::to_string(static_cast<long>(short_peak)) + " KiB; medians of " +
-                 std::to_string(kTimedRuns)});
+             "KiB", AtMost(kPeakNoiseKiB), PeakNote(long_peak, short_peak)});
+  AddDistinctDateFigures(bench, table);
 }
 
 }  // namespace nimbrel::bench

@@ -29,14 +29,15 @@ struct FileCloser {
 
 }  // namespace
 
-std::uint64_t WriteDiary(const std::filesystem::path& folder, int days) {
+std::uint64_t WriteDiary(const std::filesystem::path& folder, int days, YearDigits digits) {
+  const bool four_digits = digits == YearDigits::kFour;
   const std::filesystem::path path = folder / "weather.dat";
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
   if (!file) throw std::runtime_error("cannot write " + path.string());
   Readings readings;
   int month = 1;
   int day = 1;
-  int year = 50;
+  int year = four_digits ? 1 : 50;
   char line[128];
   for (int written = 0; written < days; ++written) {
     const int high = readings.Next(20, 99);
@@ -46,8 +47,8 @@ std::uint64_t WriteDiary(const std::filesystem::path& folder, int days) {
     const bool freezing = dry < 32;
     std::snprintf(
         line, sizeof line,
-        "\"%d\",\"%d\",\"%02d\",\"%d.%02d\",\"%s\",\"%s\",\"%d\",\"%d\",\"%s\",\"%s\"\r\n", month,
-        day, year, readings.Next(29, 30), readings.Next(0, 99),
+        "\"%d\",\"%d\",\"%0*d\",\"%d.%02d\",\"%s\",\"%s\",\"%d\",\"%d\",\"%s\",\"%s\"\r\n", month,
+        day, four_digits ? 4 : 2, year, readings.Next(29, 30), readings.Next(0, 99),
         freezing ? "moot" : std::to_string(dry).c_str(),
         freezing ? "moot" : std::to_string(dry - readings.Next(0, 8)).c_str(), high, low,
         precipitation < 6   ? "0.0"
@@ -57,11 +58,13 @@ std::uint64_t WriteDiary(const std::filesystem::path& folder, int days) {
         : freezing        ? " Y"
                           : " N");
     std::fputs(line, file.get());
-    if (++day > kDaysInMonth[month - 1]) {
+    const bool leap_day =
+        month == 2 && four_digits && year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    if (++day > kDaysInMonth[month - 1] + (leap_day ? 1 : 0)) {
       day = 1;
       if (++month > 12) {
         month = 1;
-        year = (year + 1) % 100;
+        year = four_digits ? year + 1 : (year + 1) % 100;
       }
     }
   }

@@ -20,7 +20,7 @@ template <typename... Answers>
 struct Choice : Answers... {
   using Answers::operator()...;
 };
-// Spelled out for compilers that deduce no aggregate's arguments (clang 14).
+// Spelled out for compilers that do not deduce an aggregate's arguments.
 template <typename... Answers>
 Choice(Answers...) -> Choice<Answers...>;
 

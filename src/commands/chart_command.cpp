@@ -9,15 +9,18 @@
 namespace nimbrel {
 namespace {
 
-constexpr std::array<std::string_view, 3> kChartOptions = {"--year", "--output", "--file"};
+constexpr std::array<std::string_view, 4> kChartOptions = {"--year", "--output", "--units",
+                                                           "--file"};
 
 constexpr CommandWords kChartWords = {
-    "Usage: nimbrel chart --year YEAR [--output FILE] [--file PATH]\n",
+    "Usage: nimbrel chart --year YEAR [--output FILE] [--units us|metric]\n"
+    "                     [--file PATH]\n",
     "An SVG picture of one year of the diary: the daily highs and lows as two\n"
     "lines, the precipitation as bars, the months along the bottom.\n"
     "\n"
     "  --year YEAR     the year to draw (four digits, or one or two as for summary)\n"
     "  --output FILE   write the picture to FILE instead of standard output\n"
+    "  --units UNITS   us: degrees F, inches (the default); or metric\n"
     "  --file PATH     the diary to read instead of weather.dat; - reads it\n"
     "                  from standard input\n"
     "\n"
@@ -31,14 +34,19 @@ constexpr CommandWords kChartWords = {
 int ChartOf(CommandRun& run, CommandHost& host) {
   const auto year = run.Read("--year", ReadYear);
   if (!year) run.Misuse("chart needs --year");
+  const Units units = run.UnitsAsked();
   if (run.failed()) return run.status();
-  DiaryDays days;
+  DiaryDays days(year);
   if (!run.ReadDays(days)) return run.Finish();
+  if (days.empty()) {
+    run.FileFailed(run.file(), "no day of " + std::to_string(*year));
+    return run.Finish();
+  }
   const auto output = run.Value("--output");
   std::unique_ptr<NewFile> file;
   if (output && *output != "-") {
     if (host.IsTheDiary(*output)) {
-      run.Misuse("'" + std::string(*output) + "' is the diary being read");
+      run.Misuse("'" + ShownName(*output) + "' is the diary being read");
       return run.status();
     }
     std::string reason;
@@ -49,7 +57,7 @@ int ChartOf(CommandRun& run, CommandHost& host) {
     }
   }
   TextOutput out(file ? *file : host.StandardOutput());
-  WriteYearChart(days.InOrder(), *year, run.file(), out);
+  WriteYearChart(days, *year, run.file(), units, out);
   if (!out.Flush()) return run.WriteFailed(out.failure());
   if (file) {
     if (const int failure = file->PutInPlace()) return run.WriteFailed(failure);

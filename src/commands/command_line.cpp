@@ -6,6 +6,7 @@
 
 #include "commands/chart_command.h"
 #include "commands/export_command.h"
+#include "commands/shown_name.h"
 #include "commands/summary_command.h"
 #include "common/version.h"
 
@@ -44,11 +45,12 @@ constexpr std::string_view kAbout =
     "nimb.cfg and the diary in weather.dat, both in the current folder, and\n"
     "hands printed copies to the print spooler with lp.\n"
     "\n"
-    "  --help     print this help and exit\n"
+    "  -h, --help print this help and exit\n"
     "  --version  print the version and exit\n"
     "\n"
     "Three commands read the diary and write to standard output, with no\n"
-    "terminal needed (nimbrel COMMAND --help tells more):\n";
+    "terminal needed (nimbrel COMMAND --help, or nimbrel --help COMMAND,\n"
+    "tells more):\n";
 
 constexpr std::string_view kExamplesAndStatus =
     "\n"
@@ -87,30 +89,50 @@ const std::string& HelpText() {
 struct Option {
   std::string_view name;
   std::string_view (*text)();
+  bool help = false;  // followed by a command's name, it asks for that command's help
 };
 
-constexpr std::array<Option, 2> kOptions = {{
-    {"--help", [] { return std::string_view(HelpText()); }},
+constexpr std::array<Option, 3> kOptions = {{
+    {"--help", [] { return std::string_view(HelpText()); }, true},
+    {"-h", [] { return std::string_view(HelpText()); }, true},
     {"--version", [] { return kVersion; }},
 }};
 
+// The words a command's help is asked for with, as "nimbrel --help summary"
+// asks for "nimbrel summary --help".
+constexpr std::array<std::string_view, 1> kCommandHelp = {"--help"};
+
+const Command* CommandNamed(std::string_view name) {
+  const auto* command = std::find_if(kCommands.begin(), kCommands.end(),
+                                     [&](const Command& c) { return c.name == name; });
+  return command == kCommands.end() ? nullptr : command;
+}
+
 // A command line the program does not take: why, then the usage line.
 UsageError Misuse(std::string_view why, std::string_view word) {
-  return {"nimbrel: " + std::string(why) + " '" + std::string(word) + "'\n" + UsageLine()};
+  return {"nimbrel: " + std::string(why) + " '" + ShownName(word) + "'\n" + UsageLine()};
 }
 
 }  // namespace
 
+// "--" ends the options: the word after it can only be a command.
 CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
+  const bool options_ended = !arguments.empty() && arguments[0] == "--";
+  if (options_ended) arguments = arguments.subspan(1);
   if (arguments.empty()) return RunTheScreen{};
-  const auto* command = std::find_if(kCommands.begin(), kCommands.end(),
-                                     [&](const Command& c) { return c.name == arguments[0]; });
-  if (command != kCommands.end()) return RunACommand{command->run, arguments.subspan(1)};
+  if (const Command* command = CommandNamed(arguments[0])) {
+    return RunACommand{command->run, arguments.subspan(1)};
+  }
   const auto* option = std::find_if(kOptions.begin(), kOptions.end(),
                                     [&](const Option& o) { return o.name == arguments[0]; });
-  if (option == kOptions.end()) {
-    return Misuse(arguments[0].starts_with('-') ? "unknown option" : "unknown command",
-                  arguments[0]);
+  if (options_ended || option == kOptions.end()) {
+    return Misuse(
+        arguments[0].starts_with('-') && !options_ended ? "unknown option" : "unknown command",
+        arguments[0]);
+  }
+  if (const Command* command =
+          arguments.size() == 2 && option->help ? CommandNamed(arguments[1]) : nullptr) {
+    return RunACommand{command->run, kCommandHelp};
   }
   if (arguments.size() > 1) return Misuse("unexpected argument", arguments[1]);
   return PrintText{option->text()};

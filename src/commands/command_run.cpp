@@ -1,5 +1,6 @@
 #include "commands/command_run.h"
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -12,15 +13,22 @@ namespace {
 using Options = std::map<std::string_view, std::string_view, std::less<>>;
 
 // The options given, each with its value ("--year 1993" or "--year=1993");
-// nothing when the words do not fit the command. "--help" where an option
-// may stand asks for the help, whatever follows.
+// nothing when the words do not fit the command. "-h" or "--help" where an
+// option may stand asks for the help, whatever follows; "--" ends the
+// options, and the commands take no other words.
 std::optional<Options> ReadOptions(std::span<const std::string_view> arguments,
                                    const CommandWords& words, std::string& wrong, bool& help) {
   Options options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
-    if (arguments[i] == "--help") {
+    if (arguments[i] == "--help" || arguments[i] == "-h") {
       help = true;
       return options;
+    }
+    const bool options_ended = arguments[i] == "--";
+    if (options_ended || !arguments[i].starts_with('-')) {
+      if (options_ended && ++i == arguments.size()) return options;
+      wrong = "unexpected argument '" + ShownName(arguments[i]) + "'";
+      return std::nullopt;
     }
     std::string_view name = arguments[i];
     std::optional<std::string_view> value;
@@ -29,15 +37,13 @@ std::optional<Options> ReadOptions(std::span<const std::string_view> arguments,
       name = name.substr(0, equals);
     }
     if (std::find(words.options.begin(), words.options.end(), name) == words.options.end()) {
-      wrong = "unknown option '" + std::string(arguments[i]) + "'";
+      wrong = "unknown option '" + ShownName(arguments[i]) + "'";
       return std::nullopt;
     }
-    if (!value) {
-      if (i + 1 == arguments.size()) {
-        wrong = "option '" + std::string(name) + "' needs a value";
-        return std::nullopt;
-      }
-      value = arguments[++i];
+    if (!value && i + 1 < arguments.size()) value = arguments[++i];
+    if (!value || value->empty()) {
+      wrong = "option '" + std::string(name) + "' needs a value";
+      return std::nullopt;
     }
     options[name] = *value;
   }
@@ -78,8 +84,13 @@ std::size_t CommandRun::Choice(std::string_view option, std::span<const std::str
   if (!value) return 0;
   const auto found = std::find(choices.begin(), choices.end(), *value);
   if (found == choices.end())
-    Misuse("'" + std::string(*value) + "' is no choice of " + std::string(option));
+    Misuse("not a choice of " + std::string(option) + ": '" + ShownName(*value) + "'");
   return found == choices.end() ? 0 : static_cast<std::size_t>(found - choices.begin());
+}
+
+Units CommandRun::UnitsAsked() {
+  constexpr std::array<std::string_view, 2> kUnits = {"us", "metric"};
+  return Choice("--units", kUnits) == 1 ? Units::kMetric : Units::kUs;
 }
 
 void CommandRun::Misuse(std::string_view why) {
@@ -89,7 +100,7 @@ void CommandRun::Misuse(std::string_view why) {
 }
 
 void CommandRun::FileFailed(std::string_view file, std::string_view reason) {
-  host_.Complain("nimbrel: " + std::string(file) + ": " + std::string(reason) + "\n");
+  host_.Complain("nimbrel: " + ShownName(file) + ": " + std::string(reason) + "\n");
   status_ = kFileStatus;
 }
 

@@ -12,8 +12,10 @@
 #include <string_view>
 
 #include "commands/command_host.h"
+#include "commands/shown_name.h"
 #include "common/exit_status.h"
 #include "figures/diary_days.h"
+#include "figures/figure_units.h"
 
 namespace nimbrel {
 
@@ -45,9 +47,12 @@ class CommandRun {
     const auto value = Value(option);
     if (!value) return std::nullopt;
     const auto read = reader(*value);
-    if (!read) Misuse("'" + std::string(*value) + "' is no " + std::string(option.substr(2)));
+    if (!read) Misuse("not a " + std::string(option.substr(2)) + ": '" + ShownName(*value) + "'");
     return read;
   }
+
+  // --units: the diary's own, or metric.
+  Units UnitsAsked();
 
   void Misuse(std::string_view why);
   void FileFailed(std::string_view file, std::string_view reason);
@@ -68,6 +73,8 @@ class CommandRun {
     problem_ = source.Problem();
     read_failed_ = source.ReadFailed();
   }
+  // Why the reading stopped before the end of the file, or empty.
+  const std::string& problem() const { return problem_; }
   // Whether the file itself failed to read (not merely cut short): the
   // command then writes nothing it has not already written.
   bool read_failed() const { return read_failed_; }

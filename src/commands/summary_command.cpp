@@ -10,24 +10,29 @@
 namespace nimbrel {
 namespace {
 
-constexpr std::array<std::string_view, 5> kSummaryOptions = {"--year", "--month", "--by",
-                                                             "--format", "--file"};
+constexpr std::array<std::string_view, 6> kSummaryOptions = {"--year",   "--month", "--by",
+                                                             "--format", "--units", "--file"};
 
 constexpr CommandWords kSummaryWords = {
     "Usage: nimbrel summary [--year YEAR] [--month MONTH] [--by month|year]\n"
-    "                       [--format text|csv|json] [--file PATH]\n",
+    "                       [--format text|csv|json] [--units us|metric]\n"
+    "                       [--file PATH]\n",
     "Climate figures of the diary by month and by year: mean high and low,\n"
     "the highest and lowest with their dates, heating and cooling degree days\n"
-    "from 65 F, precipitation and the days of rain and snow. A day added again\n"
-    "later replaces the earlier record of that date.\n"
+    "from 65 F, the precipitation and the wettest day, and the days of each\n"
+    "threshold, of a trace and of snow. A day added again later replaces the\n"
+    "earlier record of that date. The report gives each year a page.\n"
     "\n"
     "  --year YEAR     only that year (four digits, or one or two digits: 69-99\n"
     "                  are 1969-1999, 0-68 are 2000-2068)\n"
     "  --month MONTH   only that month of each year (1-12, or its name)\n"
     "  --by month|year the report's and the CSV's entries: months (the default),\n"
     "                  or a line per year to compare them\n"
-    "  --format FORMAT text, a report that fits 80 columns (the default); csv;\n"
-    "                  or json, with the month and the year entries\n"
+    "  --format FORMAT text, a report of two tables, temperature and\n"
+    "                  precipitation (the default); csv; or json, with the\n"
+    "                  month and the year entries\n"
+    "  --units UNITS   us: degrees F, inches (the default); or metric: degrees C,\n"
+    "                  millimetres, hectopascals\n"
     "  --file PATH     the diary to read instead of weather.dat; - reads it\n"
     "                  from standard input\n"
     "\n"
@@ -42,16 +47,15 @@ int SummaryOf(CommandRun& run, CommandHost& host) {
   const auto year = run.Read("--year", ReadYear);
   const auto month = run.Read("--month", ReadMonth);
   const std::size_t format = run.Choice("--format", kSummaryFormats);
-  const bool by_year = run.Choice("--by", kPeriods) == 1;
+  const SummaryForm form{run.Choice("--by", kPeriods) == 1, month, run.UnitsAsked()};
   if (run.failed()) return run.status();
-  DiaryDays days;
+  DiaryDays days(year, month);
   if (!run.ReadDays(days)) return run.Finish();
-  const Summaries summaries = Summarise(days.InOrder(), year, month);
-  const SummaryCounts counts{days.records(), days.unread()};
+  const SummaryCounts counts{days.records(), days.unread(), run.problem()};
   TextOutput out(host.StandardOutput());
-  if (format == 0) WriteSummaryReport(summaries, run.file(), counts, by_year, out);
-  if (format == 1) WriteSummaryCsv(by_year ? summaries.years : summaries.months, out);
-  if (format == 2) WriteSummaryJson(summaries, run.file(), counts, out);
+  if (format == 0) WriteSummaryReport(days, run.file(), counts, form, out);
+  if (format == 1) WriteSummaryCsv(days, form, out);
+  if (format == 2) WriteSummaryJson(days, run.file(), counts, form, out);
   return run.Finish(out);
 }
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "commands/shown_name.h"
 #include "console/text_encoders.h"
 
 namespace nimbrel {
@@ -21,43 +21,44 @@ constexpr double kRight = 890;
 constexpr double kTop = 70;
 constexpr double kBottom = 460;
 
-// Each scale is marked every 10 degrees and every half inch, or in steps
-// of 1, 2 or 5 times a power of ten that keep it to about this many marks,
-// however far apart the diary's readings lie.
+// Each scale is marked every 10 degrees and every half inch (or 10 mm), or
+// in steps of 1, 2 or 5 times a power of ten that keep it to about this
+// many marks, however far apart the diary's readings lie.
 constexpr double kDegreeStep = 10;
 constexpr double kInchStep = 0.5;
+constexpr double kMillimetreStep = 10;
 constexpr double kMostMarks = 16;
-// The precipitation bars take the lower part of the plot: its scale runs
-// to this many times the wettest day.
-constexpr double kPrecipHeadroom = 2.5;
+// A day alone between gaps is drawn as a dot of this radius.
+constexpr double kDotRadius = 2;
 
 constexpr std::string_view kHighColour = "#c0392b";
 constexpr std::string_view kLowColour = "#2e6bb5";
 constexpr std::string_view kPrecipColour = "#3c9a5f";
 
-// The chart's scales: degrees on the left, inches on the right.
+// The chart's scales: degrees on the left, precipitation on the right, in
+// the units asked for.
 struct Scales {
+  Units units = Units::kUs;
   int days_in_year = 365;
   double degrees_low = 0, degrees_high = 100, degree_step = kDegreeStep;
-  double inches_high = 1, inch_step = kInchStep;
+  double precip_high = 1, precip_step = kInchStep;
 
   double X(int day_of_year) const {
     return kLeft + (day_of_year + 0.5) * (kRight - kLeft) / days_in_year;
   }
-  // Halves first and the share before the height, so that readings near the
-  // largest number still give a place on the plot.
   double DegreesY(double degrees) const {
-    return kBottom - (degrees / 2 - degrees_low / 2) / (degrees_high / 2 - degrees_low / 2) *
-                         (kBottom - kTop);
+    return kBottom - (degrees - degrees_low) / (degrees_high - degrees_low) * (kBottom - kTop);
   }
-  double InchesY(double inches) const { return kBottom - inches / inches_high * (kBottom - kTop); }
+  double ReadingY(Billionths reading) const {
+    return DegreesY(Drawn(reading, Quantity::kTemperature, units));
+  }
+  double PrecipY(double amount) const { return kBottom - amount / precip_high * (kBottom - kTop); }
 };
 
-// The step of a scale that spans `span` (halved, as DegreesY takes it): the
-// least step, or the first of 1, 2, 5 times a power of ten that keeps it to
-// kMostMarks marks.
-double StepFor(double half_span, double least) {
-  const double rough = half_span / kMostMarks * 2;
+// The step of a scale that spans `span`: the least step, or the first of
+// 1, 2, 5 times a power of ten that keeps it to kMostMarks marks.
+double StepFor(double span, double least) {
+  const double rough = span / kMostMarks;
   if (!(rough > least)) return least;
   const double power = std::pow(10.0, std::floor(std::log10(rough)));
   for (const double nice : {1.0, 2.0, 5.0}) {
@@ -68,13 +69,7 @@ double StepFor(double half_span, double least) {
 
 // How many whole steps from `low` to `high`.
 int StepsBetween(double low, double high, double step) {
-  return static_cast<int>(std::floor(high / step - low / step + 1e-6));
-}
-
-// A scale's end, kept to a number when rounding it out would pass the largest.
-double Finite(double end) {
-  constexpr double kLargest = std::numeric_limits<double>::max();
-  return std::clamp(end, -kLargest, kLargest);
+  return static_cast<int>(std::floor((high - low) / step + 1e-6));
 }
 
 // The days of one year by their place in it; a day with no record is empty.
@@ -92,8 +87,11 @@ std::string Number(double value) {
   return text;
 }
 
-Scales ScalesFor(const YearDays& days, int year) {
+// The temperature scale takes in every high and low; the precipitation
+// scale ends at the first step that reaches the wettest day.
+Scales ScalesFor(const YearDays& days, int year, Units units) {
   Scales scales;
+  scales.units = units;
   scales.days_in_year = IsLeapYear(year) ? 366 : 365;
   std::optional<double> coldest, warmest;
   double wettest = 0;
@@ -101,40 +99,44 @@ Scales ScalesFor(const YearDays& days, int year) {
     if (!day) continue;
     for (const auto& reading : {day->high, day->low}) {
       if (!reading) continue;
-      coldest = std::min(coldest.value_or(*reading), *reading);
-      warmest = std::max(warmest.value_or(*reading), *reading);
+      const double degrees = Drawn(*reading, Quantity::kTemperature, units);
+      coldest = std::min(coldest.value_or(degrees), degrees);
+      warmest = std::max(warmest.value_or(degrees), degrees);
     }
-    if (day->precip) wettest = std::max(wettest, *day->precip);
+    if (day->precip)
+      wettest = std::max(wettest, Drawn(*day->precip, Quantity::kPrecipitation, units));
   }
   if (coldest) {
-    const double step = StepFor(*warmest / 2 - *coldest / 2, kDegreeStep);
+    const double step = StepFor(*warmest - *coldest, kDegreeStep);
     scales.degree_step = step;
-    scales.degrees_low = Finite(std::floor(*coldest / step) * step);
-    scales.degrees_high = Finite(std::ceil(*warmest / step) * step);
+    scales.degrees_low = std::floor(*coldest / step) * step;
+    scales.degrees_high = std::ceil(*warmest / step) * step;
     if (scales.degrees_high <= scales.degrees_low) scales.degrees_high += step;
   }
-  const double step = StepFor(wettest / 2 * kPrecipHeadroom, kInchStep);
-  scales.inch_step = step;
-  scales.inches_high = std::max(1.0, Finite(std::ceil(wettest / step * kPrecipHeadroom) * step));
+  const double step = StepFor(wettest, units == Units::kMetric ? kMillimetreStep : kInchStep);
+  scales.precip_step = step;
+  scales.precip_high = std::max(step, std::ceil(wettest / step) * step);
   return scales;
 }
 
-// One reading of every day as a line; a day without it starts a new piece.
+// One reading of every day as a line; a day without it starts a new piece,
+// and a day alone between two gaps is a dot.
 std::string LinePath(const YearDays& days, const Scales& scales,
-                     std::optional<double> DayFigures::*reading) {
+                     std::optional<Billionths> DayFigures::*reading, std::string& dots) {
+  const auto at = [&](std::size_t i) -> std::optional<Billionths> {
+    return i < days.size() && days[i] ? (*days[i]).*reading : std::nullopt;
+  };
   std::string path;
-  bool drawing = false;
   for (std::size_t i = 0; i < days.size(); ++i) {
-    const std::optional<double>* value = days[i] ? &((*days[i]).*reading) : nullptr;
-    if (!value || !*value) {
-      drawing = false;
-      continue;
+    const auto value = at(i);
+    if (!value) continue;
+    const std::string x = Number(scales.X(static_cast<int>(i)));
+    const std::string y = Number(scales.ReadingY(*value));
+    const bool after_gap = i == 0 || !at(i - 1);
+    if (after_gap && !at(i + 1)) {
+      dots += "<circle cx=\"" + x + "\" cy=\"" + y + "\" r=\"" + Number(kDotRadius) + "\"/>\n";
     }
-    const std::string point =
-        Number(scales.X(static_cast<int>(i))) + "," + Number(scales.DegreesY(**value));
-    path += (drawing ? " L" : " M") + point;
-    if (!drawing) path += " L" + point;  // a day alone shows as a dot
-    drawing = true;
+    path += (after_gap ? " M" : " L") + x + "," + y;
   }
   return path.empty() ? path : path.substr(1);
 }
@@ -144,7 +146,8 @@ void WriteBars(const YearDays& days, const Scales& scales, TextOutput& out) {
   out << "<g fill=\"" << kPrecipColour << "\" fill-opacity=\"0.7\">\n";
   for (std::size_t i = 0; i < days.size(); ++i) {
     if (!days[i] || !days[i]->precip || *days[i]->precip <= 0) continue;
-    const double top = scales.InchesY(*days[i]->precip);
+    const double top =
+        scales.PrecipY(Drawn(*days[i]->precip, Quantity::kPrecipitation, scales.units));
     out << "<rect x=\"" << Number(scales.X(static_cast<int>(i)) - width / 2) << "\" y=\""
         << Number(top) << "\" width=\"" << Number(width) << "\" height=\"" << Number(kBottom - top)
         << "\"/>\n";
@@ -156,8 +159,7 @@ void WriteDegreeScale(const Scales& scales, TextOutput& out) {
   out << "<g font-size=\"12\" text-anchor=\"end\">\n";
   const int marks = StepsBetween(scales.degrees_low, scales.degrees_high, scales.degree_step);
   for (int mark = 0; mark <= marks; ++mark) {
-    // in halves, as DegreesY, so that a mark never passes the largest number
-    const double degrees = 2 * (scales.degrees_low / 2 + mark * (scales.degree_step / 2));
+    const double degrees = scales.degrees_low + mark * scales.degree_step;
     char label[32];
     std::snprintf(label, sizeof label, "%.6g", degrees + 0.0);
     const std::string y = Number(scales.DegreesY(degrees));
@@ -168,17 +170,18 @@ void WriteDegreeScale(const Scales& scales, TextOutput& out) {
   }
   out << "</g>\n<text x=\"20\" y=\"" << Number((kTop + kBottom) / 2)
       << "\" font-size=\"13\" text-anchor=\"middle\" transform=\"rotate(-90 20 "
-      << Number((kTop + kBottom) / 2) << ")\">Temperature, \u00b0F</text>\n";
+      << Number((kTop + kBottom) / 2) << ")\">Temperature, \u00b0"
+      << FormOf(Quantity::kTemperature, scales.units).name << "</text>\n";
 }
 
-void WriteInchScale(const Scales& scales, TextOutput& out) {
+void WritePrecipScale(const Scales& scales, TextOutput& out) {
   out << "<g font-size=\"12\" text-anchor=\"start\" fill=\"" << kPrecipColour << "\">\n";
-  const int marks = StepsBetween(0, scales.inches_high, scales.inch_step);
+  const int marks = StepsBetween(0, scales.precip_high, scales.precip_step);
   for (int mark = 0; mark <= marks; ++mark) {
-    const double inches = mark * scales.inch_step;
+    const double amount = mark * scales.precip_step;
     char label[32];
-    std::snprintf(label, sizeof label, inches < 1e6 ? "%.1f" : "%.6g", inches);
-    const std::string y = Number(scales.InchesY(inches));
+    std::snprintf(label, sizeof label, amount < 1e6 ? "%.1f" : "%.6g", amount);
+    const std::string y = Number(scales.PrecipY(amount));
     out << "<line x1=\"" << Number(kRight) << "\" y1=\"" << y << "\" x2=\"" << Number(kRight + 4)
         << "\" y2=\"" << y << "\" stroke=\"" << kPrecipColour << "\"/>\n";
     out << "<text x=\"" << Number(kRight + 7) << "\" y=\"" << y << "\" dy=\"4\">" << label
@@ -188,7 +191,8 @@ void WriteInchScale(const Scales& scales, TextOutput& out) {
   out << "</g>\n<text x=\"" << Number(kWidth - 18) << "\" y=\"" << middle
       << "\" font-size=\"13\" text-anchor=\"middle\" fill=\"" << kPrecipColour
       << "\" transform=\"rotate(90 " << Number(kWidth - 18) << " " << middle
-      << ")\">Precipitation, inches</text>\n";
+      << ")\">Precipitation, " << FormOf(Quantity::kPrecipitation, scales.units).name
+      << "</text>\n";
 }
 
 void WriteMonths(const Scales& scales, int year, TextOutput& out) {
@@ -222,36 +226,49 @@ void WriteLegend(TextOutput& out) {
       << Number(kLeft + 176) << "\" y=\"" << Number(y + 4) << "\">Precipitation</text>\n</g>\n";
 }
 
+// One reading's line, and the dots of its lone days, in its colour.
+void WriteLine(const YearDays& days, const Scales& scales,
+               std::optional<Billionths> DayFigures::*reading, std::string_view colour,
+               TextOutput& out) {
+  std::string dots;
+  const std::string path = LinePath(days, scales, reading, dots);
+  out << "<path d=\"" << path << "\" fill=\"none\" stroke=\"" << colour
+      << "\" stroke-width=\"1.5\" stroke-linejoin=\"round\" stroke-linecap=\"round\"/>\n";
+  if (!dots.empty()) out << "<g fill=\"" << colour << "\">\n" << dots << "</g>\n";
+}
+
+// The diary's name without its folders; standard input by that name.
+std::string ChartName(std::string_view file) {
+  return file == "-" ? "standard input" : XmlEscaped(ShownName(BaseName(file)));
+}
+
 }  // namespace
 
-void WriteYearChart(std::span<const DatedDay> days, int year, std::string_view file,
+void WriteYearChart(const DiaryDays& days, int year, std::string_view file, Units units,
                     TextOutput& out) {
   YearDays year_days(IsLeapYear(year) ? 366 : 365);
-  for (const DatedDay& day : days) {
-    if (day.date.year == year)
+  days.InOrder([&](const DatedDay& day) {
+    if (day.date.year == year) {
       year_days[static_cast<std::size_t>(DayOfYear(day.date))] = day.figures;
-  }
-  const Scales scales = ScalesFor(year_days, year);
+    }
+  });
+  const Scales scales = ScalesFor(year_days, year, units);
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Number(kWidth) << "\" height=\""
       << Number(kHeight) << "\" viewBox=\"0 0 " << Number(kWidth) << " " << Number(kHeight)
       << "\" font-family=\"sans-serif\">\n"
       << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n"
       << "<text x=\"" << Number(kWidth / 2) << "\" y=\"28\" font-size=\"18\" "
-      << "text-anchor=\"middle\">Weather diary, " << std::to_string(year) << ": "
-      << XmlEscaped(file) << "</text>\n";
+      << "text-anchor=\"middle\">Weather diary, " << std::to_string(year) << ": " << ChartName(file)
+      << "</text>\n";
   WriteLegend(out);
   WriteDegreeScale(scales, out);
   WriteMonths(scales, year, out);
   WriteBars(year_days, scales, out);
-  WriteInchScale(scales, out);
-  out << "<path d=\"" << LinePath(year_days, scales, &DayFigures::high)
-      << "\" fill=\"none\" stroke=\"" << kHighColour
-      << "\" stroke-width=\"1.5\" stroke-linejoin=\"round\" stroke-linecap=\"round\"/>\n"
-      << "<path d=\"" << LinePath(year_days, scales, &DayFigures::low)
-      << "\" fill=\"none\" stroke=\"" << kLowColour
-      << "\" stroke-width=\"1.5\" stroke-linejoin=\"round\" stroke-linecap=\"round\"/>\n"
-      << "<rect x=\"" << Number(kLeft) << "\" y=\"" << Number(kTop) << "\" width=\""
+  WritePrecipScale(scales, out);
+  WriteLine(year_days, scales, &DayFigures::high, kHighColour, out);
+  WriteLine(year_days, scales, &DayFigures::low, kLowColour, out);
+  out << "<rect x=\"" << Number(kLeft) << "\" y=\"" << Number(kTop) << "\" width=\""
       << Number(kRight - kLeft) << "\" height=\"" << Number(kBottom - kTop)
       << "\" fill=\"none\" stroke=\"#555555\"/>\n</svg>\n";
 }

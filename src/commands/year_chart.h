@@ -1,7 +1,7 @@
 // A picture of one year of the diary as SVG: the daily highs and lows as
-// two lines over a scale of degrees F, the precipitation as bars over a
-// scale of inches, the months along the bottom. A day without a reading
-// leaves a gap in its line.
+// two lines over a scale of degrees, the precipitation as bars over a
+// scale of inches or millimetres, the months along the bottom. A day
+// without a reading leaves a gap in its line.
 #pragma once
 
 #include <span>
@@ -9,11 +9,12 @@
 
 #include "commands/text_output.h"
 #include "figures/diary_days.h"
+#include "figures/figure_units.h"
 
 namespace nimbrel {
 
-// `days` in calendar order; only those of `year` are drawn.
-void WriteYearChart(std::span<const DatedDay> days, int year, std::string_view file,
+// Only the days of `year` are drawn; `file` is named by its last part.
+void WriteYearChart(const DiaryDays& days, int year, std::string_view file, Units units,
                     TextOutput& out);
 
 }  // namespace nimbrel

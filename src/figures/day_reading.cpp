@@ -1,7 +1,7 @@
 #include "figures/day_reading.h"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "console/line_conversion.h"
 
@@ -92,30 +92,34 @@ std::optional<CalendarDate> ReadDate(const DiaryRecord& record) {
   return ReadDate(record.month, record.day, record.year);
 }
 
-// The digits are gathered as a whole number and divided once by the power
-// of ten of the decimals, so "0.1" reads as the nearest double to 0.1.
-std::optional<double> ReadNumber(std::string_view text) {
+// Read exactly in one pass, as whole billionths, with the decimals past
+// the ninth dropped: a reading written by a spreadsheet as
+// 0.30000000000000004 is the 0.3 that was meant.
+std::optional<Billionths> ReadNumber(std::string_view text) {
+  constexpr int kMostDecimals = 9;
   text = Trim(text);
   std::size_t at = 0;
-  const bool negative = at < text.size() && text[at] == '-';
+  const bool negative = !text.empty() && text[0] == '-';
   if (negative) ++at;
-  double digits = 0;
+  Billionths units = 0;
   std::size_t whole_digits = 0;
   for (; at < text.size() && IsDigit(text[at]); ++at, ++whole_digits) {
-    digits = digits * 10 + (text[at] - '0');
+    units = units * 10 + (text[at] - '0');
+    if (units >= kBillion) return std::nullopt;
   }
   std::size_t fraction_digits = 0;
-  double scale = 1;
+  int decimals = 0;
   if (at < text.size() && text[at] == '.') {
-    for (++at; at < text.size() && IsDigit(text[at]); ++at, ++fraction_digits, scale *= 10) {
-      digits = digits * 10 + (text[at] - '0');
+    for (++at; at < text.size() && IsDigit(text[at]); ++at, ++fraction_digits) {
+      if (decimals == kMostDecimals) continue;
+      units = units * 10 + (text[at] - '0');
+      ++decimals;
     }
     if (fraction_digits == 0) return std::nullopt;
   }
   if (at != text.size() || whole_digits + fraction_digits == 0) return std::nullopt;
-  const double value = digits / scale;
-  if (!std::isfinite(value)) return std::nullopt;
-  return negative ? -value : value;
+  for (; decimals < kMostDecimals; ++decimals) units *= 10;
+  return negative ? -units : units;
 }
 
 DayFigures ReadFigures(const DiaryRecord& record) {
@@ -126,7 +130,7 @@ DayFigures ReadFigures(const DiaryRecord& record) {
   const std::string_view precip = Trim(record.precip);
   if (precip == "T" || precip == "t") {
     figures.trace = true;
-    figures.precip = 0.0;
+    figures.precip = 0;
   } else {
     figures.precip = ReadNumber(precip);
   }

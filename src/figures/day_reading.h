@@ -10,6 +10,7 @@
 
 #include "console/calendar_date.h"
 #include "diary_file/diary_record.h"
+#include "figures/exact_figure.h"
 
 namespace nimbrel {
 
@@ -26,17 +27,18 @@ std::optional<int> ReadYear(std::string_view text);
 std::optional<CalendarDate> ReadDate(std::string_view month, std::string_view day,
                                      std::string_view year);
 // An optional minus sign, digits, and an optional point with digits (".5"
-// too); anything else is no number.
-std::optional<double> ReadNumber(std::string_view text);
+// too), taken to nine decimals; anything else is no number. A magnitude of
+// 1,000,000,000 or more is no weather figure, so no reading either.
+std::optional<Billionths> ReadNumber(std::string_view text);
 
 // A day's figures; a missing one is empty.
 struct DayFigures {
-  std::optional<double> high;
-  std::optional<double> low;
-  std::optional<double> precip;  // inches; 0 for a trace
+  std::optional<Billionths> high;
+  std::optional<Billionths> low;
+  std::optional<Billionths> precip;  // inches; 0 for a trace
   bool trace = false;
   bool snow = false;
-  std::optional<double> barometer;
+  std::optional<Billionths> barometer;
 };
 
 DayFigures ReadFigures(const DiaryRecord& record);

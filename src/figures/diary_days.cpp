@@ -1,8 +1,103 @@
 #include "figures/diary_days.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <limits>
 
 namespace nimbrel {
+namespace {
+
+// Every year a date may have: four digits.
+constexpr int kYears = 10'000;
+
+// The sizes of the rooms, each about 1.4 times the last.
+constexpr std::array<std::size_t, 10> kRoomSizes = {1, 2, 3, 4, 6, 8, 11, 16, 23, 31};
+constexpr std::size_t kPieceDays = 32 * 1024;
+
+std::size_t SizeIndex(std::size_t room) {
+  return static_cast<std::size_t>(std::lower_bound(kRoomSizes.begin(), kRoomSizes.end(), room) -
+                                  kRoomSizes.begin());
+}
+
+Billionths Packed(const std::optional<Billionths>& reading) {
+  return reading.value_or(PackedDay::kNoReading);
+}
+
+std::optional<Billionths> Unpacked(Billionths reading) {
+  if (reading == PackedDay::kNoReading) return std::nullopt;
+  return reading;
+}
+
+}  // namespace
+
+std::size_t DayRooms::RoomFor(std::size_t days) {
+  return kRoomSizes[SizeIndex(days)];
+}
+
+PackedDay* DayRooms::Take(std::size_t room) {
+  PackedDay*& given = given_back_[SizeIndex(room)];
+  if (given != nullptr) {
+    PackedDay* const days = given;
+    std::memcpy(&given, days, sizeof given);
+    return days;
+  }
+  if (pieces_.empty() || used_ + room > kPieceDays) {
+    pieces_.push_back(std::make_unique_for_overwrite<PackedDay[]>(kPieceDays));
+    used_ = 0;
+  }
+  used_ += room;
+  return pieces_.back().get() + used_ - room;
+}
+
+// A room given back holds the one given back before it.
+void DayRooms::Give(PackedDay* days, std::size_t room) {
+  PackedDay*& given = given_back_[SizeIndex(room)];
+  std::memcpy(days, &given, sizeof given);
+  given = days;
+}
+
+PackedDay PackedDay::Of(const DayFigures& figures) {
+  return {Packed(figures.high), Packed(figures.low),
+          figures.trace ? kTrace : Packed(figures.precip), Packed(figures.barometer)};
+}
+
+DayFigures PackedDay::Unpacked(bool snow) const {
+  DayFigures figures;
+  figures.high = nimbrel::Unpacked(high);
+  figures.low = nimbrel::Unpacked(low);
+  figures.trace = precip == kTrace;
+  figures.precip = figures.trace ? 0 : nimbrel::Unpacked(precip);
+  figures.barometer = nimbrel::Unpacked(barometer);
+  figures.snow = snow;
+  return figures;
+}
+
+void MonthDays::Put(int day, const DayFigures& figures, DayRooms& rooms) {
+  const std::uint32_t bit = 1u << day;
+  const auto at = static_cast<std::size_t>(std::popcount(present_ & (bit - 1)));
+  snow_ = figures.snow ? snow_ | bit : snow_ & ~bit;
+  if ((present_ & bit) == 0) {
+    const auto count = static_cast<std::size_t>(std::popcount(present_));
+    const std::size_t room = count == 0 ? 0 : DayRooms::RoomFor(count);
+    if (count == room) {
+      PackedDay* const days = rooms.Take(DayRooms::RoomFor(count + 1));
+      std::copy(days_, days_ + count, days);
+      if (days_ != nullptr) rooms.Give(days_, room);
+      days_ = days;
+    }
+    std::copy_backward(days_ + at, days_ + count, days_ + count + 1);
+    present_ |= bit;
+  }
+  days_[at] = PackedDay::Of(figures);
+}
+
+DiaryDays::DiaryDays(std::optional<int> year, std::optional<int> month)
+    : year_(year),
+      month_(month),
+      first_year_(year.value_or(0)),
+      years_(static_cast<std::size_t>(year ? 1 : kYears)) {}
 
 bool DiaryDays::Add(const DiaryRecord& record) {
   ++records_;
@@ -11,17 +106,11 @@ bool DiaryDays::Add(const DiaryRecord& record) {
     ++unread_;
     return false;
   }
-  days_.insert_or_assign(date->Key(), ReadFigures(record));
+  if ((year_ && date->year != *year_) || (month_ && date->month != *month_)) return true;
+  std::unique_ptr<YearDays>& year = years_[static_cast<std::size_t>(date->year - first_year_)];
+  if (!year) year = std::make_unique<YearDays>();
+  (*year)[static_cast<std::size_t>(date->month - 1)].Put(date->day, ReadFigures(record), rooms_);
   return true;
-}
-
-std::vector<DatedDay> DiaryDays::InOrder() const {
-  std::vector<DatedDay> days;
-  days.reserve(days_.size());
-  for (const auto& [key, figures] : days_) days.push_back({CalendarDate::FromKey(key), figures});
-  std::sort(days.begin(), days.end(),
-            [](const DatedDay& a, const DatedDay& b) { return a.date.Key() < b.date.Key(); });
-  return days;
 }
 
 }  // namespace nimbrel

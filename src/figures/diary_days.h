@@ -1,10 +1,16 @@
 // The diary's days by date, each as its last record gave it: a day added
 // again later corrects the earlier one. Memory grows with the number of
-// distinct dates, not with the length of the file.
+// distinct dates kept, not with the length of the file: a month holds a bit
+// for each of its days and the four readings of each day it has.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
-#include <unordered_map>
+#include <limits>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "figures/day_reading.h"
@@ -16,17 +22,89 @@ struct DatedDay {
   DayFigures figures;
 };
 
+// A day's readings as a month keeps them; a missing one, or a trace, is a
+// value no reading has, as readings stay below a billion units.
+struct PackedDay {
+  static constexpr Billionths kNoReading = std::numeric_limits<Billionths>::min();
+  static constexpr Billionths kTrace = kNoReading + 1;
+
+  static PackedDay Of(const DayFigures& figures);
+  DayFigures Unpacked(bool snow) const;
+
+  Billionths high, low, precip, barometer;
+};
+
+// Where the months keep their days: rooms of a few sizes carved from large
+// pieces, and a room given back is kept for the next month that needs one
+// of its size. A month filled day by day moves ten times, not thirty, and
+// no room is more than about a third empty.
+class DayRooms {
+ public:
+  static std::size_t RoomFor(std::size_t days);
+  PackedDay* Take(std::size_t room);
+  void Give(PackedDay* days, std::size_t room);
+
+ private:
+  std::vector<std::unique_ptr<PackedDay[]>> pieces_;
+  std::size_t used_ = 0;                     // of the last piece
+  std::array<PackedDay*, 10> given_back_{};  // by size, each room holding the next
+};
+
+// The days of one month, in the order of the month.
+class MonthDays {
+ public:
+  void Put(int day, const DayFigures& figures, DayRooms& rooms);
+  template <typename Visit>
+  void Each(int year, int month, Visit&& visit) const {
+    std::size_t at = 0;
+    for (std::uint32_t left = present_; left != 0; left &= left - 1) {
+      const int day = std::countr_zero(left);
+      visit(DatedDay{{year, month, day}, days_[at++].Unpacked((snow_ >> day) & 1u)});
+    }
+  }
+  bool empty() const { return present_ == 0; }
+
+ private:
+  PackedDay* days_ = nullptr;  // the month's days in order, in a room of DayRooms
+  std::uint32_t present_ = 0;  // bit d for day d
+  std::uint32_t snow_ = 0;
+};
+
 class DiaryDays {
  public:
+  // Only the days of `year`, and of `month` in each year, are kept when
+  // they are given.
+  explicit DiaryDays(std::optional<int> year = std::nullopt,
+                     std::optional<int> month = std::nullopt);
   // Takes one record in file order; false when its date does not read.
   bool Add(const DiaryRecord& record);
-  // The days in calendar order.
-  std::vector<DatedDay> InOrder() const;
+  // Each day kept, in calendar order, to `visit`.
+  template <typename Visit>
+  void InOrder(Visit&& visit) const {
+    for (std::size_t i = 0; i < years_.size(); ++i) {
+      if (!years_[i]) continue;
+      for (std::size_t month = 0; month < 12; ++month) {
+        (*years_[i])[month].Each(first_year_ + static_cast<int>(i), static_cast<int>(month) + 1,
+                                 visit);
+      }
+    }
+  }
+  // Whether no day is kept.
+  bool empty() const {
+    return std::all_of(years_.begin(), years_.end(),
+                       [](const std::unique_ptr<YearDays>& year) { return !year; });
+  }
   std::size_t records() const { return records_; }
   std::size_t unread() const { return unread_; }
 
  private:
-  std::unordered_map<std::int32_t, DayFigures> days_;
+  std::optional<int> year_;
+  std::optional<int> month_;
+  int first_year_;
+  DayRooms rooms_;
+  // Each year from first_year_ that holds a day, its months in order.
+  using YearDays = std::array<MonthDays, 12>;
+  std::vector<std::unique_ptr<YearDays>> years_;
   std::size_t records_ = 0;
   std::size_t unread_ = 0;
 };

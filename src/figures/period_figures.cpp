@@ -1,33 +1,27 @@
 #include "figures/period_figures.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace nimbrel {
 namespace {
 
-// Degree days are counted from 65 degrees F.
-constexpr double kDegreeDayBase = 65;
-constexpr double kHot = 90;
-constexpr double kFreezing = 32;
-constexpr double kZero = 0;
-// Hundredths of an inch that make a day of precipitation, of a tenth, of an inch.
-constexpr std::array<double, 3> kPrecipSteps = {0.01, 0.10, 1.00};
+// Degree days are counted from 65 degrees F; the thresholds of the day
+// counts in degrees F and in inches.
+constexpr Billionths kDegreeDayBase = 65 * kBillion;
+constexpr Billionths kHot = 90 * kBillion;
+constexpr Billionths kFreezing = 32 * kBillion;
+constexpr Billionths kZero = 0;
+constexpr std::array<Billionths, 3> kPrecipSteps = {kBillion / 100, kBillion / 10, kBillion};
 
-void AddTo(std::optional<double>& sum, double value) {
+void AddTo(std::optional<WideSum>& sum, WideSum value) {
   sum = sum.value_or(0) + value;
 }
 
 // Holds the highest (or lowest) value; on a tie the first date stays.
-void Keep(Extreme& extreme, double value, const CalendarDate& date, bool highest) {
+void Keep(Extreme& extreme, Billionths value, const CalendarDate& date, bool highest) {
   if (extreme.value && (highest ? value <= *extreme.value : value >= *extreme.value)) return;
   extreme.value = value;
   extreme.date = date;
-}
-
-// Whether `amount` reaches `step`, allowing for a stored text such as
-// "0.1" read into binary.
-bool Reaches(double amount, double step) {
-  return amount >= step - 1e-9;
 }
 
 PeriodFigures Period(int year, int month) {
@@ -55,86 +49,126 @@ void PeriodFigures::Add(const DatedDay& day) {
     days_low_le_0.Add(*f.low <= kZero);
   }
   if (f.high && f.low) {
-    const double m = (*f.high + *f.low) / 2;
-    mean.Add(m);
-    AddTo(hdd, std::max(0.0, kDegreeDayBase - m));
-    AddTo(cdd, std::max(0.0, m - kDegreeDayBase));
+    const WideSum twice = WideSum{*f.high} + *f.low;
+    twice_mean.Add(twice);
+    AddTo(twice_hdd, std::max<WideSum>(0, 2 * WideSum{kDegreeDayBase} - twice));
+    AddTo(twice_cdd, std::max<WideSum>(0, twice - 2 * WideSum{kDegreeDayBase}));
   }
   if (f.precip) {
     AddTo(precip_total, *f.precip);
-    days_precip_ge_001.Add(!f.trace && Reaches(*f.precip, kPrecipSteps[0]));
-    days_precip_ge_010.Add(!f.trace && Reaches(*f.precip, kPrecipSteps[1]));
-    days_precip_ge_100.Add(!f.trace && Reaches(*f.precip, kPrecipSteps[2]));
+    Keep(precip_max, *f.precip, day.date, true);
+    days_precip_ge_001.Add(!f.trace && *f.precip >= kPrecipSteps[0]);
+    days_precip_ge_010.Add(!f.trace && *f.precip >= kPrecipSteps[1]);
+    days_precip_ge_100.Add(!f.trace && *f.precip >= kPrecipSteps[2]);
     days_trace.Add(f.trace);
   }
-  if (f.snow) ++days_snow;
+  // A snow day is a day of precipitation, though its amount may not read.
+  if (f.precip || f.snow) days_snow.Add(f.snow);
   if (f.barometer) baro_mean.Add(*f.barometer);
 }
 
-Summaries Summarise(std::span<const DatedDay> days, std::optional<int> year,
-                    std::optional<int> month) {
-  Summaries summaries;
-  for (const DatedDay& day : days) {
-    if (year && day.date.year != *year) continue;
-    if (month && day.date.month != *month) continue;
-    if (summaries.years.empty() || summaries.years.back().year != day.date.year) {
-      summaries.years.push_back(Period(day.date.year, 0));
-    }
-    if (summaries.months.empty() || summaries.months.back().year != day.date.year ||
-        summaries.months.back().month != day.date.month) {
-      summaries.months.push_back(Period(day.date.year, day.date.month));
-    }
-    summaries.years.back().Add(day);
-    summaries.months.back().Add(day);
+void PeriodFigures::Add(const PeriodFigures& later) {
+  days += later.days;
+  for (Mean PeriodFigures::*mean : {&PeriodFigures::high_mean, &PeriodFigures::low_mean,
+                                    &PeriodFigures::twice_mean, &PeriodFigures::baro_mean}) {
+    (this->*mean).Add(later.*mean);
   }
-  return summaries;
+  if (later.high_max.value) Keep(high_max, *later.high_max.value, later.high_max.date, true);
+  if (later.low_min.value) Keep(low_min, *later.low_min.value, later.low_min.date, false);
+  if (later.precip_max.value)
+    Keep(precip_max, *later.precip_max.value, later.precip_max.date, true);
+  for (std::optional<WideSum> PeriodFigures::*sum :
+       {&PeriodFigures::twice_hdd, &PeriodFigures::twice_cdd, &PeriodFigures::precip_total}) {
+    if (later.*sum) AddTo(this->*sum, *(later.*sum));
+  }
+  for (Count PeriodFigures::*count :
+       {&PeriodFigures::days_high_ge_90, &PeriodFigures::days_high_le_32,
+        &PeriodFigures::days_low_le_32, &PeriodFigures::days_low_le_0,
+        &PeriodFigures::days_precip_ge_001, &PeriodFigures::days_precip_ge_010,
+        &PeriodFigures::days_precip_ge_100, &PeriodFigures::days_trace,
+        &PeriodFigures::days_snow}) {
+    (this->*count).Add(later.*count);
+  }
 }
 
-double Rounded(double value, int decimals) {
-  const double scale = std::pow(10.0, decimals);
-  return std::round(value * scale) / scale;
+// A year's figures are its months' taken together.
+void EachYear(const DiaryDays& days, const std::function<void(const YearFigures&)>& take) {
+  YearFigures figures;
+  const auto finish_year = [&] {
+    if (figures.months.empty()) return;
+    figures.year = Period(figures.months.front().year, 0);
+    for (const PeriodFigures& month : figures.months) figures.year.Add(month);
+    take(figures);
+    figures.months.clear();
+  };
+  days.InOrder([&](const DatedDay& day) {
+    if (!figures.months.empty() && figures.months.back().year != day.date.year) finish_year();
+    if (figures.months.empty() || figures.months.back().month != day.date.month) {
+      figures.months.push_back(Period(day.date.year, day.date.month));
+    }
+    figures.months.back().Add(day);
+  });
+  finish_year();
 }
 
 namespace {
 
-FigureValue Number(std::optional<double> value) {
+FigureValue Number(std::optional<ExactFigure> value) {
   return {value, std::nullopt};
 }
+FigureValue Number(int value) {
+  return {Whole(value), std::nullopt};
+}
 FigureValue Number(const Count& count) {
-  return {count.value ? std::optional<double>(*count.value) : std::nullopt, std::nullopt};
+  return count.value ? Number(*count.value) : FigureValue{};
+}
+FigureValue Number(const std::optional<WideSum>& sum, int halves = 1) {
+  if (!sum) return {};
+  return Number(ExactFigure{*sum, halves});
+}
+FigureValue Number(const Extreme& extreme) {
+  if (!extreme.value) return {};
+  return Number(ExactFigure{*extreme.value, 1});
+}
+FigureValue Halved(const Mean& mean) {
+  auto value = mean.Value();
+  if (value) value->denominator *= 2;
+  return Number(value);
 }
 FigureValue DateOf(const Extreme& extreme) {
   return {std::nullopt, extreme.value ? std::optional(extreme.date) : std::nullopt};
 }
 
-constexpr int kDate = -1;
+using Q = Quantity;
 
 // clang-format off
-constexpr std::array<FigureColumn, 23> kColumns = {{
-    {"year", 0, [](const PeriodFigures& p) { return Number(p.year); }},
-    {"month", 0, [](const PeriodFigures& p) {
-       return Number(p.month ? std::optional<double>(p.month) : std::nullopt); }},
-    {"days", 0, [](const PeriodFigures& p) { return Number(p.days); }},
-    {"high_mean", 1, [](const PeriodFigures& p) { return Number(p.high_mean.Value()); }},
-    {"low_mean", 1, [](const PeriodFigures& p) { return Number(p.low_mean.Value()); }},
-    {"mean", 1, [](const PeriodFigures& p) { return Number(p.mean.Value()); }},
-    {"high_max", 1, [](const PeriodFigures& p) { return Number(p.high_max.value); }},
-    {"high_max_date", kDate, [](const PeriodFigures& p) { return DateOf(p.high_max); }},
-    {"low_min", 1, [](const PeriodFigures& p) { return Number(p.low_min.value); }},
-    {"low_min_date", kDate, [](const PeriodFigures& p) { return DateOf(p.low_min); }},
-    {"hdd", 1, [](const PeriodFigures& p) { return Number(p.hdd); }},
-    {"cdd", 1, [](const PeriodFigures& p) { return Number(p.cdd); }},
-    {"days_high_ge_90", 0, [](const PeriodFigures& p) { return Number(p.days_high_ge_90); }},
-    {"days_high_le_32", 0, [](const PeriodFigures& p) { return Number(p.days_high_le_32); }},
-    {"days_low_le_32", 0, [](const PeriodFigures& p) { return Number(p.days_low_le_32); }},
-    {"days_low_le_0", 0, [](const PeriodFigures& p) { return Number(p.days_low_le_0); }},
-    {"precip_total", 2, [](const PeriodFigures& p) { return Number(p.precip_total); }},
-    {"days_precip_ge_001", 0, [](const PeriodFigures& p) { return Number(p.days_precip_ge_001); }},
-    {"days_precip_ge_010", 0, [](const PeriodFigures& p) { return Number(p.days_precip_ge_010); }},
-    {"days_precip_ge_100", 0, [](const PeriodFigures& p) { return Number(p.days_precip_ge_100); }},
-    {"days_trace", 0, [](const PeriodFigures& p) { return Number(p.days_trace); }},
-    {"days_snow", 0, [](const PeriodFigures& p) { return Number(p.days_snow); }},
-    {"baro_mean", 2, [](const PeriodFigures& p) { return Number(p.baro_mean.Value()); }},
+constexpr std::array<FigureColumn, 25> kColumns = {{
+    {"year", Q::kCount, [](const PeriodFigures& p) { return Number(p.year); }},
+    {"month", Q::kCount, [](const PeriodFigures& p) {
+       return p.month ? Number(p.month) : FigureValue{}; }},
+    {"days", Q::kCount, [](const PeriodFigures& p) { return Number(p.days); }},
+    {"high_mean", Q::kTemperature, [](const PeriodFigures& p) { return Number(p.high_mean.Value()); }},
+    {"low_mean", Q::kTemperature, [](const PeriodFigures& p) { return Number(p.low_mean.Value()); }},
+    {"mean", Q::kTemperature, [](const PeriodFigures& p) { return Halved(p.twice_mean); }},
+    {"high_max", Q::kTemperature, [](const PeriodFigures& p) { return Number(p.high_max); }},
+    {"high_max_date", Q::kDate, [](const PeriodFigures& p) { return DateOf(p.high_max); }},
+    {"low_min", Q::kTemperature, [](const PeriodFigures& p) { return Number(p.low_min); }},
+    {"low_min_date", Q::kDate, [](const PeriodFigures& p) { return DateOf(p.low_min); }},
+    {"hdd", Q::kDegreeDays, [](const PeriodFigures& p) { return Number(p.twice_hdd, 2); }},
+    {"cdd", Q::kDegreeDays, [](const PeriodFigures& p) { return Number(p.twice_cdd, 2); }},
+    {"days_high_ge_90", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_high_ge_90); }},
+    {"days_high_le_32", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_high_le_32); }},
+    {"days_low_le_32", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_low_le_32); }},
+    {"days_low_le_0", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_low_le_0); }},
+    {"precip_total", Q::kPrecipitation, [](const PeriodFigures& p) { return Number(p.precip_total); }},
+    {"days_precip_ge_001", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_precip_ge_001); }},
+    {"days_precip_ge_010", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_precip_ge_010); }},
+    {"days_precip_ge_100", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_precip_ge_100); }},
+    {"days_trace", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_trace); }},
+    {"days_snow", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_snow); }},
+    {"baro_mean", Q::kPressure, [](const PeriodFigures& p) { return Number(p.baro_mean.Value()); }},
+    {"precip_max", Q::kPrecipitation, [](const PeriodFigures& p) { return Number(p.precip_max); }},
+    {"precip_max_date", Q::kDate, [](const PeriodFigures& p) { return DateOf(p.precip_max); }},
 }};
 // clang-format on
 

@@ -49,12 +49,30 @@ TEST(CommandLine, WrongWordsAreUsageErrorsThatNameThem) {
       {{"bogus"}, "nimbrel: unknown command 'bogus'\n" + usage},
       {{"-x"}, "nimbrel: unknown option '-x'\n" + usage},
       {{"--version", "now"}, "nimbrel: unexpected argument 'now'\n" + usage},
+      {{"--help", "summary", "--year"}, "nimbrel: unexpected argument 'summary'\n" + usage},
+      {{"--", "--help"}, "nimbrel: unknown command '--help'\n" + usage},
+      {{"\x1b[31mred"}, "nimbrel: unknown command '\\x1b[31mred'\n" + usage},
   };
   for (const auto& c : cases) {
     const CommandLine line = ReadCommandLine(c.words);
     ASSERT_TRUE(std::holds_alternative<UsageError>(line)) << c.message;
     EXPECT_EQ(std::get<UsageError>(line).message, c.message);
   }
+}
+
+// "-h" is "--help", "--help COMMAND" is "COMMAND --help", and "--" ends
+// the options, so that only a command may follow it.
+TEST(CommandLine, TheHelpsAndTheEndOfTheOptions) {
+  EXPECT_EQ(std::get<PrintText>(Read({"-h"})).text, std::get<PrintText>(Read({"--help"})).text);
+  for (const auto& words : {std::vector<std::string_view>{"--help", "summary"},
+                            std::vector<std::string_view>{"-h", "summary"}}) {
+    const RunACommand command = std::get<RunACommand>(Read(words));
+    EXPECT_EQ(command.run, &RunSummary);
+    ASSERT_EQ(command.arguments.size(), 1u);
+    EXPECT_EQ(command.arguments[0], "--help");
+  }
+  EXPECT_EQ(std::get<RunACommand>(Read({"--", "chart", "--year", "93"})).run, &RunChart);
+  EXPECT_TRUE(std::holds_alternative<RunTheScreen>(Read({"--"})));
 }
 
 }  // namespace

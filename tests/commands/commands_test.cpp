@@ -216,7 +216,7 @@ TEST(ClimateSummary, AFigureNoDayHasIsNull) {
     EXPECT_EQ(months[0].at(key), "") << key;
   }
   EXPECT_EQ(months[0].at("days"), "1");
-  EXPECT_EQ(months[0].at("days_snow"), "0");
+  EXPECT_EQ(months[0].at("days_snow"), "");
 
   const std::vector<std::string_view> json = {"--format", "json"};
   EXPECT_EQ(RunSummary(json, host), kDoneStatus);
@@ -243,30 +243,34 @@ TEST(ClimateSummary, TheReportByMonthAndByYearFitsEightyColumns) {
   host.records = kSampleDiary;
   EXPECT_EQ(RunSummary({}, host), kDoneStatus);
   const std::string report = host.output.text_;
-  EXPECT_NE(report.find("Climate summary for 1993, weather.dat"), std::string::npos);
+  EXPECT_NE(report.find("\fClimate summary for 1993, weather.dat\n"), std::string::npos);
   EXPECT_NE(
-      report.find(
-          "\nJan     4  34.0  12.3  23.2  50.0 7      -5.0 8      126    0   1.75    2    1\n"),
+      report.find("\nJan     4 34.0 12.3  23.2 50.0 7   -5.0 8    126    0    0    2   3   1\n"),
       std::string::npos)
       << report;
-  EXPECT_NE(report.find("\nYear    4  34.0  12.3  23.2  50.0 1/7    -5.0 1/8    126"),
+  EXPECT_NE(report.find("\nYear    4 34.0 12.3  23.2 50.0 1/7 -5.0 1/8  126"), std::string::npos);
+  EXPECT_NE(report.find("\nJan     4  1.75    1.25 8       2     2     1     1    1\n"),
             std::string::npos);
   const std::vector<std::string_view> by_year = {"--by", "year"};
   host.output.text_.clear();
   EXPECT_EQ(RunSummary(by_year, host), kDoneStatus);
   const std::string years = host.output.text_;
-  EXPECT_NE(years.find("\nYear Days  high"), std::string::npos) << years;
+  EXPECT_NE(years.find("\nYear Days high  low"), std::string::npos) << years;
   EXPECT_NE(
-      years.find(
-          "\n1969    1  95.0  75.0  85.0  95.0 7/4    75.0 7/4      0   20   0.10    1    0\n"),
+      years.find("\n1969    1 95.0 75.0  85.0 95.0 7/4  75.0 7/4     0   20    1    0   0   0\n"),
       std::string::npos)
       << years;
-  EXPECT_NE(years.find("\n2068    1  91.0"), std::string::npos);
+  EXPECT_NE(years.find("\n2068    1  0.00    0.00 7/4      0"), std::string::npos);
   EXPECT_EQ(years.find("\nJan "), std::string::npos);
   for (const std::string& text : {report, years}) {
     std::size_t start = 0;
     for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-      EXPECT_LE(end - start, 79u) << text.substr(start, end - start);
+      const std::string line = text.substr(start, end - start);
+      EXPECT_LE(
+          std::count_if(line.begin(), line.end(),
+                        [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }),
+          80)
+          << line;
     }
   }
 }
@@ -312,6 +316,13 @@ TEST(ClimateCommands, ACutShortEndUsesTheRecordsBeforeItAndFails) {
   host.output.text_.clear();
   EXPECT_EQ(RunExport({}, host), kFileStatus);
   EXPECT_EQ(Rows(host.output.text_).size(), 12u);
+  // the report says so on its last line, for a printed copy
+  host.output.text_.clear();
+  host.error.clear();
+  EXPECT_EQ(RunSummary({}, host), kFileStatus);
+  EXPECT_TRUE(host.output.text_.ends_with(
+      "\nThe diary was not read to its end: record 12 is cut short by the end of the file.\n"));
+  EXPECT_EQ(host.error, "nimbrel: weather.dat: record 12 is cut short by the end of the file\n");
 }
 
 TEST(ClimateCommands, AMissingDiaryIsAFileFailureWithNothingWritten) {
@@ -398,6 +409,74 @@ TEST(ClimateCommands, UsageErrorsGiveTheUsageLineAndStatusTwo) {
   MemoryHost host;
   EXPECT_EQ(RunChart({}, host), kUsageStatus);
   EXPECT_NE(host.error.find("Usage: nimbrel chart --year YEAR"), std::string::npos);
+}
+
+// What the command line's small faults come to: the message on standard
+// error, word for word, and the status.
+TEST(ClimateCommands, SmallFaultsOfTheCommandLine) {
+  using Command = int (*)(std::span<const std::string_view>, CommandHost&);
+  const struct {
+    Command run;
+    std::vector<std::string_view> arguments;
+    int status;
+    std::string first_line;  // of standard error
+  } cases[] = {
+      {RunSummary, {"--year", "1990x"}, kUsageStatus, "nimbrel: not a year: '1990x'"},
+      {RunSummary, {"--month=smarch"}, kUsageStatus, "nimbrel: not a month: 'smarch'"},
+      {RunSummary, {"--format", "xml"}, kUsageStatus, "nimbrel: not a choice of --format: 'xml'"},
+      {RunSummary, {"--units", "si"}, kUsageStatus, "nimbrel: not a choice of --units: 'si'"},
+      {RunSummary, {"--file", ""}, kUsageStatus, "nimbrel: option '--file' needs a value"},
+      {RunChart,
+       {"--year", "93", "--output="},
+       kUsageStatus,
+       "nimbrel: option '--output' needs a value"},
+      {RunExport,
+       {"--", "--format", "json"},
+       kUsageStatus,
+       "nimbrel: unexpected argument '--format'"},
+      {RunExport, {"weather.dat"}, kUsageStatus, "nimbrel: unexpected argument 'weather.dat'"},
+      {RunSummary, {"--year", "\x1b[2J"}, kUsageStatus, "nimbrel: not a year: '\\x1b[2J'"},
+      {RunExport, {"--bogus\a"}, kUsageStatus, "nimbrel: unknown option '--bogus\\x07'"},
+      {RunSummary,
+       {"--file", "odd\x1b]0;x\a\xff"},
+       kFileStatus,
+       "nimbrel: odd\\x1b]0;x\\x07\xef\xbf\xbd: No such file or directory"},
+      {RunChart,
+       {"--year", "1994", "--output", "94.svg"},
+       kFileStatus,
+       "nimbrel: weather.dat: no day of 1994"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    MemoryHost host;
+    host.records = kSampleDiary;
+    host.exists = c.status != kFileStatus || c.run == RunChart;
+    EXPECT_EQ(c.run(c.arguments, host), c.status);
+    EXPECT_EQ(host.error.substr(0, host.error.find('\n')), c.first_line);
+    EXPECT_EQ(host.output.text_, "");
+    EXPECT_TRUE(host.created.empty());
+  }
+  // the end of the options alone, and -h for --help
+  MemoryHost host;
+  host.records = kSampleDiary;
+  const std::vector<std::string_view> ended = {"--format", "csv", "--"};
+  EXPECT_EQ(RunExport(ended, host), kDoneStatus);
+  EXPECT_TRUE(host.output.text_.starts_with("record,date,"));
+  host.output.text_.clear();
+  const std::vector<std::string_view> help = {"-h"};
+  EXPECT_EQ(RunChart(help, host), kDoneStatus);
+  EXPECT_TRUE(host.output.text_.starts_with("Usage: nimbrel chart "));
+}
+
+// The JSON's file name is valid UTF-8 whatever bytes the name holds.
+TEST(ClimateSummary, TheJsonNamesTheFileInValidUtf8) {
+  MemoryHost host;
+  host.records = kSampleDiary;
+  const std::vector<std::string_view> arguments = {"--format", "json", "--file", "a\x1b\xff.dat"};
+  EXPECT_EQ(RunSummary(arguments, host), kDoneStatus);
+  EXPECT_TRUE(host.output.text_.starts_with(
+      "{\n  \"file\": \"a\\\\x1b\xef\xbf\xbd.dat\",\n  \"units\": \"us\",\n"))
+      << host.output.text_;
 }
 
 // A chart file that could not be written whole is given up, with the

@@ -59,19 +59,22 @@ TEST(ClimateEndToEnd, SummaryReportOfTheDiaryFoundInAnyCase) {
   EXPECT_EQ(run.standard_error, "");
   EXPECT_NE(run.standard_output.find("Climate summary for 1993, weather.dat\n"), std::string::npos)
       << run.standard_output;
-  EXPECT_NE(
-      run.standard_output.find(
-          "\nDec     3  37.0  29.5  35.5  52.0 25     21.0 26      59    0   0.40    1    1\n"),
-      std::string::npos)
+  EXPECT_NE(run.standard_output.find(
+                "\nDec     3 37.0 29.5  35.5 52.0 25    21.0 26      59    0    0    2   1   0\n"),
+            std::string::npos)
       << run.standard_output;
+  EXPECT_NE(
+      run.standard_output.find("\nDec     3  0.40    0.40 27        1     1     0     1    1\n"),
+      std::string::npos);
 }
 
 TEST(ClimateEndToEnd, SummaryAsJsonAndCsv) {
   const DiaryFolder folder(kDiary);
   const PlainRun json = RunIn(folder.path(), {"summary", "--format", "json"});
   EXPECT_EQ(json.exit_status, 0);
-  EXPECT_TRUE(json.standard_output.starts_with(
-      "{\n  \"file\": \"weather.dat\",\n  \"records\": 4,\n  \"unread\": 0,\n  \"months\": ["))
+  EXPECT_TRUE(
+      json.standard_output.starts_with("{\n  \"file\": \"weather.dat\",\n  \"units\": \"us\",\n  "
+                                       "\"records\": 4,\n  \"unread\": 0,\n  \"months\": ["))
       << json.standard_output;
   EXPECT_TRUE(json.standard_output.ends_with("]\n}\n"));
   const PlainRun csv = RunIn(folder.path(), {"summary", "--format", "csv", "--by", "year"});
@@ -133,7 +136,7 @@ TEST(ClimateEndToEnd, AMissingDiaryAndAWrongWord) {
   const PlainRun wrong = RunIn(folder.path(), {"export", "--format", "xml"});
   EXPECT_EQ(wrong.exit_status, 2);
   EXPECT_EQ(wrong.standard_error,
-            "nimbrel: 'xml' is no choice of --format\n"
+            "nimbrel: not a choice of --format: 'xml'\n"
             "Usage: nimbrel export [--format csv|json] [--file PATH]\n");
 }
 
@@ -177,8 +180,10 @@ TEST(ClimateEndToEnd, AFieldWithNoEndIsABadRecordInSmallMemory) {
       const PlainRun run = RunInShell(
           std::string("ulimit -v 50000 && \"$0\" ") + command + " --file " + diary, folder.path());
       EXPECT_EQ(run.exit_status, 1);
-      EXPECT_EQ(run.standard_error,
-                "nimbrel: " + std::string(diary) + ": record 1: a field longer than 4096 bytes\n");
+      // (The chart also says that the year has no day.)
+      EXPECT_TRUE(run.standard_error.ends_with("nimbrel: " + std::string(diary) +
+                                               ": record 1: a field longer than 4096 bytes\n"))
+          << run.standard_error;
     }
   }
 }
@@ -243,7 +248,8 @@ TEST(ClimateEndToEnd, AChartOverTheDiaryItselfIsRefused) {
     EXPECT_EQ(run.standard_error,
               "nimbrel: '" + std::string(c.named) +
                   "' is the diary being read\n"
-                  "Usage: nimbrel chart --year YEAR [--output FILE] [--file PATH]\n");
+                  "Usage: nimbrel chart --year YEAR [--output FILE] [--units us|metric]\n"
+                  "                     [--file PATH]\n");
     EXPECT_EQ(run.standard_output, "");
     const fs::path diary = fs::path(folder.path()) / fs::path(c.named).filename();
     EXPECT_EQ(Contents(fs::canonical(diary)), kDiary);
@@ -300,11 +306,32 @@ TEST(ClimateEndToEnd, AnOutputThatCannotBeWrittenIsAFailure) {
 TEST(ClimateEndToEnd, EachCommandHasItsHelp) {
   for (const char* command : {"summary", "export", "chart"}) {
     SCOPED_TRACE(command);
-    const PlainRun run = RunWithoutTerminal({command, "--help"});
-    EXPECT_EQ(run.exit_status, 0);
-    EXPECT_TRUE(run.standard_output.starts_with(std::string("Usage: nimbrel ") + command));
-    EXPECT_NE(run.standard_output.find("Example: nimbrel "), std::string::npos);
+    for (const std::vector<std::string>& words : {std::vector<std::string>{command, "--help"},
+                                                  {command, "-h"},
+                                                  {"--help", command},
+                                                  {"-h", command}}) {
+      const PlainRun run = RunWithoutTerminal(words);
+      EXPECT_EQ(run.exit_status, 0);
+      EXPECT_TRUE(run.standard_output.starts_with(std::string("Usage: nimbrel ") + command));
+      EXPECT_NE(run.standard_output.find("Example: nimbrel "), std::string::npos);
+    }
   }
+}
+
+// Metric units through the program, and a chart of a year the diary does
+// not hold: said on standard error, and no file.
+TEST(ClimateEndToEnd, MetricUnitsAndAYearWithNoDay) {
+  const DiaryFolder folder(kDiary);
+  const PlainRun json = RunIn(folder.path(), {"summary", "--units", "metric", "--format", "json"});
+  EXPECT_EQ(json.exit_status, 0);
+  EXPECT_NE(json.standard_output.find("\"units\": \"metric\""), std::string::npos);
+  EXPECT_NE(json.standard_output.find("\"precip_total\": 10.2,"), std::string::npos)
+      << json.standard_output;
+  const PlainRun chart = RunIn(folder.path(), {"chart", "--year", "1994", "--output", "94.svg"});
+  EXPECT_EQ(chart.exit_status, 1);
+  EXPECT_EQ(chart.standard_error, "nimbrel: weather.dat: no day of 1994\n");
+  EXPECT_EQ(chart.standard_output, "");
+  EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{"weather.dat"}));
 }
 
 }  // namespace

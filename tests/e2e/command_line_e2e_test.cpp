@@ -36,7 +36,7 @@ TEST(CommandLineEndToEnd, HelpShowsUsageOptionsAndWhereToReportProblems) {
   EXPECT_EQ(run.standard_error, "");
   const std::string& help = run.standard_output;
   EXPECT_TRUE(help.starts_with(kUsageLine));
-  EXPECT_NE(help.find("\n  --help "), std::string::npos);
+  EXPECT_NE(help.find("\n  -h, --help "), std::string::npos);
   EXPECT_NE(help.find("\n  --version "), std::string::npos);
   EXPECT_NE(help.find("nimb.cfg"), std::string::npos);
   EXPECT_NE(help.find("weather.dat"), std::string::npos);
@@ -49,10 +49,9 @@ TEST(CommandLineEndToEnd, AnyOtherArgumentsGetWhyThenTheUsageLineAndStatusTwo) {
     std::vector<std::string> arguments;
     std::string why;
   } misuses[] = {
-      {{"-h"}, "unknown option '-h'"},
       {{"--helpx"}, "unknown option '--helpx'"},
       {{"--HELP"}, "unknown option '--HELP'"},
-      {{"--"}, "unknown option '--'"},
+      {{"--", "--version"}, "unknown command '--version'"},
       {{"help"}, "unknown command 'help'"},
       {{"bogus"}, "unknown command 'bogus'"},
       {{"weather.dat"}, "unknown command 'weather.dat'"},

@@ -58,15 +58,21 @@ TEST(ClimateDayReading, DatesReadByTheTable) {
   }
 }
 
+// Readings are read exactly, as billionths of their unit.
 TEST(ClimateDayReading, NumbersAreASignDigitsAndAPointWithDigits) {
-  const std::pair<std::string_view, std::optional<double>> cases[] = {
-      {"12", 12},
-      {"-3", -3},
-      {".5", 0.5},
-      {"-.5", -0.5},
-      {"30.12", 30.12},
-      {" 7 ", 7},
+  constexpr Billionths kOne = kBillion;
+  const std::string huge(308, '9');
+  const std::pair<std::string_view, std::optional<Billionths>> cases[] = {
+      {"12", 12 * kOne},
+      {"-3", -3 * kOne},
+      {".5", kOne / 2},
+      {"-.5", -kOne / 2},
+      {"30.12", 30'120'000'000},
+      {"1.005", 1'005'000'000},
+      {" 7 ", 7 * kOne},
       {"0.0", 0},
+      {"-0.0", 0},
+      {"007.50", 7'500'000'000},
       {"5.", std::nullopt},
       {"--", std::nullopt},
       {"-----", std::nullopt},
@@ -78,16 +84,24 @@ TEST(ClimateDayReading, NumbersAreASignDigitsAndAPointWithDigits) {
       {"+5", std::nullopt},
       {"1.2.3", std::nullopt},
       {"-", std::nullopt},
+      {".", std::nullopt},
       {"4 5", std::nullopt},
-      {std::string_view("9", 1), 9},
+      {std::string_view("9", 1), 9 * kOne},
+      // the ninth decimal is the last: what a spreadsheet adds is dropped
+      {"0.123456789", 123'456'789},
+      {"0.30000000000000004", 300'000'000},
+      {"-0.0000000009", 0},
+      // a billion or more is no weather figure, however it is written
+      {"999999999.999999999", 999'999'999'999'999'999},
+      {"1000000000", std::nullopt},
+      {"-1000000000.0", std::nullopt},
+      {"0001000000000", std::nullopt},
+      {"000000000000012.5", 12'500'000'000},
+      {huge, std::nullopt},
   };
   for (const auto& [text, expected] : cases) {
     SCOPED_TRACE(std::string(text));
-    const auto read = ReadNumber(text);
-    ASSERT_EQ(read.has_value(), expected.has_value());
-    if (read) {
-      EXPECT_DOUBLE_EQ(*read, *expected);
-    }
+    EXPECT_EQ(ReadNumber(text), expected);
   }
 }
 
@@ -99,18 +113,18 @@ DiaryRecord Record(std::string_view precip, std::string_view snow) {
 TEST(ClimateDayReading, PrecipitationTraceAndSnow) {
   const DayFigures trace = ReadFigures(Record(" T", " N"));
   EXPECT_TRUE(trace.trace);
-  EXPECT_EQ(trace.precip, 0.0);
+  EXPECT_EQ(trace.precip, 0);
   EXPECT_FALSE(trace.snow);
   EXPECT_TRUE(ReadFigures(Record("t", "---")).trace);
   const DayFigures snow = ReadFigures(Record("0.40", " Y"));
   EXPECT_FALSE(snow.trace);
-  EXPECT_EQ(snow.precip, 0.40);
+  EXPECT_EQ(snow.precip, 400'000'000);
   EXPECT_TRUE(snow.snow);
   EXPECT_TRUE(ReadFigures(Record("0.40", "y")).snow);
   EXPECT_FALSE(ReadFigures(Record("0.40", "yes")).snow);
   EXPECT_FALSE(ReadFigures(Record("TT", " N")).precip.has_value());
   const DayFigures none = ReadFigures(Record("0.0", "---"));
-  EXPECT_EQ(none.precip, 0.0);
+  EXPECT_EQ(none.precip, 0);
   EXPECT_FALSE(none.high || none.low || none.barometer);
 }
 

@@ -3,9 +3,9 @@
 // - every command ends done (0) or with the file's problem (1), never more;
 // - the summary counts the records the export writes;
 // - everything written is UTF-8 without control bytes but for line ends
-//   (and the CSV's quoted CR and LF), so a terminal, a spreadsheet or an
-//   XML reader takes it;
-// - each line of the report fits 79 columns.
+//   (and the CSV's quoted CR and LF) and the report's form feeds, so a
+//   terminal, a spreadsheet, a printer or an XML reader takes it;
+// - every number written is finite: no "inf" or "nan" in any output.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -62,7 +62,9 @@ bool PlainUtf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const auto byte = static_cast<unsigned char>(text[i]);
     if (byte < 0x80) {
-      if ((byte < 0x20 && byte != '\n' && byte != '\r') || byte == 0x7F) return false;
+      if ((byte < 0x20 && byte != '\n' && byte != '\r' && byte != '\f') || byte == 0x7F) {
+        return false;
+      }
       ++i;
       continue;
     }
@@ -87,6 +89,10 @@ Run RunCommand(int (*command)(std::span<const std::string_view>, CommandHost&),
   const int status = command(arguments, host);
   REQUIRE(status == 0 || status == 1);
   REQUIRE(PlainUtf8(host.written));
+  if (command != nimbrel::RunExport) {
+    REQUIRE(host.written.find("inf") == std::string::npos);
+    REQUIRE(host.written.find("nan") == std::string::npos);
+  }
   return {status, host.written};
 }
 
@@ -105,12 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MemoryFiles files;
   files.Put("weather.dat", std::string(reinterpret_cast<const char*>(data), size));
 
-  const Run report = RunCommand(nimbrel::RunSummary, {}, files);
-  std::size_t start = 0;
-  for (std::size_t end; (end = report.written.find('\n', start)) != std::string::npos;
-       start = end + 1) {
-    REQUIRE(end - start <= 79);
-  }
+  RunCommand(nimbrel::RunSummary, {}, files);
+  RunCommand(nimbrel::RunSummary, {"--units", "metric"}, files);
   RunCommand(nimbrel::RunSummary, {"--format", "csv", "--by", "year"}, files);
   const Run json = RunCommand(nimbrel::RunSummary, {"--format", "json"}, files);
   const Run exported = RunCommand(nimbrel::RunExport, {"--format", "json"}, files);

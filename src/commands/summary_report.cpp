@@ -1,0 +1,227 @@
+// The climate summary as a report for reading and printing: a page a year,
+// each with a table of temperature and one of precipitation.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "commands/report_table.h"
+#include "commands/shown_name.h"
+#include "commands/summary_output.h"
+
+namespace nimbrel {
+namespace {
+
+constexpr int kReportColumns = 80;
+constexpr std::string_view kNoFigure = "--";
+constexpr std::string_view kNewPage = "\f";
+
+// A column of a table: its two heading rows (the metric lower one when it
+// differs) and the figure it shows, by its key. Degree days are shown
+// whole. The headings are code page 437: 0xF2 is "≥", 0xF3 "≤", 0xF8 "°".
+struct ReportColumn {
+  std::string_view upper;
+  std::string_view lower;
+  std::string_view lower_metric;
+  std::string_view key;
+  std::optional<int> places = std::nullopt;
+};
+
+struct ReportTableForm {
+  std::string_view title;
+  std::string_view title_metric;
+  std::span<const ReportColumn> columns;
+};
+
+// clang-format off
+constexpr std::array<ReportColumn, 14> kTemperatureColumns = {{
+    {"", "Days", "", "days"},
+    {"Mean", "high", "", "high_mean"}, {"Mean", "low", "", "low_mean"},
+    {"Daily", "mean", "", "mean"},
+    {"Max", "high", "", "high_max"}, {"", "day", "", "high_max_date"},
+    {"Min", "low", "", "low_min"}, {"", "day", "", "low_min_date"},
+    {"Heat", "dd", "", "hdd", 0}, {"Cool", "dd", "", "cdd", 0},
+    {"High", "\xF2" "90", "\xF2" "32", "days_high_ge_90"},
+    {"High", "\xF3" "32", "\xF3" "0", "days_high_le_32"},
+    {"Low", "\xF3" "32", "\xF3" "0", "days_low_le_32"},
+    {"Low", "\xF3" "0", "\xF3" "-18", "days_low_le_0"},
+}};
+constexpr std::array<ReportColumn, 9> kPrecipitationColumns = {{
+    {"", "Days", "", "days"},
+    {"", "Total", "", "precip_total"},
+    {"Most in", "a day", "", "precip_max"}, {"", "day", "", "precip_max_date"},
+    {"Days", "\xF2" "0.01", "\xF2" "0.25", "days_precip_ge_001"},
+    {"Days", "\xF2" "0.10", "\xF2" "2.5", "days_precip_ge_010"},
+    {"Days", "\xF2" "1.00", "\xF2" "25.4", "days_precip_ge_100"},
+    {"Trace", "days", "", "days_trace"}, {"Snow", "days", "", "days_snow"},
+}};
+// clang-format on
+
+constexpr std::array<ReportTableForm, 2> kTables = {{
+    {"Temperature, \xF8"
+     "F",
+     "Temperature, \xF8"
+     "C",
+     kTemperatureColumns},
+    {"Precipitation, inches", "Precipitation, mm", kPrecipitationColumns},
+}};
+
+constexpr std::string_view kLegend =
+    "Means are over the days with a reading. The day of a highest, lowest or\n"
+    "wettest is month/day on a year's line, the first on a tie. Heat and cool:\n"
+    "degree days from 65 \xF8"
+    "F. High \xF2"
+    "90 and the like: days of a high or low of\n"
+    "90 \xF8"
+    "F or more, 32 \xF8"
+    "F or less, 0 \xF8"
+    "F or less. Days \xF2"
+    "0.01 and the like: days of\n"
+    "at least that many inches; a trace adds nothing and counts among the trace\n"
+    "days alone. Snow: days the precipitation was snow. --: no day of the period\n"
+    "has the reading.\n";
+constexpr std::string_view kLegendMetric =
+    "Means are over the days with a reading. The day of a highest, lowest or\n"
+    "wettest is month/day on a year's line, the first on a tie. Heat and cool:\n"
+    "degree days in \xF8"
+    "C from 18.3 \xF8"
+    "C (65 \xF8"
+    "F). High \xF2"
+    "32 and the like: days of a\n"
+    "high or low of 32.2 \xF8"
+    "C or more, 0 \xF8"
+    "C or less, -17.8 \xF8"
+    "C or less (90, 32 and\n"
+    "0 \xF8"
+    "F). Days \xF2"
+    "0.25 and the like: days of at least 0.25, 2.5 or 25.4 mm (0.01,\n"
+    "0.10 or 1.00 inch); a trace adds nothing and counts among the trace days\n"
+    "alone. Snow: days the precipitation was snow. --: no day of the period has\n"
+    "the reading.\n";
+
+const FigureColumn& ColumnOf(std::string_view key) {
+  for (const FigureColumn& column : FigureColumns()) {
+    if (column.key == key) return column;
+  }
+  return FigureColumns().front();
+}
+
+// The day an extreme came: the day of the month on a month's line, month
+// and day on a year's.
+std::string DayOf(const CalendarDate& date, bool whole_year) {
+  return whole_year ? std::to_string(date.month) + "/" + std::to_string(date.day)
+                    : std::to_string(date.day);
+}
+
+std::string FigureText(const ReportColumn& column, const FigureColumn& figure,
+                       const PeriodFigures& entry, Units units) {
+  const FigureValue value = figure.value(entry);
+  if (value.date) return DayOf(*value.date, entry.month == 0);
+  if (figure.quantity == Quantity::kDate) return {};
+  if (!value.number) return std::string(kNoFigure);
+  return ShownIn(*value.number, figure.quantity, units, column.places).Text();
+}
+
+// One table: its title, its headings, and a line for each entry, each
+// named by its label; an entry of none stands for a blank line.
+using LabelledEntries = std::vector<std::pair<std::string, const PeriodFigures*>>;
+
+std::string TableText(const ReportTableForm& table, std::string_view period,
+                      const LabelledEntries& entries, Units units) {
+  const bool metric = units == Units::kMetric;
+  std::vector<bool> left = {true};
+  std::vector<std::string> upper = {""}, lower = {std::string(period)};
+  std::vector<const FigureColumn*> figures;
+  for (const ReportColumn& column : table.columns) {
+    figures.push_back(&ColumnOf(column.key));
+    left.push_back(figures.back()->quantity == Quantity::kDate);
+    upper.emplace_back(column.upper);
+    lower.emplace_back(metric && !column.lower_metric.empty() ? column.lower_metric : column.lower);
+  }
+  ReportTable text(std::move(left));
+  text.Add(std::move(upper));
+  text.Add(std::move(lower));
+  text.Add({});
+  for (const auto& [label, entry] : entries) {
+    if (!entry) {
+      text.Add({});
+      continue;
+    }
+    std::vector<std::string> row = {label};
+    row.reserve(table.columns.size() + 1);
+    for (std::size_t i = 0; i < table.columns.size(); ++i) {
+      row.push_back(FigureText(table.columns[i], *figures[i], *entry, units));
+    }
+    text.Add(std::move(row));
+  }
+  return std::string(metric ? table.title_metric : table.title) + "\n\n" + text.Text();
+}
+
+// The two tables and the legend, under the title.
+void WritePage(std::string_view title, std::string_view file, std::string_view period,
+               const LabelledEntries& entries, Units units, TextOutput& out) {
+  out << title << ShortenedName(file, kReportColumns - title.size()) << "\n\n";
+  for (const ReportTableForm& table : kTables)
+    out.Stored(TableText(table, period, entries, units) + "\n");
+  out.Stored(units == Units::kMetric ? kLegendMetric : kLegend);
+}
+
+// A year's page: its months, then the year, unless one month of each year
+// was asked for: the year's line would only repeat it.
+void WriteYear(const YearFigures& year, const SummaryForm& form, std::string_view file,
+               TextOutput& out) {
+  LabelledEntries entries;
+  for (const PeriodFigures& month : year.months) {
+    entries.emplace_back(std::string(MonthName(month.month, 3)), &month);
+  }
+  std::string title = "Climate summary for " + std::to_string(year.year.year) + ", ";
+  if (form.month) {
+    title = "Climate summary for " + std::string(MonthName(*form.month)) + " " +
+            std::to_string(year.year.year) + ", ";
+  } else {
+    entries.emplace_back("", nullptr);
+    entries.emplace_back("Year", &year.year);
+  }
+  WritePage(title, file, "Mon", entries, form.units, out);
+}
+
+// One page with a line a year, for comparing them; false when no year has
+// a day.
+bool WriteYears(const DiaryDays& days, const SummaryForm& form, std::string_view file,
+                TextOutput& out) {
+  std::vector<PeriodFigures> years;
+  EachYear(days, [&](const YearFigures& year) { years.push_back(year.year); });
+  if (years.empty()) return false;
+  LabelledEntries entries;
+  for (const PeriodFigures& year : years) entries.emplace_back(std::to_string(year.year), &year);
+  const std::string title =
+      form.month ? "Climate summary of " + std::string(MonthName(*form.month)) + " by year, "
+                 : std::string("Climate summary by year, ");
+  WritePage(title, file, "Year", entries, form.units, out);
+  return true;
+}
+
+}  // namespace
+
+void WriteSummaryReport(const DiaryDays& days, std::string_view file, const SummaryCounts& counts,
+                        const SummaryForm& form, TextOutput& out) {
+  bool any = false;
+  if (form.by_year) {
+    any = WriteYears(days, form, file, out);
+  } else {
+    EachYear(days, [&](const YearFigures& year) {
+      if (any) out << kNewPage;
+      WriteYear(year, form, file, out);
+      any = true;
+    });
+  }
+  if (!any) out << "No day of " << ShownName(file) << " falls in the period asked for.\n";
+  out << "\n"
+      << std::to_string(counts.records) << " records read, " << std::to_string(counts.unread)
+      << " with a date that does not read.\n";
+  if (!counts.problem.empty()) {
+    out << "The diary was not read to its end: " << counts.problem << ".\n";
+  }
+}
+
+}  // namespace nimbrel

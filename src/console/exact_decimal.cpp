@@ -1,0 +1,108 @@
+#include "console/exact_decimal.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace nimbrel {
+
+namespace {
+
+__extension__ typedef __int128 Wide;
+
+Wide PowerOfTen(int exponent) {
+  Wide power = 1;
+  for (int i = 0; i < exponent; ++i) power *= 10;
+  return power;
+}
+
+// The units of `value` at the larger scale `scale`.
+Wide UnitsAt(ExactDecimal value, int scale) {
+  return Wide{value.units()} * PowerOfTen(scale - value.scale());
+}
+
+// numerator / denominator to the nearest whole number, halves away from zero.
+Wide QuotientRounded(Wide numerator, Wide denominator) {
+  const bool negative = (numerator < 0) != (denominator < 0);
+  const Wide n = numerator < 0 ? -numerator : numerator;
+  const Wide d = denominator < 0 ? -denominator : denominator;
+  const Wide magnitude = (2 * n + d) / (2 * d);
+  return negative ? -magnitude : magnitude;
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+std::optional<ExactDecimal> ExactDecimal::Read(std::string_view text) {
+  const bool negative = text.starts_with('-');
+  if (negative || text.starts_with('+')) text.remove_prefix(1);
+  std::int64_t units = 0;
+  int scale = 0;
+  int digits = 0;
+  bool point = false;
+  for (const char c : text) {
+    if (c == '.' && !point) {
+      point = true;
+      continue;
+    }
+    if (!IsDigit(c)) return std::nullopt;
+    // Leading zeros hold no digit of the value.
+    if (units != 0 || c != '0') ++digits;
+    if (point) ++scale;
+    if (digits > kMostDigits || scale > kMostScale) return std::nullopt;
+    units = units * 10 + (c - '0');
+  }
+  const bool any_digit = text.size() > (point ? 1u : 0u);
+  if (!any_digit) return std::nullopt;
+  return ExactDecimal(negative ? -units : units, scale);
+}
+
+ExactDecimal ExactDecimal::Plus(ExactDecimal other) const {
+  const int scale = std::max(scale_, other.scale_);
+  return ExactDecimal(static_cast<std::int64_t>(UnitsAt(*this, scale) + UnitsAt(other, scale)),
+                      scale);
+}
+
+ExactDecimal ExactDecimal::Times(std::int64_t factor) const {
+  return ExactDecimal(units_ * factor, scale_);
+}
+
+ExactDecimal ExactDecimal::DividedRounded(ExactDecimal divisor, int places) const {
+  // (u / 10^s) / (v / 10^t) * 10^p = u * 10^(t + p) / (v * 10^s)
+  const Wide numerator = Wide{units_} * PowerOfTen(divisor.scale_ + places);
+  const Wide denominator = Wide{divisor.units_} * PowerOfTen(scale_);
+  return ExactDecimal(static_cast<std::int64_t>(QuotientRounded(numerator, denominator)), places);
+}
+
+std::string ExactDecimal::Text() const {
+  std::string digits = std::to_string(units_ < 0 ? -units_ : units_);
+  if (scale_ > 0) {
+    if (digits.size() <= static_cast<std::size_t>(scale_)) {
+      digits.insert(0, static_cast<std::size_t>(scale_) + 1 - digits.size(), '0');
+    }
+    digits.insert(digits.size() - static_cast<std::size_t>(scale_), 1, '.');
+  }
+  return units_ < 0 ? "-" + digits : digits;
+}
+
+ExactDecimal ExactDecimal::Trimmed() const {
+  ExactDecimal trimmed = *this;
+  while (trimmed.scale_ > 0 && trimmed.units_ % 10 == 0) {
+    trimmed.units_ /= 10;
+    --trimmed.scale_;
+  }
+  return trimmed;
+}
+
+std::string ExactDecimal::ShortestText() const {
+  return Trimmed().Text();
+}
+
+bool operator==(ExactDecimal a, ExactDecimal b) {
+  const int scale = std::max(a.scale_, b.scale_);
+  return UnitsAt(a, scale) == UnitsAt(b, scale);
+}
+
+}  // namespace nimbrel

@@ -1,0 +1,243 @@
+// The month and year figures computed from the diary's days: exact
+// decimals rounded once, half away from zero; readings no weather has;
+// the wettest day; the one rule for counts; the metric units.
+#include "figures/period_figures.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "figures/figure_units.h"
+
+namespace nimbrel {
+namespace {
+
+// A day of January 1993 with the readings given; the rest has none.
+struct Readings {
+  std::string day = "1";
+  std::string high = "--";
+  std::string low = "--";
+  std::string precip = "moot";
+  std::string snow = "---";
+  std::string barometer = "-----";
+};
+
+DiaryRecord Record(const Readings& r) {
+  return {"1", r.day, "93", r.barometer, "moot", "moot", r.high, r.low, r.precip, r.snow};
+}
+
+using Entry = std::map<std::string, std::string>;
+
+// Every figure of the first month (or of its year) as JSON writes it,
+// with "" for none.
+Entry FiguresOf(const std::vector<Readings>& diary, Units units = Units::kUs, bool year = false) {
+  DiaryDays days;
+  for (const Readings& readings : diary) days.Add(Record(readings));
+  std::vector<PeriodFigures> entries;
+  EachYear(days, [&](const YearFigures& figures) {
+    entries.push_back(year ? figures.year : figures.months.at(0));
+  });
+  Entry entry;
+  for (const FigureColumn& column : FigureColumns()) {
+    const FigureValue value = column.value(entries.at(0));
+    entry[std::string(column.key)] = value.date ? IsoDate(*value.date)
+                                     : value.number
+                                         ? ShownIn(*value.number, column.quantity, units).Text()
+                                         : "";
+  }
+  return entry;
+}
+
+struct FigureCase {
+  const char* why;
+  std::vector<Readings> diary;
+  const char* key;
+  const char* expected;
+};
+
+void ExpectFigures(const std::vector<FigureCase>& cases, Units units = Units::kUs) {
+  for (const FigureCase& c : cases) {
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(FiguresOf(c.diary, units).at(c.key), c.expected) << c.key;
+  }
+}
+
+// Figures are rounded from the decimal readings themselves, never from a
+// binary value near them: halves go away from zero.
+TEST(ClimateFigures, ExactHalvesRoundAwayFromZero) {
+  ExpectFigures({
+      {"a mean of 65.05 is 0.05 cooling degree days",
+       {{.high = "65.1", .low = "65.0"}},
+       "cdd",
+       "0.1"},
+      {"the same below the base", {{.high = "64.9", .low = "65.0"}}, "hdd", "0.1"},
+      {"1.005 inches", {{.precip = "1.005"}}, "precip_total", "1.01"},
+      {"1.004999 inches", {{.precip = "1.004999"}}, "precip_total", "1.00"},
+      {"a barometer mean of 29.745",
+       {{.day = "1", .barometer = "29.74"}, {.day = "2", .barometer = "29.75"}},
+       "baro_mean",
+       "29.75"},
+      {"degree days of 547.95", {{.high = "700.0", .low = "525.9"}}, "cdd", "548.0"},
+      {"a daily mean of 0.05 below zero", {{.high = "0.0", .low = "-0.1"}}, "mean", "-0.1"},
+      {"a mean of two thirds",
+       {{.day = "1", .high = "1"}, {.day = "2", .high = "0"}, {.day = "3", .high = "1"}},
+       "high_mean",
+       "0.7"},
+      {"a mean just short of zero shows no sign", {{.low = "-0.04"}}, "low_mean", "0.0"},
+      {"many tenths add up exactly",
+       {{.day = "1", .precip = "0.1"},
+        {.day = "2", .precip = "0.2"},
+        {.day = "3", .precip = "0.005"}},
+       "precip_total",
+       "0.31"},
+  });
+}
+
+// A reading of a billion or more counts as missing for its figure alone;
+// every figure written is a finite number.
+TEST(ClimateFigures, AReadingNoWeatherHasIsMissing) {
+  const std::string huge(308, '9');
+  ExpectFigures({
+      {"308 digits of high", {{.high = huge, .low = "10"}}, "high_mean", ""},
+      {"the low still counts", {{.high = huge, .low = "10"}}, "low_mean", "10.0"},
+      {"no daily mean without both", {{.high = huge, .low = "10"}}, "mean", ""},
+      {"a billion of rain", {{.precip = "1000000000"}}, "precip_total", ""},
+      {"just under a billion",
+       {{.high = "999999999.9", .low = "999999999.9"}},
+       "cdd",
+       "999999934.9"},
+      {"just under a billion below zero",
+       {{.high = "-999999999.9", .low = "-999999999.9"}},
+       "hdd",
+       "1000000064.9"},
+  });
+}
+
+TEST(ClimateFigures, TheWettestDayAndItsFirstDate) {
+  const Entry wet = FiguresOf({{.day = "7", .precip = "0.50"},
+                               {.day = "8", .precip = "1.25"},
+                               {.day = "9", .precip = "1.250"},
+                               {.day = "10", .precip = " T"}});
+  EXPECT_EQ(wet.at("precip_max"), "1.25");
+  EXPECT_EQ(wet.at("precip_max_date"), "1993-01-08");
+  const Entry dry = FiguresOf({{.day = "3", .precip = " T"}, {.day = "4", .precip = "0.0"}});
+  EXPECT_EQ(dry.at("precip_max"), "0.00");
+  EXPECT_EQ(dry.at("precip_max_date"), "1993-01-03");
+  const Entry none = FiguresOf({{.day = "3"}});
+  EXPECT_EQ(none.at("precip_max"), "");
+  EXPECT_EQ(none.at("precip_max_date"), "");
+  // a year's wettest day is its months' wettest, the first on a tie
+  DiaryDays days;
+  days.Add({"2", "1", "93", "", "", "", "", "", "2.00", ""});
+  days.Add({"1", "1", "93", "", "", "", "", "", "2.00", ""});
+  EachYear(days, [](const YearFigures& year) {
+    EXPECT_EQ(year.year.precip_max.date.month, 1);
+    EXPECT_EQ(*year.year.precip_max.value, 2 * kBillion);
+  });
+}
+
+// The new figures come last, so the columns of a CSV made before keep
+// their places.
+TEST(ClimateFigures, TheKeysInTheirOrder) {
+  std::vector<std::string> keys;
+  for (const FigureColumn& column : FigureColumns()) keys.emplace_back(column.key);
+  const std::vector<std::string> expected = {"year",
+                                             "month",
+                                             "days",
+                                             "high_mean",
+                                             "low_mean",
+                                             "mean",
+                                             "high_max",
+                                             "high_max_date",
+                                             "low_min",
+                                             "low_min_date",
+                                             "hdd",
+                                             "cdd",
+                                             "days_high_ge_90",
+                                             "days_high_le_32",
+                                             "days_low_le_32",
+                                             "days_low_le_0",
+                                             "precip_total",
+                                             "days_precip_ge_001",
+                                             "days_precip_ge_010",
+                                             "days_precip_ge_100",
+                                             "days_trace",
+                                             "days_snow",
+                                             "baro_mean",
+                                             "precip_max",
+                                             "precip_max_date"};
+  EXPECT_EQ(keys, expected);
+}
+
+// A count is null where no day has the reading it counts; the days are
+// always counted.
+TEST(ClimateFigures, ACountIsNullWhereNoDayHasItsReading) {
+  struct CountCase {
+    const char* why;
+    Readings day;
+    std::map<std::string, std::string> counts;
+  };
+  const CountCase cases[] = {
+      {"no precipitation figure at all",
+       {.high = "95"},
+       {{"days", "1"},
+        {"days_trace", ""},
+        {"days_snow", ""},
+        {"days_precip_ge_001", ""},
+        {"days_high_ge_90", "1"},
+        {"days_low_le_32", ""}}},
+      {"a dry day",
+       {.precip = "0.0"},
+       {{"days_trace", "0"},
+        {"days_snow", "0"},
+        {"days_precip_ge_100", "0"},
+        {"days_high_le_32", ""}}},
+      {"snow whose amount does not read",
+       {.precip = "lots", .snow = " Y"},
+       {{"days_snow", "1"}, {"days_trace", ""}, {"days_precip_ge_001", ""}}},
+      {"a trace of snow",
+       {.precip = " T", .snow = " Y"},
+       {{"days_snow", "1"}, {"days_trace", "1"}, {"days_precip_ge_001", "0"}}},
+      {"a day at each threshold",
+       {.high = "32", .low = "0", .precip = "1.00"},
+       {{"days_high_le_32", "1"},
+        {"days_low_le_0", "1"},
+        {"days_precip_ge_001", "1"},
+        {"days_precip_ge_100", "1"}}},
+      {"a day just past each",
+       {.high = "32.000000001", .low = "0.000000001", .precip = "0.999999999"},
+       {{"days_high_le_32", "0"},
+        {"days_low_le_0", "0"},
+        {"days_precip_ge_100", "0"},
+        {"days_precip_ge_010", "1"}}},
+  };
+  for (const CountCase& c : cases) {
+    SCOPED_TRACE(c.why);
+    const Entry entry = FiguresOf({c.day});
+    for (const auto& [key, value] : c.counts) EXPECT_EQ(entry.at(key), value) << key;
+  }
+}
+
+// Metric figures are the same days converted exactly and rounded once; the
+// day counts stay those of the diary's own thresholds.
+TEST(ClimateFigures, MetricUnits) {
+  ExpectFigures(
+      {
+          {"boiling", {{.high = "212"}}, "high_max", "100.0"},
+          {"freezing", {{.low = "32"}}, "low_min", "0.0"},
+          {"a half of a tenth", {{.high = "32.09"}}, "high_mean", "0.1"},
+          {"below zero", {{.low = "-40"}}, "low_mean", "-40.0"},
+          {"degree days from 18.3 C", {{.high = "22", .low = "22"}}, "hdd", "23.9"},
+          {"an inch", {{.precip = "1.00"}}, "precip_total", "25.4"},
+          {"a hundredth", {{.precip = "0.01"}}, "precip_max", "0.3"},
+          {"the barometer", {{.barometer = "29.92"}}, "baro_mean", "1013.2"},
+          {"the counts keep their days", {{.high = "90"}}, "days_high_ge_90", "1"},
+          {"and their thresholds", {{.precip = "0.01"}}, "days_precip_ge_001", "1"},
+      },
+      Units::kMetric);
+}
+
+}  // namespace
+}  // namespace nimbrel
