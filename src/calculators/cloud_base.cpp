@@ -7,11 +7,13 @@
 #include <string_view>
 
 #include "calculators/bulb_readings.h"
+#include "calculators/calculations.h"
 #include "calculators/calculator_screen.h"
 #include "calculators/calculators.h"
 #include "calculators/locations.h"
 #include "common/shared_screens.h"
 #include "console/colors.h"
+#include "console/number_format.h"
 #include "console/whole_number.h"
 
 namespace nimbrel {
@@ -34,11 +36,6 @@ constexpr CloudBand kCloudBands[] = {
     {32768, "                   These are known as Alto, (or middle) clouds."},
 };
 
-constexpr WetBulbRefusals kWetBulbRefusals = {
-    "                      That simply can't be, recheck your data.",
-    "              The temperature must be above freezing to be accurate",
-};
-
 // The message, a beep and a pause; the caller then starts the screen over.
 void Refuse(Console& console, std::string_view message) {
   PrintBlankRows(console, 1);
@@ -59,24 +56,36 @@ std::optional<BulbReadings> AskBulbReadings(Console& console) {
   const auto air =
       console.PromptInput<std::int16_t>("                        Enter the air temp. (deg F) ");
   PrintBlankRows(console, 1);
-  if (!AirInRange(air)) {
-    Refuse(console, "                The temperature must lie between 33 and 120 degrees !!!");
+  if (auto refusal = AirRefusal(air, kCloudBaseRefusals)) {
+    Refuse(console, *refusal);
     return std::nullopt;
   }
   const auto wet = console.PromptInput<std::int16_t>(
       "                        Enter the wet-bulb temp. (deg F) ");
   const BulbReadings readings{air, wet};
-  if (auto refusal = WetBulbRefusal(readings, kWetBulbRefusals)) {
+  if (auto refusal = WetBulbRefusal(readings, kCloudBaseRefusals)) {
     Refuse(console, *refusal);
     return std::nullopt;
   }
   return readings;
 }
 
+}  // namespace
+
+const BulbRefusals kCloudBaseRefusals = {
+    "                The temperature must lie between 33 and 120 degrees !!!",
+    "                      That simply can't be, recheck your data.",
+    "              The temperature must be above freezing to be accurate",
+};
+
 std::int16_t CloudBaseFeet(FaultSink& faults, BulbReadings readings) {
   const int spread = readings.air - readings.wet;
   return StoreWhole(faults, spread * double{kFeetPerUnit} / kSpreadPerUnit,
                     location::kCloudBaseHeight);
+}
+
+ResultLine CloudBaseLine(std::int16_t feet) {
+  return {"                   The cloud base is", FormatWhole(feet), "feet above the ground."};
 }
 
 std::string_view CloudKind(std::int16_t feet) {
@@ -85,8 +94,6 @@ std::string_view CloudKind(std::int16_t feet) {
   return band->line;
 }
 
-}  // namespace
-
 void CloudBase(Services& services) {
   Console& console = services.console;
   auto readings = AskBulbReadings(console);
@@ -94,9 +101,7 @@ void CloudBase(Services& services) {
   const std::int16_t feet = CloudBaseFeet(services.faults, *readings);
 
   PrintBlankRows(console, 2);
-  console.PrintText("                   The cloud base is", Ending::kStay);
-  console.PrintNumber(feet, Ending::kStay);
-  console.PrintText("feet above the ground.", Ending::kNewLine);
+  PrintItems(console, CloudBaseLine(feet));
   PrintBlankRows(console, 1);
   console.PrintText(CloudKind(feet), Ending::kNewLine);
   ReturnToMenuPrompt(console);

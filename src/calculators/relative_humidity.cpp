@@ -7,10 +7,12 @@
 #include <optional>
 
 #include "calculators/bulb_readings.h"
+#include "calculators/calculations.h"
 #include "calculators/calculator_screen.h"
 #include "calculators/calculators.h"
 #include "common/shared_screens.h"
 #include "console/colors.h"
+#include "console/number_format.h"
 
 namespace nimbrel {
 
@@ -19,11 +21,6 @@ namespace {
 constexpr int kDegreesPerRow = 5;
 constexpr int kLowestHumidity = 1;
 constexpr int kHighestHumidity = 100;
-
-constexpr WetBulbRefusals kWetBulbRefusals = {
-    "                    Hey that's impossible, read them again.",
-    "           The temperature must be above freezing to be accurate",
-};
 
 // The message, a beep and a pause; the caller then starts the screen over.
 void RefuseWetBulb(Console& console, std::string_view message) {
@@ -41,9 +38,8 @@ std::optional<BulbReadings> AskBulbReadings(Console& console) {
   PrintBlankRows(console, 3);
   const auto air =
       console.PromptInput<std::int16_t>("                     Enter air temp (deg F.) ");
-  if (!AirInRange(air)) {
-    console.PrintText("           The temp. must lie between 33 and 120 Degrees F.!",
-                      Ending::kNewLine);
+  if (auto refusal = AirRefusal(air, kHumidityRefusals)) {
+    console.PrintText(*refusal, Ending::kNewLine);
     console.Pause(2);
     return std::nullopt;
   }
@@ -51,7 +47,7 @@ std::optional<BulbReadings> AskBulbReadings(Console& console) {
   const auto wet =
       console.PromptInput<std::int16_t>("                     Enter wet bulb temp. (deg. F.) ");
   const BulbReadings readings{air, wet};
-  if (auto refusal = WetBulbRefusal(readings, kWetBulbRefusals)) {
+  if (auto refusal = WetBulbRefusal(readings, kHumidityRefusals)) {
     RefuseWetBulb(console, *refusal);
     return std::nullopt;
   }
@@ -75,7 +71,15 @@ HumidityCoefficients CurveFor(const HumidityTable& table, int air) {
           Interpolate(low.correction, high.correction, degrees_past_row)};
 }
 
-// Whole percent, rounded half up and kept within 1 to 100.
+}  // namespace
+
+const BulbRefusals kHumidityRefusals = {
+    "           The temp. must lie between 33 and 120 Degrees F.!",
+    "                    Hey that's impossible, read them again.",
+    "           The temperature must be above freezing to be accurate",
+};
+
+// Rounded half up and kept within 1 to 100.
 int HumidityPercent(const HumidityTable& table, BulbReadings readings) {
   const HumidityCoefficients curve = CurveFor(table, readings.air);
   const int depression = readings.air - readings.wet;
@@ -86,7 +90,9 @@ int HumidityPercent(const HumidityTable& table, BulbReadings readings) {
   return std::clamp(percent, kLowestHumidity, kHighestHumidity);
 }
 
-}  // namespace
+ResultLine HumidityLine(int percent) {
+  return {"                     Relative humidity =", FormatWhole(percent), "percent"};
+}
 
 void RelativeHumidity(Services& services, const CalculatorState& state) {
   Console& console = services.console;
@@ -96,9 +102,7 @@ void RelativeHumidity(Services& services, const CalculatorState& state) {
 
   PrintBlankRows(console, 1);
   console.SetColor(color::kRed);
-  console.PrintText("                     Relative humidity =", Ending::kStay);
-  console.PrintNumber(percent, Ending::kStay);
-  console.PrintText("percent", Ending::kNewLine);
+  PrintItems(console, HumidityLine(percent));
   ReturnToMenuPrompt(console);
 }
 

@@ -4,10 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "calculators/calculations.h"
 #include "calculators/calculator_screen.h"
 #include "calculators/calculators.h"
 #include "common/shared_screens.h"
 #include "console/colors.h"
+#include "console/number_format.h"
 #include "console/real_number.h"
 
 namespace nimbrel {
@@ -24,11 +26,7 @@ constexpr float kFreezing = 32.0f;
 constexpr int kLevelStore = 3050;
 constexpr int kSeaLevelStore = 3051;
 
-struct SnowReadings {
-  float average_temperature;
-  bool above_clouds;
-  float elevation;
-};
+constexpr std::string_view kAverageRefusal = "  The average temp must be above 32 ";
 
 // Draws the explanation and asks the questions; nothing when the average
 // temperature is refused.
@@ -46,8 +44,8 @@ std::optional<SnowReadings> AskSnowReadings(Console& console) {
                     Ending::kNewLine);
   PrintBlankRows(console, 2);
   const auto average = console.PromptInput<float>("  Enter today's AVERAGE temperature : ");
-  if (average <= kFreezing) {
-    console.PrintText("  The average temp must be above 32 ", Ending::kNewLine);
+  if (auto refusal = AverageRefusal(average)) {
+    console.PrintText(*refusal, Ending::kNewLine);
     console.Pause(2);
     return std::nullopt;
   }
@@ -61,7 +59,7 @@ std::optional<SnowReadings> AskSnowReadings(Console& console) {
 
 // Feet above the user's elevation, rounded half up to a whole number of feet;
 // a level beyond the largest real is error 6.
-float SnowLevelFeet(FaultSink& faults, const SnowReadings& readings) {
+float LevelAboveElevation(FaultSink& faults, const SnowReadings& readings) {
   const float cooling = readings.above_clouds ? kCoolingAboveClouds : kCoolingBelowClouds;
   const float feet = StoreReal(
       faults, (double{readings.average_temperature} * kFeetPerUnit + kFreezingTimesUnit) / cooling,
@@ -69,28 +67,42 @@ float SnowLevelFeet(FaultSink& faults, const SnowReadings& readings) {
   return static_cast<float>(std::floor(double{feet} + kRoundingAddend));
 }
 
-void PrintLevelLine(Console& console, std::string_view words, float feet) {
-  console.PrintText(words, Ending::kStay);
-  console.PrintNumber(feet, Ending::kStay);
-  console.PrintText("feet.", Ending::kNewLine);
+ResultLine LevelLine(std::string_view words, float feet) {
+  return {std::string(words), FormatReal(feet), "feet."};
 }
 
 }  // namespace
+
+std::optional<std::string_view> AverageRefusal(float average_temperature) {
+  if (average_temperature <= kFreezing) return kAverageRefusal;
+  return std::nullopt;
+}
+
+SnowLevels SnowLevelFeet(FaultSink& faults, const SnowReadings& readings) {
+  const float feet = LevelAboveElevation(faults, readings);
+  return {feet, StoreReal(faults, double{feet} + readings.elevation, kSeaLevelStore)};
+}
+
+ResultLine SnowAboveSeaLine(float feet) {
+  return LevelLine("  The snow level above sea-level is", feet);
+}
+
+ResultLine SnowAboveElevationLine(float feet) {
+  return LevelLine("  The snow level above your elevation is", feet);
+}
 
 void SnowLevel(Services& services) {
   Console& console = services.console;
   auto readings = AskSnowReadings(console);
   while (!readings) readings = AskSnowReadings(console);
-  const float feet = SnowLevelFeet(services.faults, *readings);
-  const float above_sea =
-      StoreReal(services.faults, double{feet} + readings->elevation, kSeaLevelStore);
+  const SnowLevels levels = SnowLevelFeet(services.faults, *readings);
 
   TitleFrame(console);
   PrintBlankRows(console, 2);
   console.SetColor(color::kLightBlue);
-  PrintLevelLine(console, "  The snow level above sea-level is", above_sea);
+  PrintItems(console, SnowAboveSeaLine(levels.above_sea));
   PrintBlankRows(console, 1);
-  PrintLevelLine(console, "  The snow level above your elevation is", feet);
+  PrintItems(console, SnowAboveElevationLine(levels.above_elevation));
   PrintBlankRows(console, 2);
   console.SetColor(color::kBlack);
   console.PrintText("  Press any key to return to menu...", Ending::kNewLine);

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "calculators/calculations.h"
 #include "calculators/calculator_screen.h"
 #include "calculators/calculators.h"
 #include "calculators/locations.h"
 #include "common/shared_screens.h"
 #include "console/colors.h"
+#include "console/number_format.h"
 #include "console/whole_number.h"
 
 namespace nimbrel {
@@ -30,7 +32,7 @@ int FloorCelsius(int fahrenheit) {
 
 // One direction of the conversion: what it asks, how its result line reads
 // and where a result too large for a whole number is reported.
-struct Conversion {
+struct ConversionWords {
   std::string_view prompt;
   std::string_view given_unit_and_verb;  // after the typed value's degree sign
   std::string_view result_unit;          // after the result's degree sign
@@ -38,41 +40,53 @@ struct Conversion {
   int result_store;
 };
 
-constexpr Conversion kCelsiusToFahrenheit = {
+constexpr ConversionWords kCelsiusToFahrenheit = {
     "                       Enter degrees Celsius: ", "C equals", "F", FloorFahrenheit,
     location::kFahrenheitResult};
-constexpr Conversion kFahrenheitToCelsius = {"                       Enter degrees F: ", "F EQUALS",
-                                             "C", FloorCelsius, location::kCelsiusResult};
+constexpr ConversionWords kFahrenheitToCelsius = {
+    "                       Enter degrees F: ", "F EQUALS", "C", FloorCelsius,
+    location::kCelsiusResult};
 
-void Convert(Services& services, const Conversion& conversion) {
+const ConversionWords& WordsOf(Conversion conversion) {
+  return conversion == Conversion::kCelsiusToFahrenheit ? kCelsiusToFahrenheit
+                                                        : kFahrenheitToCelsius;
+}
+
+void Convert(Services& services, Conversion conversion) {
   Console& console = services.console;
   console.ClearScreen();
   TitleFrame(console);
   PrintBlankRows(console, 3);
-  const auto given = console.PromptInput<std::int16_t>(conversion.prompt);
-  const std::int16_t result =
-      StoreWhole(services.faults, conversion.convert(given), conversion.result_store);
+  const auto given = console.PromptInput<std::int16_t>(WordsOf(conversion).prompt);
+  const std::int16_t result = ConvertedTemperature(services.faults, conversion, given);
 
   PrintBlankRows(console, 1);
   console.SetColor(color::kRed);
-  console.PrintText("                      ", Ending::kStay);
-  console.PrintNumber(given, Ending::kStay);
-  console.PrintText(kDegreeSign, Ending::kStay);
-  console.PrintText(conversion.given_unit_and_verb, Ending::kStay);
-  console.PrintNumber(result, Ending::kStay);
-  console.PrintText(kDegreeSign, Ending::kStay);
-  console.PrintText(conversion.result_unit, Ending::kNewLine);
+  PrintItems(console, ConversionLine(conversion, given, result));
   ReturnToMenuPrompt(console);
 }
 
 }  // namespace
 
+std::int16_t ConvertedTemperature(FaultSink& faults, Conversion conversion, std::int16_t given) {
+  const ConversionWords& words = WordsOf(conversion);
+  return StoreWhole(faults, words.convert(given), words.result_store);
+}
+
+ResultLine ConversionLine(Conversion conversion, std::int16_t given, std::int16_t result) {
+  const ConversionWords& words = WordsOf(conversion);
+  return {"                      ",      FormatWhole(given),
+          std::string(kDegreeSign),      std::string(words.given_unit_and_verb),
+          FormatWhole(result),           std::string(kDegreeSign),
+          std::string(words.result_unit)};
+}
+
 void CelsiusToFahrenheit(Services& services) {
-  Convert(services, kCelsiusToFahrenheit);
+  Convert(services, Conversion::kCelsiusToFahrenheit);
 }
 
 void FahrenheitToCelsius(Services& services) {
-  Convert(services, kFahrenheitToCelsius);
+  Convert(services, Conversion::kFahrenheitToCelsius);
 }
 
 }  // namespace nimbrel

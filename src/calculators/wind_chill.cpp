@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include "calculators/calculations.h"
 #include "calculators/calculator_screen.h"
 #include "calculators/calculators.h"
 #include "calculators/locations.h"
 #include "common/shared_screens.h"
 #include "console/colors.h"
+#include "console/number_format.h"
 #include "console/whole_number.h"
 
 namespace nimbrel {
@@ -24,8 +26,11 @@ constexpr int kIndexOffset = 1112;
 constexpr float kIndexDivisor = -12.2f;
 constexpr std::int16_t kLowestSpeed = 3;
 
-// The equivalent temperature in whole degrees F; a value that does not fit a
-// whole number is error 6.
+constexpr std::string_view kMeaningless =
+    "           The result is meaningless for temps. above 91.4 degrees.";
+
+}  // namespace
+
 std::int16_t WindChillFactor(FaultSink& faults, std::int16_t temperature, std::int16_t speed) {
   if (speed < kLowestSpeed) speed = kLowestSpeed;
   const double metres_per_second = double{kSpeedFactor} * speed;
@@ -37,7 +42,15 @@ std::int16_t WindChillFactor(FaultSink& faults, std::int16_t temperature, std::i
   return StoreWhole(faults, offset_index / double{kIndexDivisor}, location::kWindChillResult);
 }
 
-}  // namespace
+ResultLine WindChillLine(std::int16_t chill) {
+  return {"                   The wind chill factor is", FormatWhole(chill),
+          std::string(kDegreeSign), "F"};
+}
+
+std::optional<std::string_view> WindChillWarning(std::int16_t temperature) {
+  if (temperature > kSkinTemperature) return kMeaningless;
+  return std::nullopt;
+}
 
 void WindChill(Services& services) {
   Console& console = services.console;
@@ -53,15 +66,9 @@ void WindChill(Services& services) {
 
   PrintBlankRows(console, 1);
   console.SetColor(color::kRed);
-  console.PrintText("                   The wind chill factor is", Ending::kStay);
-  console.PrintNumber(chill, Ending::kStay);
-  console.PrintText(kDegreeSign, Ending::kStay);
-  console.PrintText("F", Ending::kNewLine);
+  PrintItems(console, WindChillLine(chill));
   PrintBlankRows(console, 1);
-  if (temperature > kSkinTemperature) {
-    console.PrintText("           The result is meaningless for temps. above 91.4 degrees.",
-                      Ending::kNewLine);
-  }
+  if (auto warning = WindChillWarning(temperature)) console.PrintText(*warning, Ending::kNewLine);
   ReturnToMenuPrompt(console);
 }
 

@@ -1,13 +1,17 @@
-// What the commands need from outside: the diary, the two standard streams
-// and files to write. The real system is one host, the tests' memory another.
+// What the commands need from outside: the diary, the two standard streams,
+// files to write, and for the forecast the date, the city file's folder and
+// the printer. The real system is one host, the tests' memory another.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "commands/record_source.h"
 #include "commands/text_output.h"
+#include "platform/files.h"
+#include "platform/printer.h"
 
 namespace nimbrel {
 
@@ -31,6 +35,11 @@ class CommandHost {
   virtual std::unique_ptr<NewFile> CreateFile(std::string_view path, std::string& reason) = 0;
   virtual TextSink& StandardOutput() = 0;
   virtual void Complain(std::string_view line) = 0;
+  // Today's date where the program runs.
+  virtual std::chrono::year_month_day Today() = 0;
+  // The files of the current folder, as the full-screen program opens them.
+  virtual FileSystem& CurrentFolder() = 0;
+  virtual Printer& SystemPrinter() = 0;
 };
 
 }  // namespace nimbrel

@@ -4,8 +4,10 @@
 #include <array>
 #include <string>
 
+#include "commands/calc_command.h"
 #include "commands/chart_command.h"
 #include "commands/export_command.h"
+#include "commands/forecast_command.h"
 #include "commands/shown_name.h"
 #include "commands/summary_command.h"
 #include "common/version.h"
@@ -20,7 +22,9 @@ struct Command {
   CommandFunction run;
 };
 
-constexpr std::array<Command, 3> kCommands = {{
+constexpr std::array<Command, 5> kCommands = {{
+    {"forecast", "the 24-hour forecast from readings given as options", RunForecast},
+    {"calc", "the five calculators, each by its name (calc --help lists them)", RunCalc},
     {"summary", "climate figures by month and year, as a report, CSV or JSON", RunSummary},
     {"export", "every record of the diary, as CSV or JSON", RunExport},
     {"chart", "an SVG picture of one year's highs, lows and precipitation", RunChart},
@@ -29,10 +33,9 @@ constexpr std::array<Command, 3> kCommands = {{
 // The column the descriptions of the options and commands start in.
 constexpr std::size_t kDescriptionColumn = 13;
 
+// The commands are too many to name on the usage line; the help lists them.
 std::string UsageLine() {
-  std::string line = "Usage: nimbrel [--help | --version";
-  for (const Command& command : kCommands) line += " | " + std::string(command.name);
-  return line + "] [OPTION]...\n";
+  return "Usage: nimbrel [--help | --version | COMMAND] [OPTION]...\n";
 }
 
 constexpr std::string_view kAbout =
@@ -48,19 +51,23 @@ constexpr std::string_view kAbout =
     "  -h, --help print this help and exit\n"
     "  --version  print the version and exit\n"
     "\n"
-    "Three commands read the diary and write to standard output, with no\n"
-    "terminal needed (nimbrel COMMAND --help, or nimbrel --help COMMAND,\n"
+    "The commands write to standard output, with no terminal needed: the\n"
+    "forecast and the calculators from readings given as options, and three\n"
+    "that read the diary (nimbrel COMMAND --help, or nimbrel --help COMMAND,\n"
     "tells more):\n";
 
 constexpr std::string_view kExamplesAndStatus =
     "\n"
     "Examples:\n"
+    "  nimbrel forecast --barometer 30.3 --trend r --wind N --sky clear --temp 28\n"
+    "  nimbrel calc wind-chill --temp 20 --wind 20\n"
     "  nimbrel summary --year 1993 | lp\n"
     "  nimbrel export --format json > diary.json\n"
     "  nimbrel chart --year 1993 --output 1993.svg\n"
     "\n"
     "Exit status: 0 after quitting from the main menu or when a command is\n"
-    "done; 1 when the diary cannot be read; 2 for wrong arguments or a\n"
+    "done; 1 when a file cannot be read, the printer fails or a result is too\n"
+    "large; 2 for wrong arguments, a reading the screens would refuse, or a\n"
     "terminal that cannot show the screen.\n"
     "\n"
     "Report problems in the Nimbrel project's issue tracker.\n";

@@ -1,53 +1,31 @@
 #include "commands/command_run.h"
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <new>
 
+#include "console/line_conversion.h"
 #include "diary_file/diary_record.h"
 
 namespace nimbrel {
 namespace {
 
-using Options = std::map<std::string_view, std::string_view, std::less<>>;
+// A word that starts with a minus but is a number, such as -40, is a value.
+bool IsNumber(std::string_view word) {
+  return word.size() > 1 && word[0] == '-' &&
+         (std::isdigit(static_cast<unsigned char>(word[1])) != 0 || word[1] == '.');
+}
 
-// The options given, each with its value ("--year 1993" or "--year=1993");
-// nothing when the words do not fit the command. "-h" or "--help" where an
-// option may stand asks for the help, whatever follows; "--" ends the
-// options, and the commands take no other words.
-std::optional<Options> ReadOptions(std::span<const std::string_view> arguments,
-                                   const CommandWords& words, std::string& wrong, bool& help) {
-  Options options;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    if (arguments[i] == "--help" || arguments[i] == "-h") {
-      help = true;
-      return options;
-    }
-    const bool options_ended = arguments[i] == "--";
-    if (options_ended || !arguments[i].starts_with('-')) {
-      if (options_ended && ++i == arguments.size()) return options;
-      wrong = "unexpected argument '" + ShownName(arguments[i]) + "'";
-      return std::nullopt;
-    }
-    std::string_view name = arguments[i];
-    std::optional<std::string_view> value;
-    if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
-      value = name.substr(equals + 1);
-      name = name.substr(0, equals);
-    }
-    if (std::find(words.options.begin(), words.options.end(), name) == words.options.end()) {
-      wrong = "unknown option '" + ShownName(arguments[i]) + "'";
-      return std::nullopt;
-    }
-    if (!value && i + 1 < arguments.size()) value = arguments[++i];
-    if (!value || value->empty()) {
-      wrong = "option '" + std::string(name) + "' needs a value";
-      return std::nullopt;
-    }
-    options[name] = *value;
-  }
-  return options;
+bool IsOption(std::string_view word) {
+  return word.starts_with('-') && word != "-" && !IsNumber(word);
+}
+
+std::string_view Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace
@@ -55,11 +33,55 @@ std::optional<Options> ReadOptions(std::span<const std::string_view> arguments,
 CommandRun::CommandRun(std::span<const std::string_view> arguments, const CommandWords& words,
                        CommandHost& host)
     : words_(words), host_(host) {
-  std::string wrong;
-  if (auto options = ReadOptions(arguments, words, wrong, help_)) {
-    options_ = std::move(*options);
-  } else {
-    Misuse(wrong);
+  ReadWords(arguments);
+}
+
+// The options given, each with its value ("--year 1993" or "--year=1993"),
+// the flags, and the operands of a command that takes them. "-h" or
+// "--help" where an option may stand asks for the help, whatever follows;
+// "--" ends the options. The first word that does not fit the command is a
+// usage error.
+void CommandRun::ReadWords(std::span<const std::string_view> arguments) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view word = arguments[i];
+    if (word == "--help" || word == "-h") {
+      help_ = true;
+      return;
+    }
+    const bool options_ended = word == "--";
+    if (options_ended || !IsOption(word)) {
+      const std::size_t first = options_ended ? i + 1 : i;
+      const std::size_t last = options_ended ? arguments.size() : i + 1;
+      if (!words_.takes_operands && first < arguments.size()) {
+        return Misuse("unexpected argument '" + ShownName(arguments[first]) + "'");
+      }
+      operands_.insert(operands_.end(), arguments.begin() + static_cast<std::ptrdiff_t>(first),
+                       arguments.begin() + static_cast<std::ptrdiff_t>(last));
+      if (options_ended) return;
+      continue;
+    }
+    const std::size_t equals = word.find('=');
+    const std::string_view name = word.substr(0, equals);
+    const auto option = std::find_if(words_.options.begin(), words_.options.end(),
+                                     [&](const OptionName& o) { return o.name == name; });
+    if (option == words_.options.end()) {
+      return Misuse("unknown option '" + ShownName(word) + "'");
+    }
+    if (!option->takes_value) {
+      if (equals != std::string_view::npos) {
+        return Misuse("option '" + std::string(name) + "' takes no value");
+      }
+      flags_.push_back(name);
+      continue;
+    }
+    std::optional<std::string_view> value;
+    if (equals != std::string_view::npos) {
+      value = word.substr(equals + 1);
+    } else if (i + 1 < arguments.size()) {
+      value = arguments[++i];
+    }
+    if (!value || value->empty()) return Misuse("option '" + std::string(name) + "' needs a value");
+    options_[name] = *value;
   }
 }
 
@@ -77,6 +99,38 @@ std::optional<std::string_view> CommandRun::Value(std::string_view option) const
   const auto found = options_.find(option);
   if (found == options_.end()) return std::nullopt;
   return found->second;
+}
+
+bool CommandRun::Flag(std::string_view option) const {
+  return std::find(flags_.begin(), flags_.end(), option) != flags_.end();
+}
+
+std::optional<std::string_view> CommandRun::Required(std::string_view option) {
+  const auto value = Value(option);
+  if (!value) Misuse("missing " + std::string(option));
+  return value;
+}
+
+std::optional<double> CommandRun::Number(std::string_view what, std::string_view text, bool whole) {
+  if (Trimmed(text).empty()) {
+    Misuse(std::string(what) + " needs a number");
+    return std::nullopt;
+  }
+  if (whole) {
+    if (const auto number = ConvertWhole(text)) return *number;
+    Misuse("not a whole number from -32768 to 32767 for " + std::string(what) + ": '" +
+           ShownName(text) + "'");
+    return std::nullopt;
+  }
+  if (const auto number = ConvertReal(text)) return *number;
+  Misuse("not a number for " + std::string(what) + ": '" + ShownName(text) + "'");
+  return std::nullopt;
+}
+
+std::optional<double> CommandRun::RequiredNumber(std::string_view option, bool whole) {
+  const auto text = Required(option);
+  if (!text) return std::nullopt;
+  return Number(option, *text, whole);
 }
 
 std::size_t CommandRun::Choice(std::string_view option, std::span<const std::string_view> choices) {
@@ -97,6 +151,18 @@ void CommandRun::Misuse(std::string_view why) {
   if (failed()) return;
   host_.Complain("nimbrel: " + std::string(why) + "\n" + std::string(words_.usage));
   status_ = kUsageStatus;
+}
+
+void CommandRun::Refuse(std::string_view words) {
+  if (failed()) return;
+  host_.Complain("nimbrel: " + std::string(Trimmed(words)) + "\n");
+  status_ = kUsageStatus;
+}
+
+void CommandRun::Fail(std::string_view why) {
+  if (failed()) return;
+  host_.Complain("nimbrel: " + std::string(why) + "\n");
+  status_ = kFileStatus;
 }
 
 void CommandRun::FileFailed(std::string_view file, std::string_view reason) {
@@ -132,6 +198,12 @@ bool CommandRun::ReadDays(DiaryDays& days) {
 int CommandRun::Finish(TextOutput& out) {
   if (!out.Flush()) return WriteFailed(out.failure());
   return Finish();
+}
+
+int CommandRun::Finish(std::string_view text) {
+  TextOutput out(host_.StandardOutput());
+  out << text;
+  return Finish(out);
 }
 
 int CommandRun::Finish() {

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "commands/command_host.h"
 #include "commands/shown_name.h"
@@ -19,10 +20,20 @@
 
 namespace nimbrel {
 
+// An option of a command: one that takes a value ("--year 1993" or
+// "--year=1993"), or a flag that stands alone ("--print").
+struct OptionName {
+  std::string_view name;
+  bool takes_value = true;
+};
+
 struct CommandWords {
   std::string_view usage;
   std::string_view help;
-  std::span<const std::string_view> options;  // each takes a value
+  std::span<const OptionName> options;
+  // Whether words that are no option (operands, such as the temperature of
+  // "calc c-to-f -40") are taken; "--" ends the options.
+  bool takes_operands = false;
 };
 
 class CommandRun {
@@ -39,6 +50,17 @@ class CommandRun {
   int Help();
 
   std::optional<std::string_view> Value(std::string_view option) const;
+  bool Flag(std::string_view option) const;
+  // The words that are no option, in order.
+  std::span<const std::string_view> operands() const { return operands_; }
+  // The value of a required option, or a usage error when it is missing.
+  std::optional<std::string_view> Required(std::string_view option);
+  // `text`, the value given for `what`, as a whole number by the console's
+  // rules (halves to the even neighbour, 16 bits), or as a real; a usage
+  // error when it does not read.
+  std::optional<double> Number(std::string_view what, std::string_view text, bool whole);
+  // The value of the required `option` as a number, as Number reads it.
+  std::optional<double> RequiredNumber(std::string_view option, bool whole);
   // The option's value as one of `choices`, the first when it is not given.
   std::size_t Choice(std::string_view option, std::span<const std::string_view> choices);
   // The option's value read by `reader`; a value it refuses is a usage error.
@@ -55,6 +77,11 @@ class CommandRun {
   Units UnitsAsked();
 
   void Misuse(std::string_view why);
+  // A reading a screen would refuse, in the screen's words: a usage error
+  // without the usage line.
+  void Refuse(std::string_view words);
+  // The printer, a file or a result failed.
+  void Fail(std::string_view why);
   void FileFailed(std::string_view file, std::string_view reason);
   // A diary too large for the memory the process may have, such as an
   // endless device: what was gathered is gone by now, so the message fits.
@@ -85,13 +112,19 @@ class CommandRun {
   // The status once the output is written: the reading's problem, if any.
   int Finish(TextOutput& out);
   int Finish();
+  // Writes `text` to standard output; the status once it is written.
+  int Finish(std::string_view text);
 
  private:
   using Options = std::map<std::string_view, std::string_view, std::less<>>;
 
+  void ReadWords(std::span<const std::string_view> arguments);
+
   const CommandWords& words_;
   CommandHost& host_;
   Options options_;
+  std::vector<std::string_view> flags_;
+  std::vector<std::string_view> operands_;
   bool help_ = false;
   int status_ = kDoneStatus;
   std::string problem_;

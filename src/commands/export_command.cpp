@@ -8,7 +8,7 @@
 namespace nimbrel {
 namespace {
 
-constexpr std::array<std::string_view, 2> kExportOptions = {"--format", "--file"};
+constexpr std::array<OptionName, 2> kExportOptions = {{{"--format"}, {"--file"}}};
 
 constexpr CommandWords kExportWords = {
     "Usage: nimbrel export [--format csv|json] [--file PATH]\n",

@@ -5,6 +5,7 @@
 
 #include "commands/diary_source.h"
 #include "common/exit_status.h"
+#include "platform/local_date.h"
 #include "platform/output_file.h"
 #include "platform/posix_file_system.h"
 
@@ -69,6 +70,10 @@ std::unique_ptr<NewFile> StandardCommandHost::CreateFile(std::string_view path,
 TextSink& StandardCommandHost::StandardOutput() {
   static StandardOutputSink output;
   return output;
+}
+
+std::chrono::year_month_day StandardCommandHost::Today() {
+  return LocalDate();
 }
 
 void StandardCommandHost::Complain(std::string_view line) {

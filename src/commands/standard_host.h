@@ -1,6 +1,7 @@
 // The commands' outside world on the real system: the diary read through
 // the host's files (so its name is found in any case), the standard
-// streams, and new files put in place whole.
+// streams, new files put in place whole, the local date and the print
+// spooler.
 #pragma once
 
 #include <optional>
@@ -8,6 +9,7 @@
 #include "commands/command_host.h"
 #include "commands/command_line.h"
 #include "platform/files.h"
+#include "platform/lp_printer.h"
 
 namespace nimbrel {
 
@@ -19,9 +21,13 @@ class StandardCommandHost : public CommandHost {
   std::unique_ptr<NewFile> CreateFile(std::string_view path, std::string& reason) override;
   TextSink& StandardOutput() override;
   void Complain(std::string_view line) override;
+  std::chrono::year_month_day Today() override;
+  FileSystem& CurrentFolder() override { return files_; }
+  Printer& SystemPrinter() override { return printer_; }
 
  private:
   FileSystem& files_;
+  LpPrinter printer_;
   std::optional<FileIdentity> diary_;
 };
 

@@ -10,8 +10,8 @@
 namespace nimbrel {
 namespace {
 
-constexpr std::array<std::string_view, 6> kSummaryOptions = {"--year",   "--month", "--by",
-                                                             "--format", "--units", "--file"};
+constexpr std::array<OptionName, 6> kSummaryOptions = {
+    {{"--year"}, {"--month"}, {"--by"}, {"--format"}, {"--units"}, {"--file"}}};
 
 constexpr CommandWords kSummaryWords = {
     "Usage: nimbrel summary [--year YEAR] [--month MONTH] [--by month|year]\n"

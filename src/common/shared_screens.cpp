@@ -42,6 +42,11 @@ void PrintBlankRows(Console& console, int count) {
   for (int row = 0; row < count; ++row) console.PrintText("", Ending::kNewLine);
 }
 
+void PrintItems(Console& console, std::span<const std::string> items) {
+  for (const std::string& item : items) console.PrintText(item, Ending::kStay);
+  console.PrintText("", Ending::kNewLine);
+}
+
 void ReturnToMenuPrompt(Console& console) {
   console.PrintText("", Ending::kNewLine);
   console.SetColor(color::kBlack);

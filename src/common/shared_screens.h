@@ -2,6 +2,9 @@
 // the way back to the menu and the refusal of a choice that is not offered.
 #pragma once
 
+#include <span>
+#include <string>
+
 #include "console/console.h"
 
 namespace nimbrel {
@@ -11,6 +14,9 @@ namespace nimbrel {
 void TitleFrame(Console& console);
 // Prints `count` blank rows; on a row left pending the first one only ends it.
 void PrintBlankRows(Console& console, int count);
+// One line written item after item, each placed by the text flow, then
+// ended: how the report and the calculators write their result lines.
+void PrintItems(Console& console, std::span<const std::string> items);
 // The end of the forecast and of four calculators: the prompt on row 22 and a
 // key wait. The caller then returns, and the main loop shows the menu.
 void ReturnToMenuPrompt(Console& console);

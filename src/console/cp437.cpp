@@ -121,4 +121,52 @@ void AppendUtf8(char32_t code_point, std::string& out) {
   }
 }
 
+namespace {
+
+// The code point that starts `utf8` and how many bytes it takes; nothing
+// for bytes that are no well-formed UTF-8 (overlong forms, surrogates).
+std::optional<char32_t> NextCodePoint(std::string_view utf8, std::size_t& length) {
+  const auto lead = static_cast<std::uint8_t>(utf8[0]);
+  length = 1;
+  if (lead < 0x80) return lead;
+  struct Form {
+    std::uint8_t mask, lead;
+    std::size_t length;
+    char32_t smallest;
+  };
+  constexpr Form kForms[] = {
+      {0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
+  for (const Form& form : kForms) {
+    if ((lead & form.mask) != form.lead) continue;
+    if (utf8.size() < form.length) return std::nullopt;
+    char32_t code_point = lead & static_cast<std::uint8_t>(~form.mask);
+    for (std::size_t i = 1; i < form.length; ++i) {
+      const auto byte = static_cast<std::uint8_t>(utf8[i]);
+      if ((byte & 0xC0) != 0x80) return std::nullopt;
+      code_point = code_point << 6 | (byte & 0x3F);
+    }
+    length = form.length;
+    if (code_point < form.smallest || code_point > 0x10FFFF ||
+        (code_point >= 0xD800 && code_point <= 0xDFFF)) {
+      return std::nullopt;
+    }
+    return code_point;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string Utf8ToCp437(std::string_view utf8) {
+  std::string out;
+  while (!utf8.empty()) {
+    std::size_t length = 1;
+    const auto code_point = NextCodePoint(utf8, length);
+    const auto byte = code_point ? UnicodeToCp437(*code_point) : std::nullopt;
+    out += byte ? static_cast<char>(*byte) : '?';
+    utf8.remove_prefix(length);
+  }
+  return out;
+}
+
 }  // namespace nimbrel

@@ -26,4 +26,9 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t code_point);
 // Appends the UTF-8 form of `code_point`.
 void AppendUtf8(char32_t code_point, std::string& out);
 
+// UTF-8 text from outside (a word of the command line) in code page 437:
+// each character as its byte, "?" where code page 437 has none or the bytes
+// are no UTF-8.
+std::string Utf8ToCp437(std::string_view utf8);
+
 }  // namespace nimbrel

@@ -7,10 +7,8 @@
 
 #include "common/shared_screens.h"
 #include "console/colors.h"
-#include "console/end_request.h"
 #include "console/error_codes.h"
 #include "errors/host_errors.h"
-#include "fields/field_reader.h"
 #include "fields/field_writer.h"
 #include "fields/line_appender.h"
 #include "forecast/city_file.h"
@@ -24,30 +22,17 @@ constexpr std::string_view kTownPrompt = "What city or town do you live in : ";
 constexpr std::string_view kQuoteRefused =
     "                A town name cannot contain a double quote.";
 
-struct CityEntryRead {
-  std::string town;
-  std::string mark;  // empty: the town is still to be asked
-};
-
-// Takes the fields two at a time; the last pair wins. Blank lines before an
-// entry are passed over, and a Ctrl-Z where an entry would start ends the
-// entries as in the diary. A file that ends in the middle of a pair is input
-// past its end; a field longer than any a line holds is a line too long.
-CityEntryRead LastEntry(FaultSink& faults, OpenFile& file) {
-  CityEntryRead last;
-  FieldReader fields(file);
-  while (!fields.EndOfRecords()) {
-    EndIfRequested();
-    CityEntryRead entry = last;
-    const bool whole = fields.Next(entry.town) && fields.Next(entry.mark);
-    RaiseFileFailure(faults, fields.TakeFailure(), location::kCityRead);
-    if (!whole) {
-      faults.Raise(fields.FieldTooLong() ? error::kLineTooLong : error::kInputPastEnd,
-                   fields.FieldTooLong() ? location::kCityTooLong : location::kCityPastEnd);
-    }
-    last = std::move(entry);
+// The last entry of the file; a failed read and a file that ends in the
+// middle of a pair (input past its end), or a field longer than any a line
+// holds (a line too long), go to the trap, in that order.
+CityFileRead LastEntry(FaultSink& faults, OpenFile& file) {
+  CityFileRead last = ReadCityFile(file);
+  RaiseFileFailure(faults, last.read_failure, location::kCityRead);
+  if (last.too_long) {
+    faults.Raise(error::kLineTooLong, location::kCityTooLong);
+  } else if (last.cut_short) {
+    faults.Raise(error::kInputPastEnd, location::kCityPastEnd);
   }
-  RaiseFileFailure(faults, fields.TakeFailure(), location::kCityRead);
   return last;
 }
 
@@ -82,7 +67,7 @@ void CityConfig(Services& services, ForecastState& state) {
   RaiseFileFailure(services.faults, services.files.Open(kCityFileName, OpenMode::kRead, file),
                    location::kCityOpenToRead);
   if (!file) return;  // an opening the trap let go by leaves nothing to read
-  const CityEntryRead last = LastEntry(services.faults, *file);
+  const CityFileRead last = LastEntry(services.faults, *file);
   state.city_name = last.town;
   if (!last.mark.empty()) return;
 

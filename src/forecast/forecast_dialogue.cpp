@@ -5,22 +5,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "common/shared_screens.h"
 #include "forecast/city_config.h"
+#include "forecast/reading_words.h"
 
 namespace nimbrel {
 
 namespace {
 
-constexpr float kLowestBarometer = 27;
-constexpr float kHighestBarometer = 34;
-
 constexpr std::string_view kBarometerPrompt =
     "              Enter barometer reading in inches of mercury: ";
-constexpr std::string_view kPlanetEarth =
-    "                        This is planet Earth, remember ?";
 constexpr std::string_view kTrendPrompt =
     "              Is the barometer R)ising, F)alling, or S)teady  ";
 constexpr std::string_view kTemperaturePrompt =
@@ -59,32 +54,19 @@ std::optional<std::int16_t> MenuChoice(Console& console, int prompt_blanks, std:
 float AskBarometer(Console& console) {
   for (;;) {
     const float reading = console.PromptInput<float>(kBarometerPrompt);
-    if (reading >= kLowestBarometer && reading <= kHighestBarometer) return reading;
+    if (BarometerInRange(reading)) return reading;
     console.ClearScreen();
     console.Beep();
     PrintBlankRows(console, 4);
-    console.PrintText(kPlanetEarth, Ending::kNewLine);
+    console.PrintText(kBarometerRefusal, Ending::kNewLine);
     console.Pause(2);
     TitleFrame(console);
   }
 }
 
-// The one-letter answers to the trend question, in either case.
-constexpr std::pair<std::string_view, Trend> kTrendAnswers[] = {
-    {"R", Trend::kRising},  {"r", Trend::kRising}, {"F", Trend::kFalling},
-    {"f", Trend::kFalling}, {"S", Trend::kSteady}, {"s", Trend::kSteady},
-};
-
-std::optional<Trend> TrendAnswered(std::string_view answer) {
-  for (const auto& [letter, trend] : kTrendAnswers) {
-    if (answer == letter) return trend;
-  }
-  return std::nullopt;
-}
-
 Trend AskTrend(Console& console) {
   for (;;) {
-    if (auto trend = TrendAnswered(console.PromptInput<std::string>(kTrendPrompt))) return *trend;
+    if (auto trend = TrendFromLetter(console.PromptInput<std::string>(kTrendPrompt))) return *trend;
     PrintBlankRows(console, 2);
     InvalidChoiceNotice(console);
     TitleFrame(console);

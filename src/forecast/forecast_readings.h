@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace nimbrel {
 
@@ -20,5 +21,17 @@ struct ForecastReadings {
   std::int16_t sky_condition = 0;   // 1 to 5, as the sky menu numbers them
   PrintChoice print_choice = PrintChoice::kScreenOnly;
 };
+
+// The barometer readings the dialogue takes, in inches of mercury.
+inline constexpr float kLowestBarometer = 27;
+inline constexpr float kHighestBarometer = 34;
+
+inline bool BarometerInRange(float inches) {
+  return inches >= kLowestBarometer && inches <= kHighestBarometer;
+}
+
+// What the dialogue answers a reading outside them with.
+inline constexpr std::string_view kBarometerRefusal =
+    "                        This is planet Earth, remember ?";
 
 }  // namespace nimbrel

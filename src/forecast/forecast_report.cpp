@@ -1,6 +1,7 @@
 #include "forecast/forecast_report.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "common/printed_copy.h"
@@ -25,11 +26,6 @@ std::string Joined(const ForecastLine& items) {
   return line;
 }
 
-void PrintLine(Console& console, const ForecastLine& items) {
-  for (const std::string& item : items) console.PrintText(item, Ending::kStay);
-  console.PrintText("", Ending::kNewLine);
-}
-
 ForecastLine PressureLine(float barometer, int millibars) {
   return {"      ", FormatReal(barometer), "inches of mercury equals", FormatWhole(millibars),
           "MB of atmospheric pressure."};
@@ -45,46 +41,136 @@ ForecastLine HeaderLine(const std::string& city_name, const CalendarDate& today)
   return {"              ", city_name, "'s 24 hour forecast for ", DateText(today), " is:"};
 }
 
+// ---- The report part by part: each on the screen, then on the copy ----
+
+void ShowPressure(Console& console, const ReportLines& report) {
+  PrintBlankRows(console, 2);
+  PrintItems(console, report.pressure);
+}
+
+// The copy starts with a margin of four empty lines and the program's title.
+void PrintPressure(OptionalCopy& paper, const ReportLines& report) {
+  paper.EmptyLines(4, location::kReportTopLines);
+  paper.Line(kPaperTitle, location::kReportTitle);
+  paper.EmptyLines(1, location::kReportTitle);
+  paper.Line(" " + Joined(report.pressure), location::kReportPressure);  // one blank more
+}
+
+void ShowGap(Console& console, const ReportLines&) {
+  PrintBlankRows(console, 1);
+}
+
+void PrintGap(OptionalCopy& paper, const ReportLines&) {
+  paper.EmptyLines(1, location::kReportGap);
+}
+
+void ShowHeader(Console& console, const ReportLines& report) {
+  console.SetColor(color::kBlue);
+  PrintItems(console, report.header);
+}
+
+void PrintHeader(OptionalCopy& paper, const ReportLines& report) {
+  paper.Line(Joined(report.header), location::kReportHeader);
+}
+
+void ShowSeparator(Console& console, const ReportLines&) {
+  console.SetColor(color::kLightBlue);
+  const std::string separator[] = {std::string(80, '-')};
+  PrintItems(console, separator);
+}
+
+void PrintSeparator(OptionalCopy& paper, const ReportLines&) {
+  paper.Line(std::string(80, '_'), location::kReportSeparator);
+}
+
+void ShowForecast(Console& console, const ReportLines& report) {
+  for (const ForecastLine& line : report.forecast.screen) PrintItems(console, line);
+}
+
+void PrintForecast(OptionalCopy& paper, const ReportLines& report) {
+  for (const std::string& line : report.forecast.paper) {
+    paper.Line(line, location::kReportForecastLines);
+  }
+}
+
+struct ReportPart {
+  void (*show)(Console&, const ReportLines&);
+  void (*print)(OptionalCopy&, const ReportLines&);
+};
+
+constexpr ReportPart kReportParts[] = {
+    {ShowPressure, PrintPressure},   {ShowGap, PrintGap},           {ShowHeader, PrintHeader},
+    {ShowSeparator, PrintSeparator}, {ShowForecast, PrintForecast},
+};
+
+// Writes the report in order: each part on the screen, when there is one,
+// then on the copy, which is printed when `printing`. The copy begins once
+// the pressure line is on the screen, so a printer that fails is met with
+// the screen as far as it has come. A whole copy ends with its footer and
+// is handed to the printer; one that is not is dropped.
+void WriteReport(const ReportLines& report, Console* screen, Printer& printer, FaultSink& faults,
+                 bool printing, bool whole_copy) {
+  std::optional<OptionalCopy> paper;
+  for (const ReportPart& part : kReportParts) {
+    if (screen) part.show(*screen, report);
+    if (!paper) paper.emplace(printer, faults, printing, location::kReportBeginCopy);
+    part.print(*paper, report);
+  }
+  if (whole_copy) paper->FooterAndFinish(location::kReportFooter, location::kReportFinish);
+}
+
+// A printer that keeps the lines of the copy it is given, and never fails.
+class LineRecorder final : public Printer, public FaultSink {
+ public:
+  PrinterFailure BeginCopy() override { return PrinterFailure::kNone; }
+  PrinterFailure PrintLine(std::string_view cp437) override {
+    lines.emplace_back(cp437);
+    return PrinterFailure::kNone;
+  }
+  PrinterFailure FinishCopy() override { return PrinterFailure::kNone; }
+  void CancelCopy() override {}
+  void Raise(int, int) override {}
+
+  std::vector<std::string> lines;
+};
+
 }  // namespace
+
+ReportLines ComposeReport(FaultSink& faults, const ForecastState& state,
+                          const ForecastReadings& readings, const CalendarDate& today) {
+  ReportLines report;
+  report.barometer = readings.barometer;
+  report.millibars = Millibars(faults, readings.barometer);
+  report.pressure = PressureLine(readings.barometer, report.millibars);
+  report.header = HeaderLine(state.city_name, today);
+  report.forecast = RunForecastRules(readings, report.millibars, state);
+  return report;
+}
 
 void ForecastReport(Services& services, const ForecastState& state,
                     const ForecastReadings& readings) {
   Console& console = services.console;
   console.ClearScreen();
   TitleFrame(console);
-  const int millibars = Millibars(services.faults, readings.barometer);
-
-  console.PrintText("", Ending::kNewLine);
-  console.PrintText("", Ending::kNewLine);
-  const ForecastLine pressure = PressureLine(readings.barometer, millibars);
-  PrintLine(console, pressure);
-
-  OptionalCopy paper(services.printer, services.faults,
-                     readings.print_choice == PrintChoice::kPrintedCopy,
-                     location::kReportBeginCopy);
-  paper.EmptyLines(4, location::kReportTopLines);
-  paper.Line(kPaperTitle, location::kReportTitle);
-  paper.EmptyLines(1, location::kReportTitle);
-  paper.Line(" " + Joined(pressure), location::kReportPressure);  // one blank more than on screen
-
-  console.PrintText("", Ending::kNewLine);
-  paper.EmptyLines(1, location::kReportGap);
-
-  console.SetColor(color::kBlue);
-  const ForecastLine header = HeaderLine(state.city_name, console.Today());
-  PrintLine(console, header);
-  paper.Line(Joined(header), location::kReportHeader);
-
-  console.SetColor(color::kLightBlue);
-  PrintLine(console, {std::string(80, '-')});
-  paper.Line(std::string(80, '_'), location::kReportSeparator);
-
-  const ForecastLines forecast = RunForecastRules(readings, millibars, state);
-  for (const ForecastLine& line : forecast.screen) PrintLine(console, line);
-  for (const std::string& line : forecast.paper) paper.Line(line, location::kReportForecastLines);
-  paper.FooterAndFinish(location::kReportFooter, location::kReportFinish);
-
+  const ReportLines report = ComposeReport(services.faults, state, readings, console.Today());
+  WriteReport(report, &console, services.printer, services.faults,
+              readings.print_choice == PrintChoice::kPrintedCopy, true);
   ReturnToMenuPrompt(console);
+}
+
+void PrintForecastCopy(Printer& printer, FaultSink& faults, const ReportLines& report) {
+  WriteReport(report, nullptr, printer, faults, true, true);
+}
+
+std::vector<std::string> ReportCopyLines(const ReportLines& report) {
+  ReportLines every_line = report;
+  every_line.forecast.paper.clear();
+  for (const ForecastLine& line : report.forecast.screen) {
+    every_line.forecast.paper.push_back(Joined(line));
+  }
+  LineRecorder recorder;
+  WriteReport(every_line, nullptr, recorder, recorder, true, false);
+  return recorder.lines;
 }
 
 }  // namespace nimbrel

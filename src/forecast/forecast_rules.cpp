@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <string_view>
 
 #include "console/number_format.h"
@@ -212,9 +213,11 @@ ForecastLines RunForecastRules(const ForecastReadings& readings, int millibars,
   const bool printing = readings.print_choice == PrintChoice::kPrintedCopy;
   ForecastLines out;
   bool rule_shown = false;
-  for (const Rule& rule : kRules) {
+  for (std::size_t i = 0; i < std::size(kRules); ++i) {
+    const Rule& rule = kRules[i];
     if (!IsTried(rule, band, readings) || !Holds(rule, readings)) continue;
     AddRuleLines(rule, readings, state.phrases, out, printing);
+    out.rules.push_back(static_cast<int>(i) + 1);  // rules are numbered from 1 in table order
     rule_shown = true;
     if (printing) return out;
   }

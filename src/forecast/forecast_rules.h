@@ -18,6 +18,9 @@ struct ForecastLines {
   std::vector<ForecastLine> screen;
   // The printed copy's lines; empty unless a printed copy was asked for.
   std::vector<std::string> paper;
+  // The numbers of the rules whose lines these are, in the order tried;
+  // none for the fallback line.
+  std::vector<int> rules;
 };
 
 // Tries the rules of the band `millibars` falls in, in table order. Without a

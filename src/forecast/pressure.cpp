@@ -33,6 +33,10 @@ int Millibars(FaultSink& faults, float inches_of_mercury) {
   return StoreWhole(faults, millibars, location::kMillibars);
 }
 
+float InchesOfMercury(float hectopascals) {
+  return hectopascals / kMillibarsPerInch;
+}
+
 int PressureBand(int millibars) {
   return std::find_if(std::begin(kBandFloors), std::end(kBandFloors),
                       [millibars](const BandFloor& floor) { return millibars >= floor.at_least; })

@@ -9,6 +9,10 @@ namespace nimbrel {
 // precision, stored as a whole number (halves to the even neighbour).
 int Millibars(FaultSink& faults, float inches_of_mercury);
 
+// A pressure in hectopascals (millibars) as inches of mercury, by the same
+// factor, in single precision.
+float InchesOfMercury(float hectopascals);
+
 // Band 1 (high pressure) to 4 (low pressure).
 int PressureBand(int millibars);
 

@@ -5,7 +5,9 @@
 
 #include <vector>
 
+#include "commands/calc_command.h"
 #include "commands/chart_command.h"
+#include "commands/forecast_command.h"
 #include "commands/summary_command.h"
 
 namespace nimbrel {
@@ -28,20 +30,25 @@ TEST(CommandLine, ACommandRunsWithTheWordsAfterItsName) {
   ASSERT_EQ(command.arguments.size(), 2u);
   EXPECT_EQ(command.arguments[0], "--year");
   EXPECT_EQ(std::get<RunACommand>(Read({"summary"})).run, &RunSummary);
+  EXPECT_EQ(std::get<RunACommand>(Read({"forecast"})).run, &RunForecast);
+  EXPECT_EQ(std::get<RunACommand>(Read({"calc", "c-to-f", "20"})).run, &RunCalc);
 }
 
 TEST(CommandLine, TheHelpListsEveryCommandOfTheTable) {
   const std::string_view help = std::get<PrintText>(Read({"--help"})).text;
-  EXPECT_TRUE(help.starts_with(
-      "Usage: nimbrel [--help | --version | summary | export | chart] [OPTION]...\n"));
-  EXPECT_NE(help.find("\n  export     every record of the diary, as CSV or JSON\n"),
-            std::string_view::npos);
+  EXPECT_TRUE(help.starts_with("Usage: nimbrel [--help | --version | COMMAND] [OPTION]...\n"));
+  for (const char* row : {
+           "\n  forecast   the 24-hour forecast from readings given as options\n",
+           "\n  calc       the five calculators, each by its name (calc --help lists them)\n",
+           "\n  export     every record of the diary, as CSV or JSON\n",
+       }) {
+    EXPECT_NE(help.find(row), std::string_view::npos) << row;
+  }
   EXPECT_TRUE(std::get<PrintText>(Read({"--version"})).text.starts_with("nimbrel "));
 }
 
 TEST(CommandLine, WrongWordsAreUsageErrorsThatNameThem) {
-  const std::string usage =
-      "Usage: nimbrel [--help | --version | summary | export | chart] [OPTION]...\n";
+  const std::string usage = "Usage: nimbrel [--help | --version | COMMAND] [OPTION]...\n";
   const struct {
     std::vector<std::string_view> words;
     std::string message;

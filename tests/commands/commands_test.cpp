@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <new>
@@ -12,6 +13,8 @@
 #include "commands/export_command.h"
 #include "commands/summary_command.h"
 #include "common/exit_status.h"
+#include "support/memory_files.h"
+#include "support/recording_printer.h"
 #include "support/text_into.h"
 
 namespace nimbrel {
@@ -89,6 +92,9 @@ class MemoryHost : public CommandHost {
   }
   TextSink& StandardOutput() override { return output; }
   void Complain(std::string_view line) override { error += line; }
+  std::chrono::year_month_day Today() override { return std::chrono::year(1993) / 12 / 21; }
+  FileSystem& CurrentFolder() override { return files; }
+  Printer& SystemPrinter() override { return printer; }
 
   std::vector<DiaryRecord> records;
   ListedEnd end;
@@ -99,6 +105,8 @@ class MemoryHost : public CommandHost {
   std::map<std::string, std::string> created;
   int write_failure = 0;  // of every file created
   bool put_in_place = false;
+  testing::MemoryFiles files;
+  testing::RecordingPrinter printer;
 };
 
 // month, day, year, barometer, dry bulb, wet bulb, high, low, precip, snow

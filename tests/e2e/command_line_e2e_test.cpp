@@ -8,7 +8,7 @@ namespace nimbrel::e2e {
 namespace {
 
 constexpr std::string_view kUsageLine =
-    "Usage: nimbrel [--help | --version | summary | export | chart] [OPTION]...\n";
+    "Usage: nimbrel [--help | --version | COMMAND] [OPTION]...\n";
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

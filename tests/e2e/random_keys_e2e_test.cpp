@@ -239,14 +239,23 @@ TEST(RandomKeysEndToEnd, TensOfThousandsOfRandomKeysLeaveTheProgramAnsweringAndT
     WaitUntilIdle(session);
   }
   ASSERT_TRUE(AtMainMenu(session)) << session.ScreenDump();
+  // Whether the random keys themselves reached the add screen depends on
+  // how fast the program took them (keys typed ahead of an error screen are
+  // dropped), so one day is added on purpose: after all those keys, the add
+  // screen must still store a day whole after the earlier lines.
+  Type(session, kVisits[0]);
+  Type(session, "q\r5");
+  WaitUntilIdle(session);
+  ASSERT_TRUE(AtMainMenu(session)) << session.ScreenDump();
   session.SendKeys("q");
   EXPECT_EQ(session.WaitForExit(), 0);
   EXPECT_EQ(session.SttyNow(), session.SttyBefore());
 
   const std::string after = session.ReadFile("weather.dat");
   ASSERT_TRUE(after.starts_with(diary));
-  EXPECT_GT(after.size(), diary.size())
-      << "no day was added: the keys never reached the add screen";
+  EXPECT_TRUE(after.ends_with(
+      "\"12\",\"25\",\"93\",\"30.12\",\"45\",\"40\",\"52\",\"38\",\"0.5\",\" Y\"\r\n"))
+      << "the day added after the random keys is missing";
   EXPECT_TRUE(IsWholeRecords(std::string_view(after).substr(diary.size())))
       << Escaped(after.substr(diary.size()));
   EXPECT_TRUE(SendsOnlyTheRenderersOwnSequences(session.Output()));

@@ -6,6 +6,7 @@
 //   (and the CSV's quoted CR and LF) and the report's form feeds, so a
 //   terminal, a spreadsheet, a printer or an XML reader takes it;
 // - every number written is finite: no "inf" or "nan" in any output.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "commands/export_command.h"
 #include "commands/summary_command.h"
 #include "support/memory_files.h"
+#include "support/recording_printer.h"
 #include "support/text_into.h"
 
 #define REQUIRE(promise) ((promise) ? void() : Broken(#promise, __LINE__))
@@ -26,9 +28,12 @@
 namespace {
 
 using nimbrel::CommandHost;
+using nimbrel::FileSystem;
+using nimbrel::Printer;
 using nimbrel::RecordSource;
 using nimbrel::TextSink;
 using nimbrel::testing::MemoryFiles;
+using nimbrel::testing::RecordingPrinter;
 using nimbrel::testing::TextInto;
 
 [[noreturn]] void Broken(const char* promise, int line) {
@@ -48,6 +53,9 @@ class FuzzHost : public CommandHost {
   }
   TextSink& StandardOutput() override { return output_; }
   void Complain(std::string_view line) override { complaints += line; }
+  std::chrono::year_month_day Today() override { return std::chrono::year(1993) / 12 / 21; }
+  FileSystem& CurrentFolder() override { return files_; }
+  Printer& SystemPrinter() override { return printer_; }
 
   std::string written;
   std::string complaints;
@@ -55,6 +63,7 @@ class FuzzHost : public CommandHost {
  private:
   MemoryFiles& files_;
   TextInto output_;
+  RecordingPrinter printer_;
 };
 
 // Whether `text` is UTF-8 whose only control bytes are line ends.

@@ -1,0 +1,285 @@
+#include "commands/calc_command.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "calculators/calculations.h"
+#include "calculators/calculators.h"
+#include "commands/command_faults.h"
+#include "commands/command_output.h"
+#include "commands/command_run.h"
+#include "commands/metric_units.h"
+#include "commands/reading_options.h"
+
+namespace nimbrel {
+
+namespace {
+
+// What one calculation gives: the text lines and the JSON object's members.
+struct Outcome {
+  std::string text;
+  std::string json;
+};
+
+constexpr Reading kTemperature{"--temp", true, FahrenheitFromCelsius};
+constexpr Reading kWindSpeed{"--wind", true, MilesPerHourFromKilometres};
+constexpr Reading kDryBulb{"--dry", true, FahrenheitFromCelsius};
+constexpr Reading kWetBulb{"--wet", true, FahrenheitFromCelsius};
+constexpr Reading kAverage{"--average", false, FahrenheitFromCelsius};
+constexpr Reading kElevation{"--elevation", false, FeetFromMetres};
+
+std::int16_t Whole(double value) {
+  return static_cast<std::int16_t>(value);
+}
+
+std::string Member(std::string_view name, const std::string& number) {
+  return "\"" + std::string(name) + "\": " + number;
+}
+
+// ---- The calculations ----
+
+std::optional<Outcome> WindChillOf(CommandRun& run, CommandHost& host) {
+  const auto temperature = ReadReading(run, kTemperature);
+  const auto speed = ReadReading(run, kWindSpeed);
+  if (!temperature || !speed) return std::nullopt;
+  AbandoningFaults faults;
+  const std::int16_t chill = WindChillFactor(faults, Whole(*temperature), Whole(*speed));
+  if (const auto warning = WindChillWarning(Whole(*temperature))) {
+    host.Complain("nimbrel: " + ResultText(std::array{std::string(*warning)}));
+  }
+  return Outcome{ResultText(WindChillLine(chill)),
+                 Member("temp", std::to_string(Whole(*temperature))) + ", " +
+                     Member("wind", std::to_string(Whole(*speed))) + ", " +
+                     Member("wind_chill", std::to_string(chill))};
+}
+
+// The one temperature a conversion takes, given after the calculator's name.
+std::optional<std::int16_t> GivenDegrees(CommandRun& run) {
+  const auto operands = run.operands();
+  if (operands.size() != 1) {
+    run.Misuse(operands.empty() ? "missing the temperature to convert"
+                                : "unexpected argument '" + std::string(operands[1]) + "'");
+    return std::nullopt;
+  }
+  const auto degrees = run.Number("the temperature", operands[0], true);
+  if (!degrees) return std::nullopt;
+  return Whole(*degrees);
+}
+
+std::optional<Outcome> Converted(CommandRun& run, Conversion conversion,
+                                 std::string_view given_name, std::string_view result_name) {
+  const auto given = GivenDegrees(run);
+  if (!given) return std::nullopt;
+  AbandoningFaults faults;
+  const std::int16_t result = ConvertedTemperature(faults, conversion, *given);
+  return Outcome{ResultText(ConversionLine(conversion, *given, result)),
+                 Member(given_name, std::to_string(*given)) + ", " +
+                     Member(result_name, std::to_string(result))};
+}
+
+std::optional<Outcome> CelsiusToFahrenheitOf(CommandRun& run, CommandHost&) {
+  return Converted(run, Conversion::kCelsiusToFahrenheit, "celsius", "fahrenheit");
+}
+
+std::optional<Outcome> FahrenheitToCelsiusOf(CommandRun& run, CommandHost&) {
+  return Converted(run, Conversion::kFahrenheitToCelsius, "fahrenheit", "celsius");
+}
+
+// The dry and wet bulb, refused in the screen's words as the screen refuses them.
+std::optional<BulbReadings> Bulbs(CommandRun& run, const BulbRefusals& refusals) {
+  const auto dry = ReadReading(run, kDryBulb);
+  const auto wet = ReadReading(run, kWetBulb);
+  if (!dry || !wet) return std::nullopt;
+  const BulbReadings readings{Whole(*dry), Whole(*wet)};
+  if (const auto refusal = BulbRefusal(readings, refusals)) {
+    run.Refuse(*refusal);
+    return std::nullopt;
+  }
+  return readings;
+}
+
+std::string BulbMembers(BulbReadings readings) {
+  return Member("dry", std::to_string(readings.air)) + ", " +
+         Member("wet", std::to_string(readings.wet));
+}
+
+std::optional<Outcome> HumidityOf(CommandRun& run, CommandHost&) {
+  const auto readings = Bulbs(run, kHumidityRefusals);
+  if (!readings) return std::nullopt;
+  CalculatorState state;
+  LoadHumidityTable(state);
+  const int percent = HumidityPercent(state.humidity_table, *readings);
+  return Outcome{ResultText(HumidityLine(percent)),
+                 BulbMembers(*readings) + ", " + Member("humidity", std::to_string(percent))};
+}
+
+std::optional<Outcome> CloudBaseOf(CommandRun& run, CommandHost&) {
+  const auto readings = Bulbs(run, kCloudBaseRefusals);
+  if (!readings) return std::nullopt;
+  AbandoningFaults faults;
+  const std::int16_t feet = CloudBaseFeet(faults, *readings);
+  return Outcome{ResultText(CloudBaseLine(feet)),
+                 BulbMembers(*readings) + ", " + Member("cloud_base", std::to_string(feet))};
+}
+
+std::optional<Outcome> SnowLevelOf(CommandRun& run, CommandHost&) {
+  const auto average = ReadReading(run, kAverage);
+  const auto elevation = ReadReading(run, kElevation);
+  if (!average || !elevation) return std::nullopt;
+  const SnowReadings readings{static_cast<float>(*average), run.Flag("--above-clouds"),
+                              static_cast<float>(*elevation)};
+  if (const auto refusal = AverageRefusal(readings.average_temperature)) {
+    run.Refuse(*refusal);
+    return std::nullopt;
+  }
+  AbandoningFaults faults;
+  const SnowLevels levels = SnowLevelFeet(faults, readings);
+  return Outcome{ResultText(SnowAboveSeaLine(levels.above_sea)) +
+                     ResultText(SnowAboveElevationLine(levels.above_elevation)),
+                 Member("average", JsonNumber(readings.average_temperature)) + ", " +
+                     Member("elevation", JsonNumber(readings.elevation)) + ", " +
+                     Member("above_clouds", readings.above_clouds ? "true" : "false") + ", " +
+                     Member("above_sea_level", JsonNumber(levels.above_sea)) + ", " +
+                     Member("above_elevation", JsonNumber(levels.above_elevation))};
+}
+
+// ---- The table of calculators ----
+
+constexpr std::array<OptionName, 1> kConversionOptions = {{{"--format", true}}};
+constexpr std::array<OptionName, 4> kBulbOptions = {
+    {{"--dry", true}, {"--wet", true}, {"--units", true}, {"--format", true}}};
+constexpr std::array<OptionName, 5> kSnowOptions = {{{"--average", true},
+                                                     {"--elevation", true},
+                                                     {"--above-clouds", false},
+                                                     {"--units", true},
+                                                     {"--format", true}}};
+constexpr std::array<OptionName, 4> kWindChillOptions = {
+    {{"--temp", true}, {"--wind", true}, {"--units", true}, {"--format", true}}};
+
+constexpr std::string_view kFormatHelp =
+    "  --format FORMAT  text, the screen's result line (the default); or json,\n"
+    "                   the readings and the result as numbers\n";
+
+struct Calculator {
+  std::string_view name;
+  CommandWords words;
+  std::optional<Outcome> (*run)(CommandRun&, CommandHost&);
+};
+
+const std::array<Calculator, 6> kCalculators = {{
+    {"wind-chill",
+     {"Usage: nimbrel calc wind-chill --temp F --wind MPH [--units us|metric]\n"
+      "                               [--format text|json]\n",
+      "The wind chill screen's result: the still-air temperature that feels as\n"
+      "cold as the air at that wind. Whole degrees and miles per hour, each to the\n"
+      "nearest whole number (an exact half to the even one); speeds below 3 count\n"
+      "as 3. Above 91.4 F the screen's warning goes to standard error.\n"
+      "\n"
+      "  --units metric   the temperature in degrees C (F = C x 9/5 + 32) and the\n"
+      "                   wind in km/h (mph = km/h / 1.609344)\n",
+      kWindChillOptions},
+     WindChillOf},
+    {"c-to-f",
+     {"Usage: nimbrel calc c-to-f DEGREES [--format text|json]\n",
+      "Degrees Celsius in Fahrenheit, as the screen gives them: the whole degree\n"
+      "at or below the exact value. Give a negative number as it is: c-to-f -40.\n",
+      kConversionOptions, true},
+     CelsiusToFahrenheitOf},
+    {"f-to-c",
+     {"Usage: nimbrel calc f-to-c DEGREES [--format text|json]\n",
+      "Degrees Fahrenheit in Celsius, as the screen gives them: the whole degree\n"
+      "at or below the exact value.\n",
+      kConversionOptions, true},
+     FahrenheitToCelsiusOf},
+    {"humidity",
+     {"Usage: nimbrel calc humidity --dry F --wet F [--units us|metric]\n"
+      "                             [--format text|json]\n",
+      "Relative humidity from a psychrometer: the air (dry bulb) and the wet bulb\n"
+      "in whole degrees F, the air 33 to 120, the wet bulb 33 up to the air.\n"
+      "\n"
+      "  --units metric   both in degrees C (F = C x 9/5 + 32)\n",
+      kBulbOptions},
+     HumidityOf},
+    {"cloud-base",
+     {"Usage: nimbrel calc cloud-base --dry F --wet F [--units us|metric]\n"
+      "                               [--format text|json]\n",
+      "The height of the cloud base above the ground, in feet, from the air (dry\n"
+      "bulb) and the wet bulb in whole degrees F, the air 33 to 120, the wet bulb\n"
+      "33 up to the air.\n"
+      "\n"
+      "  --units metric   both in degrees C (F = C x 9/5 + 32)\n",
+      kBulbOptions},
+     CloudBaseOf},
+    {"snow-level",
+     {"Usage: nimbrel calc snow-level --average F --elevation FT [--above-clouds]\n"
+      "                               [--units us|metric] [--format text|json]\n",
+      "Where the snow begins on the mountains around: the snow level above sea\n"
+      "level and above your elevation, in feet, from today's average temperature\n"
+      "(above 32 F) and your elevation in feet.\n"
+      "\n"
+      "  --above-clouds   the snow level is above the clouds (the screen's y)\n"
+      "  --units metric   the average in degrees C (F = C x 9/5 + 32) and the\n"
+      "                   elevation in metres (feet = metres / 0.3048)\n",
+      kSnowOptions},
+     SnowLevelOf},
+}};
+
+constexpr std::string_view kUsage =
+    "Usage: nimbrel calc wind-chill|c-to-f|f-to-c|humidity|cloud-base|snow-level\n"
+    "                    [OPTION]...\n";
+
+constexpr std::string_view kHelp =
+    "The five calculators of the full-screen program, each giving the result its\n"
+    "screen shows (nimbrel calc NAME --help tells more):\n"
+    "  wind-chill   --temp F --wind MPH\n"
+    "  c-to-f C     Celsius to Fahrenheit\n"
+    "  f-to-c F     Fahrenheit to Celsius\n"
+    "  humidity     --dry F --wet F\n"
+    "  cloud-base   --dry F --wet F\n"
+    "  snow-level   --average F --elevation FT [--above-clouds]\n"
+    "\n"
+    "A reading the screen would refuse gives its words and status 2; a result\n"
+    "too large for the screen's numbers gives status 1.\n"
+    "\n"
+    "Examples:\n"
+    "  nimbrel calc wind-chill --temp 20 --wind 20\n"
+    "  nimbrel calc c-to-f -40\n"
+    "  nimbrel calc snow-level --average 50 --elevation 1500 --format json\n";
+
+int Calculate(const Calculator& calculator, std::span<const std::string_view> arguments,
+              CommandHost& host) {
+  const CommandWords& words = calculator.words;
+  const std::string help = std::string(words.help) + std::string(kFormatHelp);
+  const CommandWords with_format{words.usage, help, words.options, words.takes_operands};
+  CommandRun run(arguments, with_format, host);
+  if (run.help()) return run.Help();
+  const bool json = run.Choice("--format", kFormatChoices) == 1;
+  if (run.failed()) return run.status();
+  try {
+    const auto outcome = calculator.run(run, host);
+    if (!outcome) return run.status();
+    return run.Finish(json ? "{" + outcome->json + "}\n" : outcome->text);
+  } catch (const CommandAbandoned&) {
+    run.Fail("the result is too large");
+    return run.status();
+  }
+}
+
+}  // namespace
+
+int RunCalc(std::span<const std::string_view> arguments, CommandHost& host) {
+  const CommandWords words{kUsage, kHelp, {}};
+  const std::string_view name = arguments.empty() ? "" : arguments[0];
+  const auto* calculator = std::find_if(kCalculators.begin(), kCalculators.end(),
+                                        [&](const Calculator& c) { return c.name == name; });
+  if (calculator != kCalculators.end()) return Calculate(*calculator, arguments.subspan(1), host);
+  CommandRun run({}, words, host);
+  if (name == "--help" || name == "-h") return run.Help();
+  run.Misuse(name.empty() ? "calc needs a calculator's name"
+                          : "unknown calculator '" + std::string(name) + "'");
+  return run.status();
+}
+
+}  // namespace nimbrel

@@ -1,0 +1,18 @@
+#include "commands/command_faults.h"
+
+#include "errors/error_table.h"
+
+namespace nimbrel {
+
+void AbandoningFaults::Raise(int code, int) {
+  throw CommandAbandoned{code};
+}
+
+void CommandPrinterFaults::Raise(int code, int) {
+  const ErrorEntry& entry = LookUpError(code);
+  const std::size_t start = entry.message.find_first_not_of(' ');
+  run_.Fail("lp: " + std::string(entry.message.substr(start)));
+  if (entry.decision == Decision::kMainMenu) throw CommandAbandoned{entry.code};
+}
+
+}  // namespace nimbrel

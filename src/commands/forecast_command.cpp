@@ -1,0 +1,208 @@
+#include "commands/forecast_command.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "commands/command_faults.h"
+#include "commands/command_output.h"
+#include "commands/command_run.h"
+#include "commands/metric_units.h"
+#include "commands/reading_options.h"
+#include "commands/shown_name.h"
+#include "common/exit_status.h"
+#include "console/cp437.h"
+#include "console/text_encoders.h"
+#include "forecast/city_file.h"
+#include "forecast/forecast.h"
+#include "forecast/forecast_report.h"
+#include "forecast/pressure.h"
+#include "forecast/reading_words.h"
+
+namespace nimbrel {
+
+namespace {
+
+constexpr std::array<OptionName, 9> kOptions = {{
+    {"--barometer", true},
+    {"--trend", true},
+    {"--wind", true},
+    {"--sky", true},
+    {"--temp", true},
+    {"--units", true},
+    {"--city", true},
+    {"--print", false},
+    {"--format", true},
+}};
+
+constexpr CommandWords kWords = {
+    "Usage: nimbrel forecast --barometer IN --trend rising|falling|steady --wind DIR\n"
+    "                        --sky SKY --temp F [--units us|metric] [--city NAME]\n"
+    "                        [--print] [--format text|json]\n",
+    "The 24-hour forecast of the full-screen program, from the same readings and\n"
+    "by the same rules, without a terminal.\n"
+    "\n"
+    "  --barometer IN   the barometer in inches of mercury, 27 to 34\n"
+    "  --trend TREND    rising, falling or steady (or r, f, s), in any case\n"
+    "  --wind DIR       where the wind comes from: N, S, E, W, NE, NW, SE, SW,\n"
+    "                   their names (north-east), or the menu's numbers 1-8\n"
+    "  --sky SKY        clear, high-clouds, low-clouds, overcast, overcast-precip,\n"
+    "                   or the menu's numbers 1-5\n"
+    "  --temp F         the temperature in degrees F, to the nearest whole degree\n"
+    "                   (an exact half to the even one), -32768 to 32767\n"
+    "  --units metric   the barometer in hPa and the temperature in degrees C:\n"
+    "                   inches = hPa / 33.863865, F = C x 9/5 + 32, before the\n"
+    "                   checks above (--units us, the default, takes them as given)\n"
+    "  --city NAME      the town for the header; without it the town of nimb.cfg,\n"
+    "                   when there is one (nothing is asked, nothing written)\n"
+    "  --print          also print the copy with lp, as the screen's print choice\n"
+    "                   does: then only the first rule that holds, as on the screen\n"
+    "  --format FORMAT  text, the printed copy's lines without its footer (the\n"
+    "                   default); or json, with pressure_mb, readings, rules, lines\n"
+    "\n"
+    "Example:\n"
+    "  nimbrel forecast --barometer 30.3 --trend rising --wind N --sky high-clouds \\\n"
+    "                   --temp 28 --city Reno | mail -s \"Today's forecast\" me\n",
+    kOptions,
+};
+
+double InchesFromHectopascals(double hectopascals) {
+  return InchesOfMercury(static_cast<float>(hectopascals));
+}
+
+constexpr Reading kBarometer{"--barometer", false, InchesFromHectopascals};
+constexpr Reading kTemperature{"--temp", true, FahrenheitFromCelsius};
+
+// A menu reading by its words; a usage error naming what it takes.
+template <typename Value>
+std::optional<Value> Word(CommandRun& run, std::string_view option,
+                          std::optional<Value> (*read)(std::string_view), std::string_view takes) {
+  const auto word = run.Required(option);
+  if (!word) return std::nullopt;
+  auto value = read(*word);
+  if (!value) run.Misuse("not a " + std::string(takes) + ": '" + ShownName(*word) + "'");
+  return value;
+}
+
+// The readings as the dialogue would take them, or nothing when they do not
+// read (a usage error) or the dialogue would refuse them.
+std::optional<ForecastReadings> Readings(CommandRun& run) {
+  ForecastReadings readings;
+  const auto inches = ReadReading(run, kBarometer);
+  const auto trend =
+      Word<Trend>(run, "--trend", TrendFromWord, "trend (rising, falling or steady)");
+  const auto wind = Word<std::int16_t>(
+      run, "--wind", WindFromWord, "wind direction (N, S, E, W, NE, NW, SE, SW, a name or 1 to 8)");
+  const auto sky = Word<std::int16_t>(
+      run, "--sky", SkyFromWord,
+      "sky (clear, high-clouds, low-clouds, overcast, overcast-precip or 1 to 5)");
+  const auto fahrenheit = ReadReading(run, kTemperature);
+  if (!inches || !trend || !wind || !sky || !fahrenheit || run.failed()) return std::nullopt;
+
+  readings.barometer = static_cast<float>(*inches);
+  if (!BarometerInRange(readings.barometer)) {
+    run.Refuse(std::string(kBarometerRefusal) +
+               " A barometer reads 27 to 34 inches of mercury (914 to 1151 hPa).");
+    return std::nullopt;
+  }
+  readings.trend = *trend;
+  readings.wind_direction = *wind;
+  readings.sky_condition = *sky;
+  readings.temperature = static_cast<std::int16_t>(*fahrenheit);
+  readings.print_choice =
+      run.Flag("--print") ? PrintChoice::kPrintedCopy : PrintChoice::kScreenOnly;
+  return readings;
+}
+
+// The town of the city file's last entry when it is complete; none when
+// there is no city file. A file that cannot be read fails the command.
+std::string TownOfCityFile(CommandRun& run, FileSystem& files) {
+  std::unique_ptr<OpenFile> file;
+  const int failure = files.Open(kCityFileName, OpenMode::kRead, file);
+  if (failure != 0 || !file) {
+    if (failure != ENOENT) run.Fail(std::string(kCityFileName) + ": " + std::strerror(failure));
+    return {};
+  }
+  const CityFileRead read = ReadCityFile(*file);
+  if (read.read_failure != 0) {
+    run.Fail(std::string(kCityFileName) + ": " + std::strerror(read.read_failure));
+  } else if (read.too_long) {
+    run.Fail(std::string(kCityFileName) + ": a field longer than " +
+             std::to_string(kLongestCityField) + " bytes");
+  } else if (read.cut_short) {
+    run.Fail(std::string(kCityFileName) + ": the file ends in the middle of an entry");
+  }
+  return read.mark.empty() ? std::string() : read.town;
+}
+
+std::string TextOf(const ReportLines& report) {
+  std::string text;
+  for (const std::string& line : ReportCopyLines(report)) text += LineText(line);
+  return text;
+}
+
+std::string JsonOf(const ReportLines& report, const ForecastReadings& readings) {
+  std::string json = "{\n  \"pressure_mb\": " + std::to_string(report.millibars) + ",\n";
+  json += "  \"readings\": {\"barometer\": " + JsonNumber(readings.barometer) +
+          ", \"trend\": " + JsonString(TrendWord(readings.trend)) +
+          ", \"temperature\": " + std::to_string(readings.temperature) +
+          ", \"wind\": " + std::to_string(readings.wind_direction) +
+          ", \"sky\": " + std::to_string(readings.sky_condition) + "},\n";
+  json += "  \"rules\": [";
+  for (std::size_t i = 0; i < report.forecast.rules.size(); ++i) {
+    json += (i ? ", " : "") + std::to_string(report.forecast.rules[i]);
+  }
+  json += "],\n  \"lines\": [";
+  const auto& lines = report.forecast.screen;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string line;
+    for (const std::string& item : lines[i]) line += item;
+    json += (i ? ",\n    " : "\n    ") + JsonString(Utf8Text(line));
+  }
+  json += lines.empty() ? "]\n}\n" : "\n  ]\n}\n";
+  return json;
+}
+
+CalendarDate DateOf(std::chrono::year_month_day date) {
+  return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+          static_cast<int>(static_cast<unsigned>(date.day()))};
+}
+
+int ForecastOf(CommandRun& run, CommandHost& host) {
+  const bool json = run.Choice("--format", kFormatChoices) == 1;
+  const auto readings = Readings(run);
+  if (!readings) return run.status();
+
+  ForecastState state;
+  LoadForecastData(state);
+  const auto city = run.Value("--city");
+  state.city_name = city ? Utf8ToCp437(*city) : TownOfCityFile(run, host.CurrentFolder());
+  if (run.failed()) return run.status();
+
+  AbandoningFaults faults;
+  const ReportLines report = ComposeReport(faults, state, *readings, DateOf(host.Today()));
+  const int status = run.Finish(json ? JsonOf(report, *readings) : TextOf(report));
+  if (readings->print_choice == PrintChoice::kPrintedCopy) {
+    CommandPrinterFaults printer_faults(run);
+    try {
+      PrintForecastCopy(host.SystemPrinter(), printer_faults, report);
+    } catch (const CommandAbandoned&) {
+      // the copy is dropped; the message is written
+    }
+  }
+  return status != kDoneStatus ? status : run.status();
+}
+
+}  // namespace
+
+int RunForecast(std::span<const std::string_view> arguments, CommandHost& host) {
+  CommandRun run(arguments, kWords, host);
+  if (run.help()) return run.Help();
+  if (run.failed()) return run.status();
+  return ForecastOf(run, host);
+}
+
+}  // namespace nimbrel

@@ -1,0 +1,21 @@
+#include "commands/reading_options.h"
+
+#include <string>
+
+#include "console/whole_number.h"
+
+namespace nimbrel {
+
+std::optional<double> ReadReading(CommandRun& run, const Reading& reading) {
+  const bool metric = run.UnitsAsked() == Units::kMetric;
+  const auto value = run.RequiredNumber(reading.option, reading.whole && !metric);
+  if (!value || !metric) return value;
+  const double converted = reading.from_metric(*value);
+  if (!reading.whole) return static_cast<float>(converted);
+  if (const auto whole = RoundToWhole(converted)) return *whole;
+  run.Misuse(std::string(reading.option) + " " + std::string(*run.Value(reading.option)) +
+             " is beyond -32768 to 32767 once converted");
+  return std::nullopt;
+}
+
+}  // namespace nimbrel

@@ -1,0 +1,27 @@
+// The readings a command takes as options, held as the screens hold them:
+// whole numbers by the console's rules, or reals; given in metric units with
+// --units metric, and turned into the screens' units before any check.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "commands/command_run.h"
+
+namespace nimbrel {
+
+inline constexpr std::array<std::string_view, 2> kFormatChoices = {"text", "json"};
+
+struct Reading {
+  std::string_view option;
+  bool whole;                     // a whole number, as the screen reads it
+  double (*from_metric)(double);  // to the screen's unit
+};
+
+// The required reading in the screen's units, or nothing after a usage error.
+// A metric reading is read as a real, turned into the screen's unit, then held
+// as the screen holds it.
+std::optional<double> ReadReading(CommandRun& run, const Reading& reading);
+
+}  // namespace nimbrel
