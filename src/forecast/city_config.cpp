@@ -43,10 +43,8 @@ std::string AskTown(Console& console) {
     console.MoveCursor(9, 17);
     std::string town = console.PromptInput<std::string>(kTownPrompt);
     if (FitsQuotedField(town)) return town;
-    console.Beep();
     console.SetColor(color::kRed);
-    console.PrintText(kQuoteRefused, Ending::kNewLine);
-    console.Pause(2);
+    RefusedAnswerNotice(console, kQuoteRefused, BellAt::kBeforeText);
     TitleFrame(console);
   }
 }
