@@ -4,7 +4,7 @@ RUN_DIR  ?= run
 JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all build run test test-print format-check check fuzz bench package screens chart clean
+.PHONY: all build run test test-print format-check check fuzz bench bench-build package screens chart clean
 
 all: build
 
@@ -13,10 +13,15 @@ all: build
 # $(1) is the folder, $(2) what the goal adds to CMAKE_FLAGS.
 configure = cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(2) $(CMAKE_FLAGS)
 
-# The program alone: a C++20 compiler, CMake and make are all it needs, and
-# its build looks for no test package (`make test` turns the tests on again).
+# For the goals that build no test: a new folder is set up with the tests
+# off, so that its build looks for no test package, and a folder already set
+# up keeps its setting, so that no goal undoes another's (after `make test`,
+# `make run` leaves the tests built, and `ctest` in $(BUILD) still finds them).
+tests_off_when_new = $(if $(wildcard $(1)/CMakeCache.txt),,-DNIMBREL_TESTS=OFF)
+
+# The program alone: a C++20 compiler, CMake and make are all it needs.
 build:
-	$(call configure,$(BUILD),-DNIMBREL_TESTS=OFF)
+	$(call configure,$(BUILD),$(call tests_off_when_new,$(BUILD)))
 	cmake --build $(BUILD) -j $(JOBS) --target nimbrel
 
 # The program works in the folder it is started in; run/ is that folder for `make run`.
@@ -49,7 +54,7 @@ package: build
 
 # Pictures of the real screens, for the README, drawn into docs/screens/.
 screens:
-	$(call configure,$(BUILD),-DNIMBREL_SCREENS=ON)
+	$(call configure,$(BUILD),$(call tests_off_when_new,$(BUILD)) -DNIMBREL_SCREENS=ON)
 	cmake --build $(BUILD) -j $(JOBS) --target screens
 
 # The README's chart, drawn by the program from the sample diary in
@@ -89,12 +94,16 @@ fuzz:
 # Performance figures: the renderer, a short session and the diary reader
 # in-process, then the built program in a pseudo-terminal, each figure beside
 # its target (about a minute). A release build of its own; not part of `make test`.
+# `make bench-build` builds them without measuring, as CI does.
 BENCH_BUILD ?= build-bench
-bench:
+bench-build:
 	tools/install-test-deps bench
-	$(call configure,$(BENCH_BUILD),-DCMAKE_BUILD_TYPE=Release -DNIMBREL_BENCH=ON)
+	$(call configure,$(BENCH_BUILD),$(call tests_off_when_new,$(BENCH_BUILD)) \
+	  -DCMAKE_BUILD_TYPE=Release -DNIMBREL_BENCH=ON)
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target nimbrel in_process_bench program_figures \
 	  ncurses_comparison
+
+bench: bench-build
 	$(BENCH_BUILD)/bench/in_process_bench
 	$(BENCH_BUILD)/bench/program_figures
 	$(BENCH_BUILD)/bench/ncurses_comparison

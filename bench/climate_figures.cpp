@@ -9,23 +9,18 @@
 // memory counted per date beyond that of a diary of a hundred days.
 // And `import` of the export into an empty diary is timed beside the
 // export, with its memory for each distinct date.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/diary_file.h"
 #include "bench/program_figures.h"
-
-extern char** environ;
+#include "support/run_to_end.h"
 
 namespace nimbrel::bench {
 namespace {
@@ -60,46 +55,18 @@ struct Finished {
 // Runs `words` to its end, its standard output into a pipe that is read
 // (grep stops at the first match when it writes to /dev/null) or into
 // /dev/null.
-Finished RunToEnd(std::vector<std::string> words, bool output_to_null) {
-  int pipe_ends[2];
-  if (pipe(pipe_ends) != 0) throw std::runtime_error("cannot make a pipe");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (output_to_null) {
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    // An import's report line.
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  } else {
-    posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
-  }
-  posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
-  posix_spawn_file_actions_addclose(&actions, pipe_ends[1]);
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  const Clock::time_point start = Clock::now();
-  pid_t pid = -1;
-  const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipe_ends[1]);
-  char buffer[4096];
-  while (read(pipe_ends[0], buffer, sizeof buffer) > 0) {
-  }
-  close(pipe_ends[0]);
-  if (failed != 0) throw std::runtime_error("cannot start " + words[0]);
-  int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  const double elapsed = duration<double, std::milli>(Clock::now() - start).count();
+Finished TimedRun(std::vector<std::string> words, bool output_to_null) {
+  const std::string what = words[0] + " " + words[1];
+  const testing::RunResult run = testing::RunToEnd(
+      {.words = std::move(words), .output_file = output_to_null ? "/dev/null" : ""});
   // grep -c ends with 1 when it counted nothing; more is trouble, as it is
   // for the program.
-  if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) {
-    const std::string how = WIFEXITED(status)
-                                ? "ended with status " + std::to_string(WEXITSTATUS(status))
-                                : "died of signal " + std::to_string(WTERMSIG(status));
-    throw std::runtime_error(words[0] + " " + words[1] + " " + how);
+  if (!run.exit_status || *run.exit_status > 1) {
+    throw std::runtime_error(what + " ended with status " +
+                             (run.exit_status ? std::to_string(*run.exit_status) : "none") + ": " +
+                             run.standard_error);
   }
-  return {elapsed, usage.ru_maxrss};
+  return {duration<double, std::milli>(run.elapsed).count(), run.peak_kib};
 }
 
 // The median time of `words` run over and over, beside grep's on `diary`.
@@ -110,12 +77,12 @@ struct Timing {
 
 Timing TimeBesideGrep(const std::vector<std::string>& words, const std::string& diary) {
   const std::vector<std::string> grep = {"grep", "-c", "-F", "\"13\"", diary};
-  RunToEnd(grep, false);  // both start from a file in the page cache
-  RunToEnd(words, true);
+  TimedRun(grep, false);  // both start from a file in the page cache
+  TimedRun(words, true);
   std::vector<double> runs, greps;
   for (int run = 0; run < kTimedRuns; ++run) {
-    runs.push_back(RunToEnd(words, true).ms);
-    greps.push_back(RunToEnd(grep, false).ms);
+    runs.push_back(TimedRun(words, true).ms);
+    greps.push_back(TimedRun(grep, false).ms);
   }
   return {Median(runs), Median(greps)};
 }
@@ -145,13 +112,13 @@ void WriteDaysCsv(const std::filesystem::path& path, int rows, int dates) {
 Finished ImportIntoNothing(const std::string& program, const std::string& file,
                            const std::filesystem::path& diary) {
   std::filesystem::remove(diary);
-  return RunToEnd({program, "import", file, "--file", diary.string()}, true);
+  return TimedRun({program, "import", file, "--file", diary.string()}, true);
 }
 
 void AddImportFigures(const std::string& program, const std::filesystem::path& folder,
                       const std::string& long_diary, double export_ms, FigureTable& table) {
   const std::filesystem::path exported = folder / "export.csv";
-  RunToEnd({"sh", "-c", "exec \"$0\" export --format csv --file \"$1\" > \"$2\"", program,
+  TimedRun({"sh", "-c", "exec \"$0\" export --format csv --file \"$1\" > \"$2\"", program,
             long_diary, exported.string()},
            true);
   const std::filesystem::path diary = folder / "imported.dat";
@@ -218,7 +185,7 @@ std::string PeakNote(double peak_kib, double other_kib) {
 double MedianPeak(const std::vector<std::string>& words) {
   std::vector<double> peaks;
   for (int run = 0; run < kTimedRuns; ++run) {
-    peaks.push_back(static_cast<double>(RunToEnd(words, true).peak_kib));
+    peaks.push_back(static_cast<double>(TimedRun(words, true).peak_kib));
   }
   return Median(peaks);
 }
@@ -267,9 +234,9 @@ void AddClimateFigures(const Workbench& bench, FigureTable& table) {
   std::vector<double> long_peaks, short_peaks;
   for (int run = 0; run < kTimedRuns; ++run) {
     long_peaks.push_back(
-        static_cast<double>(RunToEnd({program, "summary", "--file", long_diary}, true).peak_kib));
+        static_cast<double>(TimedRun({program, "summary", "--file", long_diary}, true).peak_kib));
     short_peaks.push_back(
-        static_cast<double>(RunToEnd({program, "summary", "--file", short_diary}, true).peak_kib));
+        static_cast<double>(TimedRun({program, "summary", "--file", short_diary}, true).peak_kib));
   }
   const double long_peak = Median(long_peaks);
   const double short_peak = Median(short_peaks);

@@ -2,19 +2,14 @@
 // that matches nothing, timed beside grep counting a fixed string in the
 // same file; the program's peak memory with a million days and with a
 // hundred thousand; and how much of the file a full listing reads.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "bench/diary_file.h"
 #include "bench/program_figures.h"
-
-extern char** environ;
+#include "support/run_to_end.h"
 
 namespace nimbrel::bench {
 namespace {
@@ -37,38 +32,13 @@ using std::chrono::duration;
 // `file`, as a process whose count is read. (Its output goes to a pipe: grep
 // stops at the first match when it writes to /dev/null.)
 double TimeGrep(const std::filesystem::path& file, std::string_view text) {
-  int pipe_ends[2];
-  if (pipe(pipe_ends) != 0) throw std::runtime_error("cannot make a pipe");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
-  std::string pattern(text);
-  std::string path = file.string();
-  char grep[] = "grep";
-  char count[] = "-c";
-  char fixed[] = "-F";
-  char* argv[] = {grep, count, fixed, pattern.data(), path.data(), nullptr};
-  const Clock::time_point start = Clock::now();
-  pid_t pid = -1;
-  const int failed = posix_spawnp(&pid, "grep", &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipe_ends[1]);
-  std::string answer;
-  char buffer[64];
-  for (ssize_t got; (got = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) {
-    answer.append(buffer, static_cast<std::size_t>(got));
-  }
-  close(pipe_ends[0]);
-  if (failed != 0) throw std::runtime_error("cannot start grep");
-  int status = 0;
-  waitpid(pid, &status, 0);
-  const double elapsed = duration<double, std::milli>(Clock::now() - start).count();
+  const testing::RunResult run =
+      testing::RunToEnd({.words = {"grep", "-c", "-F", std::string(text), file.string()}});
   // grep -c answers 1 when it counted nothing; 2 is trouble.
-  if (!WIFEXITED(status) || WEXITSTATUS(status) > 1 || answer.empty()) {
-    throw std::runtime_error("grep failed");
+  if (!run.exit_status || *run.exit_status > 1 || run.standard_output.empty()) {
+    throw std::runtime_error("grep failed: " + run.standard_error);
   }
-  return elapsed;
+  return duration<double, std::milli>(run.elapsed).count();
 }
 
 // The program started in `folder` and gone into the diary's month search.

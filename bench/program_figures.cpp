@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "support/escaped.h"
+
 namespace nimbrel::bench {
 
 void StartAtMainMenu(PtyProgram& program) {
@@ -21,29 +23,10 @@ void StartAtMainMenu(PtyProgram& program) {
   Expect(program.ReadAnswer(), "<Q>uit");
 }
 
-namespace {
-
-// Control bytes written out, so an answer can be read in a message.
-std::string Escaped(std::string_view bytes) {
-  std::string out;
-  for (const char byte : bytes) {
-    if (static_cast<unsigned char>(byte) < 0x20) {
-      char code[8];
-      std::snprintf(code, sizeof code, "\\x%02x", byte);
-      out += code;
-    } else {
-      out += byte;
-    }
-  }
-  return out;
-}
-
-}  // namespace
-
 void Expect(std::string_view answer, std::string_view word) {
   if (answer.find(word) == std::string_view::npos) {
-    throw std::runtime_error("the program's answer lacks \"" + Escaped(word) + "\": \"" +
-                             Escaped(answer) + "\"");
+    throw std::runtime_error("the program's answer lacks \"" + testing::Escaped(word) + "\": \"" +
+                             testing::Escaped(answer) + "\"");
   }
 }
 

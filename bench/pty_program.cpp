@@ -56,7 +56,8 @@ void PtyProgram::Start() {
       binary_,
       folder_,
       {"TERM=xterm-256color", "LANG=C.UTF-8", "LC_ALL=C.UTF-8", "PATH=/usr/bin:/bin"},
-      {}};
+      {},
+      std::nullopt};
   const testing::Pty pty = testing::OpenPty(80, 25);
   master_ = pty.master;
   started_ = Clock::now();

@@ -36,14 +36,6 @@ constexpr CloudBand kCloudBands[] = {
     {32768, "                   These are known as Alto, (or middle) clouds."},
 };
 
-// The message, a beep and a pause; the caller then starts the screen over.
-void Refuse(Console& console, std::string_view message) {
-  PrintBlankRows(console, 1);
-  console.PrintText(message, Ending::kNewLine);
-  console.Beep();
-  console.Pause(2);
-}
-
 // Draws the screen and asks for both temperatures; nothing when one is refused.
 std::optional<BulbReadings> AskBulbReadings(Console& console) {
   console.ClearScreen();
@@ -57,14 +49,16 @@ std::optional<BulbReadings> AskBulbReadings(Console& console) {
       console.PromptInput<std::int16_t>("                        Enter the air temp. (deg F) ");
   PrintBlankRows(console, 1);
   if (auto refusal = AirRefusal(air, kCloudBaseRefusals)) {
-    Refuse(console, *refusal);
+    PrintBlankRows(console, 1);
+    RefusedAnswerNotice(console, *refusal);
     return std::nullopt;
   }
   const auto wet = console.PromptInput<std::int16_t>(
       "                        Enter the wet-bulb temp. (deg F) ");
   const BulbReadings readings{air, wet};
   if (auto refusal = WetBulbRefusal(readings, kCloudBaseRefusals)) {
-    Refuse(console, *refusal);
+    PrintBlankRows(console, 1);
+    RefusedAnswerNotice(console, *refusal);
     return std::nullopt;
   }
   return readings;

@@ -22,15 +22,6 @@ constexpr int kDegreesPerRow = 5;
 constexpr int kLowestHumidity = 1;
 constexpr int kHighestHumidity = 100;
 
-// The message, a beep and a pause; the caller then starts the screen over.
-void RefuseWetBulb(Console& console, std::string_view message) {
-  PrintBlankRows(console, 1);
-  console.PrintText(message, Ending::kNewLine);
-  PrintBlankRows(console, 1);
-  console.Beep();
-  console.Pause(2);
-}
-
 // Draws the screen and asks for both temperatures; nothing when one is refused.
 std::optional<BulbReadings> AskBulbReadings(Console& console) {
   console.ClearScreen();
@@ -48,7 +39,8 @@ std::optional<BulbReadings> AskBulbReadings(Console& console) {
       console.PromptInput<std::int16_t>("                     Enter wet bulb temp. (deg. F.) ");
   const BulbReadings readings{air, wet};
   if (auto refusal = WetBulbRefusal(readings, kHumidityRefusals)) {
-    RefuseWetBulb(console, *refusal);
+    PrintBlankRows(console, 1);
+    RefusedAnswerNotice(console, *refusal, BellAt::kAfterText, /*blank_rows_after=*/1);
     return std::nullopt;
   }
   return readings;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "commands/diary_source.h"
+#include "diary_file/diary_record.h"
 #include "figures/day_reading.h"
 
 namespace nimbrel {
@@ -33,7 +34,7 @@ template <typename Append>
 bool OpenAndAppend(FileSystem& files, std::string_view path, std::string& reason, Append append) {
   std::unique_ptr<OpenFile> file;
   int failure = files.Open(path, OpenMode::kCreateOrOpen, file);
-  if (failure == 0) failure = append(*file).errno_value;
+  if (failure == 0) failure = append(file).errno_value;
   if (failure != 0) reason = std::strerror(failure);
   return failure == 0;
 }
@@ -41,15 +42,15 @@ bool OpenAndAppend(FileSystem& files, std::string_view path, std::string& reason
 }  // namespace
 
 bool AddToDiary(FileSystem& files, std::string_view path, LinePieces& lines, std::string& reason) {
-  return OpenAndAppend(files, path, reason, [&](OpenFile& file) {
-    return AppendLines(file, lines, EndMarks::kEndTheFile);
+  return OpenAndAppend(files, path, reason, [&](std::unique_ptr<OpenFile>& file) {
+    return AppendLines(files, path, file, lines, kFileOrder.size());
   });
 }
 
 bool AddLineToDiary(FileSystem& files, std::string_view path, std::string_view line,
                     std::string& reason) {
-  return OpenAndAppend(files, path, reason, [&](OpenFile& file) {
-    return AppendLine(file, line, EndMarks::kEndTheFile);
+  return OpenAndAppend(files, path, reason, [&](std::unique_ptr<OpenFile>& file) {
+    return AppendLine(files, path, file, line, kFileOrder.size());
   });
 }
 

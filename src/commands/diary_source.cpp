@@ -19,6 +19,9 @@ class DiaryRecords : public RecordSource {
     } else if (read == RecordRead::kCutShort) {
       problem_ = "record " + std::to_string(reader_.records() + 1) +
                  " is cut short by the end of the file";
+    } else if (read == RecordRead::kTooLong) {
+      problem_ = "record " + std::to_string(reader_.records() + 1) + ": a field longer than " +
+                 std::to_string(FieldReader::kLongestField) + " bytes";
     }
     return false;
   }

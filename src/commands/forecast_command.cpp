@@ -129,6 +129,9 @@ std::string TownOfCityFile(CommandRun& run, FileSystem& files) {
   const CityFileRead read = ReadCityFile(*file);
   if (read.read_failure != 0) {
     run.Fail(std::string(kCityFileName) + ": " + std::strerror(read.read_failure));
+  } else if (read.too_long) {
+    run.Fail(std::string(kCityFileName) + ": a field longer than " +
+             std::to_string(kLongestCityField) + " bytes");
   } else if (read.cut_short) {
     run.Fail(std::string(kCityFileName) + ": the file ends in the middle of an entry");
   }

@@ -58,22 +58,41 @@ void ReturnToMenuPrompt(Console& console) {
 
 namespace {
 
-void InvalidChoiceLine(Console& console) {
-  console.Beep();
-  console.SetColor(color::kRed);
-  console.PrintText("                    Choose one of the available options.", Ending::kNewLine);
+constexpr std::string_view kChooseAnOption =
+    "                    Choose one of the available options.";
+constexpr int kRefusalSeconds = 2;  // how long a refusal stays before the question comes back
+
+// A refusal's text ending its row, the blank rows under it, and the bell
+// before or after them.
+void RefusalLine(Console& console, std::string_view text, BellAt bell, int blank_rows_after) {
+  if (bell == BellAt::kBeforeText) console.Beep();
+  console.PrintText(text, Ending::kNewLine);
+  PrintBlankRows(console, blank_rows_after);
+  if (bell == BellAt::kAfterText) console.Beep();
 }
 
 }  // namespace
 
+void RefusedAnswerNotice(Console& console, std::string_view text, BellAt bell,
+                         int blank_rows_after) {
+  RefusalLine(console, text, bell, blank_rows_after);
+  console.Pause(kRefusalSeconds);
+}
+
+void RefusedAnswerNotice(Console& console, int row, int column, std::string_view text) {
+  console.MoveCursor(row, column);
+  RefusedAnswerNotice(console, text);
+}
+
 void InvalidChoiceNotice(Console& console) {
-  InvalidChoiceLine(console);
-  console.Pause(2);
+  console.SetColor(color::kRed);
+  RefusedAnswerNotice(console, kChooseAnOption, BellAt::kBeforeText);
 }
 
 void InvalidChoiceNotice(Console& console, const Console::KeyFilter& takes) {
-  InvalidChoiceLine(console);
-  console.PauseForTakenKey(2, takes);
+  console.SetColor(color::kRed);
+  RefusalLine(console, kChooseAnOption, BellAt::kBeforeText, 0);
+  console.PauseForTakenKey(kRefusalSeconds, takes);
 }
 
 }  // namespace nimbrel

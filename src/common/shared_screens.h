@@ -1,9 +1,10 @@
 // Screen routines that many commands share: the title banner, the blank rows,
-// the way back to the menu and the refusal of a choice that is not offered.
+// the way back to the menu and the notices that refuse an answer.
 #pragma once
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "console/console.h"
 
@@ -20,7 +21,19 @@ void PrintItems(Console& console, std::span<const std::string> items);
 // The end of the forecast and of four calculators: the prompt on row 22 and a
 // key wait. The caller then returns, and the main loop shows the menu.
 void ReturnToMenuPrompt(Console& console);
-// Beep, the red notice line and a pause of up to two seconds.
+// When a refusal's bell sounds: once its text is shown, or first, on the
+// screen as the refused answer left it.
+enum class BellAt { kAfterText, kBeforeText };
+// A refused answer: `text` ending its row, then `blank_rows_after` blank rows,
+// the bell (or the bell first), and a pause of up to two seconds that a key
+// ends (the key stays queued); the caller then asks again. The text stands
+// where the text flow puts it from the cursor, in the current colours...
+void RefusedAnswerNotice(Console& console, std::string_view text, BellAt bell = BellAt::kAfterText,
+                         int blank_rows_after = 0);
+// ... or from `row` and `column`.
+void RefusedAnswerNotice(Console& console, int row, int column, std::string_view text);
+// The refusal of a key or number that is not one of the offered choices: the
+// red notice line at the cursor. Red stays current.
 void InvalidChoiceNotice(Console& console);
 // The same for a menu that acts on single keys: the pause ends at once for
 // a key the menu `takes`, and drops every other key typed meanwhile, so

@@ -50,7 +50,11 @@ class Screen {
   // Moves to column n of this row, or of the next when already past it,
   // writing blanks over the cells passed.
   void TabTo(int column);
-  // Writes one character at the cursor (rules 1, 2 and 4 of the text flow).
+  // Writes one character at the cursor in the current colours and moves one
+  // column right. A character written into column 80 leaves the cursor
+  // pending at the end of its row: the next character goes to column 1 of
+  // the row below, and a NewLine only completes the row. Going below row 24
+  // scrolls the text area up by one row; row 25 is never touched.
   void PutChar(std::uint8_t ch);
 
   int row() const { return row_; }

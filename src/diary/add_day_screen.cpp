@@ -43,12 +43,9 @@ void PrintBlanks(Console& console, int row, int column, int count) {
   console.PrintText(std::string(static_cast<std::size_t>(count), ' '), Ending::kNewLine);
 }
 
-// A short notice on row 22 with a beep, shown for up to two seconds.
+// A refusal on row 22, blanked again once its pause is over.
 void Notice(Console& console, std::string_view text) {
-  console.MoveCursor(22, kColumn);
-  console.PrintText(text, Ending::kNewLine);
-  console.Beep();
-  console.Pause(2);
+  RefusedAnswerNotice(console, 22, kColumn, text);
   PrintBlanks(console, 22, kColumn, static_cast<int>(text.size()));
 }
 

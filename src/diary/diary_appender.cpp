@@ -14,13 +14,15 @@ namespace nimbrel {
 namespace {
 
 // Where each step of adding a day stands in the program.
-constexpr std::array<std::pair<AppendStep, int>, 6> kStepLocations = {{
+constexpr std::array<std::pair<AppendStep, int>, 8> kStepLocations = {{
     {AppendStep::kSize, location::kAppendSize},
     {AppendStep::kReadEnd, location::kAppendReadEnd},
     {AppendStep::kWrite, location::kAppendWrite},
     {AppendStep::kTrim, location::kAppendTrim},
     {AppendStep::kSync, location::kAppendSync},
     {AppendStep::kLock, location::kAppendLock},
+    {AppendStep::kCheckName, location::kAppendCheckName},
+    {AppendStep::kOpenAgain, location::kAppendOpenAgain},
 }};
 
 int LocationOf(AppendStep step) {
@@ -32,7 +34,8 @@ int LocationOf(AppendStep step) {
 
 }  // namespace
 
-DiaryAppender::DiaryAppender(FileSystem& files, FaultSink& faults) : faults_(faults) {
+DiaryAppender::DiaryAppender(FileSystem& files, FaultSink& faults)
+    : files_(files), faults_(faults) {
   std::unique_ptr<OpenFile> file;
   if (const int failure = files.Open(kDiaryFileName, OpenMode::kCreateOrOpen, file)) {
     RaiseFileFailure(faults_, failure, location::kAppendOpen);
@@ -46,7 +49,8 @@ void DiaryAppender::Write(const DiaryRecord& record) {
     faults_.Raise(error::kBadFileNumber, location::kAppendNotOpen);
     return;
   }
-  const AppendFailure failure = AppendLine(*file_, RecordLine(record), EndMarks::kEndTheFile);
+  const AppendFailure failure =
+      AppendLine(files_, kDiaryFileName, file_, RecordLine(record), kFileOrder.size());
   RaiseFileFailure(faults_, failure.errno_value, LocationOf(failure.step));
 }
 

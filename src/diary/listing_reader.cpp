@@ -25,6 +25,7 @@ bool ListingReader::Next(DiaryRecord& record) {
   if (read == RecordRead::kRecord) return true;
   RaiseFileFailure(faults_, reader_->failure(), location::kReadRead);
   if (read == RecordRead::kCutShort) faults_.Raise(error::kInputPastEnd, location::kReadCutShort);
+  if (read == RecordRead::kTooLong) faults_.Raise(error::kLineTooLong, location::kReadTooLong);
   return false;
 }
 

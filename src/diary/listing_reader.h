@@ -17,8 +17,9 @@ class ListingReader {
   ListingReader(FileSystem& files, FaultSink& faults);
 
   // Reads the next record into `record`; false at the end of the diary. A
-  // file that ends inside a record is the trap's input-past-end case; the
-  // fields read until then have their new texts.
+  // file that ends inside a record is the trap's input-past-end case, a
+  // field longer than any a line holds its line-too-long case; the fields
+  // read until then have their new texts.
   bool Next(DiaryRecord& record);
 
  private:

@@ -13,10 +13,13 @@ inline constexpr int kAppendWrite = 4005;
 inline constexpr int kAppendTrim = 4006;
 inline constexpr int kAppendSync = 4007;
 inline constexpr int kAppendLock = 4008;
+inline constexpr int kAppendCheckName = 4009;
+inline constexpr int kAppendOpenAgain = 4010;
 inline constexpr int kReadOpen = 4011;
 inline constexpr int kReadRead = 4012;
 inline constexpr int kReadCutShort = 4013;
 inline constexpr int kReadNotOpen = 4014;
+inline constexpr int kReadTooLong = 4015;
 inline constexpr int kListingPrintBegin = 4021;
 inline constexpr int kListingPrintHeader = 4022;
 inline constexpr int kListingPrintLine = 4023;
@@ -24,11 +27,11 @@ inline constexpr int kListingPrintFooter = 4024;
 inline constexpr int kListingPrintFinish = 4025;
 
 inline constexpr int kDiaryLocations[] = {
-    kAppendOpen,         kAppendSize,         kAppendReadEnd,    kAppendNotOpen,
-    kAppendWrite,        kAppendTrim,         kAppendSync,       kAppendLock,
-    kReadOpen,           kReadRead,           kReadCutShort,     kReadNotOpen,
-    kListingPrintBegin,  kListingPrintHeader, kListingPrintLine, kListingPrintFooter,
-    kListingPrintFinish,
+    kAppendOpen,         kAppendSize,       kAppendReadEnd,      kAppendNotOpen,
+    kAppendWrite,        kAppendTrim,       kAppendSync,         kAppendLock,
+    kAppendCheckName,    kAppendOpenAgain,  kReadOpen,           kReadRead,
+    kReadCutShort,       kReadNotOpen,      kReadTooLong,        kListingPrintBegin,
+    kListingPrintHeader, kListingPrintLine, kListingPrintFooter, kListingPrintFinish,
 };
 
 }  // namespace nimbrel::location

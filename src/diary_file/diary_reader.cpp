@@ -3,13 +3,11 @@
 #include <array>
 #include <string>
 
-#include "fields/field_writer.h"
-
 namespace nimbrel {
 
 RecordRead DiaryReader::Next(DiaryRecord& record) {
   if (ended_ != RecordRead::kRecord) return ended_;
-  if (fields_.AtEnd() || fields_.NextIs(kEndMark)) {
+  if (fields_.EndOfRecords()) {
     failure_ = fields_.TakeFailure();
     ended_ = failure_ != 0 ? RecordRead::kFailed : RecordRead::kEnd;
     return ended_;
@@ -18,7 +16,7 @@ RecordRead DiaryReader::Next(DiaryRecord& record) {
   for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = &(record.*kFileOrder[i]);
   if (fields_.Next(fields) < fields.size()) {
     failure_ = fields_.TakeFailure();
-    ended_ = RecordRead::kCutShort;
+    ended_ = fields_.FieldTooLong() ? RecordRead::kTooLong : RecordRead::kCutShort;
     return ended_;
   }
   ++records_;

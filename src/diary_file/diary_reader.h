@@ -3,8 +3,10 @@
 // the file's length.
 //
 // A record is ten quoted fields; commas and line ends both separate fields,
-// so a record may run over several lines. The end of the file, or a Ctrl-Z
-// where a record would start, ends the diary.
+// so a record may run over several lines. Blank lines before a record are
+// passed over. The end of the file ends the diary, and so does a Ctrl-Z
+// where a record would start that nothing but blanks, line ends, NUL bytes
+// and further marks follow; a mark that more records follow is passed over.
 #pragma once
 
 #include <cstddef>
@@ -21,6 +23,8 @@ enum class RecordRead {
   kEnd,       // the end of the diary
   kCutShort,  // the file ended inside the record: the fields read until then
               // hold their new texts, the others their old ones
+  kTooLong,   // a field of the record is longer than any a line holds
+              // (FieldReader::kLongestField): a bad record, which ends the diary
   kFailed,    // the file failed to read where a record would start; inside a
               // record a failure is kCutShort, with failure() set
 };

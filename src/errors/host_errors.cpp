@@ -11,7 +11,7 @@ namespace nimbrel {
 
 namespace {
 
-constexpr std::array<std::pair<int, int>, 21> kFileFailures = {{
+constexpr std::array<std::pair<int, int>, 23> kFileFailures = {{
     {ENOENT, error::kFileNotFound},
     {EACCES, error::kWriteProtected},
     {EPERM, error::kWriteProtected},
@@ -33,6 +33,8 @@ constexpr std::array<std::pair<int, int>, 21> kFileFailures = {{
     {EMEDIUMTYPE, error::kDiskMedia},
     {EISDIR, error::kPathFileAccess},
     {EWOULDBLOCK, error::kPathFileAccess},  // another program holds the file's lock
+    {ESPIPE, error::kPathFileAccess},       // a FIFO or a device in the file's place
+    {ESTALE, error::kPathFileAccess},       // the file replaced again and again
 }};
 
 constexpr std::array<std::pair<PrinterFailure, int>, 4> kPrinterFailures = {{

@@ -17,10 +17,11 @@
 namespace nimbrel::grammar {
 
 enum class Found {
-  kField,     // a whole field and its separator
-  kCutShort,  // a quoted field that the end of the file cut
-  kNoField,   // only blanks, if anything, before the end of the file
-  kNeedMore,  // the bytes end before the field can be told whole
+  kField,       // a whole field and its separator
+  kFieldAtEnd,  // a whole field that the end of the file ends, no separator after it
+  kCutShort,    // a quoted field that the end of the file cut
+  kNoField,     // only blanks, if anything, before the end of the file
+  kNeedMore,    // the bytes end before the field can be told whole
 };
 
 struct Field {
@@ -59,7 +60,7 @@ inline const char* FindQuote(const char* from, const char* end) {
 // `last` is false, more of the file follows `end`, and a field that needs
 // a byte from there is kNeedMore.
 inline Field FindField(const char* from, const char* end, bool last) {
-  const Found more = last ? Found::kField : Found::kNeedMore;
+  const Found at_end = last ? Found::kFieldAtEnd : Found::kNeedMore;
   from = SkipBlanks(from, end);
   if (from == end) return {last ? Found::kNoField : Found::kNeedMore};
   Field field{Found::kField, from};
@@ -70,19 +71,22 @@ inline Field FindField(const char* from, const char* end, bool last) {
     if (close == nullptr) return {last ? Found::kCutShort : Found::kNeedMore, field.text, end};
     field.text_end = close;
     after = SkipBlanks(close + 1, end);
-    if (after == end) return {more, field.text, field.text_end, end};
+    if (after == end) return {at_end, field.text, field.text_end, end};
   } else {
     after = from;
     while (after < end && !IsBareTextEnd(*after)) ++after;
     if (after == end && !last) return {Found::kNeedMore};
     field.text_end = after;
     while (field.text_end > field.text && field.text_end[-1] == ' ') --field.text_end;
+    if (after == end) return {Found::kFieldAtEnd, field.text, field.text_end, end};
   }
   // One comma, or one line end (CR LF, CR or LF), when one is next.
   if (after < end && (*after == ',' || *after == '\n')) {
     ++after;
   } else if (after < end && *after == '\r') {
-    if (after + 1 == end) return {more, field.text, field.text_end, end};
+    if (after + 1 == end) {
+      return {last ? Found::kField : Found::kNeedMore, field.text, field.text_end, end};
+    }
     after += after[1] == '\n' ? 2 : 1;
   }
   field.next = after;

@@ -2,29 +2,82 @@
 
 #include <cstring>
 
+#include "console/end_request.h"
+
 namespace nimbrel {
+
+namespace {
+
+bool IsLineEnd(char c) {
+  return c == '\r' || c == '\n';
+}
+
+// What may follow an end mark that ends the file: nothing anyone wrote.
+bool IsEndMarkPadding(char c) {
+  return c == ' ' || IsLineEnd(c) || c == '\0' || c == kEndMark;
+}
+
+}  // namespace
 
 FieldReader::FieldReader(OpenFile& file) : file_(file), block_(kBlockSize) {}
 
 std::size_t FieldReader::NextAfterTheBlock(std::span<std::string* const> fields,
                                            grammar::Field found) {
   while (found.found == grammar::Found::kNeedMore) {
-    ReadMore();
+    // Blanks before a field are passed over, so they need not be kept.
     const char* const data = block_.data();
-    found = grammar::FindField(data + position_, data + filled_, file_ended_);
+    position_ =
+        static_cast<std::size_t>(grammar::SkipBlanks(data + position_, data + filled_) - data);
+    if (filled_ - position_ == block_.size()) return TooLong();
+    ReadMore();
+    found = grammar::FindField(block_.data() + position_, block_.data() + filled_, file_ended_);
   }
   if (found.found == grammar::Found::kNoField) return 0;
+  if (static_cast<std::size_t>(found.text_end - found.text) > kLongestField) return TooLong();
   SetText(*fields[0], found.text, found.text_end);
-  if (found.found == grammar::Found::kCutShort) return 0;
+  if (found.found == grammar::Found::kCutShort) {
+    cut_end_ = CutEnd::kInsideQuotes;
+    return 0;
+  }
+  if (found.found == grammar::Found::kFieldAtEnd) cut_end_ = CutEnd::kAfterField;
   position_ = static_cast<std::size_t>(found.next - block_.data());
   return 1 + Next(fields.subspan(1));
 }
 
+bool FieldReader::PassBetweenRecords() {
+  bool after_mark = false;
+  for (; !AtEnd(); ++position_) {
+    const char c = block_[position_];
+    if (c == kEndMark && !after_mark) {
+      after_mark = true;
+      end_mark_ = OffsetOf(position_);
+    } else if (!(after_mark ? IsEndMarkPadding(c) : c == ' ' || IsLineEnd(c))) {
+      end_mark_.reset();
+      return false;
+    }
+  }
+  return true;
+}
+
+std::size_t FieldReader::WholeUntilTooLong(std::span<std::string* const> fields) {
+  for (std::size_t read = 0; read < fields.size(); ++read) {
+    if (fields[read]->size() > kLongestField) return read + TooLong();
+  }
+  return fields.size();
+}
+
+std::size_t FieldReader::TooLong() {
+  too_long_ = true;
+  file_ended_ = true;
+  position_ = filled_ = 0;
+  return 0;
+}
+
 bool FieldReader::ReadMore() {
   if (file_ended_) return false;
+  EndIfRequested();
   const std::size_t kept = filled_ - position_;
   std::memmove(block_.data(), block_.data() + position_, kept);
-  if (kept == block_.size()) block_.resize(2 * block_.size());
   std::span<char> space(block_.data() + kept, block_.size() - kept);
   std::size_t got = 0;
   if (const int failure = file_.ReadAt(next_read_offset_, space, got)) {

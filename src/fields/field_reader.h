@@ -2,11 +2,16 @@
 // straight from the open file in blocks, so a file of any length is read in
 // the same small memory. A field is read from the block in one piece; one
 // that the block's end cuts is read again once the rest has been read in
-// behind it (the block grows only for a field longer than itself).
+// behind it. The block never grows: no field may be longer than
+// kLongestField bytes, far more than a typed answer holds, so that a file
+// with no end in sight (a device, gigabytes of NUL bytes) is a bad record,
+// not a reader that takes all the memory there is. A request to end the
+// program is answered before each block is read, however long the file.
 
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -20,17 +25,33 @@ namespace nimbrel {
 class FieldReader {
  public:
   static constexpr std::size_t kBlockSize = 64 * 1024;
+  static constexpr std::size_t kLongestField = 4096;
+
+  // How a file that ends inside a record ends: after a field's separator,
+  // right after a field's text, or inside a quoted field.
+  enum class CutEnd { kAfterSeparator, kAfterField, kInsideQuotes };
 
   // Reads `file` from its first byte; the file must outlive the reader.
   explicit FieldReader(OpenFile& file);
 
   // True when no byte is left to read.
   bool AtEnd() { return position_ == filled_ && !ReadMore(); }
-  // True when `byte` is the next byte to read.
-  bool NextIs(char byte) { return !AtEnd() && block_[position_] == byte; }
+  // Passes over what may stand between records where a record would start:
+  // blanks and line ends, and a Ctrl-Z end mark together with the blanks,
+  // line ends, NUL bytes and further marks after it. True when nothing else
+  // follows, so the records have ended; a mark that more follows is passed
+  // over like a blank.
+  bool EndOfRecords() {
+    if (position_<filled_&& static_cast<unsigned char>(block_[position_])> ' ') return false;
+    return PassBetweenRecords();
+  }
+  // Once EndOfRecords is true: where the end mark stands that ended the
+  // records, if one did.
+  std::optional<std::uint64_t> end_mark() const { return end_mark_; }
   // Reads the next fields into `fields`, one after the other: how many were
   // read whole. Fewer when the file ends before a field starts or inside a
-  // quoted one; the field it ended in then holds what was read of it.
+  // quoted one, the field it ended in then holding what was read of it; or
+  // at a field longer than kLongestField, which ends the reading.
   // Kept here, and the read position kept in hand, so that the fields of a
   // record are read without a call or a trip to memory between them.
   std::size_t Next(std::span<std::string* const> fields) {
@@ -38,17 +59,20 @@ class FieldReader {
     const char* const end = data + filled_;
     const bool last = file_ended_;
     const char* at = data + position_;
+    const char* const start = at;
     for (std::size_t read = 0; read < fields.size(); ++read) {
       const grammar::Field found = grammar::FindField(at, end, last);
       if (found.found != grammar::Found::kField) {
         position_ = static_cast<std::size_t>(at - data);
+        const std::size_t whole = ShortOnes(fields.first(read), start, at);
+        if (whole < read) return whole;
         return read + NextAfterTheBlock(fields.subspan(read), found);
       }
       SetText(*fields[read], found.text, found.text_end);
       at = found.next;
     }
     position_ = static_cast<std::size_t>(at - data);
-    return fields.size();
+    return ShortOnes(fields, start, at);
   }
   bool Next(std::string& field) {
     std::string* const one[] = {&field};
@@ -57,10 +81,25 @@ class FieldReader {
   // The errno value of a read that failed, once; 0 when none did. A failed
   // read ends the file where it happened.
   int TakeFailure() { return std::exchange(failure_, 0); }
+  // Whether the reading ended at a field longer than kLongestField.
+  bool FieldTooLong() const { return too_long_; }
+  // Once the reading has come to the file's end inside a record.
+  CutEnd cut_end() const { return cut_end_; }
 
  private:
   // From a field the block's end cut, or the end of the file, on.
   std::size_t NextAfterTheBlock(std::span<std::string* const> fields, grammar::Field found);
+  bool PassBetweenRecords();
+  // How many of `fields`, just read from the bytes `from` to `to`, are
+  // short enough; the reading ends at the first that is not. Fields that
+  // take no more bytes together than one may hold are all short.
+  std::size_t ShortOnes(std::span<std::string* const> fields, const char* from, const char* to) {
+    if (static_cast<std::size_t>(to - from) <= kLongestField) return fields.size();
+    return WholeUntilTooLong(fields);
+  }
+  std::size_t WholeUntilTooLong(std::span<std::string* const> fields);
+  // Ends the reading at a field too long: nothing more is read.
+  std::size_t TooLong();
   // Most fields keep their length from one record to the next: their bytes
   // are then copied over in place, without the library's general assignment.
   static void SetText(std::string& into, const char* from, const char* to) {
@@ -73,8 +112,11 @@ class FieldReader {
     for (std::size_t i = 0; i < length; ++i) text[i] = from[i];
   }
   // Keeps the bytes not read yet and reads more of the file behind them;
-  // false when nothing more came.
+  // false when nothing more came. Throws ProgramInterrupted when the
+  // program has been asked to end.
   bool ReadMore();
+  // The file offset of block_'s byte `index`.
+  std::uint64_t OffsetOf(std::size_t index) const { return next_read_offset_ - filled_ + index; }
 
   OpenFile& file_;
   std::vector<char> block_;
@@ -83,6 +125,9 @@ class FieldReader {
   std::uint64_t next_read_offset_ = 0;
   bool file_ended_ = false;
   int failure_ = 0;
+  bool too_long_ = false;
+  CutEnd cut_end_ = CutEnd::kAfterSeparator;
+  std::optional<std::uint64_t> end_mark_;
 };
 
 }  // namespace nimbrel

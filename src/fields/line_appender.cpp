@@ -1,17 +1,14 @@
 #include "fields/line_appender.h"
 
-#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "fields/field_writer.h"
+#include "fields/append_point.h"
 
 namespace nimbrel {
 
 namespace {
-
-constexpr std::uint64_t kEndMarkReach = 128;
 
 // Holds the file's lock for as long as it lives. A lock that cannot be let
 // go is let go when the file is closed; the line is safe by then.
@@ -30,52 +27,42 @@ class HeldLock {
   int failure_;
 };
 
-// Where the line goes, and what it overwrites there: the file's end, or its
-// first end mark within the last 128 bytes, and the bytes from it on.
-struct End {
-  std::uint64_t offset = 0;
-  std::string beyond;       // put back if the line does not reach the disk
-  std::string_view before;  // what the line needs in front to start a line
-};
-
-AppendFailure FindEnd(OpenFile& file, EndMarks marks, End& end) {
-  std::uint64_t size = 0;
-  if (const int failure = file.Size(size)) return {failure, AppendStep::kSize};
-  const std::uint64_t reach = std::min(size, kEndMarkReach + 1);
-  std::vector<char> tail(reach);
-  std::size_t got = 0;
-  if (const int failure = file.ReadAt(size - reach, tail, got)) {
-    return {failure, AppendStep::kReadEnd};
-  }
-  tail.resize(got);
-  auto mark = tail.end();
-  if (marks == EndMarks::kEndTheFile) {
-    const auto searched_from = tail.begin() + (tail.size() > kEndMarkReach ? 1 : 0);
-    mark = std::find(searched_from, tail.end(), kEndMark);
-  }
-  end.offset = size - tail.size() + static_cast<std::uint64_t>(mark - tail.begin());
-  end.beyond.assign(mark, tail.end());
-  end.before = mark == tail.begin() ? std::string_view() : LineBreakAfter(*(mark - 1));
-  return {};
-}
-
 // Undoes a line that did not reach the disk whole: the bytes it overwrote
 // go back and the file is cut to its old length. Nothing more can be done
 // if this fails too; the first failure is the one reported.
-void PutBack(OpenFile& file, const End& end) {
+void PutBack(OpenFile& file, const AppendPoint& end) {
   if (!end.beyond.empty()) file.WriteAt(end.offset, end.beyond);
   file.Truncate(end.offset + end.beyond.size());
   file.Sync();
 }
 
-}  // namespace
+// The one line of AppendLine as the only piece.
+class OneLine : public LinePieces {
+ public:
+  explicit OneLine(std::string_view line) : line_(line) {}
+  bool Next(std::string& piece) override {
+    if (given_) return false;
+    piece.append(line_);
+    given_ = true;
+    return true;
+  }
 
-AppendFailure AppendLines(OpenFile& file, LinePieces& lines, EndMarks marks) {
-  const HeldLock lock(file);
-  if (lock.failure() != 0) return {lock.failure(), AppendStep::kLock};
-  End end;
-  if (const AppendFailure found = FindEnd(file, marks, end); found.errno_value != 0) return found;
-  std::string bytes(end.before);
+ private:
+  std::string_view line_;
+  bool given_ = false;
+};
+
+// The lines written where `file` ends, under its lock, piece after piece.
+// A file this opening created that the lines were to start goes again with
+// the failed lines, so that days that could not be written leave no empty
+// file behind.
+AppendFailure AppendAtTheEnd(OpenFile& file, LinePieces& lines, std::size_t record_fields) {
+  AppendPoint end;
+  if (const AppendFailure found = FindAppendPoint(file, record_fields, end);
+      found.errno_value != 0) {
+    return found;
+  }
+  std::string bytes = end.before;
   std::uint64_t new_end = end.offset;
   AppendFailure failure;
   while (failure.errno_value == 0 && lines.Next(bytes)) {
@@ -87,27 +74,41 @@ AppendFailure AppendLines(OpenFile& file, LinePieces& lines, EndMarks marks) {
     failure = {file.Truncate(new_end), AppendStep::kTrim};
   }
   if (failure.errno_value == 0) failure = {file.Sync(), AppendStep::kSync};
-  if (failure.errno_value != 0) PutBack(file, end);
+  if (failure.errno_value == 0) return failure;
+  if (file.Created() && end.offset == 0 && end.beyond.empty()) file.RemoveName();
+  PutBack(file, end);
   return failure;
 }
 
-AppendFailure AppendLine(OpenFile& file, std::string_view line, EndMarks marks) {
-  // The one line as the only piece.
-  class OneLine : public LinePieces {
-   public:
-    explicit OneLine(std::string_view line) : line_(line) {}
-    bool Next(std::string& piece) override {
-      if (given_) return false;
-      piece.append(line_);
-      given_ = true;
-      return true;
-    }
+// How often a file replaced again and again is opened anew before the
+// line is given up.
+constexpr int kMostOpenings = 3;
 
-   private:
-    std::string_view line_;
-    bool given_ = false;
-  } one(line);
-  return AppendLines(file, one, marks);
+}  // namespace
+
+AppendFailure AppendLine(FileSystem& files, std::string_view name, std::unique_ptr<OpenFile>& file,
+                         std::string_view line, std::size_t record_fields) {
+  OneLine one(line);
+  return AppendLines(files, name, file, one, record_fields);
+}
+
+AppendFailure AppendLines(FileSystem& files, std::string_view name, std::unique_ptr<OpenFile>& file,
+                          LinePieces& lines, std::size_t record_fields) {
+  for (int opening = 0;; ++opening) {
+    {
+      const HeldLock lock(*file);
+      if (lock.failure() != 0) return {lock.failure(), AppendStep::kLock};
+      bool named = false;
+      if (const int failure = file->StillNamed(named)) return {failure, AppendStep::kCheckName};
+      if (named) return AppendAtTheEnd(*file, lines, record_fields);
+      if (opening == kMostOpenings) return {ESTALE, AppendStep::kCheckName};
+    }
+    std::unique_ptr<OpenFile> again;
+    if (const int failure = files.Open(name, OpenMode::kCreateOrOpen, again)) {
+      return {failure, AppendStep::kOpenAgain};
+    }
+    file = std::move(again);
+  }
 }
 
 }  // namespace nimbrel

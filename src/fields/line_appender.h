@@ -1,9 +1,12 @@
 // Adds one line of quoted fields to a file that other programs may be
-// adding to at the same time, the way both of the program's files take new
-// lines: under the file's lock, at the end the file has at that moment,
-// written in one piece and made safe on the disk before the lock goes.
+// adding to, replacing or removing at the same time, the way both of the
+// program's files take new lines: under the file's lock, into the file its
+// name names at that moment, at the end that file has then, written in one
+// piece and made safe on the disk before the lock goes.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,22 +14,23 @@
 
 namespace nimbrel {
 
-// Whether a Ctrl-Z (byte 26) within the file's last 128 bytes, as some
-// editors leave behind, counts as the end: the new line then goes over it
-// and the file is cut after the line.
-enum class EndMarks { kIgnored, kEndTheFile };
-
 // The steps of one append, for telling where it failed.
-enum class AppendStep { kLock, kSize, kReadEnd, kWrite, kTrim, kSync };
+enum class AppendStep { kLock, kCheckName, kOpenAgain, kSize, kReadEnd, kWrite, kTrim, kSync };
 
 struct AppendFailure {
   int errno_value = 0;  // 0: the line is safe on the disk
   AppendStep step = AppendStep::kLock;
 };
 
-// Appends `line` (ended by its line end) after the file's end as it is now,
-// on a line of its own. A failure leaves the file byte for byte as it was.
-AppendFailure AppendLine(OpenFile& file, std::string_view line, EndMarks marks);
+// Appends `line`, a record of `record_fields` fields ended by its line end,
+// to the file `name` names now (see FindAppendPoint for where it goes).
+// `file` is the file as opened by that name before; when the name no longer
+// names it (the file was removed, or another renamed over it), the name is
+// opened again, the file created again if it is missing, and `file` becomes
+// that one. A failure leaves the file byte for byte as it was, and removes a
+// file that this opening created for the line.
+AppendFailure AppendLine(FileSystem& files, std::string_view name, std::unique_ptr<OpenFile>& file,
+                         std::string_view line, std::size_t record_fields);
 
 // The lines of one append of many, handed over a piece at a time, so that
 // a long import need not hold all its text at once.
@@ -41,6 +45,7 @@ class LinePieces {
 // Appends every line of `lines` as AppendLine appends one: all under one
 // lock, one after the other from the file's end, made safe on the disk
 // once at the end. A failure anywhere leaves the file as it was.
-AppendFailure AppendLines(OpenFile& file, LinePieces& lines, EndMarks marks);
+AppendFailure AppendLines(FileSystem& files, std::string_view name, std::unique_ptr<OpenFile>& file,
+                          LinePieces& lines, std::size_t record_fields);
 
 }  // namespace nimbrel

@@ -23,11 +23,16 @@ constexpr std::string_view kQuoteRefused =
     "                A town name cannot contain a double quote.";
 
 // The last entry of the file; a failed read and a file that ends in the
-// middle of a pair (input past its end) go to the trap, in that order.
+// middle of a pair (input past its end), or a field longer than any a line
+// holds (a line too long), go to the trap, in that order.
 CityFileRead LastEntry(FaultSink& faults, OpenFile& file) {
   CityFileRead last = ReadCityFile(file);
   RaiseFileFailure(faults, last.read_failure, location::kCityRead);
-  if (last.cut_short) faults.Raise(error::kInputPastEnd, location::kCityPastEnd);
+  if (last.too_long) {
+    faults.Raise(error::kLineTooLong, location::kCityTooLong);
+  } else if (last.cut_short) {
+    faults.Raise(error::kInputPastEnd, location::kCityPastEnd);
+  }
   return last;
 }
 
@@ -38,20 +43,19 @@ std::string AskTown(Console& console) {
     console.MoveCursor(9, 17);
     std::string town = console.PromptInput<std::string>(kTownPrompt);
     if (FitsQuotedField(town)) return town;
-    console.Beep();
     console.SetColor(color::kRed);
-    console.PrintText(kQuoteRefused, Ending::kNewLine);
-    console.Pause(2);
+    RefusedAnswerNotice(console, kQuoteRefused, BellAt::kBeforeText);
     TitleFrame(console);
   }
 }
 
-// Appends after the file's end as it is now, on a line of its own; earlier
-// entries stay, and read as they did. A write that fails leaves the file as
-// it was, not with half an entry.
-void AppendEntry(FaultSink& faults, OpenFile& file, std::string_view town) {
-  RaiseFileFailure(faults, AppendLine(file, CityEntry(town), EndMarks::kIgnored).errno_value,
-                   location::kCityAppend);
+// Appends to the file that "nimb.cfg" names now, where its entries end, on
+// a line of its own; earlier entries stay, and read as they did. A write
+// that fails leaves the file as it was, not with half an entry.
+void AppendEntry(Services& services, std::unique_ptr<OpenFile>& file, std::string_view town) {
+  const AppendFailure failure =
+      AppendLine(services.files, kCityFileName, file, CityEntry(town), kCityEntryFields);
+  RaiseFileFailure(services.faults, failure.errno_value, location::kCityAppend);
 }
 
 }  // namespace
@@ -71,7 +75,7 @@ void CityConfig(Services& services, ForecastState& state) {
                    location::kCityOpenToAppend);
   if (!file) return;
   state.city_name = AskTown(services.console);
-  AppendEntry(services.faults, *file, state.city_name);
+  AppendEntry(services, file, state.city_name);
 }
 
 }  // namespace nimbrel

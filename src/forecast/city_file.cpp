@@ -19,12 +19,13 @@ std::string CityEntry(std::string_view town) {
 CityFileRead ReadCityFile(OpenFile& file) {
   CityFileRead read;
   FieldReader fields(file);
-  while (!fields.AtEnd()) {
+  while (!fields.EndOfRecords()) {
     EndIfRequested();
     read.cut_short = !(fields.Next(read.town) && fields.Next(read.mark));
     if (read.cut_short) break;  // what was read of the pair stays
   }
   read.read_failure = fields.TakeFailure();
+  read.too_long = fields.FieldTooLong();
   return read;
 }
 

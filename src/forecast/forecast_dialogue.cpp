@@ -1,8 +1,8 @@
 #include "forecast/forecast_dialogue.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,22 +20,19 @@ constexpr std::string_view kTrendPrompt =
     "              Is the barometer R)ising, F)alling, or S)teady  ";
 constexpr std::string_view kTemperaturePrompt =
     "              What is the current temperature, F. : ";
-constexpr std::string_view kWindQuestion =
-    "                 What direction is the wind coming from ?";
-constexpr std::string_view kSkyQuestion = "                            Enter Sky Conditions:";
 constexpr std::string_view kPrintQuestion =
     "                  Would you like a printed copy of this forecast (Y/N) ";
 constexpr std::string_view kReadyPrompt = "  Press any key when ready...";
 
 // The wind menu numbers the four main directions first, then the four between.
-constexpr std::array<std::string_view, 8> kWindDirectionMenu = {
+constexpr std::string_view kWindDirectionMenu[] = {
     "                              <1> North",      "                              <2> South",
     "                              <3> East",       "                              <4> West",
     "                              <5> North East", "                              <6> North West",
     "                              <7> South East", "                              <8> South West",
 };
 
-constexpr std::array<std::string_view, 5> kSkyConditionMenu = {
+constexpr std::string_view kSkyConditionMenu[] = {
     "                             <1> Clear",
     "                             <2> High clouds",
     "                             <3> Low clouds",
@@ -43,12 +40,37 @@ constexpr std::array<std::string_view, 5> kSkyConditionMenu = {
     "                             <5> Overcast with Precip.",
 };
 
-// Reads a menu choice after `prompt_blanks` blanks; nothing for a value that
-// is not on the menu.
-std::optional<std::int16_t> MenuChoice(Console& console, int prompt_blanks, std::size_t choices) {
-  const auto value = console.PromptInput<std::int16_t>(std::string(prompt_blanks, ' '));
-  if (value < 1 || static_cast<std::size_t>(value) > choices) return std::nullopt;
-  return value;
+// A numbered menu on a screen of its own, under the title frame: blank rows,
+// the question, a blank row, the choices, blank rows, and the number read
+// after a prompt of blanks.
+struct MenuScreen {
+  int blank_rows_above;
+  std::string_view question;
+  std::span<const std::string_view> choices;
+  int blank_rows_below;
+  int prompt_blanks;  // the typed number starts in the column after them
+};
+
+constexpr MenuScreen kWindDirectionScreen = {
+    3, "                 What direction is the wind coming from ?", kWindDirectionMenu, 0, 44};
+constexpr MenuScreen kSkyConditionScreen = {
+    1, "                            Enter Sky Conditions:", kSkyConditionMenu, 1, 55};
+
+// Asks until the number is one of the choices; each refusal shows the whole
+// screen again on a fresh frame.
+std::int16_t AskMenu(Console& console, const MenuScreen& menu) {
+  for (;;) {
+    console.ClearScreen();
+    TitleFrame(console);
+    PrintBlankRows(console, menu.blank_rows_above);
+    console.PrintText(menu.question, Ending::kNewLine);
+    PrintBlankRows(console, 1);
+    for (std::string_view line : menu.choices) console.PrintText(line, Ending::kNewLine);
+    PrintBlankRows(console, menu.blank_rows_below);
+    const auto value = console.PromptInput<std::int16_t>(std::string(menu.prompt_blanks, ' '));
+    if (value >= 1 && static_cast<std::size_t>(value) <= menu.choices.size()) return value;
+    InvalidChoiceNotice(console);
+  }
 }
 
 float AskBarometer(Console& console) {
@@ -56,10 +78,8 @@ float AskBarometer(Console& console) {
     const float reading = console.PromptInput<float>(kBarometerPrompt);
     if (BarometerInRange(reading)) return reading;
     console.ClearScreen();
-    console.Beep();
     PrintBlankRows(console, 4);
-    console.PrintText(kBarometerRefusal, Ending::kNewLine);
-    console.Pause(2);
+    RefusedAnswerNotice(console, kBarometerRefusal, BellAt::kBeforeText);
     TitleFrame(console);
   }
 }
@@ -71,36 +91,6 @@ Trend AskTrend(Console& console) {
     InvalidChoiceNotice(console);
     TitleFrame(console);
     PrintBlankRows(console, 1);
-  }
-}
-
-// Each refusal shows the whole menu again on a fresh frame.
-std::int16_t AskWindDirection(Console& console) {
-  for (;;) {
-    PrintBlankRows(console, 1);
-    console.ClearScreen();
-    TitleFrame(console);
-    PrintBlankRows(console, 3);
-    console.PrintText(kWindQuestion, Ending::kNewLine);
-    PrintBlankRows(console, 1);
-    for (std::string_view line : kWindDirectionMenu) console.PrintText(line, Ending::kNewLine);
-    if (auto wind = MenuChoice(console, 44, kWindDirectionMenu.size())) return *wind;
-    InvalidChoiceNotice(console);
-    console.ClearScreen();
-  }
-}
-
-std::int16_t AskSkyCondition(Console& console) {
-  for (;;) {
-    console.ClearScreen();
-    TitleFrame(console);
-    PrintBlankRows(console, 1);
-    console.PrintText(kSkyQuestion, Ending::kNewLine);
-    PrintBlankRows(console, 1);
-    for (std::string_view line : kSkyConditionMenu) console.PrintText(line, Ending::kNewLine);
-    PrintBlankRows(console, 1);
-    if (auto sky = MenuChoice(console, 55, kSkyConditionMenu.size())) return *sky;
-    InvalidChoiceNotice(console);
   }
 }
 
@@ -129,8 +119,9 @@ ForecastReadings ForecastDialogue(Services& services, ForecastState& state) {
   readings.trend = AskTrend(console);
   PrintBlankRows(console, 2);
   readings.temperature = console.PromptInput<std::int16_t>(kTemperaturePrompt);
-  readings.wind_direction = AskWindDirection(console);
-  readings.sky_condition = AskSkyCondition(console);
+  PrintBlankRows(console, 1);
+  readings.wind_direction = AskMenu(console, kWindDirectionScreen);
+  readings.sky_condition = AskMenu(console, kSkyConditionScreen);
   PrintBlankRows(console, 1);
   readings.print_choice = AskPrintChoice(console);
   return readings;

@@ -10,6 +10,7 @@ inline constexpr int kCityRead = 2002;
 inline constexpr int kCityPastEnd = 2003;
 inline constexpr int kCityOpenToAppend = 2004;
 inline constexpr int kCityAppend = 2005;
+inline constexpr int kCityTooLong = 2006;
 inline constexpr int kMillibars = 2100;
 inline constexpr int kReportBeginCopy = 2200;
 inline constexpr int kReportTopLines = 2201;
@@ -23,10 +24,10 @@ inline constexpr int kReportFooter = 2208;
 inline constexpr int kReportFinish = 2209;
 
 inline constexpr int kForecastLocations[] = {
-    kCityOpenToRead, kCityRead,        kCityPastEnd,     kCityOpenToAppend,    kCityAppend,
-    kMillibars,      kReportBeginCopy, kReportTopLines,  kReportTitle,         kReportPressure,
-    kReportGap,      kReportHeader,    kReportSeparator, kReportForecastLines, kReportFooter,
-    kReportFinish,
+    kCityOpenToRead, kCityRead,     kCityPastEnd,     kCityOpenToAppend, kCityAppend,
+    kCityTooLong,    kMillibars,    kReportBeginCopy, kReportTopLines,   kReportTitle,
+    kReportPressure, kReportGap,    kReportHeader,    kReportSeparator,  kReportForecastLines,
+    kReportFooter,   kReportFinish,
 };
 
 }  // namespace nimbrel::location

@@ -36,13 +36,26 @@ class OpenFile {
   // takes it around finding the end, writing and flushing. The file going lets it go too.
   virtual int Lock() = 0;
   virtual int Unlock() = 0;
+  // Whether the name the file was opened by still names this file (the
+  // same file on the same device): false once the file was removed, or
+  // another was renamed over it as editors and `sed -i` do.
+  virtual int StillNamed(bool& named) = 0;
+  // Whether this opening created the file.
+  virtual bool Created() const = 0;
+  // Removes the name the file was opened by, when it still names this file.
+  virtual int RemoveName() = 0;
+  // Whether the file only takes bytes at its end, as one marked append-only
+  // does: a write goes after its last byte wherever it was asked for, and
+  // the file cannot be cut.
+  virtual bool AppendOnly() const = 0;
   // Which file this is, so that a command never writes over the file it reads.
   virtual int Identify(FileIdentity& identity) = 0;
 };
 
 enum class OpenMode {
   kRead,          // an existing file, for reading
-  kCreateOrOpen,  // for reading and writing; a missing file is created empty
+  kCreateOrOpen,  // for reading and writing (or, where the file allows no
+                  // other, appending); a missing file is created empty
 };
 
 class FileSystem {

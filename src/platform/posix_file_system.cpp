@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "console/end_request.h"
 
@@ -21,8 +22,16 @@ namespace {
 
 class PosixFile final : public OpenFile {
  public:
-  PosixFile(int fd, bool created, std::chrono::milliseconds lock_wait)
-      : fd_(fd), folder_unsynced_(created), lock_wait_(lock_wait) {}
+  PosixFile(int fd, std::string path, const struct stat& info, bool created, bool append_only,
+            std::chrono::milliseconds lock_wait)
+      : fd_(fd),
+        path_(std::move(path)),
+        device_(info.st_dev),
+        inode_(info.st_ino),
+        created_(created),
+        append_only_(append_only),
+        folder_unsynced_(created),
+        lock_wait_(lock_wait) {}
   ~PosixFile() override { ::close(fd_); }
   PosixFile(const PosixFile&) = delete;
   PosixFile& operator=(const PosixFile&) = delete;
@@ -94,6 +103,25 @@ class PosixFile final : public OpenFile {
     return 0;
   }
 
+  int StillNamed(bool& named) override {
+    named = false;
+    struct stat info {};
+    if (::stat(path_.c_str(), &info) != 0) return errno == ENOENT ? 0 : errno;
+    named = info.st_dev == device_ && info.st_ino == inode_;
+    return 0;
+  }
+
+  bool Created() const override { return created_; }
+
+  int RemoveName() override {
+    bool named = false;
+    if (const int failure = StillNamed(named)) return failure;
+    if (named && ::unlink(path_.c_str()) != 0) return errno;
+    return 0;
+  }
+
+  bool AppendOnly() const override { return append_only_; }
+
   int Identify(FileIdentity& identity) override {
     struct stat info {};
     if (::fstat(fd_, &info) != 0) return errno;
@@ -134,6 +162,11 @@ class PosixFile final : public OpenFile {
   }
 
   int fd_;
+  std::string path_;  // the name it was opened by
+  dev_t device_;
+  ino_t inode_;
+  bool created_;
+  bool append_only_;
   bool folder_unsynced_;  // a file this program created, its folder not yet flushed
   std::chrono::milliseconds lock_wait_;
   bool in_sequence_ = false;    // a pipe or terminal, read as it comes
@@ -169,32 +202,51 @@ int OpenAtOnce(const std::string& path, int flags, mode_t mode = 0) {
   return fd;
 }
 
+// Opens an existing file. One marked append-only opens for writing only to
+// append; it then takes new lines at its end and nothing else.
+int OpenExisting(const std::string& path, OpenMode mode, bool& append_only) {
+  int fd = OpenAtOnce(path, OpenFlags(mode));
+  if (fd < 0 && errno == EPERM && mode == OpenMode::kCreateOrOpen) {
+    fd = OpenAtOnce(path, OpenFlags(mode) | O_APPEND);
+    append_only = fd >= 0;
+  }
+  return fd;
+}
+
 }  // namespace
 
 int PosixFileSystem::Open(std::string_view name, OpenMode mode, std::unique_ptr<OpenFile>& file) {
   std::string path(name);
-  int fd = OpenAtOnce(path, OpenFlags(mode));
+  bool append_only = false;
+  int fd = OpenExisting(path, mode, append_only);
   bool created = false;
   if (fd < 0 && errno == ENOENT) {
     if (auto other = NameInOtherCase(path)) {
-      fd = OpenAtOnce(*other, OpenFlags(mode));
+      path = *other;
+      fd = OpenExisting(path, mode, append_only);
     } else if (mode == OpenMode::kCreateOrOpen) {
       fd = OpenAtOnce(path, OpenFlags(mode) | O_CREAT | O_EXCL, 0666);
       created = fd >= 0;
       // Made meanwhile by another program: open the one it made.
-      if (fd < 0 && errno == EEXIST) fd = OpenAtOnce(path, OpenFlags(mode));
+      if (fd < 0 && errno == EEXIST) fd = OpenExisting(path, mode, append_only);
     } else {
       errno = ENOENT;
     }
   }
   if (fd < 0) return errno;
-  // A folder opens for reading but is no file to read.
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+  if (::fstat(fd, &info) != 0) {
+    const int failure = errno;
     ::close(fd);
-    return EISDIR;
+    return failure;
   }
-  file = std::make_unique<PosixFile>(fd, created, lock_wait_);
+  // A folder opens for reading but is no file to read; a FIFO or a device
+  // may never end, or never answer.
+  if (S_ISDIR(info.st_mode) || (kinds_ == FileKinds::kRegularOnly && !S_ISREG(info.st_mode))) {
+    ::close(fd);
+    return S_ISDIR(info.st_mode) ? EISDIR : ESPIPE;
+  }
+  file = std::make_unique<PosixFile>(fd, path, info, created, append_only, lock_wait_);
   return 0;
 }
 

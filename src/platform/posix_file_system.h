@@ -14,14 +14,20 @@ class PosixFileSystem final : public FileSystem {
   // to hang this one.
   static constexpr std::chrono::milliseconds kLockWait{10'000};
 
+  // Which files open: any that can be read (the commands read pipes), or
+  // regular files alone (ESPIPE for any other).
+  enum class FileKinds { kAny, kRegularOnly };
+
   // `lock_wait`: how long a file's Lock waits for another program to let
   // it go before the step fails.
-  explicit PosixFileSystem(std::chrono::milliseconds lock_wait = kLockWait)
-      : lock_wait_(lock_wait) {}
+  explicit PosixFileSystem(std::chrono::milliseconds lock_wait = kLockWait,
+                           FileKinds kinds = FileKinds::kAny)
+      : lock_wait_(lock_wait), kinds_(kinds) {}
   int Open(std::string_view name, OpenMode mode, std::unique_ptr<OpenFile>& file) override;
 
  private:
   std::chrono::milliseconds lock_wait_;
+  FileKinds kinds_;
 };
 
 }  // namespace nimbrel

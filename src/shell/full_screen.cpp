@@ -21,7 +21,9 @@ int Run() {
     std::fprintf(stderr, "nimbrel: %s\n", why.c_str());
     return kUsageStatus;
   }
-  PosixFileSystem files;
+  // A FIFO or a device in a file's place could hold a listing for ever,
+  // deaf to every key: the screens open regular files alone.
+  PosixFileSystem files(PosixFileSystem::kLockWait, PosixFileSystem::FileKinds::kRegularOnly);
   LpPrinter printer;
   StartUp(*host, printer, files);
   return kDoneStatus;

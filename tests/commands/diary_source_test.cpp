@@ -11,6 +11,8 @@
 namespace nimbrel {
 namespace {
 
+using namespace std::string_literals;
+
 using testing::FileOp;
 using testing::MemoryFiles;
 
@@ -23,21 +25,24 @@ std::vector<DiaryRecord> ReadAll(RecordSource& source) {
   return records;
 }
 
-TEST(DiarySource, RecordsEndAtTheFileEndOrACtrlZ) {
+TEST(DiarySource, RecordsEndAtTheFileEndOrAFinalCtrlZ) {
   MemoryFiles files;
-  files.Put("weather.dat", std::string(kDay) + "\r\n" +
-                               "\"1\",\"2\",\"93\"\n\"-----\",\"moot\",\"moot\"\r\n"
-                               "\"--\",\"--\",\" T\",\" Y\"\r\n\x1A" +
-                               std::string(kDay));
-  std::string reason;
-  const auto source = OpenDiaryRecords(files, "weather.dat", reason);
-  ASSERT_TRUE(source);
-  const auto records = ReadAll(*source);
-  ASSERT_EQ(records.size(), 2u);
-  EXPECT_EQ(records[1].month, "1");
-  EXPECT_EQ(records[1].precip, " T");
-  EXPECT_EQ(records[1].snow, " Y");
-  EXPECT_EQ(source->Problem(), "");
+  const std::string spread =
+      "\"1\",\"2\",\"93\"\n\"-----\",\"moot\",\"moot\"\r\n"
+      "\"--\",\"--\",\" T\",\" Y\"\r\n";
+  for (const auto& [after_mark, count] :
+       {std::pair<std::string, std::size_t>{"\r\n\0\0\x1A"s, 2}, {"\r\n" + std::string(kDay), 3}}) {
+    files.Put("weather.dat", std::string(kDay) + "\r\n\r\n" + spread + "\x1A" + after_mark);
+    std::string reason;
+    const auto source = OpenDiaryRecords(files, "weather.dat", reason);
+    ASSERT_TRUE(source);
+    const auto records = ReadAll(*source);
+    ASSERT_EQ(records.size(), count);
+    EXPECT_EQ(records[1].month, "1");
+    EXPECT_EQ(records[1].precip, " T");
+    EXPECT_EQ(records[1].snow, " Y");
+    EXPECT_EQ(source->Problem(), "");
+  }
 }
 
 TEST(DiarySource, ACutShortRecordAndAFailedReadAreProblems) {
@@ -48,6 +53,13 @@ TEST(DiarySource, ACutShortRecordAndAFailedReadAreProblems) {
   ASSERT_TRUE(source);
   EXPECT_EQ(ReadAll(*source).size(), 1u);
   EXPECT_EQ(source->Problem(), "record 2 is cut short by the end of the file");
+  EXPECT_FALSE(source->ReadFailed());
+
+  files.Put("weather.dat", std::string(kDay) + "\r\n\"1\",\"" + std::string(5000, '2') + "\"");
+  source = OpenDiaryRecords(files, "weather.dat", reason);
+  ASSERT_TRUE(source);
+  EXPECT_EQ(ReadAll(*source).size(), 1u);
+  EXPECT_EQ(source->Problem(), "record 2: a field longer than 4096 bytes");
   EXPECT_FALSE(source->ReadFailed());
 
   files.FailOn("weather.dat", FileOp::kRead, EIO);

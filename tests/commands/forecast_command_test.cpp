@@ -395,6 +395,11 @@ TEST(ForecastCommand, ACityFileThatCannotBeReadIsAFileProblem) {
   cut.files.Put("nimb.cfg", "\"Reno\",\"1\"\r\n\"Ely");
   EXPECT_EQ(RunCommandWith(RunForecast, cut, no_city), 1);
   EXPECT_EQ(cut.error, "nimbrel: nimb.cfg: the file ends in the middle of an entry\n");
+
+  ReadingsHost too_long;
+  too_long.files.Put("nimb.cfg", "\"" + std::string(5000, 'R') + "\",\"1\"\r\n");
+  EXPECT_EQ(RunCommandWith(RunForecast, too_long, no_city), 1);
+  EXPECT_EQ(too_long.error, "nimbrel: nimb.cfg: a field longer than 4096 bytes\n");
 }
 
 // --print hands over what the screen's print choice prints, and the text

@@ -84,6 +84,14 @@ TEST(ImportCommand, AFailureAtAnyStepOfTheAppendLeavesTheDiaryAsItWas) {
   }
 }
 
+TEST(ImportCommand, ADiaryTheImportCreatedGoesAgainWithTheFailedDays) {
+  FilesHost host;
+  host.files.Put("days.csv", ManyDays(1));
+  host.files.FailOn("weather.dat", FileOp::kWrite, ENOSPC);
+  EXPECT_EQ(Import(host), kFileStatus);
+  EXPECT_FALSE(host.files.Has("weather.dat"));
+}
+
 TEST(ImportCommand, AWholeImportGoesOverTheEndMarkAndIsNotRepeated) {
   FilesHost host;
   host.files.Put("days.csv", ManyDays(2));

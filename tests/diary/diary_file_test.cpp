@@ -61,6 +61,11 @@ TEST_P(Appending, DayGoesWhereTheFileEnds) {
 const std::string kDay = StoredLine(kChristmas);
 const std::string kOld = StoredLine(kSnowyDay);
 const std::string kLongOld = kOld + std::string(200, ' ') + "\r\n";
+// What pads an end mark: blanks, line ends, NUL bytes and more marks.
+const std::string kPadding = std::string(" \r\n\0\x1A", 5) + std::string(123, '\0');
+// The empty fields that complete a record cut short after one or two fields.
+const std::string kNineEmpty = "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+const std::string kEightEmpty = kNineEmpty.substr(3);
 
 INSTANTIATE_TEST_SUITE_P(
     DiaryFile, Appending,
@@ -69,12 +74,30 @@ INSTANTIATE_TEST_SUITE_P(
         AppendCase{"AfterTheLastLine", kOld, kOld + kDay},
         AppendCase{"CtrlZOverwritten", kOld + "\x1A", kOld + kDay},
         AppendCase{"FirstOfPaddingCtrlZs", kOld + std::string(100, '\x1A'), kOld + kDay},
-        AppendCase{"WhatFollowsTheCtrlZIsReplaced", kOld + "\x1A" + "junk\r\n", kOld + kDay},
+        AppendCase{"CtrlZThatTextFollowsStays", kOld + "\x1A" + "junk\r\n",
+                   kOld + "\x1A" + "junk\r\n" + kNineEmpty + kDay},
+        AppendCase{"CtrlZThatDaysFollowStays", kOld + "\x1A" + kOld, kOld + "\x1A" + kOld + kDay},
         AppendCase{"CtrlZAloneInTheFile", "\x1A", kDay},
-        AppendCase{"CtrlZOnTheLast128thByte", kLongOld + "\x1A" + std::string(127, 'x'),
+        AppendCase{"CtrlZOnTheLast128thByte", kLongOld + "\x1A" + kPadding.substr(0, 127),
                    kLongOld + kDay},
-        AppendCase{"CtrlZOutOfReach", kLongOld + "\x1A" + std::string(128, 'x') + "\r\n",
-                   kLongOld + "\x1A" + std::string(128, 'x') + "\r\n" + kDay},
+        AppendCase{"CtrlZOutOfReach", kLongOld + "\x1A" + kPadding,
+                   kLongOld + "\x1A" + kPadding + "\r\n" + kDay},
+        AppendCase{"CtrlZInsideTheLastField", kOld.substr(0, kOld.size() - 4) + "\x1A\"\r\n",
+                   kOld.substr(0, kOld.size() - 4) + "\x1A\"\r\n" + kDay},
+        AppendCase{"CtrlZWhereTheLastFieldStarts", kOld.substr(0, kOld.size() - 6) + "\x1A",
+                   kOld.substr(0, kOld.size() - 6) + "\x1A\r\n" + kDay},
+        AppendCase{"BlankLinesAtTheEnd", kOld + "\r\n \r\r\n", kOld + "\r\n \r\r\n" + kDay},
+        AppendCase{"CutShortAfterAComma", kOld + "\"1\",\"2\",",
+                   kOld + "\"1\",\"2\"," + kEightEmpty + kDay},
+        AppendCase{"CutShortAfterAField", kOld + "\"1\",\"2\"",
+                   kOld + "\"1\",\"2\"," + kEightEmpty + kDay},
+        AppendCase{"CutShortAfterABareField", kOld + "1,2 ", kOld + "1,2 ," + kEightEmpty + kDay},
+        AppendCase{"CutShortInsideQuotes", kOld + "\"1\",\"2",
+                   kOld + "\"1\",\"2\"," + kEightEmpty + kDay},
+        AppendCase{"CutShortInTheLastFieldsQuotes", kOld.substr(0, kOld.size() - 3),
+                   kOld.substr(0, kOld.size() - 3) + "\"\r\n" + kDay},
+        AppendCase{"CutShortByANulTail", kOld + std::string(3, '\0'),
+                   kOld + std::string(3, '\0') + "," + kNineEmpty + kDay},
         AppendCase{"LastLineWithoutLineEnd", kOld.substr(0, kOld.size() - 2), kOld + kDay},
         AppendCase{"LastLineEndingInCrAlone", kOld.substr(0, kOld.size() - 1), kOld + kDay},
         AppendCase{"LastLineEndingInLfAlone", kOld.substr(0, kOld.size() - 2) + "\n",
@@ -148,8 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
                         error::kDiskFull},
         FailedWriteCase{"TornAfterMissingLineEnd", kOld.substr(0, kOld.size() - 2), FileOp::kWrite,
                         1, 1, EROFS, error::kWriteProtected},
-        FailedWriteCase{"TrimmingAfterTheCtrlZFails", kOld + "\x1A" + std::string(100, 'x'),
+        FailedWriteCase{"TrimmingAfterTheCtrlZFails", kOld + "\x1A" + std::string(100, ' '),
                         FileOp::kTruncate, 1, 0, EIO, error::kDeviceIo},
+        FailedWriteCase{"TornAfterACutShortRecord", kOld + "\"1\",\"2", FileOp::kWrite, 1, 10,
+                        ENOSPC, error::kDiskFull},
         FailedWriteCase{"SyncFails", kOld, FileOp::kSync, 1, 0, EIO, error::kDeviceIo},
         FailedWriteCase{"SyncFailsOverPadding", kPadded, FileOp::kSync, 1, 0, ENOSPC,
                         error::kDiskFull}),
@@ -202,9 +227,10 @@ struct MeanwhileCase {
 TEST(Appending, EachDayGoesWhereTheFileEndsWhenItIsWritten) {
   const MeanwhileCase cases[] = {
       {"another day added", "", kDay + kOld, kDay + kOld + kOld},
-      {"a line without its line end added", "", kDay + "x", kDay + "x\r\n" + kOld},
+      {"a line without its line end added", "", kDay + "x", kDay + "x," + kNineEmpty + kOld},
       {"the file trimmed", kDay, "", kOld},
-      {"the file cut inside a day", kDay, kDay.substr(0, 9), kDay.substr(0, 9) + "\r\n" + kOld},
+      {"the file cut inside a day", kDay, kDay.substr(0, 9),
+       kDay.substr(0, 9) + "," + kEightEmpty + kOld},
       {"an end mark added", "", kDay + "\x1A", kDay + kOld},
   };
   for (const MeanwhileCase& c : cases) {
@@ -218,6 +244,67 @@ TEST(Appending, EachDayGoesWhereTheFileEndsWhenItIsWritten) {
     EXPECT_EQ(files.Get(kName), c.after) << c.name;
     EXPECT_EQ(files.locks_held(), 0) << c.name;
   }
+}
+
+// Each day goes into the file that the name names when the day is written:
+// a file saved in its place by an editor or `sed -i` while the add screen
+// is open, or a new one where the file was removed.
+TEST(Appending, EachDayGoesIntoTheFileTheNameNamesThen) {
+  for (const bool removed : {false, true}) {
+    MemoryFiles files;
+    files.Put(kName, kOld);
+    RecordingFaults faults;
+    DiaryAppender diary(files, faults);
+    diary.Write(Day(kChristmas));
+    const MemoryFiles::Content first = files.Named(kName);
+    if (removed) {
+      files.Remove(kName);
+    } else {
+      files.Replace(kName, kOld + kOld);
+    }
+    diary.Write(Day(kSnowyDay));
+    EXPECT_EQ(files.Get(kName), removed ? kOld : kOld + kOld + kOld) << removed;
+    EXPECT_EQ(*first, kOld + kDay) << removed;
+    EXPECT_TRUE(faults.raised.empty());
+    EXPECT_EQ(files.open_count(), 1);
+    EXPECT_EQ(files.locks_held(), 0);
+  }
+}
+
+// The first day into a file the add screen created fails: the file goes
+// again, so a full disk leaves no new empty diary behind. A file that was
+// there before stays, even when empty.
+TEST(Appending, AFileCreatedForAFailedFirstDayIsRemoved) {
+  for (const bool existed : {false, true}) {
+    MemoryFiles files;
+    if (existed) files.Put(kName, "");
+    RecordingFaults faults;
+    DiaryAppender diary(files, faults);
+    files.FailOn(kName, FileOp::kWrite, ENOSPC);
+    files.SetTornWriteBytes(20);
+    EXPECT_THROW(diary.Write(Day(kChristmas)), ReturnToMainMenu);
+    EXPECT_EQ(files.Has(kName), existed);
+  }
+  MemoryFiles files;
+  RecordingFaults faults;
+  DiaryAppender diary(files, faults);
+  diary.Write(Day(kChristmas));
+  files.FailOn(kName, FileOp::kSync, EIO);
+  EXPECT_THROW(diary.Write(Day(kSnowyDay)), ReturnToMainMenu);
+  EXPECT_EQ(files.Get(kName), kDay);
+}
+
+// An append-only file takes days at its end alone: its end mark stays, and
+// the day follows it on a line of its own.
+TEST(Appending, AnAppendOnlyFileTakesDaysAtItsEnd) {
+  MemoryFiles files;
+  files.Put(kName, kOld + "\x1A");
+  files.SetAppendOnly(kName);
+  RecordingFaults faults;
+  DiaryAppender diary(files, faults);
+  diary.Write(Day(kChristmas));
+  EXPECT_EQ(files.Get(kName), kOld + "\x1A\r\n" + kDay);
+  EXPECT_TRUE(faults.raised.empty());
 }
 
 // --- Reading --------------------------------------------------------------
@@ -322,7 +409,15 @@ INSTANTIATE_TEST_SUITE_P(
                  kDay + kOld.substr(0, kOld.size() - 2),
                  {Fields(kChristmas), Fields(kSnowyDay)},
                  false},
-        ReadCase{"CtrlZEndsTheFile", kOld + "\x1A" + kDay, {Fields(kSnowyDay)}, false},
+        ReadCase{"CtrlZEndsTheFile", kOld + "\x1A\r\n\0 \x1A", {Fields(kSnowyDay)}, false},
+        ReadCase{"CtrlZThatADayFollowsIsPassedOver",
+                 kOld + "\x1A" + kDay,
+                 {Fields(kSnowyDay), Fields(kChristmas)},
+                 false},
+        ReadCase{"BlankLinesBetweenAndAfterDays",
+                 "\r\n" + kOld + "\r\n  \r\n" + kDay.substr(0, kDay.size() - 2) + "\r\r\n\r\n",
+                 {Fields(kSnowyDay), Fields(kChristmas)},
+                 false},
         ReadCase{"CtrlZAfterLastFieldEndsTheFile",
                  kOld.substr(0, kOld.size() - 2) + "\x1A",
                  {Fields(kSnowyDay)},
@@ -335,8 +430,26 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{
             "CutInsideAQuote", kOld + kDay.substr(0, kDay.size() - 4), {Fields(kSnowyDay)}, true},
         ReadCase{"CutAfterTheNinthComma", "1,2,3,4,5,6,7,8,9,", {}, true},
-        ReadCase{"TrailingEmptyLineStartsARecord", kOld + "\r\n", {Fields(kSnowyDay)}, true}),
+        ReadCase{"NulBytesAfterTheLastDayStartARecord",
+                 kOld + std::string(3, '\0'),
+                 {Fields(kSnowyDay)},
+                 true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A field longer than any typed answer, such as a run of NUL bytes with no
+// end, is the trap's line-too-long case after the days before it.
+TEST(Reading, AFieldTooLongIsALineTooLong) {
+  MemoryFiles files;
+  files.Put(kName, kOld + std::string(3 * DiaryReader::kBlockSize, '\0'));
+  RecordingFaults faults;
+  ListingReader diary(files, faults);
+  DiaryRecord record;
+  ASSERT_TRUE(diary.Next(record));
+  EXPECT_EQ(FieldsOf(record), Fields(kSnowyDay));
+  EXPECT_THROW(diary.Next(record), ReturnToMainMenu);
+  ASSERT_EQ(faults.raised.size(), 1u);
+  EXPECT_EQ(faults.raised[0].first, error::kLineTooLong);
+}
 
 TEST(Reading, MissingFileIsFileNotFound) {
   MemoryFiles files;

@@ -1,11 +1,12 @@
-// The one diary reader's answers: a record, the end, a record cut short, or
-// a failure, and what the record holds after each.
+// The one diary reader's answers: a record, the end, a record cut short, a
+// field too long, or a failure, and what the record holds after each.
 #include "diary_file/diary_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <memory>
+#include <string>
 
 #include "diary/diary_samples.h"
 #include "support/memory_files.h"
@@ -31,7 +32,7 @@ std::unique_ptr<OpenFile> Opened(MemoryFiles& files) {
 TEST(DiaryReader, RecordsThenTheEndAgainAndAgain) {
   MemoryFiles files;
   files.Put(kName,
-            StoredLine(kChristmas) + StoredLine(kSnowyDay) + "\x1A" + StoredLine(kChristmas));
+            StoredLine(kChristmas) + StoredLine(kSnowyDay) + std::string("\x1A\r\n\0\x1A", 5));
   const auto file = Opened(files);
   DiaryReader reader(*file);
   DiaryRecord record;
@@ -59,6 +60,23 @@ TEST(DiaryReader, ARecordCutShortKeepsTheFieldsReadAndItsOldOthers) {
   EXPECT_EQ(reader.records(), 1u);
   EXPECT_EQ(reader.failure(), 0);
   EXPECT_EQ(reader.Next(record), RecordRead::kCutShort);
+}
+
+// A field longer than any a line holds is a bad record, which ends the
+// diary: the records before it are read, then the same answer again.
+TEST(DiaryReader, AFieldTooLongEndsTheDiary) {
+  MemoryFiles files;
+  files.Put(kName, StoredLine(kSnowyDay) + "\"12\",\"" +
+                       std::string(FieldReader::kLongestField + 1, '2') + "\"\r\n" +
+                       StoredLine(kChristmas));
+  const auto file = Opened(files);
+  DiaryReader reader(*file);
+  DiaryRecord record;
+  EXPECT_EQ(reader.Next(record), RecordRead::kRecord);
+  EXPECT_EQ(reader.Next(record), RecordRead::kTooLong);
+  EXPECT_EQ(reader.Next(record), RecordRead::kTooLong);
+  EXPECT_EQ(reader.records(), 1u);
+  EXPECT_EQ(reader.failure(), 0);
 }
 
 // Where a record would start, a failed read is a failure; inside one, the

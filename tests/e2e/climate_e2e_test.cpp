@@ -163,17 +163,29 @@ TEST(ClimateEndToEnd, AFolderIsRefusedAndAPipeIsRead) {
   }
 }
 
-// An endless diary under a memory limit ends with a message, not an abort.
-TEST(ClimateEndToEnd, RunningOutOfMemoryIsReported) {
+// A diary with no end in sight, or gigabytes of NUL bytes, is read in the
+// same small memory as any other: its first field is too long, whichever
+// command reads it, under a limit on the address space far below what
+// reading it whole would take.
+TEST(ClimateEndToEnd, AFieldWithNoEndIsABadRecordInSmallMemory) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
 #endif
   const DiaryFolder folder(kDiary);
-  const PlainRun run =
-      RunInShell("ulimit -v 300000 && \"$0\" summary --file /dev/zero", folder.path());
-  EXPECT_EQ(run.exit_status, 1);
-  EXPECT_EQ(run.standard_output, "");
-  EXPECT_EQ(run.standard_error, "nimbrel: /dev/zero: out of memory\n");
+  fs::resize_file(fs::path(folder.path()) / "weather.dat", 0);
+  fs::resize_file(fs::path(folder.path()) / "weather.dat", 2ULL << 30);  // sparse: NUL bytes
+  for (const char* diary : {"/dev/zero", "weather.dat"}) {
+    for (const char* command : {"summary", "export", "chart --year 93"}) {
+      SCOPED_TRACE(std::string(command) + " --file " + diary);
+      const PlainRun run = RunInShell(
+          std::string("ulimit -v 50000 && \"$0\" ") + command + " --file " + diary, folder.path());
+      EXPECT_EQ(run.exit_status, 1);
+      // (The chart also says that the year has no day.)
+      EXPECT_TRUE(run.standard_error.ends_with("nimbrel: " + std::string(diary) +
+                                               ": record 1: a field longer than 4096 bytes\n"))
+          << run.standard_error;
+    }
+  }
 }
 
 // A chart past the file size limit, or on a full device, fails with the

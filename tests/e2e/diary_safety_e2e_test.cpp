@@ -1,13 +1,21 @@
 // The diary file kept whole when writing it goes wrong: a limit on the size
-// of files that the next day would cross, and the program killed while it
-// adds days.
+// of files that the next day would cross, a full disk, and the program
+// killed while it adds days; and no day lost or hidden when other programs
+// replace, remove, mark or cut the file, or allow it only to grow.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <set>
 #include <string>
 
+#include "e2e/support/plain_run.h"
 #include "e2e/support/pty_session.h"
 
 namespace nimbrel::e2e {
@@ -25,6 +33,46 @@ std::string DayLine(int day) {
 }
 
 const std::string kEarlier = DayLine(1) + DayLine(2);
+
+// Opens the add screen from the main menu.
+::testing::AssertionResult OpenTheAddScreen(PtySession& session) {
+  if (auto started = session.StartAtMainMenu(); !started) return started;
+  session.SendKeys("a1");
+  return session.WaitForText(16, "Month : ");
+}
+
+// Types one day at the add screen and waits until it is taken.
+::testing::AssertionResult AddDay(PtySession& session, int day) {
+  session.SendKeys(DayKeys(day));
+  return session.WaitForText(14, "Last date entered was 12-" + std::to_string(day) + "-93");
+}
+
+// Leaves the add screen and the program.
+void LeaveAndQuit(PtySession& session) {
+  session.SendKeys("q\r5");
+  ASSERT_TRUE(session.WaitForText(21, "<Q>uit"));
+  session.SendKeys("q");
+  EXPECT_EQ(session.WaitForExit(), 0);
+}
+
+// `command` run by the shell in the session's folder, as another program
+// working on the files meanwhile.
+void Meanwhile(const PtySession& session, const std::string& command) {
+  const PlainRun run = RunInShell(command, session.folder().string());
+  ASSERT_EQ(run.exit_status, 0) << command << ": " << run.standard_error;
+}
+
+// The diary's records as `nimbrel export` gives them, one CSV line each.
+std::string Exported(const PtySession& session) {
+  const PlainRun run = RunInShell("\"$0\" export", session.folder().string());
+  EXPECT_EQ(run.exit_status, 0) << run.standard_error;
+  return run.standard_output;
+}
+
+std::string ExportedDay(int record, int day) {
+  return std::to_string(record) + ",1993-12-" + (day < 10 ? "0" : "") + std::to_string(day) +
+         ",12," + std::to_string(day) + ",93,52,38,30.12,45,40,0.0,---\r\n";
+}
 
 // A write that would make the file larger than the limit fails as a full
 // disk: the day is taken back whole and the program goes on. The program
@@ -45,6 +93,101 @@ TEST(DiarySafetyEndToEnd, ADayPastTheFileSizeLimitIsTakenBackAsADiskFull) {
   ASSERT_TRUE(session.WaitForText(21, "<Q>uit"));
   session.SendKeys("q");
   EXPECT_EQ(session.WaitForExit(), 0);
+}
+
+// Each day goes into the file that the name weather.dat names when the day
+// is written: the file `sed -i` wrote in the old one's place, then a new
+// one where the file was removed.
+TEST(DiarySafetyEndToEnd, EachDayGoesIntoTheFileTheNameNamesThen) {
+  PtySession session;
+  session.PutFile("weather.dat", kEarlier);
+  ASSERT_TRUE(OpenTheAddScreen(session));
+  ASSERT_TRUE(AddDay(session, 3));
+  Meanwhile(session, "sed -i 's/\"30.12\"/\"30.15\"/' weather.dat");
+  ASSERT_TRUE(AddDay(session, 4));
+  std::string edited = kEarlier + DayLine(3);
+  for (std::size_t at; (at = edited.find("30.12")) != std::string::npos;) edited[at + 4] = '5';
+  EXPECT_EQ(session.ReadFile("weather.dat"), edited + DayLine(4));
+  Meanwhile(session, "rm weather.dat");
+  ASSERT_TRUE(AddDay(session, 5));
+  EXPECT_EQ(session.ReadFile("weather.dat"), DayLine(5));
+  LeaveAndQuit(session);
+}
+
+// Days added by the shell after the end mark an old editor left, and days
+// in the program after them: all of them are kept and read, the mark
+// passed over; a Ctrl-Z typed inside a field stays part of it.
+TEST(DiarySafetyEndToEnd, DaysAfterAnEndMarkAreKeptAndRead) {
+  PtySession session;
+  const std::string marked = DayLine(1) + "\x1A";
+  session.PutFile("weather.dat", marked);
+  Meanwhile(session, "printf '%s' '" + DayLine(2) + "' >> weather.dat");
+  ASSERT_TRUE(OpenTheAddScreen(session));
+  ASSERT_TRUE(AddDay(session, 3));
+  EXPECT_EQ(session.ReadFile("weather.dat"), marked + DayLine(2) + DayLine(3));
+  LeaveAndQuit(session);
+  EXPECT_TRUE(
+      Exported(session).ends_with(ExportedDay(1, 1) + ExportedDay(2, 2) + ExportedDay(3, 3)));
+}
+
+// The last record cut short, as a crash of another program leaves it: the
+// day added after it reads back as a record of its own, and the cut record
+// as what it held, with every earlier byte as it was.
+TEST(DiarySafetyEndToEnd, ADayAfterACutShortRecordReadsAsItsOwn) {
+  PtySession session;
+  const std::string cut = kEarlier + "\"12\",\"9\",\"93\",\"29.";
+  session.PutFile("weather.dat", cut);
+  ASSERT_TRUE(OpenTheAddScreen(session));
+  ASSERT_TRUE(AddDay(session, 3));
+  LeaveAndQuit(session);
+  EXPECT_TRUE(session.ReadFile("weather.dat").starts_with(cut));
+  EXPECT_TRUE(Exported(session).ends_with(ExportedDay(2, 2) + "3,1993-12-09,12,9,93,,,29.,,,,\r\n" +
+                                          ExportedDay(4, 3)));
+}
+
+// The first day on a full disk, or past the file-size limit, leaves no new
+// empty diary behind: the file the add screen created goes again.
+TEST(DiarySafetyEndToEnd, TheFirstDayOnAFullDiskLeavesNoNewFile) {
+  {
+    PtySession session;
+    session.LimitFileSize(20);
+    ASSERT_TRUE(OpenTheAddScreen(session));
+    session.SendKeys(DayKeys(3));
+    ASSERT_TRUE(session.WaitForText(5, "  Disk full...nuke some other files and try again"));
+    EXPECT_FALSE(std::filesystem::exists(session.folder() / "weather.dat"));
+  }
+  PtySession session;
+  const std::string folder = session.folder().string();
+  if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0) {
+    GTEST_SKIP() << "no small file system of our own to fill: " << std::strerror(errno);
+  }
+  Meanwhile(session, "cat /dev/zero > filler 2>/dev/null; test -s filler");
+  ASSERT_TRUE(OpenTheAddScreen(session));
+  session.SendKeys(DayKeys(3));
+  const bool failed = session.WaitForText(5, "  Disk full...nuke some other files and try again");
+  const bool left = std::filesystem::exists(session.folder() / "weather.dat");
+  session.KillAtOnce();
+  ::umount2(folder.c_str(), MNT_DETACH);
+  EXPECT_TRUE(failed);
+  EXPECT_FALSE(left);
+}
+
+// An append-only diary takes days at its end: its end mark stays, and is
+// passed over once days follow it.
+TEST(DiarySafetyEndToEnd, AnAppendOnlyDiaryTakesDaysAtItsEnd) {
+  PtySession session;
+  const std::string marked = kEarlier + "\x1A";
+  session.PutFile("weather.dat", marked);
+  if (RunInShell("chattr +a weather.dat 2>&1", session.folder().string()).exit_status != 0) {
+    GTEST_SKIP() << "the file system cannot mark a file append-only";
+  }
+  // No step stops the test before the mark is taken off again: the folder
+  // could not be removed with the file in it.
+  EXPECT_TRUE(OpenTheAddScreen(session) && AddDay(session, 3) && AddDay(session, 4));
+  LeaveAndQuit(session);
+  Meanwhile(session, "chattr -a weather.dat");
+  EXPECT_EQ(session.ReadFile("weather.dat"), marked + "\r\n" + DayLine(3) + DayLine(4));
+  EXPECT_TRUE(Exported(session).ends_with(ExportedDay(3, 3) + ExportedDay(4, 4)));
 }
 
 // The program killed at random moments while it adds days, a few hundred

@@ -19,6 +19,7 @@
 
 #include "e2e/support/output_check.h"
 #include "e2e/support/pty_session.h"
+#include "support/escaped.h"
 
 namespace nimbrel::e2e {
 namespace {
@@ -257,7 +258,7 @@ TEST(RandomKeysEndToEnd, TensOfThousandsOfRandomKeysLeaveTheProgramAnsweringAndT
       "\"12\",\"25\",\"93\",\"30.12\",\"45\",\"40\",\"52\",\"38\",\"0.5\",\" Y\"\r\n"))
       << "the day added after the random keys is missing";
   EXPECT_TRUE(IsWholeRecords(std::string_view(after).substr(diary.size())))
-      << Escaped(after.substr(diary.size()));
+      << testing::Escaped(after.substr(diary.size()));
   EXPECT_TRUE(SendsOnlyTheRenderersOwnSequences(session.Output()));
 }
 

@@ -14,6 +14,7 @@
 
 #include "e2e/support/output_check.h"
 #include "e2e/support/pty_session.h"
+#include "support/escaped.h"
 
 namespace nimbrel::e2e {
 namespace {
@@ -30,7 +31,7 @@ TEST(RobustnessEndToEnd, TheOutputCheckKnowsTheRenderersSequencesFromOthers) {
   for (std::string_view bad :
        {"\x1b[2J", "\x1b]0;title\a", "\033c", "\x1b[?1049h", "\23331m", "\xc2\x9b", "\x0e", "\v",
         "\xed\xa0\x80", "\x1b[5;H", "\x1b[2;3A", "\x1b[2;3X", "\x1b[1K", "\x1b[?25"}) {
-    EXPECT_FALSE(SendsOnlyTheRenderersOwnSequences(bad)) << Escaped(bad);
+    EXPECT_FALSE(SendsOnlyTheRenderersOwnSequences(bad)) << testing::Escaped(bad);
   }
 }
 

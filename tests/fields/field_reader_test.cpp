@@ -4,16 +4,20 @@
 
 #include <cerrno>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "support/memory_files.h"
+#include "support/piece_sizes.h"
 
 namespace nimbrel {
 namespace {
 
+using namespace std::string_literals;
 using testing::FileOp;
 using testing::MemoryFiles;
+using testing::OpenedBytes;
 
 const std::string kName = "fields.txt";
 
@@ -29,11 +33,8 @@ void PrintTo(const Read& read, std::ostream* os) {
 }
 
 Read ReadAll(const std::string& bytes) {
-  MemoryFiles files;
-  files.Put(kName, bytes);
-  std::unique_ptr<OpenFile> file;
-  files.Open(kName, OpenMode::kRead, file);
-  FieldReader reader(*file);
+  const OpenedBytes opened(bytes);
+  FieldReader reader(*opened.file);
   Read read;
   while (!reader.AtEnd()) {
     std::string field = "old";
@@ -90,25 +91,169 @@ TEST(FieldReader, QuotedFieldsOfEveryLengthEndAtTheirQuote) {
 TEST(FieldReader, FieldsReadTheSameAcrossBlockEnds) {
   for (const GrammarCase& c : kGrammar) {
     for (std::size_t cut = 1; cut <= c.bytes.size(); ++cut) {
-      const std::string first(FieldReader::kBlockSize - cut - 3, 'p');
-      Read expected = c.read;
-      expected.fields.insert(expected.fields.begin(), first);
-      EXPECT_EQ(ReadAll("\"" + first + "\"\r" + c.bytes), expected) << c.name << " cut " << cut;
+      Read expected;
+      std::string padding;
+      for (std::size_t size :
+           testing::PieceSizes(FieldReader::kBlockSize - cut, 3, FieldReader::kLongestField + 3)) {
+        expected.fields.emplace_back(size - 3, 'p');
+        padding += "\"" + expected.fields.back() + "\"\r";
+      }
+      expected.fields.insert(expected.fields.end(), c.read.fields.begin(), c.read.fields.end());
+      expected.cut_short = c.read.cut_short;
+      EXPECT_EQ(ReadAll(padding + c.bytes), expected) << c.name << " cut " << cut;
     }
   }
 }
 
-TEST(FieldReader, ShowsTheNextByte) {
-  MemoryFiles files;
-  files.Put(kName, "a,\x1A");
-  std::unique_ptr<OpenFile> file;
-  files.Open(kName, OpenMode::kRead, file);
-  FieldReader reader(*file);
-  std::string field;
-  EXPECT_FALSE(reader.NextIs('\x1A'));
-  ASSERT_TRUE(reader.Next(field));
-  EXPECT_TRUE(reader.NextIs('\x1A'));
-  EXPECT_FALSE(reader.AtEnd());
+// Records of two fields as the city file holds them, read as its reader
+// reads them: what passes between records, and where an end mark ends them.
+struct Records {
+  std::vector<std::vector<std::string>> records;
+  bool cut_short = false;
+  std::optional<std::uint64_t> end_mark;
+  bool operator==(const Records&) const = default;
+};
+
+void PrintTo(const Records& read, std::ostream* os) {
+  for (const auto& record : read.records) {
+    *os << '{';
+    for (const std::string& field : record) *os << '[' << ::testing::PrintToString(field) << ']';
+    *os << '}';
+  }
+  if (read.cut_short) *os << " cut short";
+  if (read.end_mark) *os << " mark at " << *read.end_mark;
+}
+
+Records ReadRecords(const std::string& bytes) {
+  const OpenedBytes opened(bytes);
+  FieldReader reader(*opened.file);
+  Records read;
+  while (!reader.EndOfRecords()) {
+    std::vector<std::string> record(2);
+    std::string* const fields[] = {&record[0], &record[1]};
+    read.cut_short = reader.Next(fields) < 2;
+    if (read.cut_short) return read;
+    read.records.push_back(record);
+  }
+  read.end_mark = reader.end_mark();
+  return read;
+}
+
+struct BetweenRecordsCase {
+  const char* name;
+  std::string bytes;
+  Records read;
+};
+
+using Fields = std::vector<std::vector<std::string>>;
+Records Whole(Fields records) {
+  return {std::move(records), false, std::nullopt};
+}
+Records CutShort(Fields records) {
+  return {std::move(records), true, std::nullopt};
+}
+Records EndedByAMark(Fields records, std::uint64_t mark) {
+  return {std::move(records), false, mark};
+}
+
+const std::vector<std::string> kAB = {"a", "b"};
+const std::vector<std::string> kCD = {"c", "d"};
+
+const BetweenRecordsCase kBetweenRecords[] = {
+    {"nothing", "", Whole({})},
+    {"one record", "\"a\",\"b\"\r\n", Whole({kAB})},
+    {"blank lines before and between records", "\r\n  \r\n\"a\",\"b\"\r\n\r\n \n\r\"c\",\"d\"",
+     Whole({kAB, kCD})},
+    {"a doubled line end", "\"a\",\"b\"\r\r\n\"c\",\"d\"\r\r\n", Whole({kAB, kCD})},
+    {"blank lines at the end", "\"a\",\"b\"\r\n\r\n   \r\n", Whole({kAB})},
+    {"an empty line inside a record is an empty field", "\"a\",\r\n\r\n", Whole({{"a", ""}})},
+    {"an end mark last", "\"a\",\"b\"\r\n\x1A", EndedByAMark({kAB}, 9)},
+    {"an end mark and its padding", "\"a\",\"b\"\r\n \x1A\x1A\0\0 \r\n\x1A\0"s,
+     EndedByAMark({kAB}, 10)},
+    {"an end mark right after the last field", "\"a\",\"b\"\x1A", EndedByAMark({kAB}, 7)},
+    {"an end mark alone", "\x1A", EndedByAMark({}, 0)},
+    {"an end mark that records follow is passed over", "\"a\",\"b\"\r\n\x1A\"c\",\"d\"\r\n",
+     Whole({kAB, kCD})},
+    {"an end mark, its padding, then records", "\x1A\0\0\r\n\x1A \"c\",\"d\""s, Whole({kCD})},
+    {"an end mark inside a quoted field", "\"\x1A\",\"b\"", Whole({{"\x1A", "b"}})},
+    {"an end mark where a record's second field starts", "\"a\",\x1A", Whole({{"a", "\x1A"}})},
+    {"a NUL where a record starts is a field", "\"a\",\"b\"\r\n\0\0"s, CutShort({kAB})},
+};
+
+TEST(FieldReader, PassesOverWhatStandsBetweenRecords) {
+  for (const BetweenRecordsCase& c : kBetweenRecords) {
+    EXPECT_EQ(ReadRecords(c.bytes), c.read) << c.name;
+  }
+}
+
+// An end mark whose padding runs on over many blocks ends the records, in
+// the reader's one block; one that a record follows there is passed over.
+TEST(FieldReader, AnEndMarksPaddingTakesNoMemory) {
+  const std::string padding = "\x1A" + std::string(5 * FieldReader::kBlockSize, '\0');
+  EXPECT_EQ(ReadRecords("\"a\",\"b\"\r\n" + padding), EndedByAMark({kAB}, 9));
+  EXPECT_EQ(ReadRecords(padding + "\"c\",\"d\""), Whole({kCD}));
+}
+
+// No field is longer than kLongestField: a longer one ends the reading,
+// wherever it stands and however it is written, with no more memory than
+// the reader's block.
+TEST(FieldReader, AFieldLongerThanTheLongestEndsTheReading) {
+  constexpr std::size_t kLongest = FieldReader::kLongestField;
+  const std::string longest(kLongest, 'x');
+  const std::string longer(kLongest + 1, 'x');
+  const std::string far_longer(3 * FieldReader::kBlockSize, '\0');
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::size_t whole;  // fields read before the reading ends
+    bool too_long;
+  };
+  const Case cases[] = {
+      {"the longest quoted", "\"a\",\"" + longest + "\",\"b\"", 3, false},
+      {"the longest bare", longest + ",b", 2, false},
+      {"one byte longer, quoted", "\"a\",\"" + longer + "\",\"b\"", 1, true},
+      {"one byte longer, bare", "a," + longer + "\r\nb", 1, true},
+      {"one byte longer at the end", "a,\"" + longer + "\"", 1, true},
+      {"one byte longer, cut short", "a,\"" + longer, 1, true},
+      {"across blocks, quoted", "a,\"" + far_longer + "\"", 1, true},
+      {"across blocks, bare", far_longer + ",b", 0, true},
+      {"across blocks, cut short", "\"" + far_longer, 0, true},
+      {"blanks before a field are no part of it",
+       std::string(3 * FieldReader::kBlockSize, ' ') + "\"a\"", 1, false},
+  };
+  for (const Case& c : cases) {
+    const OpenedBytes opened(c.bytes);
+    FieldReader reader(*opened.file);
+    std::vector<std::string> texts(c.whole + 1);
+    std::vector<std::string*> fields;
+    for (std::string& text : texts) fields.push_back(&text);
+    EXPECT_EQ(reader.Next(fields), c.whole) << c.name;
+    EXPECT_EQ(reader.FieldTooLong(), c.too_long) << c.name;
+    if (c.too_long) {
+      EXPECT_TRUE(reader.AtEnd()) << c.name;
+    }
+  }
+}
+
+// How a file that ends inside a record ends, for completing the record.
+TEST(FieldReader, TellsHowTheFileEndsInsideARecord) {
+  const std::pair<std::string, FieldReader::CutEnd> cases[] = {
+      {"\"a\",", FieldReader::CutEnd::kAfterSeparator},
+      {"\"a\"\r\n  ", FieldReader::CutEnd::kAfterSeparator},
+      {"\"a\"\r", FieldReader::CutEnd::kAfterSeparator},
+      {"\"a\"", FieldReader::CutEnd::kAfterField},
+      {"\"a\"  ", FieldReader::CutEnd::kAfterField},
+      {"a", FieldReader::CutEnd::kAfterField},
+      {"\"a\",\"b", FieldReader::CutEnd::kInsideQuotes},
+  };
+  for (const auto& [bytes, cut_end] : cases) {
+    const OpenedBytes opened(bytes);
+    FieldReader reader(*opened.file);
+    std::string fields[3];
+    std::string* const into[] = {&fields[0], &fields[1], &fields[2]};
+    EXPECT_LT(reader.Next(into), 3u) << bytes;
+    EXPECT_EQ(reader.cut_end(), cut_end) << bytes;
+  }
 }
 
 TEST(FieldReader, AFailedReadEndsTheFileAndIsToldOnce) {

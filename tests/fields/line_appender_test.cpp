@@ -34,7 +34,7 @@ TEST(LineAppender, ManyPiecesGoInOrderOverTheEndMark) {
   std::unique_ptr<OpenFile> file;
   ASSERT_EQ(files.Open("f", OpenMode::kCreateOrOpen, file), 0);
   CountedLines lines(3);
-  EXPECT_EQ(AppendLines(*file, lines, EndMarks::kEndTheFile).errno_value, 0);
+  EXPECT_EQ(AppendLines(files, "f", file, lines, 1).errno_value, 0);
   EXPECT_EQ(files.Get("f"), "\"a\"\r\n\"b\"\r\n\"3\"\r\n\"2\"\r\n\"1\"\r\n");
 }
 
@@ -58,7 +58,7 @@ TEST(LineAppender, AFailureAtAnyPieceTakesBackEveryPiece) {
     std::unique_ptr<OpenFile> file;
     ASSERT_EQ(files.Open("f", OpenMode::kCreateOrOpen, file), 0);
     CountedLines lines(5);
-    const AppendFailure failure = AppendLines(*file, lines, EndMarks::kEndTheFile);
+    const AppendFailure failure = AppendLines(files, "f", file, lines, 1);
     EXPECT_EQ(failure.errno_value, ENOSPC);
     EXPECT_EQ(failure.step, c.step);
     EXPECT_EQ(files.Get("f"), kBefore);

@@ -43,6 +43,12 @@ const KnownTown kKnownTowns[] = {
     {"any mark counts as complete", "\"Reno\",\"yes\"\r\n", "Reno"},
     {"an empty town with its mark", "\"\",\"1\"\r\n", ""},
     {"blanks after a closing quote are passed over", "\"Reno\"  ,\"1\"  \r\n", "Reno"},
+    // Blank lines, typed in an editor, stand between entries.
+    {"blank lines before and between entries",
+     "\r\n\r\n\"Reno\",\"1\"\r\n\r\n  \r\n\"Elko\",\"1\"\r\r\n\r\n", "Elko"},
+    {"an end mark ends the entries", "\"Reno\",\"1\"\r\n\x1A\r\n", "Reno"},
+    {"an end mark that an entry follows is passed over", "\"Reno\",\"1\"\r\n\x1A\"Elko\",\"1\"\r\n",
+     "Elko"},
 };
 
 TEST(CityConfig, ACompleteLastEntryNamesTheTownAndAsksNothing) {
@@ -74,6 +80,10 @@ const UnknownTown kUnknownTowns[] = {
     // After a last comma the entry follows on the same line: a line end
     // there would be one more, empty field.
     {"a last comma", "\"Reno\",\"\",", "\"Reno\",\"\",\"Elko\",\"1\"\r\n"},
+    {"blank lines at the end", "\"\",\"\"\r\n\r\n \r\n",
+     "\"\",\"\"\r\n\r\n \r\n\"Elko\",\"1\"\r\n"},
+    // The end mark last in the file is written over, as in the diary.
+    {"an end mark at the end", "\"\",\"\"\r\n\x1A", "\"\",\"\"\r\n\"Elko\",\"1\"\r\n"},
 };
 
 TEST(CityConfig, WithoutACompleteEntryTheTownIsAskedAndAppended) {
@@ -168,6 +178,41 @@ TEST(CityConfig, AFileThatEndsInsideAnEntryIsInputPastEnd) {
     EXPECT_THROW(RunCityConfig(rig, state), ReturnToMainMenu) << bytes;
     EXPECT_EQ(Row(rig.host.waits().at(0), 2), "  ********  ERROR # 62   ********") << bytes;
     EXPECT_EQ(rig.files.Get(kCityFile), bytes);
+  }
+}
+
+TEST(CityConfig, AFieldLongerThanALineCanHoldIsALineTooLong) {
+  const std::string bytes = "\"" + std::string(5000, 'x') + "\",\"1\"\r\n";
+  TestRig rig;
+  rig.files.Put(kCityFile, bytes);
+  rig.host.Type(" ");
+  ForecastState state;
+  EXPECT_THROW(RunCityConfig(rig, state), ReturnToMainMenu);
+  EXPECT_EQ(Row(rig.host.waits().at(0), 2), "  ********  ERROR # 23   ********");
+  EXPECT_EQ(Row(rig.host.waits().at(0), 5), "  Line buffer overflow");
+  EXPECT_EQ(rig.files.Get(kCityFile), bytes);
+}
+
+// The town goes into the file the name names when it is written: one an
+// editor saved in the file's place while the question was open, or a new
+// one where the file was removed.
+TEST(CityConfig, TheTownGoesIntoTheFileTheNameNamesThen) {
+  for (const bool removed : {false, true}) {
+    TestRig rig;
+    rig.files.Put(kCityFile, "\"\",\"\"\r\n");
+    rig.files.Before(kCityFile, testing::FileOp::kLock, [&] {
+      if (removed) {
+        rig.files.Remove(kCityFile);
+      } else {
+        rig.files.Replace(kCityFile, "\"Reno\",\"\"\r\n");
+      }
+    });
+    rig.host.Type("Elko\r");
+    ForecastState state;
+    EXPECT_EQ(RunCityConfig(rig, state), "Elko");
+    EXPECT_EQ(rig.files.Get(kCityFile),
+              removed ? "\"Elko\",\"1\"\r\n" : "\"Reno\",\"\"\r\n\"Elko\",\"1\"\r\n");
+    EXPECT_EQ(rig.files.open_count(), 0);
   }
 }
 

@@ -3,8 +3,9 @@
 // - a city step that ends in the error trap leaves the file as it was;
 // - a file it did not ask about stays as it was;
 // - a town it asked for was appended whole after the earlier bytes (with at
-//   most a line end before it), and the
-//   next forecast reads that town back without asking again.
+//   most a line end before it, and over an end mark and its padding near
+//   the end), and the next forecast reads that town back without asking
+//   again.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -70,9 +71,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const std::string entry = nimbrel::CityEntry(step.town);
-  REQUIRE(after.starts_with(before) && after.ends_with(entry));
+  REQUIRE(after.ends_with(entry));
+  std::size_t kept = 0;
+  while (kept < before.size() && kept < after.size() && before[kept] == after[kept]) ++kept;
+  if (kept < before.size()) {
+    REQUIRE(before[kept] == '\x1A' && before.size() - kept <= 128);
+    REQUIRE(before.find_first_not_of(std::string(" \r\n\0\x1A", 5), kept) == std::string::npos);
+  }
+  REQUIRE(after.size() >= kept + entry.size());
   const std::string_view between =
-      std::string_view(after).substr(before.size(), after.size() - before.size() - entry.size());
+      std::string_view(after).substr(kept, after.size() - kept - entry.size());
   REQUIRE(between.empty() || between == "\r\n" || between == "\n");
   TestRig next;
   next.files.Put(kCityFile, after);

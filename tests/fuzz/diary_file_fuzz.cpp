@@ -2,13 +2,16 @@
 // - reading gives the same records and failures wherever the file's blocks
 //   happen to break (the input is read once alone and once after a long
 //   plain record that puts a block's end inside it);
-// - a day appended goes after the end of what is read (the file's end or
-//   its end mark), leaves every earlier byte as it was, and reads back as
-//   one more record after all the earlier ones;
+// - a day appended leaves every earlier byte as it was but for an end mark
+//   and its padding near the end, and reads back as a record of its own
+//   after all the earlier ones (and after the record the file's end cut
+//   short, completed), wherever the earlier reading did not stop at a
+//   field too long;
 // - a day whose write, trim or sync fails leaves the file byte for byte as
 //   it was.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -17,12 +20,14 @@
 #include <string>
 #include <vector>
 
+#include "console/error_codes.h"
 #include "console/fault_sink.h"
 #include "diary/diary_appender.h"
 #include "diary/listing_reader.h"
 #include "diary_file/diary_reader.h"
 #include "diary_file/record_line.h"
 #include "support/memory_files.h"
+#include "support/piece_sizes.h"
 #include "support/recording_faults.h"
 
 // A broken promise stops the run and names itself.
@@ -77,22 +82,26 @@ Reading ReadAll(const std::string& bytes) {
   return reading;
 }
 
-// One plain record that fills exactly `length` bytes (at least 41), its
+// Plain records that fill exactly `length` bytes (0, or at least 41), each
 // last field as long as it needs to be.
 std::string Padding(std::size_t length, std::vector<Fields>& records) {
   DiaryRecord record;
   for (auto field : nimbrel::kFileOrder) record.*field = "1";
+  record.snow.clear();
   const std::size_t shortest = nimbrel::RecordLine(record).size();
-  record.snow = std::string(length - shortest + 1, 'x');
-  records.push_back(FieldsOf(record));
-  return nimbrel::RecordLine(record);
+  std::string padding;
+  for (std::size_t size : nimbrel::testing::PieceSizes(
+           length, shortest, shortest + nimbrel::FieldReader::kLongestField)) {
+    record.snow = std::string(size - shortest, 'x');
+    records.push_back(FieldsOf(record));
+    padding += nimbrel::RecordLine(record);
+  }
+  return padding;
 }
 
-// Where the appender puts a day: at the first end mark in the last 128
-// bytes, or at the end.
-std::size_t WhereDaysGo(const std::string& bytes) {
-  const std::size_t from = bytes.size() > 128 ? bytes.size() - 128 : 0;
-  return std::min(bytes.find('\x1A', from), bytes.size());
+// What may pad an end mark.
+bool IsPadding(char c) {
+  return c == ' ' || c == '\r' || c == '\n' || c == '\0' || c == '\x1A';
 }
 
 // A field as the add screen can give it: the typed bytes the line editor
@@ -146,25 +155,29 @@ void CheckAppend(const std::string& before, const DiaryRecord& day, const Failur
     return;
   }
 
+  // Only an end mark and its padding, within the last 128 bytes, may have
+  // been written over.
   const std::string line = nimbrel::RecordLine(day);
-  const std::size_t start = WhereDaysGo(before);
-  REQUIRE(after.size() >= start + line.size());
-  REQUIRE(after.compare(0, start, before, 0, start) == 0);
   REQUIRE(after.ends_with(line));
-  const std::string between = after.substr(start, after.size() - start - line.size());
-  REQUIRE(between.empty() || between == "\r\n" || between == "\n");
+  std::size_t kept = 0;
+  while (kept < before.size() && kept < after.size() && before[kept] == after[kept]) ++kept;
+  if (kept < before.size()) {
+    REQUIRE(before[kept] == '\x1A' && before.size() - kept <= 128);
+    for (std::size_t i = kept; i < before.size(); ++i) REQUIRE(IsPadding(before[i]));
+  }
 
-  // A file that read cleanly up to where the day went reads on into the day.
-  // (An end mark before that place, as when more than the last 128 bytes
-  // follow it, ends every reading before the day.)
+  // The day reads back as the last record, after every earlier one and the
+  // record cut short, if any, completed.
   const Reading earlier = ReadAll(before);
-  if (before.find('\x1A') < start) return;
-  if (!earlier.Clean() || ReadAll(before.substr(0, start)) != earlier) return;
+  const bool too_long =
+      !earlier.codes.empty() && earlier.codes.back() == nimbrel::error::kLineTooLong;
+  if (too_long) return;
   const Reading now = ReadAll(after);
   REQUIRE(now.Clean());
-  std::vector<Fields> expected = earlier.records;
-  expected.push_back(FieldsOf(day));
-  REQUIRE(now.records == expected);
+  const std::size_t completed = earlier.Clean() ? 0 : 1;
+  REQUIRE(now.records.size() == earlier.records.size() + completed + 1);
+  REQUIRE(std::equal(earlier.records.begin(), earlier.records.end(), now.records.begin()));
+  REQUIRE(now.records.back() == FieldsOf(day));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <string>
@@ -90,7 +92,7 @@ TEST_F(InFolder, AddingWaitsForTheLockABoundedTime) {
     std::unique_ptr<OpenFile> file;
     ASSERT_EQ(files.Open("weather.dat", OpenMode::kCreateOrOpen, file), 0);
     const auto started = std::chrono::steady_clock::now();
-    const AppendFailure failure = AppendLine(*file, "\"2/1/93\"\r\n", EndMarks::kIgnored);
+    const AppendFailure failure = AppendLine(files, "weather.dat", file, "\"2/1/93\"\r\n", 1);
     const auto waited = std::chrono::steady_clock::now() - started;
     if (letting_go.joinable()) letting_go.join();
     ::close(holder);
@@ -117,6 +119,75 @@ TEST_F(InFolder, AFolderIsNoFile) {
   std::unique_ptr<OpenFile> file;
   EXPECT_EQ(files.Open("weather.dat", OpenMode::kRead, file), EISDIR);
   EXPECT_EQ(file, nullptr);
+}
+
+// The screens' files open only when they are regular files: a FIFO or a
+// device in the file's place is ESPIPE, a folder EISDIR as for any opening.
+TEST_F(InFolder, RegularFilesAloneOpenWhenAskedFor) {
+  ASSERT_EQ(::mkfifo("weather.dat", 0600), 0);
+  ::symlink("/dev/zero", "nimb.cfg");
+  fs::create_directory("folder");
+  PosixFileSystem files(PosixFileSystem::kLockWait, PosixFileSystem::FileKinds::kRegularOnly);
+  for (const char* name : {"weather.dat", "nimb.cfg"}) {
+    for (const OpenMode mode : {OpenMode::kRead, OpenMode::kCreateOrOpen}) {
+      std::unique_ptr<OpenFile> file;
+      EXPECT_EQ(files.Open(name, mode, file), ESPIPE) << name;
+      EXPECT_EQ(file, nullptr);
+    }
+  }
+  std::unique_ptr<OpenFile> file;
+  EXPECT_EQ(files.Open("folder", OpenMode::kRead, file), EISDIR);
+  std::fclose(std::fopen("plain.dat", "wb"));
+  EXPECT_EQ(files.Open("plain.dat", OpenMode::kRead, file), 0);
+}
+
+// An opened file knows whether its name still names it: not once it was
+// removed or another renamed over it. Its name is removed only while it
+// names the file.
+TEST_F(InFolder, AFileKnowsWhetherItsNameStillNamesIt) {
+  PosixFileSystem files;
+  std::unique_ptr<OpenFile> file;
+  ASSERT_EQ(files.Open("weather.dat", OpenMode::kCreateOrOpen, file), 0);
+  EXPECT_TRUE(file->Created());
+  bool named = false;
+  ASSERT_EQ(file->StillNamed(named), 0);
+  EXPECT_TRUE(named);
+  std::fclose(std::fopen("new.dat", "wb"));
+  fs::rename("new.dat", "weather.dat");
+  ASSERT_EQ(file->StillNamed(named), 0);
+  EXPECT_FALSE(named);
+  ASSERT_EQ(file->RemoveName(), 0);
+  EXPECT_TRUE(fs::exists("weather.dat"));  // the other file keeps its name
+  ASSERT_EQ(files.Open("weather.dat", OpenMode::kCreateOrOpen, file), 0);
+  EXPECT_FALSE(file->Created());
+  ASSERT_EQ(file->RemoveName(), 0);
+  EXPECT_FALSE(fs::exists("weather.dat"));
+  ASSERT_EQ(file->StillNamed(named), 0);
+  EXPECT_FALSE(named);
+}
+
+// A file marked append-only opens for appending: writes go to its end, and
+// it cannot be cut.
+TEST_F(InFolder, AnAppendOnlyFileOpensForAppending) {
+  std::FILE* made = std::fopen("weather.dat", "wb");
+  std::fputs("ab", made);
+  std::fclose(made);
+  if (std::system("chattr +a weather.dat 2>/dev/null") != 0) {
+    GTEST_SKIP() << "the file system cannot mark a file append-only";
+  }
+  PosixFileSystem files;
+  std::unique_ptr<OpenFile> file;
+  const int opened = files.Open("weather.dat", OpenMode::kCreateOrOpen, file);
+  const bool append_only = opened == 0 && file->AppendOnly();
+  const int written = opened == 0 ? file->WriteAt(0, "cd") : -1;
+  const int cut = opened == 0 ? file->Truncate(0) : -1;
+  file.reset();
+  std::system("chattr -a weather.dat");
+  EXPECT_EQ(opened, 0);
+  EXPECT_TRUE(append_only);
+  EXPECT_EQ(written, 0);
+  EXPECT_EQ(cut, EPERM);
+  EXPECT_EQ(fs::file_size("weather.dat"), 4u);
 }
 
 // A pipe has no offsets: it reads front to back, each read where the last

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,9 +12,11 @@
 #include <regex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "e2e/support/pty_session.h"
+#include "support/run_to_end.h"
 
 namespace nimbrel::e2e {
 namespace {
@@ -34,28 +35,21 @@ std::string FileBytes(const fs::path& path) {
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
-// What a command prints on its standard output.
-std::string CommandOutput(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-      output.append(buffer, got);
-    }
-    ::pclose(pipe);
-  }
-  return output;
+// What a tool prints, on its standard output and error.
+std::string ToolOutput(std::vector<std::string> words) {
+  const testing::RunResult result = testing::RunToEnd({.words = std::move(words)});
+  return result.standard_output + result.standard_error;
 }
 
 // Waits until the scheduler holds no unfinished job and `done` holds.
 ::testing::AssertionResult WaitForJobs(const std::function<bool()>& done) {
   const auto give_up = std::chrono::steady_clock::now() + kJobPatience;
   while (std::chrono::steady_clock::now() < give_up) {
-    if (CommandOutput("lpstat -o 2>&1").empty() && done()) return ::testing::AssertionSuccess();
+    if (ToolOutput({"lpstat", "-o"}).empty() && done()) return ::testing::AssertionSuccess();
     std::this_thread::sleep_for(Milliseconds{100});
   }
   return ::testing::AssertionFailure() << "the spooler did not finish the job; still queued:\n"
-                                       << CommandOutput("lpstat -o 2>&1");
+                                       << ToolOutput({"lpstat", "-o"});
 }
 
 // Days enough that the full listing, printed at 6 lines an inch, fills three
@@ -172,7 +166,7 @@ TEST_F(PrintThroughSpooler, PdfQueueMakesAReadablePdfOfTheExpectedPages) {
     ASSERT_NO_FATAL_FAILURE(PrintThrough(document, "nimbrel-pdf", sent));
     ASSERT_TRUE(WaitForJobs([&] { return !fs::is_empty(pdfs); }));
     const fs::path pdf = fs::directory_iterator(pdfs)->path();
-    const std::string info = CommandOutput("pdfinfo '" + pdf.string() + "' 2>&1");
+    const std::string info = ToolOutput({"pdfinfo", pdf.string()});
     std::smatch pages;
     ASSERT_TRUE(std::regex_search(info, pages, std::regex("Pages: +(\\d+)"))) << info;
     EXPECT_EQ(std::stoi(pages[1].str()), document.pages) << info;

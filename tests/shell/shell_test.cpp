@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <new>
 
 #include "shell/start_up.h"
@@ -218,6 +219,43 @@ TEST(StartUp, KeyTypedAheadDuringTheIntroductionIsTakenByItsWait) {
   TestRig rig;
   const auto& waits = RunProgram(rig, "gq");  // "g" only ends the introduction
   EXPECT_EQ(waits.size(), 2u);
+}
+
+// Whether any row of `screen` holds `text`.
+bool Shows(const Screen& screen, std::string_view text) {
+  for (int row = 1; row <= 25; ++row) {
+    if (Row(screen, row).find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// A refusal rings its bell where the screens' own steps put it: first, over
+// the refused answer, for a choice or a reading out of all reason; once its
+// words are shown for a calculator's readings.
+TEST(StartUp, EachRefusalRingsBeforeOrAfterItsWordsAsItsScreenDoes) {
+  struct Case {
+    std::string_view keys;
+    std::string_view words;
+    bool bell_first;
+  };
+  const Case cases[] = {
+      {" xq", "Choose one of the available options.", true},
+      {" g40\r29.9\rr\r45\r1\r1\r\r q", "This is planet Earth, remember ?", true},
+      {" g30\rx\rr\r45\r1\r1\r\r q", "Choose one of the available options.", true},
+      {" g30\rr\r45\r9\r1\r1\r\r q", "Choose one of the available options.", true},
+      {" r60\r70\r70\r60\r q", "Hey that's impossible, read them again.", false},
+  };
+  for (const Case& c : cases) {
+    TestRig rig;
+    rig.files.Put("nimb.cfg", "\"\",\"\"\r\n\"Reno\",\"1\"\r\n");
+    RunProgram(rig, c.keys);
+    ASSERT_EQ(rig.host.bells(), 1) << c.keys;
+    EXPECT_EQ(Shows(rig.host.rung()[0], c.words), !c.bell_first) << c.keys;
+    const auto& pauses = rig.host.pauses();
+    EXPECT_TRUE(std::any_of(pauses.begin(), pauses.end(), [&](const Screen& s) {
+      return Shows(s, c.words);
+    })) << c.keys;
+  }
 }
 
 }  // namespace

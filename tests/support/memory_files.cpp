@@ -11,7 +11,12 @@ namespace {
 
 class MemoryFile final : public OpenFile {
  public:
-  MemoryFile(MemoryFiles& files, std::string name) : files_(files), name_(std::move(name)) {}
+  MemoryFile(MemoryFiles& files, std::string name, bool created, bool append_only)
+      : files_(files),
+        name_(std::move(name)),
+        content_(files.Named(name_)),
+        created_(created),
+        append_only_(append_only) {}
   ~MemoryFile() override {
     if (locked_) files_.Locked(-1);
     files_.Closed();
@@ -20,7 +25,7 @@ class MemoryFile final : public OpenFile {
   int ReadAt(std::uint64_t offset, std::span<char> into, std::size_t& got) override {
     got = 0;
     if (int e = files_.Due(name_, FileOp::kRead)) return e;
-    const std::string& bytes = files_.Bytes(name_);
+    const std::string& bytes = *content_;
     if (offset >= bytes.size()) return 0;
     got = std::min<std::size_t>(into.size(), bytes.size() - offset);
     std::memcpy(into.data(), bytes.data() + offset, got);
@@ -29,14 +34,15 @@ class MemoryFile final : public OpenFile {
 
   int Size(std::uint64_t& size) override {
     if (int e = files_.Due(name_, FileOp::kSize)) return e;
-    size = files_.Bytes(name_).size();
+    size = content_->size();
     return 0;
   }
 
   int WriteAt(std::uint64_t offset, std::string_view bytes) override {
     const int e = files_.Due(name_, FileOp::kWrite);
     if (e != 0) bytes = bytes.substr(0, std::min(bytes.size(), files_.torn_write_bytes()));
-    std::string& file = files_.Bytes(name_);
+    std::string& file = *content_;
+    if (append_only_) offset = file.size();
     if (file.size() < offset + bytes.size()) file.resize(offset + bytes.size());
     file.replace(offset, bytes.size(), bytes);
     return e;
@@ -44,7 +50,8 @@ class MemoryFile final : public OpenFile {
 
   int Truncate(std::uint64_t size) override {
     if (int e = files_.Due(name_, FileOp::kTruncate)) return e;
-    files_.Bytes(name_).resize(size);
+    if (append_only_) return EPERM;
+    content_->resize(size);
     return 0;
   }
 
@@ -65,6 +72,20 @@ class MemoryFile final : public OpenFile {
     return 0;
   }
 
+  int StillNamed(bool& named) override {
+    named = files_.Named(name_) == content_;
+    return 0;
+  }
+
+  bool Created() const override { return created_; }
+
+  int RemoveName() override {
+    if (files_.Named(name_) == content_) files_.Remove(name_);
+    return 0;
+  }
+
+  bool AppendOnly() const override { return append_only_; }
+
   // The files in memory are told apart by their names alone.
   int Identify(FileIdentity& identity) override {
     identity = {0, std::hash<std::string>{}(name_)};
@@ -74,16 +95,49 @@ class MemoryFile final : public OpenFile {
  private:
   MemoryFiles& files_;
   std::string name_;
+  MemoryFiles::Content content_;
+  bool created_;
+  bool append_only_;
   bool locked_ = false;
 };
 
 }  // namespace
 
+void MemoryFiles::Put(const std::string& name, std::string bytes) {
+  Bytes(name) = std::move(bytes);
+}
+
+void MemoryFiles::Replace(const std::string& name, std::string bytes) {
+  files_[name] = std::make_shared<std::string>(std::move(bytes));
+}
+
+std::string& MemoryFiles::Bytes(const std::string& name) {
+  Content& content = files_[name];
+  if (!content) content = std::make_shared<std::string>();
+  return *content;
+}
+
+MemoryFiles::Content MemoryFiles::Named(const std::string& name) const {
+  const auto found = files_.find(name);
+  return found == files_.end() ? nullptr : found->second;
+}
+
 void MemoryFiles::FailOn(const std::string& name, FileOp op, int errno_value, int nth) {
   failures_[{name, op}] = Failure{errno_value, nth};
 }
 
+void MemoryFiles::Before(const std::string& name, FileOp op, std::function<void()> action,
+                         int nth) {
+  actions_[{name, op}] = Action{std::move(action), nth};
+}
+
 int MemoryFiles::Due(const std::string& name, FileOp op) {
+  if (const auto due = actions_.find({name, op});
+      due != actions_.end() && --due->second.calls_left == 0) {
+    const std::function<void()> action = std::move(due->second.action);
+    actions_.erase(due);
+    action();
+  }
   const auto found = failures_.find({name, op});
   if (found == failures_.end()) return 0;
   if (--found->second.calls_left > 0) return 0;
@@ -95,12 +149,14 @@ int MemoryFiles::Due(const std::string& name, FileOp op) {
 int MemoryFiles::Open(std::string_view name, OpenMode mode, std::unique_ptr<OpenFile>& file) {
   const std::string key(name);
   if (int e = Due(key, FileOp::kOpen)) return e;
-  if (!Has(key)) {
+  const bool created = !Has(key);
+  if (created) {
     if (mode == OpenMode::kRead) return ENOENT;
-    files_[key];
+    Bytes(key);
   }
   ++open_count_;
-  file = std::make_unique<MemoryFile>(*this, key);
+  file = std::make_unique<MemoryFile>(*this, key, created,
+                                      mode != OpenMode::kRead && append_only_.count(key) != 0);
   return 0;
 }
 

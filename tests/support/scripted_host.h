@@ -1,5 +1,6 @@
 // A host for tests: keys come from a script, the clock jumps instead of
-// sleeping, the screen is open to inspection, and bells are counted.
+// sleeping, the screen is open to inspection, and bells are kept with the
+// screen they rang over.
 #pragma once
 
 #include <deque>
@@ -20,13 +21,15 @@ class ScriptedHost final : public Host {
   void PressLater(const KeyCode& key, long after_ms);
 
   void Show(const Screen& screen, bool cursor_visible) override;
-  void Bell() override { ++bells_; }
+  void Bell() override { rung_.push_back(shown_); }
   void WaitForKeys(std::optional<Milliseconds> timeout, std::deque<KeyCode>& keys) override;
   Milliseconds Now() override { return now_; }
   CalendarDate Today() override { return today_; }
 
   void SetToday(CalendarDate date) { today_ = date; }
-  int bells() const { return bells_; }
+  int bells() const { return static_cast<int>(rung_.size()); }
+  // The screen as shown when each bell rang, in order.
+  const std::vector<Screen>& rung() const { return rung_; }
   // The screen as last shown, and whether the cursor was showing.
   const Screen& shown() const { return shown_; }
   bool cursor_shown() const { return cursor_visible_; }
@@ -57,7 +60,7 @@ class ScriptedHost final : public Host {
   std::vector<Screen> pauses_;
   std::vector<Shown> frames_;
   bool cursor_visible_ = false;
-  int bells_ = 0;
+  std::vector<Screen> rung_;
 };
 
 // Thrown when the program waits for a key and the script has none left: a

@@ -1,6 +1,6 @@
 #include "e2e/support/output_check.h"
 
-#include <cstdio>
+#include "support/escaped.h"
 
 namespace nimbrel::e2e {
 namespace {
@@ -74,27 +74,13 @@ std::size_t RendererSequenceLength(std::string_view bytes) {
 
 }  // namespace
 
-std::string Escaped(std::string_view bytes) {
-  std::string out;
-  for (unsigned char c : bytes) {
-    if (c < 0x20 || c >= 0x7F) {
-      char code[8];
-      std::snprintf(code, sizeof code, "\\x%02x", c);
-      out += code;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
-
 ::testing::AssertionResult SendsOnlyTheRenderersOwnSequences(std::string_view output) {
   std::size_t at = 0;
   auto foreign = [&](std::string_view what) {
     const std::size_t from = at > 40 ? at - 40 : 0;
-    return ::testing::AssertionFailure()
-           << what << " at byte " << at << ": ..." << Escaped(output.substr(from, at - from))
-           << " >>> " << Escaped(output.substr(at, 40));
+    return ::testing::AssertionFailure() << what << " at byte " << at << ": ..."
+                                         << testing::Escaped(output.substr(from, at - from))
+                                         << " >>> " << testing::Escaped(output.substr(at, 40));
   };
   while (at < output.size()) {
     const auto byte = static_cast<unsigned char>(output[at]);

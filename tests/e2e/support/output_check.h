@@ -16,7 +16,4 @@ namespace nimbrel::e2e {
 // cursor moves. Names the first byte that is none of these.
 ::testing::AssertionResult SendsOnlyTheRenderersOwnSequences(std::string_view output);
 
-// Control bytes written out, for messages.
-std::string Escaped(std::string_view bytes);
-
 }  // namespace nimbrel::e2e

@@ -2,7 +2,6 @@
 
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -19,7 +18,9 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "support/escaped.h"
 #include "support/pty_launch.h"
+#include "support/run_to_end.h"
 
 extern char** environ;
 
@@ -48,29 +49,7 @@ int ColorNumber(const VTermColor& color, bool foreground) {
 
 // `stty -g` run on the terminal `fd`.
 std::string SttyOf(int fd) {
-  int pipe_ends[2];
-  if (pipe(pipe_ends) != 0) return "(no pipe)";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fd, STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
-  char stty[] = "stty";
-  char dash_g[] = "-g";
-  char* argv[] = {stty, dash_g, nullptr};
-  pid_t pid = -1;
-  const int failed = posix_spawnp(&pid, "stty", &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipe_ends[1]);
-  std::string settings;
-  char buffer[512];
-  for (ssize_t got; (got = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) {
-    settings.append(buffer, static_cast<std::size_t>(got));
-  }
-  close(pipe_ends[0]);
-  if (failed != 0) return "(stty did not start)";
-  int status = 0;
-  waitpid(pid, &status, 0);
+  std::string settings = testing::RunToEnd({.words = {"stty", "-g"}, .input = fd}).standard_output;
   while (!settings.empty() && settings.back() == '\n') settings.pop_back();
   return settings;
 }
@@ -83,23 +62,6 @@ std::string TestName() {
     if (c == '/') c = '_';
   }
   return name;
-}
-
-// Control bytes written out, so raw output can be read in a dump.
-std::string Escaped(std::string_view bytes) {
-  std::string out;
-  for (unsigned char c : bytes) {
-    if (c == 0x1b) {
-      out += "\\e";
-    } else if (c < 0x20 || c == 0x7f) {
-      char code[8];
-      std::snprintf(code, sizeof code, "\\x%02x", c);
-      out += code;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
 }
 
 char ColorDigit(int color) {
@@ -501,7 +463,7 @@ std::string PtySession::WriteDump(std::string_view what) const {
       output_.size() > kOutputTail ? output_.size() - kOutputTail : 0);
   file << "waited for: " << what << "\n\n"
        << ScreenDump() << "\nlast bytes received:\n"
-       << Escaped(tail) << "\n";
+       << testing::Escaped(tail) << "\n";
   return path.string();
 }
 

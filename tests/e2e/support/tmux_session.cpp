@@ -1,17 +1,16 @@
 #include "e2e/support/tmux_session.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
+#include <utility>
+
+#include "support/run_to_end.h"
 
 namespace nimbrel::e2e {
 namespace {
@@ -143,48 +142,22 @@ std::vector<std::string> TmuxSession::Capture(const std::vector<std::string>& op
 }
 
 std::string TmuxSession::Tmux(const std::vector<std::string>& arguments, bool quiet) {
-  int output_pipe[2];
-  if (pipe(output_pipe) != 0) {
-    ADD_FAILURE() << "cannot make a pipe";
-    return {};
-  }
   std::vector<std::string> words = {"tmux", "-u", "-S", socket_};
   words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  std::vector<std::string> environment = ToolEnvironment();
-  std::vector<char*> envp;
-  for (std::string& entry : environment) envp.push_back(entry.data());
-  envp.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, output_pipe[1], STDOUT_FILENO);
-  if (quiet) posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addclose(&actions, output_pipe[0]);
-  posix_spawn_file_actions_addclose(&actions, output_pipe[1]);
-  pid_t pid = -1;
-  const int failed = posix_spawnp(&pid, "tmux", &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  close(output_pipe[1]);
-  std::string output;
-  char buffer[4096];
-  for (ssize_t got; (got = read(output_pipe[0], buffer, sizeof buffer)) > 0;) {
-    output.append(buffer, static_cast<std::size_t>(got));
-  }
-  close(output_pipe[0]);
-  if (failed != 0) {
-    ADD_FAILURE() << "cannot start tmux (apt-get install tmux): " << std::strerror(failed);
+  testing::RunResult result;
+  try {
+    result = testing::RunToEnd({.words = std::move(words),
+                                .environment = ToolEnvironment(),
+                                .error_file = quiet ? "/dev/null" : "",
+                                .patience = kPatience});
+  } catch (const std::runtime_error& failure) {
+    ADD_FAILURE() << failure.what() << " (apt-get install tmux)";
     return {};
   }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!quiet && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
-    ADD_FAILURE() << "tmux " << arguments[0] << " failed";
+  if (!quiet && result.exit_status != 0) {
+    ADD_FAILURE() << "tmux " << arguments[0] << " failed: " << result.standard_error;
   }
-  return output;
+  return result.standard_output;
 }
 
 }  // namespace nimbrel::e2e
