@@ -54,7 +54,7 @@ PackedDay* DayRooms::Take(std::size_t room) {
 // A room given back holds the one given back before it.
 void DayRooms::Give(PackedDay* days, std::size_t room) {
   PackedDay*& given = given_back_[SizeIndex(room)];
-  std::memcpy(days, &given, sizeof given);
+  std::memcpy(static_cast<void*>(days), &given, sizeof given);
   given = days;
 }
 
