@@ -37,7 +37,7 @@ TEST(CommandLineEndToEnd, HelpShowsUsageOptionsAndWhereToReportProblems) {
   const std::string& help = run.standard_output;
   EXPECT_TRUE(help.starts_with(kUsageLine));
   EXPECT_NE(help.find("\n  -h, --help "), std::string::npos);
-  EXPECT_NE(help.find("\n  --version "), std::string::npos);
+  EXPECT_NE(help.find("\n      --version "), std::string::npos);
   EXPECT_NE(help.find("nimb.cfg"), std::string::npos);
   EXPECT_NE(help.find("weather.dat"), std::string::npos);
   EXPECT_NE(help.find("issue tracker"), std::string::npos);
