@@ -7,7 +7,12 @@
 // A third diary of a million days with four-digit years holds a million
 // distinct dates: there `summary` is timed beside grep again, and its
 // memory counted per date beyond that of a diary of a hundred days.
+// And `import` of the export into an empty diary is timed beside the
+// export, with its memory for each distinct date.
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -33,6 +38,12 @@ constexpr double kPeakNoiseKiB = 512;
 // of any run (the program, its buffers, the table of months).
 constexpr double kBytesPerDate = 64;
 constexpr double kFixedMiB = 8;
+constexpr double kImportTimesExport = 4;
+// What an import may keep for each distinct date, and the rows of the two
+// files it is measured on: one of a million dates, one of ten thousand.
+constexpr double kImportBytesPerDate = 64;
+constexpr int kImportRows = 1'000'000;
+constexpr int kFewDates = 10'000;
 
 using std::chrono::duration;
 
@@ -74,6 +85,76 @@ Timing TimeBesideGrep(const std::vector<std::string>& words, const std::string& 
     greps.push_back(TimedRun(grep, false).ms);
   }
   return {Median(runs), Median(greps)};
+}
+
+// A CSV file of `rows` days from 1 January 1000, its dates coming round
+// after `dates` days, in the form `nimbrel import` reads.
+void WriteDaysCsv(const std::filesystem::path& path, int rows, int dates) {
+  std::ofstream out(path, std::ios::binary);
+  out << "date,high,low,precip\n";
+  constexpr int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  int year = 1000, month = 1, day = 1;
+  char line[64];
+  for (int row = 0; row < rows; ++row) {
+    if (row % dates == 0) year = 1000, month = 1, day = 1;
+    std::snprintf(line, sizeof line, "%04d-%02d-%02d,%d,%d,0.%02d\n", year, month, day,
+                  50 + row % 40, 30 + row % 20, row % 90);
+    out << line;
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    if (++day > kMonthDays[month - 1] + (month == 2 && leap ? 1 : 0)) {
+      day = 1;
+      if (++month > 12) month = 1, ++year;
+    }
+  }
+}
+
+// `import` of `file` into a diary that does not exist yet, each time.
+Finished ImportIntoNothing(const std::string& program, const std::string& file,
+                           const std::filesystem::path& diary) {
+  std::filesystem::remove(diary);
+  return TimedRun({program, "import", file, "--file", diary.string()}, true);
+}
+
+void AddImportFigures(const std::string& program, const std::filesystem::path& folder,
+                      const std::string& long_diary, double export_ms, FigureTable& table) {
+  const std::filesystem::path exported = folder / "export.csv";
+  TimedRun({"sh", "-c", "exec \"$0\" export --format csv --file \"$1\" > \"$2\"", program,
+            long_diary, exported.string()},
+           true);
+  const std::filesystem::path diary = folder / "imported.dat";
+  ImportIntoNothing(program, exported.string(), diary);
+  std::vector<double> runs;
+  for (int run = 0; run < kTimedRuns; ++run) {
+    runs.push_back(ImportIntoNothing(program, exported.string(), diary).ms);
+  }
+  const double import_ms = Median(runs);
+  char note[128];
+  std::snprintf(note, sizeof note, "%.1f ms, the export %.1f ms; medians of %d", import_ms,
+                export_ms, kTimedRuns);
+  table.Add({"import of that export into an empty diary, times export", import_ms / export_ms, "x",
+             AtMost(kImportTimesExport), note, 2});
+
+  const std::filesystem::path many = folder / "many-dates.csv";
+  const std::filesystem::path few = folder / "few-dates.csv";
+  WriteDaysCsv(many, kImportRows, kImportRows);
+  WriteDaysCsv(few, kImportRows, kFewDates);
+  std::vector<double> many_peaks, few_peaks;
+  for (int run = 0; run < kTimedRuns; ++run) {
+    many_peaks.push_back(
+        static_cast<double>(ImportIntoNothing(program, many.string(), diary).peak_kib));
+    few_peaks.push_back(
+        static_cast<double>(ImportIntoNothing(program, few.string(), diary).peak_kib));
+  }
+  const double many_peak = Median(many_peaks);
+  const double few_peak = Median(few_peaks);
+  table.Add({"import's memory per distinct date, 1,000,000 rows",
+             (many_peak - few_peak) * 1024 / (kImportRows - kFewDates), "bytes",
+             AtMost(kImportBytesPerDate),
+             "VmHWM " + std::to_string(static_cast<long>(many_peak)) + " and " +
+                 std::to_string(static_cast<long>(few_peak)) + " KiB; medians of " +
+                 std::to_string(kTimedRuns),
+             1});
+  std::filesystem::remove(diary);
 }
 
 void AddTimeFigure(const std::string& what, const Timing& timing, double limit,
@@ -143,10 +224,12 @@ void AddClimateFigures(const Workbench& bench, FigureTable& table) {
   AddTimeFigure("summary of 1,000,000 days, times grep -c",
                 TimeBesideGrep({program, "summary", "--file", long_diary}, long_diary),
                 kSummaryTimesGrep, table);
-  AddTimeFigure(
-      "export --format csv to /dev/null, times grep -c",
-      TimeBesideGrep({program, "export", "--format", "csv", "--file", long_diary}, long_diary),
-      kExportTimesGrep, table);
+  const Timing export_timing =
+      TimeBesideGrep({program, "export", "--format", "csv", "--file", long_diary}, long_diary);
+  AddTimeFigure("export --format csv to /dev/null, times grep -c", export_timing, kExportTimesGrep,
+                table);
+  AddImportFigures(program, std::filesystem::path(long_diary).parent_path(), long_diary,
+                   export_timing.ms, table);
 
   std::vector<double> long_peaks, short_peaks;
   for (int run = 0; run < kTimedRuns; ++run) {

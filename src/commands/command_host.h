@@ -39,6 +39,9 @@ class CommandHost {
   virtual std::chrono::year_month_day Today() = 0;
   // The files of the current folder, as the full-screen program opens them.
   virtual FileSystem& CurrentFolder() = 0;
+  // Whether standard error is a terminal, where a long run shows progress;
+  // never, but on the real system.
+  virtual bool ErrorIsTerminal() { return false; }
   virtual Printer& SystemPrinter() = 0;
 };
 

@@ -4,10 +4,12 @@
 #include <array>
 #include <string>
 
+#include "commands/add_command.h"
 #include "commands/calc_command.h"
 #include "commands/chart_command.h"
 #include "commands/export_command.h"
 #include "commands/forecast_command.h"
+#include "commands/import_command.h"
 #include "commands/shown_name.h"
 #include "commands/summary_command.h"
 #include "common/version.h"
@@ -22,12 +24,14 @@ struct Command {
   CommandFunction run;
 };
 
-constexpr std::array<Command, 5> kCommands = {{
+constexpr std::array<Command, 7> kCommands = {{
     {"forecast", "the 24-hour forecast from readings given as options", RunForecast},
     {"calc", "the five calculators, each by its name (calc --help lists them)", RunCalc},
     {"summary", "climate figures by month and year, as a report, CSV or JSON", RunSummary},
     {"export", "every record of the diary, as CSV or JSON", RunExport},
     {"chart", "an SVG picture of one year's highs, lows and precipitation", RunChart},
+    {"add", "one day for the diary, from the options given", RunAdd},
+    {"import", "the days of a NOAA GHCN-Daily .dly file or a CSV, for the diary", RunImport},
 }};
 
 // The column the descriptions of the options and commands start in.
@@ -51,10 +55,10 @@ constexpr std::string_view kAbout =
     "  -h, --help     print this help and exit\n"
     "      --version  print the version and exit\n"
     "\n"
-    "The commands write to standard output, with no terminal needed: the\n"
-    "forecast and the calculators from readings given as options, and three\n"
-    "that read the diary (nimbrel COMMAND --help, or nimbrel --help COMMAND,\n"
-    "tells more):\n";
+    "The commands need no terminal (nimbrel COMMAND --help, or nimbrel --help\n"
+    "COMMAND, tells more). The forecast and the calculators work from readings\n"
+    "given as options; three read the diary and write to standard output; add\n"
+    "and import add days to it, stored as the add screen stores them:\n";
 
 constexpr std::string_view kExamplesAndStatus =
     "\n"
@@ -64,11 +68,13 @@ constexpr std::string_view kExamplesAndStatus =
     "  nimbrel summary --year 1993 | lp\n"
     "  nimbrel export --format json > diary.json\n"
     "  nimbrel chart --year 1993 --output 1993.svg\n"
+    "  nimbrel add --date 2026-12-21 --high 41 --low 28 --precip T\n"
+    "  nimbrel import USC00026481.dly\n"
     "\n"
     "Exit status: 0 after quitting from the main menu or when a command is\n"
-    "done; 1 when a file cannot be read, the printer fails or a result is too\n"
-    "large; 2 for wrong arguments, a reading the screens would refuse, or a\n"
-    "terminal that cannot show the screen.\n"
+    "done; 1 when a file cannot be read or added to, the printer fails or a\n"
+    "result is too large; 2 for wrong arguments, a reading the screens would\n"
+    "refuse, or a terminal that cannot show the screen.\n"
     "\n"
     "Report problems in the Nimbrel project's issue tracker.\n";
 

@@ -82,6 +82,7 @@ void CommandRun::ReadWords(std::span<const std::string_view> arguments) {
     }
     if (!value || value->empty()) return Misuse("option '" + std::string(name) + "' needs a value");
     options_[name] = *value;
+    given_.emplace_back(name, *value);
   }
 }
 
@@ -99,6 +100,14 @@ std::optional<std::string_view> CommandRun::Value(std::string_view option) const
   const auto found = options_.find(option);
   if (found == options_.end()) return std::nullopt;
   return found->second;
+}
+
+std::vector<std::string_view> CommandRun::Values(std::string_view option) const {
+  std::vector<std::string_view> values;
+  for (const auto& [name, value] : given_) {
+    if (name == option) values.push_back(value);
+  }
+  return values;
 }
 
 bool CommandRun::Flag(std::string_view option) const {

@@ -50,6 +50,8 @@ class CommandRun {
   int Help();
 
   std::optional<std::string_view> Value(std::string_view option) const;
+  // Every value given to an option that may be given again, in order.
+  std::vector<std::string_view> Values(std::string_view option) const;
   bool Flag(std::string_view option) const;
   // The words that are no option, in order.
   std::span<const std::string_view> operands() const { return operands_; }
@@ -123,6 +125,7 @@ class CommandRun {
   const CommandWords& words_;
   CommandHost& host_;
   Options options_;
+  std::vector<std::pair<std::string_view, std::string_view>> given_;  // every value, in order
   std::vector<std::string_view> flags_;
   std::vector<std::string_view> operands_;
   bool help_ = false;

@@ -80,6 +80,10 @@ void StandardCommandHost::Complain(std::string_view line) {
   WriteToStandardError(line);
 }
 
+bool StandardCommandHost::ErrorIsTerminal() {
+  return StandardErrorIsTerminal();
+}
+
 int Answer(const PrintText& print) {
   SetCommandSignals();
   return Ended(WriteToStandardOutput(print.text), kDoneStatus);

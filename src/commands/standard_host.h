@@ -23,6 +23,7 @@ class StandardCommandHost : public CommandHost {
   void Complain(std::string_view line) override;
   std::chrono::year_month_day Today() override;
   FileSystem& CurrentFolder() override { return files_; }
+  bool ErrorIsTerminal() override;
   Printer& SystemPrinter() override { return printer_; }
 
  private:

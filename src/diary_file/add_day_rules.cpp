@@ -115,4 +115,13 @@ void ApplyDefaults(DiaryRecord& record) {
   }
 }
 
+bool StoreAnswers(DiaryRecord& answers) {
+  if (!ApplyFreezingRule(answers) && IsWetAboveDry(answers.wet_bulb, answers.dry_bulb)) {
+    return false;
+  }
+  if (ApplyPrecipRule(answers)) ApplySnowRule(answers);
+  ApplyDefaults(answers);
+  return true;
+}
+
 }  // namespace nimbrel

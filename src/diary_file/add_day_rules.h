@@ -29,4 +29,10 @@ void ApplySnowRule(DiaryRecord& record);
 // Fills the empty barometer, and the empty high (with an empty low), with dashes.
 void ApplyDefaults(DiaryRecord& record);
 
+// A whole day's answers, given at once rather than asked one by one, made
+// into the record the add screen stores for them, by the same rules in the
+// same order. False, with the record as far as it got, when the screen
+// would refuse an answer: the only one is a wet bulb above the dry bulb.
+bool StoreAnswers(DiaryRecord& answers);
+
 }  // namespace nimbrel

@@ -36,18 +36,40 @@ void PutBack(OpenFile& file, const AppendPoint& end) {
   file.Sync();
 }
 
-// The line written where `file` ends, under its lock. A file this opening
-// created that the line was to start goes again with the failed line, so
-// that a day that could not be written leaves no empty file behind.
-AppendFailure AppendAtTheEnd(OpenFile& file, std::string_view line, std::size_t record_fields) {
+// The one line of AppendLine as the only piece.
+class OneLine : public LinePieces {
+ public:
+  explicit OneLine(std::string_view line) : line_(line) {}
+  bool Next(std::string& piece) override {
+    if (given_) return false;
+    piece.append(line_);
+    given_ = true;
+    return true;
+  }
+
+ private:
+  std::string_view line_;
+  bool given_ = false;
+};
+
+// The lines written where `file` ends, under its lock, piece after piece.
+// A file this opening created that the lines were to start goes again with
+// the failed lines, so that days that could not be written leave no empty
+// file behind.
+AppendFailure AppendAtTheEnd(OpenFile& file, LinePieces& lines, std::size_t record_fields) {
   AppendPoint end;
   if (const AppendFailure found = FindAppendPoint(file, record_fields, end);
       found.errno_value != 0) {
     return found;
   }
-  const std::string bytes = end.before + std::string(line);
-  const std::uint64_t new_end = end.offset + bytes.size();
-  AppendFailure failure{file.WriteAt(end.offset, bytes), AppendStep::kWrite};
+  std::string bytes = end.before;
+  std::uint64_t new_end = end.offset;
+  AppendFailure failure;
+  while (failure.errno_value == 0 && lines.Next(bytes)) {
+    failure = {file.WriteAt(new_end, bytes), AppendStep::kWrite};
+    new_end += bytes.size();
+    bytes.clear();
+  }
   if (failure.errno_value == 0 && new_end < end.offset + end.beyond.size()) {
     failure = {file.Truncate(new_end), AppendStep::kTrim};
   }
@@ -66,13 +88,19 @@ constexpr int kMostOpenings = 3;
 
 AppendFailure AppendLine(FileSystem& files, std::string_view name, std::unique_ptr<OpenFile>& file,
                          std::string_view line, std::size_t record_fields) {
+  OneLine one(line);
+  return AppendLines(files, name, file, one, record_fields);
+}
+
+AppendFailure AppendLines(FileSystem& files, std::string_view name, std::unique_ptr<OpenFile>& file,
+                          LinePieces& lines, std::size_t record_fields) {
   for (int opening = 0;; ++opening) {
     {
       const HeldLock lock(*file);
       if (lock.failure() != 0) return {lock.failure(), AppendStep::kLock};
       bool named = false;
       if (const int failure = file->StillNamed(named)) return {failure, AppendStep::kCheckName};
-      if (named) return AppendAtTheEnd(*file, line, record_fields);
+      if (named) return AppendAtTheEnd(*file, lines, record_fields);
       if (opening == kMostOpenings) return {ESTALE, AppendStep::kCheckName};
     }
     std::unique_ptr<OpenFile> again;

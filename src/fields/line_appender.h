@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/files.h"
@@ -30,5 +31,21 @@ struct AppendFailure {
 // file that this opening created for the line.
 AppendFailure AppendLine(FileSystem& files, std::string_view name, std::unique_ptr<OpenFile>& file,
                          std::string_view line, std::size_t record_fields);
+
+// The lines of one append of many, handed over a piece at a time, so that
+// a long import need not hold all its text at once.
+class LinePieces {
+ public:
+  virtual ~LinePieces() = default;
+  // Whole lines, each ended by its line end, after what `piece` holds
+  // (empty when asked); false when none are left.
+  virtual bool Next(std::string& piece) = 0;
+};
+
+// Appends every line of `lines` as AppendLine appends one: all under one
+// lock, one after the other from the file's end, made safe on the disk
+// once at the end. A failure anywhere leaves the file as it was.
+AppendFailure AppendLines(FileSystem& files, std::string_view name, std::unique_ptr<OpenFile>& file,
+                          LinePieces& lines, std::size_t record_fields);
 
 }  // namespace nimbrel

@@ -98,6 +98,10 @@ int WriteToStandardError(std::string_view text) {
   return WriteAll(STDERR_FILENO, text);
 }
 
+bool StandardErrorIsTerminal() {
+  return ::isatty(STDERR_FILENO) == 1;
+}
+
 void SetCommandSignals() {
   std::signal(SIGPIPE, SIG_DFL);
   std::signal(SIGXFSZ, SIG_IGN);

@@ -47,6 +47,8 @@ class OutputFile {
 // errno value of the failure.
 int WriteToStandardOutput(std::string_view text);
 int WriteToStandardError(std::string_view text);
+// Whether standard error is a terminal, where a long command shows progress.
+bool StandardErrorIsTerminal();
 
 // The signals as every command wants them, whatever the parent left: a
 // closed pipe ends the command quietly, as `nimbrel export | head` expects;

@@ -8,6 +8,7 @@
 #include "commands/calc_command.h"
 #include "commands/chart_command.h"
 #include "commands/forecast_command.h"
+#include "commands/import_command.h"
 #include "commands/summary_command.h"
 
 namespace nimbrel {
@@ -32,6 +33,7 @@ TEST(CommandLine, ACommandRunsWithTheWordsAfterItsName) {
   EXPECT_EQ(std::get<RunACommand>(Read({"summary"})).run, &RunSummary);
   EXPECT_EQ(std::get<RunACommand>(Read({"forecast"})).run, &RunForecast);
   EXPECT_EQ(std::get<RunACommand>(Read({"calc", "c-to-f", "20"})).run, &RunCalc);
+  EXPECT_EQ(std::get<RunACommand>(Read({"import", "-"})).run, &RunImport);
 }
 
 TEST(CommandLine, TheHelpListsEveryCommandOfTheTable) {

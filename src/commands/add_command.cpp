@@ -1,0 +1,156 @@
+#include "commands/add_command.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "commands/day_options.h"
+#include "commands/diary_lines.h"
+#include "commands/text_output.h"
+#include "common/exit_status.h"
+#include "diary_file/record_line.h"
+#include "station_data/station_day.h"
+#include "station_data/units.h"
+
+namespace nimbrel {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: nimbrel add --date YYYY-MM-DD [--high F] [--low F] [--barometer IN]\n"
+    "                   [--dry-bulb F] [--wet-bulb F] [--precip IN|T] [--snow y|n]\n"
+    "                   [--units us|metric] [--year-digits 4] [--verbose]\n"
+    "                   [--file PATH]\n";
+
+constexpr std::string_view kHelp =
+    "Adds one day to the end of the diary, stored as the add screen stores the\n"
+    "same answers typed: an option left out is an empty answer, with the add\n"
+    "screen's defaults (\"--\" for no high, \"-----\" for no barometer, \"moot\"\n"
+    "for both bulbs below freezing, \"0.0\" for no precipitation).\n"
+    "\n"
+    "  --date YYYY-MM-DD   the day; the year is written in two digits from 1969\n"
+    "                      to 2068, as the diary's year search reads them\n"
+    "  --high, --low, --dry-bulb, --wet-bulb F   temperatures\n"
+    "  --barometer IN      the barometer reading\n"
+    "  --precip IN|T       the precipitation, or T for a trace\n"
+    "  --snow y|n          whether the precipitation was snow\n"
+    "  --units us|metric   us (the default): degrees F, inches and inches of\n"
+    "                      mercury; metric: degrees C, mm and hPa, converted\n"
+    "  --year-digits 4     always write the year in four digits\n"
+    "  --verbose           write the stored line to standard output\n"
+    "  --file PATH         the diary to add to instead of weather.dat\n"
+    "\n"
+    "Example: nimbrel add --date 2026-12-21 --high 41 --low 28 --precip T\n";
+
+struct ReadingOption {
+  std::string_view name;
+  StationReading reading;
+  Quantity quantity;
+};
+
+constexpr std::array<ReadingOption, 6> kReadingOptions = {{
+    {"--high", kHighReading, Quantity::kTemperature},
+    {"--low", kLowReading, Quantity::kTemperature},
+    {"--barometer", kBarometerReading, Quantity::kPressure},
+    {"--dry-bulb", kDryBulbReading, Quantity::kTemperature},
+    {"--wet-bulb", kWetBulbReading, Quantity::kTemperature},
+    {"--precip", kPrecipReading, Quantity::kPrecipitation},
+}};
+
+constexpr std::array<OptionName, 12> kOptions = {{
+    {"--date"},
+    {"--high"},
+    {"--low"},
+    {"--barometer"},
+    {"--dry-bulb"},
+    {"--wet-bulb"},
+    {"--precip"},
+    {"--snow"},
+    {"--units"},
+    {"--year-digits"},
+    {"--verbose", false},
+    {"--file"},
+}};
+
+constexpr CommandWords kAddWords = {kUsage, kHelp, kOptions};
+
+// The snow answers the option takes, as the add screen's question would.
+struct SnowWord {
+  std::string_view word;
+  bool snow;
+};
+constexpr std::array<SnowWord, 4> kSnowWords = {
+    {{"y", true}, {"Y", true}, {"n", false}, {"N", false}}};
+
+// The day the options give; a value refused is a usage error of the run,
+// naming the option and the value.
+std::optional<StationDay> DayOf(CommandRun& run, Units units) {
+  StationDay day;
+  const auto date_text = run.Required("--date");
+  if (!date_text) return std::nullopt;
+  const bool shaped = date_text->size() == 10 && (*date_text)[4] == '-' && (*date_text)[7] == '-';
+  const auto year = ExactDecimal::Read(date_text->substr(0, 4));
+  const auto date =
+      shaped && year && year->units() > 0
+          ? ReadDate(date_text->substr(5, 2), date_text->substr(8, 2), date_text->substr(0, 4))
+          : std::nullopt;
+  if (!date) {
+    run.Misuse("not a date (YYYY-MM-DD) of --date: '" + ShownName(*date_text) + "'");
+    return std::nullopt;
+  }
+  day.date = *date;
+  for (const ReadingOption& option : kReadingOptions) {
+    const auto text = run.Value(option.name);
+    if (!text) continue;
+    if (option.reading == kPrecipReading && (*text == "T" || *text == "t")) {
+      day.trace = true;
+      day.readings[kPrecipReading] = ExactDecimal();
+      continue;
+    }
+    const auto value = ExactDecimal::Read(*text);
+    if (!value) {
+      run.Misuse("not a number of " + std::string(option.name) + ": '" + ShownName(*text) + "'");
+      return std::nullopt;
+    }
+    day.readings[option.reading] = InDiaryUnits(*value, option.quantity, units);
+  }
+  if (const auto snow = run.Value("--snow")) {
+    const auto found = std::find_if(kSnowWords.begin(), kSnowWords.end(),
+                                    [&](const SnowWord& w) { return w.word == *snow; });
+    if (found == kSnowWords.end()) {
+      run.Misuse("not a choice of --snow: '" + ShownName(*snow) + "'");
+      return std::nullopt;
+    }
+    day.snow = found->snow;
+  }
+  return day;
+}
+
+int AddOf(CommandRun& run, CommandHost& host) {
+  const DayOptions options = ReadDayOptions(run);
+  const auto day = run.failed() ? std::nullopt : DayOf(run, options.units);
+  if (!day) return run.status();
+  DiaryRecord stored;
+  if (const auto refusal = StoreDay(*day, options.digits, stored)) {
+    run.Refuse(*refusal);
+    return run.status();
+  }
+  const std::string line = RecordLine(stored);
+  std::string reason;
+  if (!AddLineToDiary(host.CurrentFolder(), options.diary, line, reason)) {
+    run.FileFailed(options.diary, reason);
+    return run.status();
+  }
+  if (!run.Flag("--verbose")) return kDoneStatus;
+  TextOutput out(host.StandardOutput());
+  out.Stored(line);
+  return run.Finish(out);
+}
+
+}  // namespace
+
+int RunAdd(std::span<const std::string_view> arguments, CommandHost& host) {
+  return RunWithOptions(arguments, kAddWords, host, AddOf);
+}
+
+}  // namespace nimbrel

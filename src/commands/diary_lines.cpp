@@ -1,0 +1,57 @@
+#include "commands/diary_lines.h"
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include "commands/diary_source.h"
+#include "diary_file/diary_record.h"
+#include "figures/day_reading.h"
+
+namespace nimbrel {
+
+bool ReadKnownDates(FileSystem& files, std::string_view path, KnownDates& dates,
+                    std::string& reason) {
+  std::unique_ptr<OpenFile> probe;
+  if (files.Open(path, OpenMode::kRead, probe) == ENOENT) return true;
+  probe.reset();
+  const std::unique_ptr<RecordSource> records = OpenDiaryRecords(files, path, reason);
+  if (!records) return false;
+  DiaryRecord record;
+  while (records->Next(record)) {
+    if (const auto date = ReadDate(record)) dates.Add(*date);
+  }
+  // A record cut short at the end holds no date to skip; a file that fails
+  // to read could hold any.
+  if (records->ReadFailed()) reason = records->Problem();
+  return !records->ReadFailed();
+}
+
+namespace {
+
+// Opens the diary for adding and runs `append` on it.
+template <typename Append>
+bool OpenAndAppend(FileSystem& files, std::string_view path, std::string& reason, Append append) {
+  std::unique_ptr<OpenFile> file;
+  int failure = files.Open(path, OpenMode::kCreateOrOpen, file);
+  if (failure == 0) failure = append(file).errno_value;
+  if (failure != 0) reason = std::strerror(failure);
+  return failure == 0;
+}
+
+}  // namespace
+
+bool AddToDiary(FileSystem& files, std::string_view path, LinePieces& lines, std::string& reason) {
+  return OpenAndAppend(files, path, reason, [&](std::unique_ptr<OpenFile>& file) {
+    return AppendLines(files, path, file, lines, kFileOrder.size());
+  });
+}
+
+bool AddLineToDiary(FileSystem& files, std::string_view path, std::string_view line,
+                    std::string& reason) {
+  return OpenAndAppend(files, path, reason, [&](std::unique_ptr<OpenFile>& file) {
+    return AppendLine(files, path, file, line, kFileOrder.size());
+  });
+}
+
+}  // namespace nimbrel

@@ -1,0 +1,238 @@
+#include "commands/import_command.h"
+
+#include <array>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "commands/day_options.h"
+#include "commands/diary_lines.h"
+#include "commands/input_lines.h"
+#include "commands/shown_name.h"
+#include "commands/text_output.h"
+#include "common/exit_status.h"
+#include "station_data/station_import.h"
+
+namespace nimbrel {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: nimbrel import FILE [--format ghcn-dly|csv] [--station ID]\n"
+    "                      [--units us|metric] [--map FIELD=COLUMN]... [--replace]\n"
+    "                      [--dry-run] [--year-digits 4] [--file PATH]\n";
+
+constexpr std::string_view kHelp =
+    "Adds the days of FILE (- for standard input) to the end of the diary, each\n"
+    "stored as the add screen stores the same answers typed. FILE is NOAA's\n"
+    "GHCN-Daily .dly file of a station, or CSV with a header row, such as\n"
+    "NOAA's daily summaries, station software's exports or nimbrel export; the\n"
+    "format is found from the content.\n"
+    "\n"
+    "  --format FORMAT     ghcn-dly or csv, where the content does not tell\n"
+    "  --station ID        the station to read from a file of several\n"
+    "  --units us|metric   a CSV file's units: us (the default) for degrees F,\n"
+    "                      inches and inches of mercury, metric for degrees C,\n"
+    "                      mm and hPa; a .dly file is always metric\n"
+    "  --map FIELD=COLUMN  read FIELD (date, high, low, precip, snow, barometer,\n"
+    "                      dry_bulb, wet_bulb, weather, station) from COLUMN\n"
+    "  --replace           add the days the diary already holds too; the later\n"
+    "                      record then stands for the date in the summaries\n"
+    "  --dry-run           write the lines to standard output, not to the diary\n"
+    "  --year-digits 4     always write the year in four digits\n"
+    "  --file PATH         the diary to add to instead of weather.dat\n"
+    "\n"
+    "Example: nimbrel import USC00026481.dly --station USC00026481\n";
+
+// How much text each write of the append holds.
+constexpr std::size_t kPieceBytes = 1024 * 1024;
+// Rows read between two showings of the progress line.
+constexpr std::size_t kProgressRows = 100'000;
+
+constexpr std::array<OptionName, 8> kOptions = {{
+    {"--format"},
+    {"--station"},
+    {"--units"},
+    {"--map"},
+    {"--replace", false},
+    {"--dry-run", false},
+    {"--year-digits"},
+    {"--file"},
+}};
+
+constexpr CommandWords kImportWords = {kUsage, kHelp, kOptions, true};
+
+// The stored lines handed to the append, a piece at a time.
+class StoredPieces : public LinePieces {
+ public:
+  explicit StoredPieces(StoredDays& days) : days_(days) {}
+  bool Next(std::string& piece) override { return days_.NextPiece(piece, kPieceBytes); }
+
+ private:
+  StoredDays& days_;
+};
+
+struct ImportRequest {
+  std::string_view input;
+  std::string_view diary;
+  ImportChoices choices;
+  YearDigits digits = YearDigits::kAsTheDiaryReads;
+  bool replace = false;
+  bool dry_run = false;
+};
+
+// The request the words make; a word refused is a usage error of the run.
+ImportRequest RequestOf(CommandRun& run) {
+  ImportRequest request;
+  if (run.operands().size() != 1) {
+    run.Misuse(run.operands().empty()
+                   ? "import needs a FILE"
+                   : "unexpected argument '" + ShownName(run.operands()[1]) + "'");
+    return request;
+  }
+  request.input = run.operands().front();
+  const DayOptions options = ReadDayOptions(run);
+  request.diary = options.diary;
+  request.digits = options.digits;
+  request.choices.units = options.units;
+  if (const auto format = run.Value("--format")) {
+    request.choices.format = ReadStationFormat(*format);
+    if (!request.choices.format)
+      run.Misuse("not a choice of --format: '" + ShownName(*format) + "'");
+  }
+  if (const auto station = run.Value("--station")) request.choices.station = *station;
+  for (const std::string_view map : run.Values("--map")) {
+    const std::size_t equals = map.find('=');
+    const auto field = ReadFieldName(map.substr(0, equals));
+    if (!field || equals == std::string_view::npos || equals + 1 == map.size()) {
+      run.Misuse("not a FIELD=COLUMN of --map: '" + ShownName(map) + "'");
+    } else {
+      request.choices.maps.emplace_back(*field, std::string(map.substr(equals + 1)));
+    }
+  }
+  request.replace = run.Flag("--replace");
+  request.dry_run = run.Flag("--dry-run");
+  return request;
+}
+
+// One import's run: its messages and its status.
+class Import {
+ public:
+  Import(const ImportRequest& request, CommandHost& host) : request_(request), host_(host) {}
+
+  int Run() {
+    StationImport station(request_.choices);
+    if (!ReadInput(station)) return status_;
+    if (!station.Finish()) {
+      Complain(InputName() + ": " + ShownName(station.problem()->text));
+      return station.problem()->refused ? kUsageStatus : kFileStatus;
+    }
+    const ImportedDays& imported = station.imported();
+    for (const std::size_t row : imported.named_unread()) {
+      Complain(InputName() + ":" + std::to_string(row) + ": a row that does not read");
+    }
+    KnownDates diary_dates;
+    std::string reason;
+    if (!ReadKnownDates(host_.CurrentFolder(), request_.diary, diary_dates, reason)) {
+      return FileFailed(ShownName(request_.diary), reason);
+    }
+    StoredDays stored(imported.days(), diary_dates, request_.replace, request_.digits);
+    if (const auto refusal = stored.Refusal()) {
+      Complain(InputName() + ": " + *refusal);
+      return kUsageStatus;
+    }
+    if (!Write(stored)) return status_;
+    Complain(std::string(request_.dry_run ? "would import " : "imported ") +
+             std::to_string(stored.added()) + " days (" + std::to_string(stored.known()) +
+             " already in the diary, " + std::to_string(imported.dropped()) +
+             " dropped by quality flag, " + std::to_string(imported.unread()) +
+             " rows unread) into " + ShownName(request_.diary));
+    return kDoneStatus;
+  }
+
+  int OutOfMemory() { return FileFailed(InputName(), "out of memory"); }
+
+ private:
+  // The input as messages name it.
+  std::string InputName() const {
+    return request_.input == "-" ? "standard input" : ShownName(request_.input);
+  }
+
+  void Complain(std::string_view text) { host_.Complain("nimbrel: " + std::string(text) + "\n"); }
+
+  // `file` as messages name it.
+  int FileFailed(std::string_view file, std::string_view reason) {
+    Complain(std::string(file) + ": " + std::string(reason));
+    status_ = kFileStatus;
+    return status_;
+  }
+
+  // Every line of the input into `station`; false when the input cannot be
+  // read whole or is refused part way.
+  bool ReadInput(StationImport& station) {
+    std::unique_ptr<OpenFile> file;
+    const std::string path = request_.input == "-" ? "/dev/stdin" : std::string(request_.input);
+    if (const int failure = host_.CurrentFolder().Open(path, OpenMode::kRead, file)) {
+      FileFailed(InputName(), std::strerror(failure));
+      return false;
+    }
+    InputLines lines(std::move(file));
+    const bool progress = host_.ErrorIsTerminal();
+    std::size_t rows = 0;
+    std::string_view line;
+    while (lines.Next(line)) {
+      if (!station.ReadLine(line)) break;
+      if (progress && ++rows % kProgressRows == 0) {
+        host_.Complain("\rnimbrel: " + std::to_string(rows) + " rows read");
+      }
+    }
+    if (progress && rows >= kProgressRows) host_.Complain("\r\x1b[K");
+    if (lines.failure() != 0) FileFailed(InputName(), std::strerror(lines.failure()));
+    if (lines.too_long()) {
+      FileFailed(InputName(),
+                 "a line longer than " + std::to_string(InputLines::kLongestLine) + " bytes");
+    }
+    return status_ == kDoneStatus;
+  }
+
+  // The stored lines to the diary, or with --dry-run to standard output.
+  bool Write(StoredDays& stored) {
+    StoredPieces pieces(stored);
+    if (request_.dry_run) {
+      TextOutput out(host_.StandardOutput());
+      for (std::string piece; pieces.Next(piece); piece.clear()) out.Stored(piece);
+      if (out.Flush()) return true;
+      FileFailed("write error", std::strerror(out.failure()));
+      return false;
+    }
+    std::string reason;
+    if (stored.added() == 0 || AddToDiary(host_.CurrentFolder(), request_.diary, pieces, reason)) {
+      return true;
+    }
+    FileFailed(ShownName(request_.diary), reason);
+    return false;
+  }
+
+  const ImportRequest& request_;
+  CommandHost& host_;
+  int status_ = kDoneStatus;
+};
+
+int ImportOf(CommandRun& run, CommandHost& host) {
+  const ImportRequest request = RequestOf(run);
+  if (run.failed()) return run.status();
+  Import import(request, host);
+  try {
+    return import.Run();
+  } catch (const std::bad_alloc&) {
+    return import.OutOfMemory();
+  }
+}
+
+}  // namespace
+
+int RunImport(std::span<const std::string_view> arguments, CommandHost& host) {
+  return RunWithOptions(arguments, kImportWords, host, ImportOf);
+}
+
+}  // namespace nimbrel

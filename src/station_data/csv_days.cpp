@@ -1,0 +1,283 @@
+#include "station_data/csv_days.h"
+
+#include <algorithm>
+
+namespace nimbrel {
+
+namespace {
+
+struct FieldNames {
+  CsvField field;
+  std::string_view key;  // as --map names it
+  std::array<std::string_view, 3> names;
+};
+
+// The names each column goes by, in lower case.
+constexpr std::array<FieldNames, kCsvFieldCount> kFieldNames = {{
+    {kDateColumn, "date", {"date"}},
+    {kHighColumn, "high", {"tmax", "temp_max", "high"}},
+    {kLowColumn, "low", {"tmin", "temp_min", "low"}},
+    {kPrecipColumn, "precip", {"prcp", "precipitation", "precip"}},
+    {kSnowColumn, "snow", {"snow"}},
+    {kBarometerColumn, "barometer", {"barometer", "pressure"}},
+    {kDryBulbColumn, "dry_bulb", {"dry_bulb"}},
+    {kWetBulbColumn, "wet_bulb", {"wet_bulb"}},
+    {kWeatherColumn, "weather", {"weather"}},
+    {kStationColumn, "station", {"station"}},
+}};
+
+struct ReadingColumn {
+  CsvField field;
+  StationReading reading;
+  Quantity quantity;
+};
+
+constexpr std::array<ReadingColumn, 6> kReadingColumns = {{
+    {kHighColumn, kHighReading, Quantity::kTemperature},
+    {kLowColumn, kLowReading, Quantity::kTemperature},
+    {kBarometerColumn, kBarometerReading, Quantity::kPressure},
+    {kDryBulbColumn, kDryBulbReading, Quantity::kTemperature},
+    {kWetBulbColumn, kWetBulbReading, Quantity::kTemperature},
+    {kPrecipColumn, kPrecipReading, Quantity::kPrecipitation},
+}};
+
+// The texts the diary keeps for a reading not taken.
+constexpr std::array<std::string_view, 4> kNoReadingTexts = {"--", "-----", "---", "moot"};
+constexpr std::array<std::string_view, 3> kSnowYes = {"y", "yes", "snow"};
+constexpr std::array<std::string_view, 4> kSnowNo = {"n", "no", "---", "t"};
+
+constexpr std::string_view kAttributesSuffix = "_attributes";
+constexpr std::string_view kNoPrecipSnow = "---";
+constexpr int kMonthsInYear = 12;
+
+std::string Lowered(std::string_view text) {
+  std::string lowered(text);
+  for (char& c : lowered) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lowered;
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+template <std::size_t N>
+bool OneOf(const std::array<std::string_view, N>& table, std::string_view text) {
+  return std::find(table.begin(), table.end(), text) != table.end();
+}
+
+// Digits only, as a number.
+std::optional<int> Digits(std::string_view text, std::size_t most) {
+  if (text.empty() || text.size() > most) return std::nullopt;
+  int value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+bool Exists(int year, int month, int day) {
+  return month >= 1 && month <= kMonthsInYear && day >= 1 && day <= DaysInMonth(year, month);
+}
+
+// The measurement and quality flags of a "*_ATTRIBUTES" text such as
+// "T,,7,0700".
+struct Flags {
+  char measurement = ' ';
+  char quality = ' ';
+};
+
+Flags ReadFlags(std::string_view text) {
+  Flags flags;
+  const std::size_t comma = text.find(',');
+  const std::string_view measurement = Trim(text.substr(0, comma));
+  if (!measurement.empty()) flags.measurement = measurement.front();
+  if (comma != std::string_view::npos) {
+    const std::string_view rest = text.substr(comma + 1);
+    const std::string_view quality = Trim(rest.substr(0, rest.find(',')));
+    if (!quality.empty()) flags.quality = quality.front();
+  }
+  return flags;
+}
+
+}  // namespace
+
+std::optional<CsvField> ReadFieldName(std::string_view name) {
+  for (const FieldNames& names : kFieldNames) {
+    if (names.key == name) return names.field;
+  }
+  return std::nullopt;
+}
+
+std::optional<CsvDays> CsvDays::FromHeader(const std::vector<std::string>& header,
+                                           const ColumnMaps& maps, Units units,
+                                           std::string& problem) {
+  std::vector<std::string> names;
+  for (const std::string& name : header) names.push_back(Lowered(Trim(name)));
+  const auto column_named = [&](std::string_view name) -> std::optional<std::size_t> {
+    const auto found = std::find(names.begin(), names.end(), Lowered(name));
+    if (found == names.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - names.begin());
+  };
+  CsvDays days;
+  days.units_ = units;
+  days.header_size_ = header.size();
+  for (const auto& [field, name] : maps) {
+    days.columns_[field].value = column_named(name);
+    if (!days.columns_[field].value) {
+      problem = "no column is named '" + name + "'";
+      return std::nullopt;
+    }
+  }
+  for (const FieldNames& field_names : kFieldNames) {
+    Column& column = days.columns_[field_names.field];
+    for (const std::string_view name : field_names.names) {
+      if (!column.value && !name.empty()) column.value = column_named(name);
+    }
+    if (column.value) {
+      column.attributes = column_named(names[*column.value] + std::string(kAttributesSuffix));
+    }
+  }
+  const bool has_reading = std::any_of(kFieldNames.begin() + 1, kFieldNames.end() - 1,
+                                       [&](const FieldNames& field_names) {
+                                         return days.columns_[field_names.field].value.has_value();
+                                       });
+  if (!days.columns_[kDateColumn].value || !has_reading) {
+    problem = "no column of a date and a reading";
+    return std::nullopt;
+  }
+  return days;
+}
+
+std::optional<CsvDays::WrittenDate> CsvDays::ReadWrittenDate(std::string_view text) {
+  const std::size_t cut = text.find_first_of("-/.");
+  if (cut == std::string_view::npos) return std::nullopt;
+  const char separator = text[cut];
+  const std::size_t second_cut = text.find(separator, cut + 1);
+  if (second_cut == std::string_view::npos) return std::nullopt;
+  const auto a = Digits(text.substr(0, cut), 4);
+  const auto b = Digits(text.substr(cut + 1, second_cut - cut - 1), 2);
+  const auto c = Digits(text.substr(second_cut + 1), 4);
+  if (!a || !b || !c) return std::nullopt;
+  const DateOrder form = separator == '-' ? DateOrder::kIso : DateOrder::kMonthFirst;
+  // The whole file writes its dates one way.
+  if (form_ ? (*form_ != form || separator_ != separator) : false) return std::nullopt;
+  WrittenDate date{form};
+  if (form == DateOrder::kIso) {
+    if (cut != 4 || !Exists(*a, *b, *c)) return std::nullopt;
+    date = {form, *b, *c, *a};
+  } else {
+    if (text.size() - second_cut - 1 != 4 || cut > 2) return std::nullopt;
+    date = {form, *a, *b, *c};
+    const bool day_first = date.first > kMonthsInYear;
+    const bool month_first = date.second > kMonthsInYear;
+    if (day_first && month_first) return std::nullopt;
+    if (day_first && !Exists(date.year, date.second, date.first)) return std::nullopt;
+    if (!day_first && !Exists(date.year, date.first, date.second)) return std::nullopt;
+    first_over_twelve_ |= day_first;
+    second_over_twelve_ |= month_first;
+    parts_differ_ |= date.first != date.second;
+  }
+  form_ = form;
+  separator_ = separator;
+  return date;
+}
+
+bool CsvDays::ReadReading(const std::vector<std::string>& fields, CsvField field, StationDay& day,
+                          ImportedDays& days) const {
+  const Column& column = columns_[field];
+  const auto row = std::find_if(kReadingColumns.begin(), kReadingColumns.end(),
+                                [&](const ReadingColumn& r) { return r.field == field; });
+  const std::string_view text = Trim(fields[*column.value]);
+  if (text.empty() || OneOf(kNoReadingTexts, text)) return true;
+  const Flags flags = column.attributes ? ReadFlags(fields[*column.attributes]) : Flags{};
+  if (flags.quality != ' ') {
+    days.DroppedByQuality();
+    return true;
+  }
+  if (row->reading == kPrecipReading && (text == "T" || text == "t" || flags.measurement == 'T')) {
+    day.trace = true;
+    day.readings[kPrecipReading] = ExactDecimal();
+    return true;
+  }
+  const auto value = ExactDecimal::Read(text);
+  if (!value) return false;
+  day.readings[row->reading] = InDiaryUnits(*value, row->quantity, units_);
+  return true;
+}
+
+bool CsvDays::ReadSnow(const std::vector<std::string>& fields, StationDay& day,
+                       ImportedDays& days) const {
+  if (const Column& weather = columns_[kWeatherColumn]; weather.value) {
+    if (Lowered(Trim(fields[*weather.value])) == "snow") day.snow = true;
+  }
+  const Column& column = columns_[kSnowColumn];
+  if (!column.value) return true;
+  const std::string text = Lowered(Trim(fields[*column.value]));
+  if (text.empty()) return true;
+  const Flags flags = column.attributes ? ReadFlags(fields[*column.attributes]) : Flags{};
+  if (flags.quality != ' ') {
+    days.DroppedByQuality();
+    return true;
+  }
+  if (OneOf(kSnowYes, text)) {
+    day.snow = true;
+  } else if (OneOf(kSnowNo, text)) {
+    day.snow = day.snow.value_or(false);
+  } else if (const auto snowfall = ExactDecimal::Read(text)) {
+    day.snow = day.snow.value_or(false) || snowfall->units() > 0;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void CsvDays::ReadRow(const std::vector<std::string>& fields, std::size_t row, ImportedDays& days) {
+  if (fields.size() != header_size_) {
+    days.Unread(row);
+    return;
+  }
+  if (const Column& station = columns_[kStationColumn]; station.value) {
+    const std::string_view id = Trim(fields[*station.value]);
+    if (!id.empty() && !days.FromStation(id)) return;
+  }
+  const auto date = ReadWrittenDate(Trim(fields[*columns_[kDateColumn].value]));
+  StationDay day;
+  bool read = date.has_value() && ReadSnow(fields, day, days);
+  for (const ReadingColumn& reading : kReadingColumns) {
+    if (read && columns_[reading.field].value) read = ReadReading(fields, reading.field, day, days);
+  }
+  if (!read) {
+    days.Unread(row);
+    return;
+  }
+  // The diary's own "---" for snow says the precipitation answer was none,
+  // as the add screen stores "0" or an empty answer: so a zero is typed "0".
+  auto& precip = day.readings[kPrecipReading];
+  if (precip && precip->IsZero() && !day.trace && columns_[kSnowColumn].value &&
+      Trim(fields[*columns_[kSnowColumn].value]) == kNoPrecipSnow) {
+    precip = ExactDecimal();
+  }
+  day.date = {date->year, date->first, date->second};
+  if (day.HasReading() && !days.days().Replace(day)) days.Unread(row);
+}
+
+bool CsvDays::Finish(ImportedDays& days, std::string& problem) {
+  if (form_ != DateOrder::kMonthFirst) return true;
+  if (first_over_twelve_ && second_over_twelve_) {
+    problem = "its dates read neither month first nor day first";
+    return false;
+  }
+  if (!first_over_twelve_ && !second_over_twelve_ && parts_differ_) {
+    problem = "its dates read both month first and day first; write them as 2012-01-31";
+    return false;
+  }
+  if (first_over_twelve_) days.days().SwapMonthsAndDays();
+  return true;
+}
+
+}  // namespace nimbrel

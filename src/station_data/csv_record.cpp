@@ -1,0 +1,46 @@
+#include "station_data/csv_record.h"
+
+#include <algorithm>
+
+namespace nimbrel {
+
+bool EndsInsideQuotes(std::string_view text) {
+  return std::count(text.begin(), text.end(), '"') % 2 != 0;
+}
+
+bool SplitCsvRecord(std::string_view record, std::vector<std::string>& fields) {
+  while (!record.empty() && (record.back() == '\n' || record.back() == '\r')) {
+    record.remove_suffix(1);
+  }
+  fields.assign(1, std::string());
+  bool quoted = false;       // inside a quoted field
+  bool after_quote = false;  // just after the closing quote of a field
+  for (std::size_t i = 0; i < record.size(); ++i) {
+    const char c = record[i];
+    std::string& field = fields.back();
+    if (quoted) {
+      if (c != '"') {
+        field += c;
+      } else if (i + 1 < record.size() && record[i + 1] == '"') {
+        field += '"';
+        ++i;
+      } else {
+        quoted = false;
+        after_quote = true;
+      }
+    } else if (c == ',') {
+      fields.emplace_back();
+      after_quote = false;
+    } else if (after_quote) {
+      return false;
+    } else if (c == '"') {
+      if (!field.empty()) return false;
+      quoted = true;
+    } else {
+      field += c;
+    }
+  }
+  return !quoted;
+}
+
+}  // namespace nimbrel

@@ -1,0 +1,121 @@
+#include "station_data/day_table.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace nimbrel {
+
+namespace {
+
+constexpr std::int8_t kNone = -1;
+constexpr std::uint8_t kTrace = 1;
+constexpr std::uint8_t kSnowKnown = 2;
+constexpr std::uint8_t kSnow = 4;
+constexpr std::size_t kFirstSlots = 1024;
+
+std::size_t SlotOf(std::int32_t key, std::size_t slots) {
+  // Dates are dense; a multiplicative hash spreads neighbours apart.
+  return static_cast<std::size_t>((static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15u) >> 20) &
+         (slots - 1);
+}
+
+std::int32_t Swapped(std::int32_t key) {
+  const CalendarDate date = CalendarDate::FromKey(key);
+  return CalendarDate{date.year, date.day, date.month}.Key();
+}
+
+}  // namespace
+
+bool DayTable::Pack(const StationDay& day, PackedDay& packed, bool merge) {
+  PackedDay result = packed;
+  for (std::size_t i = 0; i < kStationReadingCount; ++i) {
+    const auto& reading = day.readings[i];
+    if (!reading) {
+      if (!merge) result.scales[i] = kNone;
+      continue;
+    }
+    if (reading->units() < std::numeric_limits<std::int32_t>::min() ||
+        reading->units() > std::numeric_limits<std::int32_t>::max()) {
+      return false;
+    }
+    result.units[i] = static_cast<std::int32_t>(reading->units());
+    result.scales[i] = static_cast<std::int8_t>(reading->scale());
+  }
+  if (!merge || day.readings[kPrecipReading]) {
+    result.flags = static_cast<std::uint8_t>((result.flags & ~kTrace) | (day.trace ? kTrace : 0));
+  }
+  if (day.snow || !merge) {
+    result.flags &= static_cast<std::uint8_t>(~(kSnowKnown | kSnow));
+    if (day.snow) result.flags |= static_cast<std::uint8_t>(kSnowKnown | (*day.snow ? kSnow : 0));
+  }
+  packed = result;
+  return true;
+}
+
+StationDay DayTable::Unpack(const PackedDay& packed) {
+  StationDay day;
+  day.date = CalendarDate::FromKey(packed.key);
+  for (std::size_t i = 0; i < kStationReadingCount; ++i) {
+    if (packed.scales[i] != kNone)
+      day.readings[i] = ExactDecimal(packed.units[i], packed.scales[i]);
+  }
+  day.trace = (packed.flags & kTrace) != 0;
+  if ((packed.flags & kSnowKnown) != 0) day.snow = (packed.flags & kSnow) != 0;
+  return day;
+}
+
+void DayTable::Grow() {
+  slots_.assign(std::max(kFirstSlots, slots_.size() * 2), 0);
+  for (std::size_t i = 0; i < days_.size(); ++i) {
+    std::size_t slot = SlotOf(days_[i].key, slots_.size());
+    while (slots_[slot] != 0) slot = (slot + 1) & (slots_.size() - 1);
+    slots_[slot] = static_cast<std::uint32_t>(i + 1);
+  }
+}
+
+DayTable::PackedDay& DayTable::Find(std::int32_t key) {
+  if (2 * (days_.size() + 1) > slots_.size()) Grow();
+  std::size_t slot = SlotOf(key, slots_.size());
+  while (slots_[slot] != 0) {
+    PackedDay& day = days_[slots_[slot] - 1];
+    if (day.key == key) return day;
+    slot = (slot + 1) & (slots_.size() - 1);
+  }
+  PackedDay& added = days_.emplace_back();
+  added.key = key;
+  added.scales.fill(kNone);
+  slots_[slot] = static_cast<std::uint32_t>(days_.size());
+  return added;
+}
+
+bool DayTable::Replace(const StationDay& day) {
+  PackedDay packed;
+  packed.key = day.date.Key();
+  if (!Pack(day, packed, false)) return false;
+  Find(packed.key) = packed;
+  return true;
+}
+
+bool DayTable::Merge(const StationDay& part) {
+  PackedDay& packed = Find(part.date.Key());
+  return Pack(part, packed, true);
+}
+
+void DayTable::SwapMonthsAndDays() {
+  for (PackedDay& day : days_) day.key = Swapped(day.key);
+  slots_.clear();
+  Grow();
+}
+
+std::vector<std::uint32_t> DayTable::InOrder() const {
+  std::vector<std::uint32_t> order;
+  order.reserve(days_.size());
+  for (std::uint32_t i = 0; i < days_.size(); ++i) {
+    if (Unpack(days_[i]).HasReading()) order.push_back(i);
+  }
+  std::sort(order.begin(), order.end(),
+            [&](std::uint32_t a, std::uint32_t b) { return days_[a].key < days_[b].key; });
+  return order;
+}
+
+}  // namespace nimbrel

@@ -1,0 +1,139 @@
+#include "station_data/ghcn_daily.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "station_data/units.h"
+
+namespace nimbrel {
+
+namespace {
+
+constexpr std::size_t kStationWidth = 11;
+constexpr std::size_t kYearAt = 11;
+constexpr std::size_t kMonthAt = 15;
+constexpr std::size_t kElementAt = 17;
+constexpr std::size_t kFirstDayAt = 21;
+constexpr std::size_t kDayWidth = 8;
+constexpr std::size_t kDays = 31;
+constexpr std::size_t kValueWidth = 5;
+constexpr std::size_t kMeasurementFlag = 5;
+constexpr std::size_t kQualityFlag = 6;
+constexpr std::size_t kLineWidth = kFirstDayAt + kDays * kDayWidth;
+constexpr std::int64_t kMissing = -9999;
+
+// What an element's value gives the day, in its own tenths or units.
+enum class Element { kHigh, kLow, kPrecip, kSnowfall };
+
+struct ElementRow {
+  std::string_view code;
+  Element element;
+  int scale;  // digits of the value after the point: 1 for tenths
+};
+
+constexpr std::array<ElementRow, 4> kElements = {{
+    {"TMAX", Element::kHigh, 1},
+    {"TMIN", Element::kLow, 1},
+    {"PRCP", Element::kPrecip, 1},
+    {"SNOW", Element::kSnowfall, 0},
+}};
+
+const ElementRow* FindElement(std::string_view code) {
+  for (const ElementRow& row : kElements) {
+    if (row.code == code) return &row;
+  }
+  return nullptr;
+}
+
+std::optional<int> Number(std::string_view text) {
+  const auto value = ExactDecimal::Read(text);
+  if (!value || value->scale() != 0) return std::nullopt;
+  return static_cast<int>(value->units());
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+// One day's value of the element as the day's readings.
+StationDay PartOfDay(const ElementRow& row, CalendarDate date, ExactDecimal raw, bool trace) {
+  StationDay part;
+  part.date = date;
+  const ExactDecimal value(raw.units(), row.scale);
+  switch (row.element) {
+    case Element::kHigh:
+      part.readings[kHighReading] = FahrenheitFromCelsius(value);
+      break;
+    case Element::kLow:
+      part.readings[kLowReading] = FahrenheitFromCelsius(value);
+      break;
+    case Element::kPrecip:
+      part.readings[kPrecipReading] = InchesFromMillimetres(value);
+      part.trace = trace;
+      break;
+    case Element::kSnowfall:
+      part.snow = value.units() > 0;
+      break;
+  }
+  return part;
+}
+
+}  // namespace
+
+bool LooksLikeGhcnDaily(std::string_view line) {
+  if (line.size() < kFirstDayAt + kDayWidth) return false;
+  for (std::size_t i = kYearAt; i < kElementAt; ++i) {
+    if (line[i] < '0' || line[i] > '9') return false;
+  }
+  for (std::size_t i = kElementAt; i < kFirstDayAt; ++i) {
+    const char c = line[i];
+    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+void ReadGhcnDailyLine(std::string_view line, std::size_t row, ImportedDays& days) {
+  while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
+  if (!LooksLikeGhcnDaily(line)) {
+    days.Unread(row);
+    return;
+  }
+  if (!days.FromStation(Trim(line.substr(0, kStationWidth)))) return;
+  const ElementRow* element = FindElement(line.substr(kElementAt, 4));
+  if (element == nullptr) return;
+  const auto year = Number(line.substr(kYearAt, 4));
+  const auto month = Number(line.substr(kMonthAt, 2));
+  if (!year || !month || *month < 1 || *month > 12) {
+    days.Unread(row);
+    return;
+  }
+  // The last groups' blanks may have been cut off the line's end.
+  std::string padded(line);
+  padded.resize(kLineWidth, ' ');
+  std::array<std::string_view, kDays> groups;
+  std::array<ExactDecimal, kDays> values;
+  for (std::size_t i = 0; i < kDays; ++i) {
+    groups[i] = std::string_view(padded).substr(kFirstDayAt + i * kDayWidth, kDayWidth);
+    const auto value = ExactDecimal::Read(Trim(groups[i].substr(0, kValueWidth)));
+    if (!value || value->scale() != 0) {
+      days.Unread(row);
+      return;
+    }
+    values[i] = *value;
+  }
+  const std::size_t month_days = static_cast<std::size_t>(DaysInMonth(*year, *month));
+  for (std::size_t i = 0; i < month_days; ++i) {
+    if (values[i].units() == kMissing) continue;
+    if (groups[i][kQualityFlag] != ' ') {
+      days.DroppedByQuality();
+      continue;
+    }
+    const CalendarDate date{*year, *month, static_cast<int>(i) + 1};
+    days.days().Merge(PartOfDay(*element, date, values[i], groups[i][kMeasurementFlag] == 'T'));
+  }
+}
+
+}  // namespace nimbrel

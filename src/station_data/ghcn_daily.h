@@ -1,0 +1,24 @@
+// NOAA's GHCN-Daily ".dly" files: fixed-width lines, each one station's
+// month of one element. Columns 1-11 hold the station, 12-15 the year, 16-17
+// the month, 18-21 the element, then 31 groups of eight: a five-character
+// value and the measurement, quality and source flags. TMAX and TMIN are
+// in tenths of a degree Celsius, PRCP in tenths of a millimetre, SNOW in
+// millimetres; -9999 is a missing value.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "station_data/imported_days.h"
+
+namespace nimbrel {
+
+// Whether `line` has the shape of a ".dly" line.
+bool LooksLikeGhcnDaily(std::string_view line);
+
+// Reads line number `row` into `days`. Elements other than the four are
+// passed over; a value with a quality flag is left out and counted; a
+// measurement flag T on precipitation is a trace.
+void ReadGhcnDailyLine(std::string_view line, std::size_t row, ImportedDays& days);
+
+}  // namespace nimbrel

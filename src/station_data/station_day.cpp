@@ -1,0 +1,65 @@
+#include "station_data/station_day.h"
+
+#include <algorithm>
+#include <string>
+
+#include "diary_file/add_day_rules.h"
+
+namespace nimbrel {
+
+namespace {
+
+// The diary field each reading is typed into.
+constexpr std::array<std::string DiaryRecord::*, kStationReadingCount> kAnswerFields = {
+    &DiaryRecord::high,     &DiaryRecord::low,      &DiaryRecord::barometer,
+    &DiaryRecord::dry_bulb, &DiaryRecord::wet_bulb, &DiaryRecord::precip,
+};
+
+constexpr int kFirstTwoDigitYear = 1969;
+constexpr int kLastTwoDigitYear = 2068;
+
+std::string YearText(int year, YearDigits digits) {
+  if (digits == YearDigits::kAsTheDiaryReads && year >= kFirstTwoDigitYear &&
+      year <= kLastTwoDigitYear) {
+    const int last_two = year % 100;
+    return (last_two < 10 ? "0" : "") + std::to_string(last_two);
+  }
+  std::string text = std::to_string(year);
+  return std::string(text.size() < 4 ? 4 - text.size() : 0, '0') + text;
+}
+
+std::string PrecipText(const StationDay& day) {
+  const auto& precip = day.readings[kPrecipReading];
+  if (day.trace) return "T";
+  return precip ? precip->Text() : "";
+}
+
+}  // namespace
+
+bool StationDay::HasReading() const {
+  return snow.has_value() || std::any_of(readings.begin(), readings.end(),
+                                         [](const auto& reading) { return reading.has_value(); });
+}
+
+std::optional<std::string> StoreDay(const StationDay& day, YearDigits digits, DiaryRecord& stored) {
+  stored = TypedAnswers(day, digits);
+  const DiaryRecord typed = stored;
+  if (StoreAnswers(stored)) return std::nullopt;
+  return IsoDate(day.date) + ": the wet bulb " + typed.wet_bulb + " is above the dry bulb " +
+         typed.dry_bulb;
+}
+
+DiaryRecord TypedAnswers(const StationDay& day, YearDigits digits) {
+  DiaryRecord answers;
+  answers.month = std::to_string(day.date.month);
+  answers.day = std::to_string(day.date.day);
+  answers.year = YearText(day.date.year, digits);
+  for (std::size_t i = 0; i < kStationReadingCount; ++i) {
+    if (day.readings[i]) answers.*kAnswerFields[i] = day.readings[i]->Text();
+  }
+  answers.precip = PrecipText(day);
+  answers.snow = day.snow.value_or(false) ? "y" : "n";
+  return answers;
+}
+
+}  // namespace nimbrel

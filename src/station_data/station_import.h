@@ -1,0 +1,87 @@
+// A file of station data taken line by line and made into the diary lines
+// it adds: the format found from the first line (or as chosen), the days
+// gathered by date, the dates the diary already holds left out, and each
+// day stored by the add screen's own rules. It does no reading or writing
+// of its own.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "station_data/csv_days.h"
+#include "station_data/imported_days.h"
+#include "station_data/known_dates.h"
+#include "station_data/station_format.h"
+
+namespace nimbrel {
+
+struct ImportChoices {
+  std::optional<StationFormat> format;  // none: found from the first line
+  std::optional<std::string> station;
+  Units units = Units::kUs;  // of a CSV file; ".dly" files are metric
+  CsvDays::ColumnMaps maps;
+};
+
+// Why a file is not imported: refused (a usage error, status 2), or
+// holding no row that reads (status 1).
+struct ImportProblem {
+  std::string text;
+  bool refused = true;
+};
+
+class StationImport {
+ public:
+  explicit StationImport(ImportChoices choices);
+
+  // One line of the file, with or without its line end. False once the
+  // file is refused.
+  bool ReadLine(std::string_view line);
+  // After the last line. False when the file is not imported.
+  bool Finish();
+
+  const std::optional<ImportProblem>& problem() const { return problem_; }
+  const ImportedDays& imported() const { return days_; }
+
+ private:
+  void ReadCsvRecord(std::string_view record);
+  void Refuse(std::string text, bool refused = true);
+
+  ImportChoices choices_;
+  ImportedDays days_;
+  std::optional<CsvDays> csv_;
+  std::string record_;  // a CSV record whose quoted field goes on past a line end
+  bool inside_quotes_ = false;
+  std::vector<std::string> fields_;
+  std::size_t row_ = 0;
+  std::optional<ImportProblem> problem_;
+};
+
+// The lines the imported days add to the diary, in calendar order: each
+// day stored as the add screen stores its answers, a date the diary holds
+// left out unless `replace`.
+class StoredDays {
+ public:
+  StoredDays(const DayTable& days, const KnownDates& diary, bool replace, YearDigits digits);
+
+  // The first day the add screen would refuse, named with the field, such
+  // as "2012-01-05: the wet bulb 50 is above the dry bulb 45".
+  std::optional<std::string> Refusal() const;
+  // The next lines, about `bytes` of them, after what `piece` holds;
+  // false when no line is left.
+  bool NextPiece(std::string& piece, std::size_t bytes);
+
+  std::size_t added() const { return order_.size(); }
+  std::size_t known() const { return known_; }
+
+ private:
+  const DayTable& days_;
+  YearDigits digits_;
+  std::vector<std::uint32_t> order_;
+  std::size_t next_ = 0;
+  std::size_t known_ = 0;
+};
+
+}  // namespace nimbrel

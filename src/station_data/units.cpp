@@ -1,0 +1,51 @@
+#include "station_data/units.h"
+
+#include <array>
+
+namespace nimbrel {
+
+namespace {
+
+struct Conversion {
+  Quantity quantity;
+  ExactDecimal (*from_metric)(ExactDecimal);
+};
+
+constexpr std::array<Conversion, 3> kConversions = {{
+    {Quantity::kTemperature, FahrenheitFromCelsius},
+    {Quantity::kPrecipitation, InchesFromMillimetres},
+    {Quantity::kPressure, InchesOfMercuryFromHectopascals},
+}};
+
+}  // namespace
+
+std::optional<Units> ReadUnits(std::string_view word) {
+  if (word == "us") return Units::kUs;
+  if (word == "metric") return Units::kMetric;
+  return std::nullopt;
+}
+
+ExactDecimal FahrenheitFromCelsius(ExactDecimal celsius) {
+  return celsius.Times(9)
+      .Plus(ExactDecimal(160, 0))
+      .DividedRounded(ExactDecimal(5, 0), 1)
+      .Trimmed();
+}
+
+ExactDecimal InchesFromMillimetres(ExactDecimal millimetres) {
+  return millimetres.DividedRounded(ExactDecimal(254, 1), 2).Trimmed();
+}
+
+ExactDecimal InchesOfMercuryFromHectopascals(ExactDecimal hectopascals) {
+  return hectopascals.DividedRounded(ExactDecimal(338639, 4), 2).Trimmed();
+}
+
+ExactDecimal InDiaryUnits(ExactDecimal reading, Quantity quantity, Units units) {
+  if (units == Units::kUs) return reading;
+  for (const Conversion& conversion : kConversions) {
+    if (conversion.quantity == quantity) return conversion.from_metric(reading);
+  }
+  return reading;
+}
+
+}  // namespace nimbrel

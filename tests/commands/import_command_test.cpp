@@ -1,0 +1,126 @@
+// An import that fails at any step of its append leaves the diary byte for
+// byte as it was, torn writes and end marks included.
+#include "commands/import_command.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "common/exit_status.h"
+#include "support/memory_files.h"
+#include "support/recording_printer.h"
+#include "support/text_into.h"
+
+namespace nimbrel {
+namespace {
+
+using testing::FileOp;
+
+class FilesHost : public CommandHost {
+ public:
+  std::unique_ptr<RecordSource> OpenDiary(std::string_view, std::string&) override {
+    return nullptr;
+  }
+  std::unique_ptr<NewFile> CreateFile(std::string_view, std::string&) override { return nullptr; }
+  bool IsTheDiary(std::string_view) override { return false; }
+  TextSink& StandardOutput() override { return output_sink; }
+  void Complain(std::string_view line) override { error += line; }
+  std::chrono::year_month_day Today() override { return std::chrono::year(1993) / 12 / 21; }
+  FileSystem& CurrentFolder() override { return files; }
+  Printer& SystemPrinter() override { return printer; }
+
+  testing::MemoryFiles files;
+  testing::RecordingPrinter printer;
+  std::string output;
+  testing::TextInto output_sink{output};
+  std::string error;
+};
+
+// Every day to the 28th of each month from 1970 on, for `years` years.
+std::string ManyDays(int years) {
+  std::string days = "date,high,low,precip\n";
+  for (int year = 1970; year < 1970 + years; ++year) {
+    for (int month = 1; month <= 12; ++month) {
+      for (int day = 1; day <= 28; ++day) {
+        days += std::to_string(year) + "-" + std::to_string(100 + month).substr(1) + "-" +
+                std::to_string(100 + day).substr(1) + ",50,40,0.1\n";
+      }
+    }
+  }
+  return days;
+}
+
+const std::string kDiary =
+    "\"12\",\"29\",\"93\",\"30.12\",\"45\",\"40\",\"52\",\"38\",\"0.0\",\"---\"\r\n\x1a";
+
+int Import(FilesHost& host) {
+  const std::string_view arguments[] = {"days.csv"};
+  return RunImport(arguments, host);
+}
+
+TEST(ImportCommand, AFailureAtAnyStepOfTheAppendLeavesTheDiaryAsItWas) {
+  const struct {
+    FileOp op;
+    int errno_value;
+  } cases[] = {
+      {FileOp::kLock, EWOULDBLOCK},
+      {FileOp::kSize, EIO},
+      {FileOp::kWrite, ENOSPC},
+      {FileOp::kSync, EIO},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.op));
+    FilesHost host;
+    host.files.Put("days.csv", ManyDays(1));
+    host.files.Put("weather.dat", kDiary);
+    host.files.SetTornWriteBytes(1000);
+    host.files.FailOn("weather.dat", c.op, c.errno_value);
+    EXPECT_EQ(Import(host), kFileStatus);
+    EXPECT_EQ(host.error,
+              "nimbrel: weather.dat: " + std::string(std::strerror(c.errno_value)) + "\n");
+    EXPECT_EQ(host.files.Get("weather.dat"), kDiary);
+    EXPECT_EQ(host.files.locks_held(), 0);
+  }
+}
+
+TEST(ImportCommand, ADiaryTheImportCreatedGoesAgainWithTheFailedDays) {
+  FilesHost host;
+  host.files.Put("days.csv", ManyDays(1));
+  host.files.FailOn("weather.dat", FileOp::kWrite, ENOSPC);
+  EXPECT_EQ(Import(host), kFileStatus);
+  EXPECT_FALSE(host.files.Has("weather.dat"));
+}
+
+TEST(ImportCommand, AWholeImportGoesOverTheEndMarkAndIsNotRepeated) {
+  FilesHost host;
+  host.files.Put("days.csv", ManyDays(2));
+  host.files.Put("weather.dat", kDiary);
+  ASSERT_EQ(Import(host), kDoneStatus);
+  const std::string after = host.files.Get("weather.dat");
+  EXPECT_TRUE(after.starts_with(kDiary.substr(0, kDiary.size() - 1) +
+                                "\"1\",\"1\",\"70\",\"-----\",\"moot\",\"moot\",\"50\",\"40\","
+                                "\"0.1\",\" N\"\r\n"));
+  EXPECT_EQ(after.find('\x1a'), std::string::npos);
+  EXPECT_EQ(host.error,
+            "nimbrel: imported 672 days (0 already in the diary, 0 dropped by quality flag, 0 "
+            "rows unread) into weather.dat\n");
+  host.error.clear();
+  ASSERT_EQ(Import(host), kDoneStatus);
+  EXPECT_EQ(host.files.Get("weather.dat"), after);
+  EXPECT_EQ(host.error,
+            "nimbrel: imported 0 days (672 already in the diary, 0 dropped by quality flag, 0 "
+            "rows unread) into weather.dat\n");
+}
+
+TEST(ImportCommand, AnInputThatFailsPartWayWritesNothing) {
+  FilesHost host;
+  host.files.Put("days.csv", ManyDays(40));  // more than one block of the input
+  host.files.FailOn("days.csv", FileOp::kRead, EIO, 2);
+  EXPECT_EQ(Import(host), kFileStatus);
+  EXPECT_EQ(host.error, "nimbrel: days.csv: Input/output error\n");
+  EXPECT_FALSE(host.files.Has("weather.dat"));
+}
+
+}  // namespace
+}  // namespace nimbrel

@@ -1,0 +1,385 @@
+// `nimbrel add` and `nimbrel import` through the built program, with no
+// terminal: the exit status, standard error and the diary's bytes after.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "e2e/support/plain_run.h"
+#include "e2e/support/pty_session.h"
+
+namespace nimbrel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kFixtures = NIMBREL_STATION_FIXTURES;
+
+// A folder of its own, removed afterwards.
+class Folder {
+ public:
+  Folder() {
+    std::string pattern = (fs::temp_directory_path() / "nimbrel-import-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a folder";
+    path_ = pattern;
+  }
+  ~Folder() { fs::remove_all(path_); }
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+
+  std::string path() const { return path_.string(); }
+  void Put(const std::string& name, const std::string& bytes) const {
+    std::ofstream(path_ / name, std::ios::binary) << bytes;
+  }
+  std::string Read(const std::string& name) const {
+    std::ifstream file(path_ / name, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+  bool Has(const std::string& name) const { return fs::exists(path_ / name); }
+
+ private:
+  fs::path path_;
+};
+
+PlainRun RunIn(const Folder& folder, const std::vector<std::string>& arguments) {
+  return RunWithoutTerminal(arguments, {}, kPatience, folder.path());
+}
+
+std::string Lines(std::initializer_list<std::string_view> lines) {
+  std::string text;
+  for (const std::string_view line : lines) text += std::string(line) + "\r\n";
+  return text;
+}
+
+const std::string kFirstStation =
+    Lines({R"("1","1","12","-----","moot","moot","55","28.9","0.0","---")",
+           R"("1","2","12","-----","moot","moot","55.6","35.6","0.43"," N")",
+           R"("1","3","12","-----","moot","moot","-40","-49"," T"," N")",
+           R"("1","4","12","-----","moot","moot","32","31.1","4"," Y")",
+           R"("2","28","12","-----","moot","moot","41","","0.0","---")",
+           R"("2","29","12","-----","moot","moot","43","","0.0","---")"});
+
+TEST(DiaryCommandsEndToEnd, ImportOfAStationsDlyFileAndAgain) {
+  const Folder folder;
+  const std::string dly = kFixtures + "/two_stations.dly";
+  const PlainRun unchosen = RunIn(folder, {"import", dly});
+  EXPECT_EQ(unchosen.exit_status, 2);
+  EXPECT_EQ(unchosen.standard_error,
+            "nimbrel: " + dly +
+                ": it holds several stations (USC00000001, USW00000002); choose one with "
+                "--station\n");
+  EXPECT_FALSE(folder.Has("weather.dat"));
+
+  const PlainRun first = RunIn(folder, {"import", dly, "--station", "USC00000001"});
+  EXPECT_EQ(first.exit_status, 0);
+  EXPECT_EQ(first.standard_output, "");
+  EXPECT_EQ(first.standard_error,
+            "nimbrel: imported 6 days (0 already in the diary, 2 dropped by quality flag, 0 rows "
+            "unread) into weather.dat\n");
+  EXPECT_EQ(folder.Read("weather.dat"), kFirstStation);
+
+  const PlainRun again = RunIn(folder, {"import", "--station=USC00000001", dly});
+  EXPECT_EQ(again.exit_status, 0);
+  EXPECT_EQ(again.standard_error,
+            "nimbrel: imported 0 days (6 already in the diary, 2 dropped by quality flag, 0 rows "
+            "unread) into weather.dat\n");
+  EXPECT_EQ(folder.Read("weather.dat"), kFirstStation);
+
+  const PlainRun replaced =
+      RunIn(folder, {"import", dly, "--station", "USW00000002", "--replace", "--year-digits", "4"});
+  EXPECT_EQ(replaced.exit_status, 0);
+  EXPECT_EQ(
+      folder.Read("weather.dat"),
+      kFirstStation + Lines({R"("1","1","2012","-----","moot","moot","68","","0.0","---")",
+                             R"("2","1","2012","-----","moot","moot","--","14","0.0","---")"}));
+}
+
+TEST(DiaryCommandsEndToEnd, ImportFromStandardInputOverAnEndMark) {
+  const Folder folder;
+  folder.Put("weather.dat",
+             Lines({R"("12","25","93","30.12","45","40","52","38","0.0","---")"}) + "\x1a");
+  const PlainRun run = RunInShell(
+      "\"$0\" import - --units metric --dry-run < " + kFixtures + "/daily_weather.csv && " +
+          "\"$0\" import - --units metric < " + kFixtures + "/daily_weather.csv",
+      folder.path());
+  EXPECT_EQ(run.exit_status, 0);
+  const std::string added = Lines({R"("1","1","12","-----","moot","moot","55","41","0.0","---")",
+                                   R"("1","2","12","-----","moot","moot","55.6","45","0.43"," N")",
+                                   R"("1","3","12","-----","moot","moot","53.1","45","0.03"," N")",
+                                   R"("1","4","12","-----","moot","moot","32","0","0.8"," Y")",
+                                   R"("1","5","12","-----","moot","moot","48","37","0.05"," N")"});
+  EXPECT_EQ(run.standard_output, added);
+  EXPECT_EQ(run.standard_error,
+            "nimbrel: would import 5 days (0 already in the diary, 0 dropped by quality flag, 0 "
+            "rows unread) into weather.dat\n"
+            "nimbrel: imported 5 days (0 already in the diary, 0 dropped by quality flag, 0 rows "
+            "unread) into weather.dat\n");
+  EXPECT_EQ(folder.Read("weather.dat"),
+            Lines({R"("12","25","93","30.12","45","40","52","38","0.0","---")"}) + added);
+}
+
+TEST(DiaryCommandsEndToEnd, ImportOfNoaaDailySummariesNamesItsUnreadRows) {
+  const Folder folder;
+  std::ifstream noaa(kFixtures + "/noaa_daily.csv", std::ios::binary);
+  std::ostringstream text;
+  text << noaa.rdbuf();
+  folder.Put("noaa.csv", text.str() +
+                             "\"USC00000001\",\"X\",\"2012-01-09\",\"wet\",\"\",\"\",\"\","
+                             "\"50\",\"\",\"40\",\"\"\n");
+  const PlainRun run = RunIn(folder, {"import", "noaa.csv", "--file", "other.dat"});
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.standard_error,
+            "nimbrel: noaa.csv:7: a row that does not read\n"
+            "nimbrel: imported 4 days (0 already in the diary, 2 dropped by quality flag, 1 rows "
+            "unread) into other.dat\n");
+  EXPECT_EQ(folder.Read("other.dat"),
+            Lines({R"("1","1","12","-----","moot","moot","55","29","0.00"," N")",
+                   R"("1","2","12","-----","moot","moot","56","36","0.43"," N")",
+                   R"("1","3","12","-----","moot","moot","-40","-49"," T"," N")",
+                   R"("1","4","12","-----","moot","moot","32","31","0.40"," Y")"}));
+}
+
+TEST(DiaryCommandsEndToEnd, RefusedFilesWriteNothing) {
+  const Folder folder;
+  folder.Put("nothing.csv", "when,what\n2012-01-01,rain\n");
+  folder.Put("bad.csv", "date,high\n2012-01-01,warm\nsoon,50\n");
+  folder.Put("ambiguous.csv", "date,high\n1/2/2012,50\n3/4/2012,51\n");
+  folder.Put("bulbs.csv", "date,dry_bulb,wet_bulb\n2012-01-05,45,50\n");
+  folder.Put("open.csv", "date,high\n2012-01-01,\"50\n" + std::string(70000, '\n'));
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    std::string error;
+  } cases[] = {
+      {{"import", "nothing.csv"},
+       2,
+       "nimbrel: nothing.csv: it has no column of a date and a reading\n"},
+      {{"import", "bad.csv"}, 1, "nimbrel: bad.csv: no row of it reads\n"},
+      {{"import", "ambiguous.csv"},
+       2,
+       "nimbrel: ambiguous.csv: its dates read both month first and day first; write them as "
+       "2012-01-31\n"},
+      {{"import", "bulbs.csv"},
+       2,
+       "nimbrel: bulbs.csv: 2012-01-05: the wet bulb 50 is above the dry bulb 45\n"},
+      {{"import", "missing.csv"}, 1, "nimbrel: missing.csv: No such file or directory\n"},
+      {{"import", "open.csv"}, 1, "nimbrel: open.csv: row 2 opens a quote that no line closes\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments[1]);
+    const PlainRun run = RunIn(folder, c.arguments);
+    EXPECT_EQ(run.exit_status, c.status);
+    EXPECT_EQ(run.standard_error, c.error);
+    EXPECT_FALSE(folder.Has("weather.dat"));
+  }
+}
+
+TEST(DiaryCommandsEndToEnd, UsageErrorsNameTheWord) {
+  const Folder folder;
+  const struct {
+    std::vector<std::string> arguments;
+    std::string first_line;
+  } cases[] = {
+      {{"import"}, "nimbrel: import needs a FILE"},
+      {{"import", "a.csv", "b.csv"}, "nimbrel: unexpected argument 'b.csv'"},
+      {{"import", "a.csv", "--map", "heat=Tx"}, "nimbrel: not a FIELD=COLUMN of --map: 'heat=Tx'"},
+      {{"import", "a.csv", "--units", "si"}, "nimbrel: not a choice of --units: 'si'"},
+      {{"import", "a.csv", "--replace=yes"}, "nimbrel: option '--replace' takes no value"},
+      {{"add"}, "nimbrel: missing --date"},
+      {{"add", "--date", "2012-02-30"}, "nimbrel: not a date (YYYY-MM-DD) of --date: '2012-02-30'"},
+      {{"add", "--date", "2012-02-03", "--high", "warm"},
+       "nimbrel: not a number of --high: 'warm'"},
+      {{"add", "--date", "2012-02-03", "--snow", "yes"}, "nimbrel: not a choice of --snow: 'yes'"},
+      {{"add", "--date", "2012-02-03", "--file", "-"},
+       "nimbrel: the diary to add to cannot be standard input"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first_line);
+    const PlainRun run = RunIn(folder, c.arguments);
+    EXPECT_EQ(run.exit_status, 2);
+    EXPECT_EQ(run.standard_error.substr(0, run.standard_error.find('\n')), c.first_line);
+    EXPECT_NE(run.standard_error.find("\nUsage: nimbrel " + c.arguments[0]), std::string::npos);
+    EXPECT_FALSE(folder.Has("weather.dat"));
+  }
+  for (const std::string command : {"add", "import"}) {
+    const PlainRun help = RunIn(folder, {command, "--help"});
+    EXPECT_EQ(help.exit_status, 0);
+    EXPECT_TRUE(help.standard_output.starts_with("Usage: nimbrel " + command));
+    EXPECT_NE(help.standard_output.find("\nExample: nimbrel " + command), std::string::npos);
+    for (std::size_t start = 0, end;
+         (end = help.standard_output.find('\n', start)) != std::string::npos; start = end + 1) {
+      EXPECT_LE(end - start, 79u) << help.standard_output.substr(start, end - start);
+    }
+  }
+}
+
+TEST(DiaryCommandsEndToEnd, AddStoresTheAddScreensLine) {
+  const Folder folder;
+  const PlainRun first =
+      RunIn(folder, {"add", "--date", "1993-12-25", "--high", "52", "--low", "38", "--barometer",
+                     "30.12", "--dry-bulb", "45", "--wet-bulb", "40"});
+  EXPECT_EQ(first.exit_status, 0);
+  EXPECT_EQ(first.standard_output, "");
+  EXPECT_EQ(first.standard_error, "");
+  const PlainRun metric = RunIn(
+      folder, {"add", "--date", "2026-01-07", "--units", "metric", "--high", "12.8", "--low",
+               "-0.0", "--barometer", "1013.25", "--precip", "10.16", "--snow", "y", "--verbose"});
+  EXPECT_EQ(metric.exit_status, 0);
+  const std::string metric_line =
+      Lines({R"("1","7","26","29.92","moot","moot","55","32","0.4"," Y")"});
+  EXPECT_EQ(metric.standard_output, metric_line);
+  const PlainRun refused =
+      RunIn(folder, {"add", "--date", "2026-01-08", "--dry-bulb", "45", "--wet-bulb", "50"});
+  EXPECT_EQ(refused.exit_status, 2);
+  EXPECT_EQ(refused.standard_error,
+            "nimbrel: 2026-01-08: the wet bulb 50 is above the dry bulb 45\n");
+  EXPECT_EQ(folder.Read("weather.dat"),
+            Lines({R"("12","25","93","30.12","45","40","52","38","0.0","---")"}) + metric_line);
+}
+
+const std::string kTwoDays = Lines({R"("12","25","93","30.12","45","40","52","38","0.0","---")",
+                                    R"("12","26","93","-----","moot","moot","30","20"," T"," N")"});
+
+// 3,360 days of the 1950s, about 190 kB once stored.
+std::string ManyDays() {
+  std::string days = "date,high,low,precip\n";
+  for (int year = 1950; year < 1960; ++year) {
+    for (int month = 1; month <= 12; ++month) {
+      for (int day = 1; day <= 28; ++day) {
+        days += std::to_string(year) + "-" + std::to_string(100 + month).substr(1) + "-" +
+                std::to_string(100 + day).substr(1) + ",50,40,0.1\n";
+      }
+    }
+  }
+  return days;
+}
+
+TEST(DiaryCommandsEndToEnd, AnImportPastTheFileSizeLimitLeavesTheDiaryAsItWas) {
+  const Folder folder;
+  folder.Put("weather.dat", kTwoDays);
+  folder.Put("days.csv", ManyDays());
+  // Blocks of 512 bytes: the diary fits, the days do not.
+  const PlainRun run = RunInShell("ulimit -f 100 && \"$0\" import days.csv", folder.path());
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.standard_error, "nimbrel: weather.dat: File too large\n");
+  EXPECT_EQ(folder.Read("weather.dat"), kTwoDays);
+  // Without the limit the same import goes in whole.
+  EXPECT_EQ(RunIn(folder, {"import", "days.csv"}).exit_status, 0);
+  const std::string whole = folder.Read("weather.dat");
+  EXPECT_EQ(std::count(whole.begin(), whole.end(), '\n'), 2 + 3360);
+  EXPECT_TRUE(whole.ends_with(R"("12","28","1959","-----","moot","moot","50","40","0.1"," N")"
+                              "\r\n"));
+}
+
+TEST(DiaryCommandsEndToEnd, AnImportOntoAFullDiskLeavesTheDiaryAsItWas) {
+  const Folder folder;
+  if (RunInShell("unshare -m true", folder.path()).exit_status != 0) {
+    GTEST_SKIP() << "no mount namespace to make a small disk in";
+  }
+  folder.Put("weather.dat", kTwoDays);
+  folder.Put("days.csv", ManyDays());
+  fs::create_directory(fs::path(folder.path()) / "disk");
+  // A disk of 64 kB of its own, seen by this script alone.
+  const PlainRun run = RunInShell(
+      "unshare -m sh -c 'mount -t tmpfs -o size=64k none disk && cp weather.dat disk/ && "
+      "\"$0\" import days.csv --file disk/weather.dat; status=$?; "
+      "cmp -s weather.dat disk/weather.dat && echo unchanged; exit $status' \"$0\"",
+      folder.path());
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.standard_error, "nimbrel: disk/weather.dat: No space left on device\n");
+  EXPECT_EQ(run.standard_output, "unchanged\n");
+}
+
+TEST(DiaryCommandsEndToEnd, ALargeImportShowsItsProgressOnATerminalOnly) {
+  const Folder folder;
+  if (RunInShell("command -v script", folder.path()).exit_status != 0) {
+    GTEST_SKIP() << "no script(1) to give the import a terminal";
+  }
+  std::string days = "date,high\n";
+  for (int year = 1700; days.size() < 100'000 * 16; ++year) {
+    for (int month = 1; month <= 12; ++month) {
+      for (int day = 1; day <= 28; ++day) {
+        days += std::to_string(year) + "-" + std::to_string(100 + month).substr(1) + "-" +
+                std::to_string(100 + day).substr(1) + ",50\n";
+      }
+    }
+  }
+  folder.Put("days.csv", days);
+  const std::string report = "would import ";
+  const PlainRun plain = RunIn(folder, {"import", "days.csv", "--dry-run"});
+  EXPECT_TRUE(plain.standard_error.starts_with("nimbrel: " + report)) << plain.standard_error;
+  // script(1) gives the program a terminal and copies what it writes there.
+  const PlainRun on_terminal =
+      RunInShell("P=\"$0\" script -qec '\"$P\" import days.csv --dry-run > /dev/null' /dev/null",
+                 folder.path());
+  EXPECT_EQ(on_terminal.exit_status, 0);
+  EXPECT_TRUE(on_terminal.standard_output.starts_with(
+      "\rnimbrel: 100000 rows read\r\x1b[Knimbrel: " + report))
+      << on_terminal.standard_output;
+}
+
+TEST(DiaryCommandsEndToEnd, ExportThenImportGivesTheSameLines) {
+  const Folder from;
+  const std::string diary = Lines({R"("12","25","93","30.12","45","40","52","38","0.0","---")",
+                                   R"("12","26","93","-----","moot","moot","30","20"," T"," N")",
+                                   R"("12","27","93","29.80","moot","moot","28","","0.40"," Y")",
+                                   R"("1","2","26","-----","50","","--","--","0.0","---")",
+                                   R"("1","3","26","-----","50","","--","--","0.0"," N")"});
+  from.Put("weather.dat", diary);
+  const PlainRun exported = RunIn(from, {"export", "--format", "csv"});
+  ASSERT_EQ(exported.exit_status, 0);
+  const Folder to;
+  to.Put("diary.csv", exported.standard_output);
+  const PlainRun imported = RunIn(to, {"import", "diary.csv", "--replace"});
+  EXPECT_EQ(imported.exit_status, 0) << imported.standard_error;
+  EXPECT_EQ(to.Read("weather.dat"), diary);
+}
+
+// Answers one question of the add screen once it is asked.
+::testing::AssertionResult Answer(PtySession& session, int row, std::string_view question,
+                                  std::string_view answer) {
+  auto asked = session.WaitForText(row, question);
+  if (asked) {
+    session.SendKeys(answer);
+    session.SendKeys(key::kEnter);
+  }
+  return asked;
+}
+
+TEST(DiaryCommandsEndToEnd, AddWhileTheAddScreenIsOpenLosesNeitherDay) {
+  PtySession session;
+  ASSERT_TRUE(session.StartAtMainMenu());
+  session.SendKeys("a");
+  ASSERT_TRUE(session.WaitForText(19, " Select a number"));
+  session.SendKeys("1");
+  ASSERT_TRUE(Answer(session, 16, "Month : ", "12"));
+  ASSERT_TRUE(Answer(session, 16, "Day :", "25"));
+  ASSERT_TRUE(Answer(session, 16, "Year, 19-", "93"));
+  ASSERT_TRUE(Answer(session, 18, "Today's High temp : ", "52"));
+  // Another program adds a day while the screen holds the diary open.
+  const PlainRun add = RunWithoutTerminal({"add", "--date", "1993-12-24", "--high", "49"}, {},
+                                          kPatience, session.folder().string());
+  EXPECT_EQ(add.exit_status, 0);
+  ASSERT_TRUE(Answer(session, 18, "Today's Low temp : ", "38"));
+  ASSERT_TRUE(Answer(session, 18, "Today's Barometer : ", ""));
+  ASSERT_TRUE(Answer(session, 18, "Today's Dry Bulb temp : ", ""));
+  ASSERT_TRUE(Answer(session, 18, "Today's precip, inches : ", ""));
+  ASSERT_TRUE(session.WaitForText(14, "Last date entered was 12-25-93"));
+  ASSERT_TRUE(Answer(session, 16, "Month : ", "q"));
+  ASSERT_TRUE(session.WaitForText(19, " Select a number"));
+  EXPECT_EQ(session.ReadFile("weather.dat"),
+            Lines({R"("12","24","93","-----","moot","moot","49","","0.0","---")",
+                   R"("12","25","93","-----","moot","moot","52","38","0.0","---")"}));
+  session.SendKeys("5");
+  ASSERT_TRUE(session.WaitForText(9, "<G>et a Forecast"));
+  session.SendKeys("q");
+  EXPECT_EQ(session.WaitForExit(), 0);
+}
+
+}  // namespace
+}  // namespace nimbrel::e2e

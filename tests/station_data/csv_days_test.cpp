@@ -1,0 +1,156 @@
+// CSV files of days read into diary days: the records, the columns by
+// name, the dates, the flags.
+#include "station_data/csv_days.h"
+
+#include <gtest/gtest.h>
+
+#include "station_data/csv_record.h"
+#include "station_data/stored_lines.h"
+
+namespace nimbrel {
+namespace {
+
+struct Read {
+  ImportedDays days;
+  std::string problem;  // of the header or of the dates
+};
+
+Read ReadCsv(const std::string& text, Units units, const CsvDays::ColumnMaps& maps = {}) {
+  Read read;
+  std::vector<std::string> fields;
+  std::string record;
+  std::optional<CsvDays> csv;
+  std::size_t row = 0;
+  for (const std::string& line : Lines(text)) {
+    record += line + "\n";
+    if (EndsInsideQuotes(record)) continue;
+    ++row;
+    const bool split = SplitCsvRecord(record, fields);
+    record.clear();
+    if (!csv) {
+      csv = CsvDays::FromHeader(fields, maps, units, read.problem);
+      if (!csv) return read;
+    } else if (!split) {
+      read.days.Unread(row);
+    } else {
+      csv->ReadRow(fields, row, read.days);
+    }
+  }
+  if (csv) csv->Finish(read.days, read.problem);
+  return read;
+}
+
+TEST(CsvRecord, FieldsAsRfc4180WritesThem) {
+  const struct {
+    std::string_view record;
+    std::vector<std::string> fields;  // empty: refused
+  } cases[] = {
+      {"a,b,c\r\n", {"a", "b", "c"}},
+      {"\"a,b\",,\"\"\r\n", {"a,b", "", ""}},
+      {"\"say \"\"hi\"\"\",x", {"say \"hi\"", "x"}},
+      {"\"two\nlines\",x\n", {"two\nlines", "x"}},
+      {"", {""}},
+      {"a\"b,c", {}},
+      {"\"a\"b,c", {}},
+      {"\"open,c", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record);
+    std::vector<std::string> fields;
+    const bool split = SplitCsvRecord(c.record, fields);
+    EXPECT_EQ(split ? fields : std::vector<std::string>{}, c.fields);
+  }
+  EXPECT_TRUE(EndsInsideQuotes("\"two\n"));
+  EXPECT_FALSE(EndsInsideQuotes("\"say \"\"hi\"\"\",x"));
+}
+
+TEST(CsvDays, NoaaDailySummariesWithTheirFlags) {
+  const Read read = ReadCsv(FixtureText("noaa_daily.csv"), Units::kUs);
+  EXPECT_EQ(read.problem, "");
+  EXPECT_EQ(StoredLines(read.days.days()),
+            (std::vector<std::string>{
+                R"("1","1","12","-----","moot","moot","55","29","0.00"," N")",
+                R"("1","2","12","-----","moot","moot","56","36","0.43"," N")",
+                R"("1","3","12","-----","moot","moot","-40","-49"," T"," N")",
+                R"("1","4","12","-----","moot","moot","32","31","0.40"," Y")",
+            }));
+  EXPECT_EQ(read.days.dropped(), 2u);  // the 5th's precipitation and high
+  EXPECT_EQ(read.days.unread(), 0u);
+}
+
+TEST(CsvDays, MetricDailyWeatherWithASnowWeatherColumn) {
+  const Read read = ReadCsv(FixtureText("daily_weather.csv"), Units::kMetric);
+  EXPECT_EQ(StoredLines(read.days.days()),
+            (std::vector<std::string>{
+                R"("1","1","12","-----","moot","moot","55","41","0.0","---")",
+                R"("1","2","12","-----","moot","moot","55.6","45","0.43"," N")",
+                R"("1","3","12","-----","moot","moot","53.1","45","0.03"," N")",
+                R"("1","4","12","-----","moot","moot","32","0","0.8"," Y")",
+                R"("1","5","12","-----","moot","moot","48","37","0.05"," N")",
+            }));
+}
+
+TEST(CsvDays, ColumnsByNameInAnyCaseOrByMap) {
+  const std::string text = "Day,Tx,LOW,Pressure,dry_bulb,WET_BULB\n2012-03-04,50,40,30.1,45,44\n";
+  const Read read = ReadCsv(text, Units::kUs, {{kDateColumn, "day"}, {kHighColumn, "tx"}});
+  EXPECT_EQ(StoredLines(read.days.days()),
+            std::vector<std::string>{R"("3","4","12","30.1","45","44","50","40","0.0","---")"});
+  EXPECT_EQ(ReadCsv(text, Units::kUs).problem, "no column of a date and a reading");
+  EXPECT_EQ(ReadCsv(text, Units::kUs, {{kHighColumn, "nope"}}).problem,
+            "no column is named 'nope'");
+  EXPECT_EQ(ReadFieldName("dry_bulb"), kDryBulbColumn);
+  EXPECT_EQ(ReadFieldName("Tx"), std::nullopt);
+}
+
+TEST(CsvDays, DatesReadOneWayForTheWholeFile) {
+  const struct {
+    std::string_view dates;  // one a row
+    std::string_view problem;
+    std::string_view first_stored_date;  // month, day, year of the first day
+  } cases[] = {
+      {"1/31/2012\n2/1/2012\n", "", R"("1","31","12")"},
+      {"31.01.2012\n01.02.2012\n", "", R"("1","31","12")"},
+      {"31/1/2012\n", "", R"("1","31","12")"},
+      {"1/2/2012\n3/4/2012\n",
+       "its dates read both month first and day first; write them as 2012-01-31", ""},
+      {"1/31/2012\n31/1/2012\n", "its dates read neither month first nor day first", ""},
+      {"5/5/2012\n", "", R"("5","5","12")"},
+      {"2012-01-31\n", "", R"("1","31","12")"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dates);
+    std::string text = "date,high\n";
+    for (const std::string& date : Lines(std::string(c.dates))) text += date + ",50\n";
+    const Read read = ReadCsv(text, Units::kUs);
+    EXPECT_EQ(read.problem, c.problem);
+    if (!c.first_stored_date.empty()) {
+      ASSERT_FALSE(StoredLines(read.days.days()).empty());
+      EXPECT_TRUE(StoredLines(read.days.days()).front().starts_with(c.first_stored_date));
+    }
+  }
+}
+
+TEST(CsvDays, RowsThatDoNotReadAreCountedAndAddNothing) {
+  const std::string text =
+      "date,high,precip\n"
+      "2012-01-01,50,0.1\n"
+      "2012-02-30,50,0.1\n"    // no such day
+      "2012-01-02,warm,0.1\n"  // not a number
+      "2012-01-03,50\n"        // a field short
+      "1/4/2012,50,0.1\n"      // another way of writing dates
+      "2012-01-05,--,moot\n"   // the diary's texts for no reading: no day
+      "2012-01-01,51,T\n";     // the later row of a date wins
+  const Read read = ReadCsv(text, Units::kUs);
+  EXPECT_EQ(StoredLines(read.days.days()),
+            std::vector<std::string>{R"("1","1","12","-----","moot","moot","51",""," T"," N")"});
+  EXPECT_EQ(read.days.named_unread(), (std::vector<std::size_t>{3, 4, 5, 6}));
+}
+
+TEST(CsvDays, ManyStationsAreSortedByTheStationColumn) {
+  const std::string text = "STATION,DATE,TMAX\nA,2012-01-01,50\nB,2012-01-01,60\n";
+  Read read = ReadCsv(text, Units::kUs);
+  EXPECT_TRUE(read.days.SeveralStations());
+}
+
+}  // namespace
+}  // namespace nimbrel
