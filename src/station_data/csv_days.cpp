@@ -47,7 +47,8 @@ constexpr std::array<std::string_view, 3> kSnowYes = {"y", "yes", "snow"};
 constexpr std::array<std::string_view, 4> kSnowNo = {"n", "no", "---", "t"};
 
 constexpr std::string_view kAttributesSuffix = "_attributes";
-constexpr std::string_view kNoPrecipSnow = "---";
+// The add screen's answers to its snow question, as the diary stores them.
+constexpr std::array<std::string_view, 2> kSnowAnswers = {"y", "n"};
 constexpr int kMonthsInYear = 12;
 
 std::string Lowered(std::string_view text) {
@@ -236,6 +237,11 @@ bool CsvDays::ReadSnow(const std::vector<std::string>& fields, StationDay& day,
   return true;
 }
 
+bool CsvDays::AnswersSnowQuestion(const std::vector<std::string>& fields) const {
+  const Column& column = columns_[kSnowColumn];
+  return column.value && OneOf(kSnowAnswers, Lowered(Trim(fields[*column.value])));
+}
+
 void CsvDays::ReadRow(const std::vector<std::string>& fields, std::size_t row, ImportedDays& days) {
   if (fields.size() != header_size_) {
     days.Unread(row);
@@ -255,11 +261,12 @@ void CsvDays::ReadRow(const std::vector<std::string>& fields, std::size_t row, I
     days.Unread(row);
     return;
   }
-  // The diary's own "---" for snow says the precipitation answer was none,
-  // as the add screen stores "0" or an empty answer: so a zero is typed "0".
+  // A dry day is typed "0", however the file writes its zero, so that it is
+  // stored as the add screen stores a day of no precipitation ("0.0", and no
+  // snow question). Only a zero beside an answer to the snow question, as
+  // the diary's own export shows a day typed "0.00", was typed as it stands.
   auto& precip = day.readings[kPrecipReading];
-  if (precip && precip->IsZero() && !day.trace && columns_[kSnowColumn].value &&
-      Trim(fields[*columns_[kSnowColumn].value]) == kNoPrecipSnow) {
+  if (precip && precip->IsZero() && !day.trace && !AnswersSnowQuestion(fields)) {
     precip = ExactDecimal();
   }
   day.date = {date->year, date->first, date->second};

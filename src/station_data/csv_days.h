@@ -72,6 +72,8 @@ class CsvDays {
   bool ReadReading(const std::vector<std::string>& fields, CsvField field, StationDay& day,
                    ImportedDays& days) const;
   bool ReadSnow(const std::vector<std::string>& fields, StationDay& day, ImportedDays& days) const;
+  // Whether the row's snow field holds an answer to the add screen's snow question.
+  bool AnswersSnowQuestion(const std::vector<std::string>& fields) const;
 
   std::array<Column, kCsvFieldCount> columns_{};
   Units units_ = Units::kUs;

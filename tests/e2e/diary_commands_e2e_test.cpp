@@ -138,7 +138,7 @@ TEST(DiaryCommandsEndToEnd, ImportOfNoaaDailySummariesNamesItsUnreadRows) {
             "nimbrel: imported 4 days (0 already in the diary, 2 dropped by quality flag, 1 rows "
             "unread) into other.dat\n");
   EXPECT_EQ(folder.Read("other.dat"),
-            Lines({R"("1","1","12","-----","moot","moot","55","29","0.00"," N")",
+            Lines({R"("1","1","12","-----","moot","moot","55","29","0.0","---")",
                    R"("1","2","12","-----","moot","moot","56","36","0.43"," N")",
                    R"("1","3","12","-----","moot","moot","-40","-49"," T"," N")",
                    R"("1","4","12","-----","moot","moot","32","31","0.40"," Y")"}));

@@ -69,7 +69,7 @@ TEST(CsvDays, NoaaDailySummariesWithTheirFlags) {
   EXPECT_EQ(read.problem, "");
   EXPECT_EQ(StoredLines(read.days.days()),
             (std::vector<std::string>{
-                R"("1","1","12","-----","moot","moot","55","29","0.00"," N")",
+                R"("1","1","12","-----","moot","moot","55","29","0.0","---")",
                 R"("1","2","12","-----","moot","moot","56","36","0.43"," N")",
                 R"("1","3","12","-----","moot","moot","-40","-49"," T"," N")",
                 R"("1","4","12","-----","moot","moot","32","31","0.40"," Y")",
