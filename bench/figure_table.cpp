@@ -1,6 +1,7 @@
 #include "bench/figure_table.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace nimbrel::bench {
 namespace {
@@ -34,6 +35,15 @@ void FigureTable::Add(const Figure& figure) {
   }
   if (!figure.note.empty()) line += "  (" + figure.note + ")";
   out_ << line << "\n" << std::flush;
+}
+
+int FigureTable::Verdict() const {
+  if (missed_ == 0) {
+    out_ << "\nEvery target met.\n";
+    return EXIT_SUCCESS;
+  }
+  out_ << "\nTargets missed: " << missed_ << "\n";
+  return EXIT_FAILURE;
 }
 
 }  // namespace nimbrel::bench

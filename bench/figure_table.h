@@ -40,6 +40,8 @@ class FigureTable {
   void Section(std::string_view title);
   void Add(const Figure& figure);
   int missed() const { return missed_; }
+  // Says whether every target was met; the program's exit status for it.
+  int Verdict() const;
 
  private:
   std::ostream& out_;

@@ -92,12 +92,7 @@ int Run() {
              2});
   table.Add({"each typed character of a line input", largest_typed, "bytes",
              AtMost(kTypedCharacterBytes), "the largest"});
-  if (table.missed() == 0) {
-    std::cout << "\nEvery target met.\n";
-    return EXIT_SUCCESS;
-  }
-  std::cout << "\nTargets missed: " << table.missed() << "\n";
-  return EXIT_FAILURE;
+  return table.Verdict();
 }
 
 }  // namespace

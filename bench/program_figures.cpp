@@ -70,12 +70,7 @@ int Run(int argc, char** argv) {
     if (group == Groups().end()) throw std::runtime_error("no group of figures named " + name);
     group->second(bench, table);
   }
-  if (table.missed() == 0) {
-    std::cout << "\nEvery target met.\n";
-    return EXIT_SUCCESS;
-  }
-  std::cout << "\nTargets missed: " << table.missed() << "\n";
-  return EXIT_FAILURE;
+  return table.Verdict();
 }
 
 }  // namespace

@@ -340,37 +340,26 @@ TEST(DiaryCommandsEndToEnd, ExportThenImportGivesTheSameLines) {
   EXPECT_EQ(to.Read("weather.dat"), diary);
 }
 
-// Answers one question of the add screen once it is asked.
-::testing::AssertionResult Answer(PtySession& session, int row, std::string_view question,
-                                  std::string_view answer) {
-  auto asked = session.WaitForText(row, question);
-  if (asked) {
-    session.SendKeys(answer);
-    session.SendKeys(key::kEnter);
-  }
-  return asked;
-}
-
 TEST(DiaryCommandsEndToEnd, AddWhileTheAddScreenIsOpenLosesNeitherDay) {
   PtySession session;
   ASSERT_TRUE(session.StartAtMainMenu());
   session.SendKeys("a");
   ASSERT_TRUE(session.WaitForText(19, " Select a number"));
   session.SendKeys("1");
-  ASSERT_TRUE(Answer(session, 16, "Month : ", "12"));
-  ASSERT_TRUE(Answer(session, 16, "Day :", "25"));
-  ASSERT_TRUE(Answer(session, 16, "Year, 19-", "93"));
-  ASSERT_TRUE(Answer(session, 18, "Today's High temp : ", "52"));
+  ASSERT_TRUE(AnswerWhenAsked(session, 16, "Month : ", "12"));
+  ASSERT_TRUE(AnswerWhenAsked(session, 16, "Day :", "25"));
+  ASSERT_TRUE(AnswerWhenAsked(session, 16, "Year, 19-", "93"));
+  ASSERT_TRUE(AnswerWhenAsked(session, 18, "Today's High temp : ", "52"));
   // Another program adds a day while the screen holds the diary open.
   const PlainRun add = RunWithoutTerminal({"add", "--date", "1993-12-24", "--high", "49"}, {},
                                           kPatience, session.folder().string());
   EXPECT_EQ(add.exit_status, 0);
-  ASSERT_TRUE(Answer(session, 18, "Today's Low temp : ", "38"));
-  ASSERT_TRUE(Answer(session, 18, "Today's Barometer : ", ""));
-  ASSERT_TRUE(Answer(session, 18, "Today's Dry Bulb temp : ", ""));
-  ASSERT_TRUE(Answer(session, 18, "Today's precip, inches : ", ""));
+  ASSERT_TRUE(AnswerWhenAsked(session, 18, "Today's Low temp : ", "38"));
+  ASSERT_TRUE(AnswerWhenAsked(session, 18, "Today's Barometer : ", ""));
+  ASSERT_TRUE(AnswerWhenAsked(session, 18, "Today's Dry Bulb temp : ", ""));
+  ASSERT_TRUE(AnswerWhenAsked(session, 18, "Today's precip, inches : ", ""));
   ASSERT_TRUE(session.WaitForText(14, "Last date entered was 12-25-93"));
-  ASSERT_TRUE(Answer(session, 16, "Month : ", "q"));
+  ASSERT_TRUE(AnswerWhenAsked(session, 16, "Month : ", "q"));
   ASSERT_TRUE(session.WaitForText(19, " Select a number"));
   EXPECT_EQ(session.ReadFile("weather.dat"),
             Lines({R"("12","24","93","-----","moot","moot","49","","0.0","---")",

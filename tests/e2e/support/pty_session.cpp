@@ -478,4 +478,14 @@ std::string PtySession::SttyNow() const {
   return SttyOf(slave_);
 }
 
+::testing::AssertionResult AnswerWhenAsked(PtySession& session, int row, std::string_view question,
+                                           std::string_view answer) {
+  auto asked = session.WaitForText(row, question);
+  if (asked) {
+    session.SendKeys(answer);
+    session.SendKeys(key::kEnter);
+  }
+  return asked;
+}
+
 }  // namespace nimbrel::e2e

@@ -182,4 +182,9 @@ class PtySession {
   mutable int dumps_written_ = 0;
 };
 
+// Types `answer` and Enter once `question` shows on `row`, as a user answers
+// a question of a screen.
+::testing::AssertionResult AnswerWhenAsked(PtySession& session, int row, std::string_view question,
+                                           std::string_view answer);
+
 }  // namespace nimbrel::e2e
