@@ -311,12 +311,15 @@ TEST(DiaryCommandsEndToEnd, ALargeImportShowsItsProgressOnATerminalOnly) {
   }
   folder.Put("days.csv", days);
   const std::string report = "would import ";
-  const PlainRun plain = RunIn(folder, {"import", "days.csv", "--dry-run"});
+  // A hundred thousand rows take seconds in a build with the sanitizers.
+  constexpr Milliseconds kLargeImportPatience{60'000};
+  const PlainRun plain = RunWithoutTerminal({"import", "days.csv", "--dry-run"}, {},
+                                            kLargeImportPatience, folder.path());
   EXPECT_TRUE(plain.standard_error.starts_with("nimbrel: " + report)) << plain.standard_error;
   // script(1) gives the program a terminal and copies what it writes there.
   const PlainRun on_terminal =
       RunInShell("P=\"$0\" script -qec '\"$P\" import days.csv --dry-run > /dev/null' /dev/null",
-                 folder.path());
+                 folder.path(), kLargeImportPatience);
   EXPECT_EQ(on_terminal.exit_status, 0);
   EXPECT_TRUE(on_terminal.standard_output.starts_with(
       "\rnimbrel: 100000 rows read\r\x1b[Knimbrel: " + report))

@@ -33,8 +33,8 @@ PlainRun RunWithoutTerminal(const std::vector<std::string>& arguments,
   return Run(std::move(words), output_path, patience, folder);
 }
 
-PlainRun RunInShell(const std::string& script, const std::string& folder) {
-  return Run({"/bin/sh", "-c", script, NIMBREL_BINARY}, {}, kPatience, folder);
+PlainRun RunInShell(const std::string& script, const std::string& folder, Milliseconds patience) {
+  return Run({"/bin/sh", "-c", script, NIMBREL_BINARY}, {}, patience, folder);
 }
 
 }  // namespace nimbrel::e2e

@@ -25,6 +25,7 @@ PlainRun RunWithoutTerminal(const std::vector<std::string>& arguments = {},
 
 // `script` run by /bin/sh in `folder`, with the built program as $0: for
 // pipes into the program and limits set with ulimit.
-PlainRun RunInShell(const std::string& script, const std::string& folder);
+PlainRun RunInShell(const std::string& script, const std::string& folder,
+                    Milliseconds patience = kPatience);
 
 }  // namespace nimbrel::e2e
