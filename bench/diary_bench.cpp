@@ -9,6 +9,7 @@
 
 #include "bench/diary_file.h"
 #include "console/fault_sink.h"
+#include "console/line_conversion.h"
 #include "diary/listing_line.h"
 #include "diary/listing_reader.h"
 #include "platform/posix_file_system.h"

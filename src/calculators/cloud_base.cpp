@@ -36,6 +36,12 @@ constexpr CloudBand kCloudBands[] = {
     {32768, "                   These are known as Alto, (or middle) clouds."},
 };
 
+// A refused reading's words below a blank row; the screen then starts over.
+void Refuse(Console& console, std::string_view words) {
+  PrintBlankRows(console, 1);
+  RefusedAnswerNotice(console, words);
+}
+
 // Draws the screen and asks for both temperatures; nothing when one is refused.
 std::optional<BulbReadings> AskBulbReadings(Console& console) {
   console.ClearScreen();
@@ -49,16 +55,14 @@ std::optional<BulbReadings> AskBulbReadings(Console& console) {
       console.PromptInput<std::int16_t>("                        Enter the air temp. (deg F) ");
   PrintBlankRows(console, 1);
   if (auto refusal = AirRefusal(air, kCloudBaseRefusals)) {
-    PrintBlankRows(console, 1);
-    RefusedAnswerNotice(console, *refusal);
+    Refuse(console, *refusal);
     return std::nullopt;
   }
   const auto wet = console.PromptInput<std::int16_t>(
       "                        Enter the wet-bulb temp. (deg F) ");
   const BulbReadings readings{air, wet};
   if (auto refusal = WetBulbRefusal(readings, kCloudBaseRefusals)) {
-    PrintBlankRows(console, 1);
-    RefusedAnswerNotice(console, *refusal);
+    Refuse(console, *refusal);
     return std::nullopt;
   }
   return readings;

@@ -22,12 +22,6 @@ bool IsOption(std::string_view word) {
   return word.starts_with('-') && word != "-" && !IsNumber(word);
 }
 
-std::string_view Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 CommandRun::CommandRun(std::span<const std::string_view> arguments, const CommandWords& words,
@@ -121,7 +115,7 @@ std::optional<std::string_view> CommandRun::Required(std::string_view option) {
 }
 
 std::optional<double> CommandRun::Number(std::string_view what, std::string_view text, bool whole) {
-  if (Trimmed(text).empty()) {
+  if (Trim(text).empty()) {
     Misuse(std::string(what) + " needs a number");
     return std::nullopt;
   }
@@ -164,7 +158,7 @@ void CommandRun::Misuse(std::string_view why) {
 
 void CommandRun::Refuse(std::string_view words) {
   if (failed()) return;
-  host_.Complain("nimbrel: " + std::string(Trimmed(words)) + "\n");
+  host_.Complain("nimbrel: " + std::string(Trim(words)) + "\n");
   status_ = kUsageStatus;
 }
 

@@ -12,11 +12,13 @@ namespace nimbrel {
 
 bool ReadKnownDates(FileSystem& files, std::string_view path, KnownDates& dates,
                     std::string& reason) {
-  std::unique_ptr<OpenFile> probe;
-  if (files.Open(path, OpenMode::kRead, probe) == ENOENT) return true;
-  probe.reset();
-  const std::unique_ptr<RecordSource> records = OpenDiaryRecords(files, path, reason);
-  if (!records) return false;
+  std::unique_ptr<OpenFile> file;
+  if (const int failure = files.Open(path, OpenMode::kRead, file)) {
+    if (failure == ENOENT) return true;  // no diary yet: no date to skip
+    reason = std::strerror(failure);
+    return false;
+  }
+  const std::unique_ptr<RecordSource> records = ReadDiaryRecords(std::move(file));
   DiaryRecord record;
   while (records->Next(record)) {
     if (const auto date = ReadDate(record)) dates.Add(*date);

@@ -174,11 +174,10 @@ void WriteYear(const YearFigures& year, const SummaryForm& form, std::string_vie
   for (const PeriodFigures& month : year.months) {
     entries.emplace_back(std::string(MonthName(month.month, 3)), &month);
   }
-  std::string title = "Climate summary for " + std::to_string(year.year.year) + ", ";
-  if (form.month) {
-    title = "Climate summary for " + std::string(MonthName(*form.month)) + " " +
-            std::to_string(year.year.year) + ", ";
-  } else {
+  const std::string title = "Climate summary for " +
+                            (form.month ? std::string(MonthName(*form.month)) + " " : "") +
+                            std::to_string(year.year.year) + ", ";
+  if (!form.month) {
     entries.emplace_back("", nullptr);
     entries.emplace_back("Year", &year.year);
   }

@@ -31,9 +31,7 @@ void PrintedCopy::EmptyLines(int count, int location) {
 void PrintedCopy::Finish(int location) {
   if (!open_) return;
   open_ = false;
-  if (const PrinterFailure failure = printer_.FinishCopy(); failure != PrinterFailure::kNone) {
-    RaisePrinterFailure(faults_, failure, location);
-  }
+  RaisePrinterFailure(faults_, printer_.FinishCopy(), location);
 }
 
 // The copy is given up before the trap shows the failure: when the trap

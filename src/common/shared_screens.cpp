@@ -38,10 +38,6 @@ void TitleFrame(Console& console) {
   console.PrintText(BoxEdge(glyph::kDoubleBottomLeft, glyph::kDoubleBottomRight), Ending::kStay);
 }
 
-void PrintBlankRows(Console& console, int count) {
-  for (int row = 0; row < count; ++row) console.PrintText("", Ending::kNewLine);
-}
-
 void PrintItems(Console& console, std::span<const std::string> items) {
   for (const std::string& item : items) console.PrintText(item, Ending::kStay);
   console.PrintText("", Ending::kNewLine);
@@ -77,11 +73,6 @@ void RefusedAnswerNotice(Console& console, std::string_view text, BellAt bell,
                          int blank_rows_after) {
   RefusalLine(console, text, bell, blank_rows_after);
   console.Pause(kRefusalSeconds);
-}
-
-void RefusedAnswerNotice(Console& console, int row, int column, std::string_view text) {
-  console.MoveCursor(row, column);
-  RefusedAnswerNotice(console, text);
 }
 
 void InvalidChoiceNotice(Console& console) {

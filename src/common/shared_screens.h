@@ -13,8 +13,6 @@ namespace nimbrel {
 // The six-row banner on a white screen; leaves blue on white current and the
 // cursor pending at the end of row 6.
 void TitleFrame(Console& console);
-// Prints `count` blank rows; on a row left pending the first one only ends it.
-void PrintBlankRows(Console& console, int count);
 // One line written item after item, each placed by the text flow, then
 // ended: how the report and the calculators write their result lines.
 void PrintItems(Console& console, std::span<const std::string> items);
@@ -27,11 +25,9 @@ enum class BellAt { kAfterText, kBeforeText };
 // A refused answer: `text` ending its row, then `blank_rows_after` blank rows,
 // the bell (or the bell first), and a pause of up to two seconds that a key
 // ends (the key stays queued); the caller then asks again. The text stands
-// where the text flow puts it from the cursor, in the current colours...
+// where the text flow puts it from the cursor, in the current colours.
 void RefusedAnswerNotice(Console& console, std::string_view text, BellAt bell = BellAt::kAfterText,
                          int blank_rows_after = 0);
-// ... or from `row` and `column`.
-void RefusedAnswerNotice(Console& console, int row, int column, std::string_view text);
 // The refusal of a key or number that is not one of the offered choices: the
 // red notice line at the cursor. Red stays current.
 void InvalidChoiceNotice(Console& console);

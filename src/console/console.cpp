@@ -159,4 +159,8 @@ std::string Console::PromptInput<std::string>(std::string_view prompt) {
   return PromptFor(prompt, ConvertText);
 }
 
+void PrintBlankRows(Console& console, int count) {
+  for (int row = 0; row < count; ++row) console.PrintText("", Ending::kNewLine);
+}
+
 }  // namespace nimbrel

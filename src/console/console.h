@@ -87,4 +87,7 @@ float Console::PromptInput<float>(std::string_view prompt);
 template <>
 std::string Console::PromptInput<std::string>(std::string_view prompt);
 
+// Prints `count` blank rows; on a row left pending the first one only ends it.
+void PrintBlankRows(Console& console, int count);
+
 }  // namespace nimbrel

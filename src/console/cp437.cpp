@@ -121,10 +121,6 @@ void AppendUtf8(char32_t code_point, std::string& out) {
   }
 }
 
-namespace {
-
-// The code point that starts `utf8` and how many bytes it takes; nothing
-// for bytes that are no well-formed UTF-8 (overlong forms, surrogates).
 std::optional<char32_t> NextCodePoint(std::string_view utf8, std::size_t& length) {
   const auto lead = static_cast<std::uint8_t>(utf8[0]);
   length = 1;
@@ -154,8 +150,6 @@ std::optional<char32_t> NextCodePoint(std::string_view utf8, std::size_t& length
   }
   return std::nullopt;
 }
-
-}  // namespace
 
 std::string Utf8ToCp437(std::string_view utf8) {
   std::string out;

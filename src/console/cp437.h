@@ -25,6 +25,10 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t code_point);
 
 // Appends the UTF-8 form of `code_point`.
 void AppendUtf8(char32_t code_point, std::string& out);
+// The code point that starts `utf8` (not empty) and how many bytes it takes;
+// nothing for bytes that are no well-formed UTF-8 (a stray or cut-short
+// sequence, an overlong form, a surrogate, past U+10FFFF).
+std::optional<char32_t> NextCodePoint(std::string_view utf8, std::size_t& length);
 
 // UTF-8 text from outside (a word of the command line) in code page 437:
 // each character as its byte, "?" where code page 437 has none or the bytes

@@ -7,26 +7,9 @@ namespace nimbrel {
 
 namespace {
 
-__extension__ typedef __int128 Wide;
-
-Wide PowerOfTen(int exponent) {
-  Wide power = 1;
-  for (int i = 0; i < exponent; ++i) power *= 10;
-  return power;
-}
-
 // The units of `value` at the larger scale `scale`.
-Wide UnitsAt(ExactDecimal value, int scale) {
-  return Wide{value.units()} * PowerOfTen(scale - value.scale());
-}
-
-// numerator / denominator to the nearest whole number, halves away from zero.
-Wide QuotientRounded(Wide numerator, Wide denominator) {
-  const bool negative = (numerator < 0) != (denominator < 0);
-  const Wide n = numerator < 0 ? -numerator : numerator;
-  const Wide d = denominator < 0 ? -denominator : denominator;
-  const Wide magnitude = (2 * n + d) / (2 * d);
-  return negative ? -magnitude : magnitude;
+WideUnits UnitsAt(ExactDecimal value, int scale) {
+  return WideUnits{value.units()} * PowerOfTen(scale - value.scale());
 }
 
 bool IsDigit(char c) {
@@ -34,6 +17,25 @@ bool IsDigit(char c) {
 }
 
 }  // namespace
+
+WideUnits PowerOfTen(int exponent) {
+  WideUnits power = 1;
+  for (int i = 0; i < exponent; ++i) power *= 10;
+  return power;
+}
+
+WideUnits QuotientRounded(WideUnits numerator, WideUnits denominator) {
+  const bool negative = (numerator < 0) != (denominator < 0);
+  const WideUnits n = numerator < 0 ? -numerator : numerator;
+  const WideUnits d = denominator < 0 ? -denominator : denominator;
+  // Most quotients fit 64 bits, whose division is many times quicker.
+  constexpr WideUnits kNarrow = WideUnits{1} << 61;
+  const WideUnits magnitude =
+      n < kNarrow && d < kNarrow
+          ? WideUnits{static_cast<std::int64_t>(2 * n + d) / static_cast<std::int64_t>(2 * d)}
+          : (2 * n + d) / (2 * d);
+  return negative ? -magnitude : magnitude;
+}
 
 std::optional<ExactDecimal> ExactDecimal::Read(std::string_view text) {
   const bool negative = text.starts_with('-');
@@ -71,8 +73,8 @@ ExactDecimal ExactDecimal::Times(std::int64_t factor) const {
 
 ExactDecimal ExactDecimal::DividedRounded(ExactDecimal divisor, int places) const {
   // (u / 10^s) / (v / 10^t) * 10^p = u * 10^(t + p) / (v * 10^s)
-  const Wide numerator = Wide{units_} * PowerOfTen(divisor.scale_ + places);
-  const Wide denominator = Wide{divisor.units_} * PowerOfTen(scale_);
+  const WideUnits numerator = WideUnits{units_} * PowerOfTen(divisor.scale_ + places);
+  const WideUnits denominator = WideUnits{divisor.units_} * PowerOfTen(scale_);
   return ExactDecimal(static_cast<std::int64_t>(QuotientRounded(numerator, denominator)), places);
 }
 

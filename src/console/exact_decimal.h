@@ -11,6 +11,15 @@
 
 namespace nimbrel {
 
+// Wide enough for exact sums and products of decimal values.
+__extension__ typedef __int128 WideUnits;
+
+// Ten to the power `exponent` (not negative).
+WideUnits PowerOfTen(int exponent);
+// numerator / denominator (not zero) to the nearest whole number, halves
+// away from zero.
+WideUnits QuotientRounded(WideUnits numerator, WideUnits denominator);
+
 class ExactDecimal {
  public:
   // The most digits after the point, and in all, that a value may hold.
@@ -28,7 +37,6 @@ class ExactDecimal {
   std::int64_t units() const { return units_; }
   int scale() const { return scale_; }
   bool IsZero() const { return units_ == 0; }
-  bool IsNegative() const { return units_ < 0; }
 
   // The exact sum, and the exact product by a whole number.
   ExactDecimal Plus(ExactDecimal other) const;

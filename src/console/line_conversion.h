@@ -11,6 +11,8 @@ namespace nimbrel {
 
 // The text without the blanks before and after it.
 std::string_view Trim(std::string_view text);
+// Whether two texts are the same but for the case of their letters A to Z.
+bool SameTextAnyCase(std::string_view a, std::string_view b);
 
 // One number; decimals round to the nearest whole, halves to even, and the
 // result must fit 16 bits.

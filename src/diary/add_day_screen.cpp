@@ -45,7 +45,8 @@ void PrintBlanks(Console& console, int row, int column, int count) {
 
 // A refusal on row 22, blanked again once its pause is over.
 void Notice(Console& console, std::string_view text) {
-  RefusedAnswerNotice(console, 22, kColumn, text);
+  console.MoveCursor(22, kColumn);
+  RefusedAnswerNotice(console, text);
   PrintBlanks(console, 22, kColumn, static_cast<int>(text.size()));
 }
 

@@ -20,10 +20,6 @@ constexpr Slot kSlots[] = {
     {&DiaryRecord::precip, 8, ""},   {&DiaryRecord::snow, 6, ""},
 };
 
-char FoldCase(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 }  // namespace
 
 void FormatListingLine(const DiaryRecord& record, std::string& line) {
@@ -35,11 +31,6 @@ void FormatListingLine(const DiaryRecord& record, std::string& line) {
     line.append(slot.width - shown, ' ');
     line += slot.then;
   }
-}
-
-bool SameTextAnyCase(std::string_view stored, std::string_view wanted) {
-  return std::equal(stored.begin(), stored.end(), wanted.begin(), wanted.end(),
-                    [](char a, char b) { return FoldCase(a) == FoldCase(b); });
 }
 
 }  // namespace nimbrel

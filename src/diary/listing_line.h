@@ -16,7 +16,4 @@ inline constexpr std::string_view kListingHeader =
 // whose storage is reused from one record to the next.
 void FormatListingLine(const DiaryRecord& record, std::string& line);
 
-// Whether two texts are the same, letters a to z matching either case.
-bool SameTextAnyCase(std::string_view stored, std::string_view wanted);
-
 }  // namespace nimbrel

@@ -6,6 +6,7 @@
 #include "common/shared_screens.h"
 #include "console/colors.h"
 #include "console/end_request.h"
+#include "console/line_conversion.h"
 #include "diary/listing_line.h"
 #include "diary/listing_reader.h"
 #include "diary/locations.h"

@@ -30,10 +30,6 @@ void PrintRows(Console& console, std::span<const std::string_view> rows) {
   for (std::string_view row : rows) console.PrintText(row, Ending::kNewLine);
 }
 
-void BlankRows(Console& console, int count) {
-  for (int row = 0; row < count; ++row) console.PrintText("", Ending::kNewLine);
-}
-
 void HeadingRows(Console& console, int code) {
   console.ClearScreen();
   console.PrintText("", Ending::kNewLine);
@@ -52,7 +48,7 @@ void GeneralRows(Console& console, const ErrorEntry& entry, int location) {
   console.PrintNumber(location, Ending::kNewLine);
   console.PrintText("", Ending::kNewLine);
   PrintRows(console, kAdviceRows);
-  BlankRows(console, 4);
+  PrintBlankRows(console, 4);
   console.PrintText("Press any key to resume with program. ", Ending::kStay);
 }
 

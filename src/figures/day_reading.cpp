@@ -17,22 +17,10 @@ constexpr std::array<int, 12> kDaysInMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30
 
 // The POSIX reading of a two-digit year: 69 to 99 in the 1900s, the rest
 // in the 2000s.
-constexpr int kCenturyPivot = 69;
+constexpr int kCenturyPivot = kFirstTwoDigitYear % 100;
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
-}
-
-char Lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameLetters(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  }
-  return true;
 }
 
 // Digits only, as a number; empty for no digits or a value past `limit`.
@@ -57,6 +45,10 @@ int DaysInMonth(int year, int month) {
   return month == 2 && IsLeapYear(year) ? 29 : kDaysInMonth[static_cast<std::size_t>(month - 1)];
 }
 
+bool IsDate(int year, int month, int day) {
+  return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
+}
+
 std::optional<int> ReadMonth(std::string_view text) {
   text = Trim(text);
   if (const auto number = Digits(text, 12)) {
@@ -64,7 +56,8 @@ std::optional<int> ReadMonth(std::string_view text) {
     return std::nullopt;
   }
   for (std::size_t i = 0; i < kMonthNames.size(); ++i) {
-    if (SameLetters(text, kMonthNames[i]) || SameLetters(text, kMonthNames[i].substr(0, 3))) {
+    if (SameTextAnyCase(text, kMonthNames[i]) ||
+        SameTextAnyCase(text, kMonthNames[i].substr(0, 3))) {
       return static_cast<int>(i + 1);
     }
   }
@@ -84,7 +77,7 @@ std::optional<CalendarDate> ReadDate(std::string_view month, std::string_view da
   const auto m = ReadMonth(month);
   const auto y = ReadYear(year);
   const auto d = Digits(Trim(day), 31);
-  if (!m || !y || !d || *d < 1 || *d > DaysInMonth(*y, *m)) return std::nullopt;
+  if (!m || !y || !d || !IsDate(*y, *m, *d)) return std::nullopt;
   return CalendarDate{*y, *m, *d};
 }
 

@@ -15,7 +15,7 @@ using Billionths = std::int64_t;
 inline constexpr Billionths kBillion = 1'000'000'000;
 
 // Wide enough for the sum of any reading over every date there is.
-__extension__ typedef __int128 WideSum;
+using WideSum = WideUnits;
 
 // A figure's exact value: `numerator` billionths over `denominator` (a
 // mean's count, say), never zero.

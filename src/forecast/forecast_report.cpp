@@ -139,7 +139,6 @@ class LineRecorder final : public Printer, public FaultSink {
 ReportLines ComposeReport(FaultSink& faults, const ForecastState& state,
                           const ForecastReadings& readings, const CalendarDate& today) {
   ReportLines report;
-  report.barometer = readings.barometer;
   report.millibars = Millibars(faults, readings.barometer);
   report.pressure = PressureLine(readings.barometer, report.millibars);
   report.header = HeaderLine(state.city_name, today);

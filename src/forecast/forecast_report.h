@@ -18,7 +18,6 @@ namespace nimbrel {
 
 // Everything a report shows, worked out before any of it is written.
 struct ReportLines {
-  float barometer = 0;
   int millibars = 0;
   ForecastLine pressure;  // as the screen has it
   ForecastLine header;

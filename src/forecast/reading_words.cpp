@@ -5,6 +5,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "console/line_conversion.h"
+
 namespace nimbrel {
 
 namespace {
@@ -38,13 +40,6 @@ constexpr std::array<std::string_view, 5> kSkyWords = {
     "clear", "high-clouds", "low-clouds", "overcast", "overcast-precip",
 };
 
-bool SameInAnyCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
 // `word` as a menu number from 1 to `choices`: digits only.
 std::optional<std::int16_t> MenuNumber(std::string_view word, std::size_t choices) {
   int number = 0;
@@ -62,7 +57,7 @@ std::optional<std::int16_t> NamedChoice(std::string_view word, const Rows& rows,
   if (auto number = MenuNumber(word, rows.size())) return number;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     for (std::string_view name : names(rows[i])) {
-      if (SameInAnyCase(word, name)) return static_cast<std::int16_t>(i + 1);
+      if (SameTextAnyCase(word, name)) return static_cast<std::int16_t>(i + 1);
     }
   }
   return std::nullopt;
@@ -82,7 +77,7 @@ std::optional<Trend> TrendFromLetter(std::string_view answer) {
 std::optional<Trend> TrendFromWord(std::string_view word) {
   if (auto trend = TrendFromLetter(word)) return trend;
   for (const TrendWords& words : kTrendWords) {
-    if (SameInAnyCase(word, words.word)) return words.trend;
+    if (SameTextAnyCase(word, words.word)) return words.trend;
   }
   return std::nullopt;
 }

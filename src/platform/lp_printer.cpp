@@ -16,6 +16,7 @@
 
 #include "console/end_request.h"
 #include "console/text_encoders.h"
+#include "platform/write_all.h"
 
 extern char** environ;
 
@@ -71,16 +72,6 @@ int NamelessFile() {
   ::unlink(name.c_str());
   ::fcntl(file, F_SETFD, FD_CLOEXEC);
   return file;
-}
-
-bool WriteAll(int file, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(file, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
 }
 
 bool EndedWell(int status) {
@@ -170,7 +161,7 @@ void LpPrinter::CancelCopy() {
 
 // Writes the lines gathered so far to the copy's file.
 bool LpPrinter::FlushHeld() {
-  const bool written = WriteAll(held_, pending_);
+  const bool written = WriteAll(held_, pending_) == 0;
   pending_.clear();
   if (!written) CancelCopy();
   return written;

@@ -8,19 +8,10 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "platform/write_all.h"
+
 namespace nimbrel {
 namespace {
-
-int WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    if (n == 0) return ENOSPC;
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return 0;
-}
 
 // The folder part of `path`, with its slash: "" for a name alone.
 std::string FolderOf(const std::string& path) {

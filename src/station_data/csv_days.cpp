@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "console/line_conversion.h"
+
 namespace nimbrel {
 
 namespace {
@@ -51,15 +53,8 @@ constexpr std::string_view kAttributesSuffix = "_attributes";
 constexpr std::array<std::string_view, 2> kSnowAnswers = {"y", "n"};
 constexpr int kMonthsInYear = 12;
 
-std::string Lowered(std::string_view text) {
-  std::string lowered(text);
-  for (char& c : lowered) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lowered;
-}
-
-std::string_view Trim(std::string_view text) {
+// A field without the blanks and tabs around it, as spreadsheets pad them.
+std::string_view TrimField(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
   return text;
@@ -68,6 +63,12 @@ std::string_view Trim(std::string_view text) {
 template <std::size_t N>
 bool OneOf(const std::array<std::string_view, N>& table, std::string_view text) {
   return std::find(table.begin(), table.end(), text) != table.end();
+}
+
+template <std::size_t N>
+bool OneOfAnyCase(const std::array<std::string_view, N>& table, std::string_view text) {
+  return std::any_of(table.begin(), table.end(),
+                     [&](std::string_view entry) { return SameTextAnyCase(entry, text); });
 }
 
 // Digits only, as a number.
@@ -81,10 +82,6 @@ std::optional<int> Digits(std::string_view text, std::size_t most) {
   return value;
 }
 
-bool Exists(int year, int month, int day) {
-  return month >= 1 && month <= kMonthsInYear && day >= 1 && day <= DaysInMonth(year, month);
-}
-
 // The measurement and quality flags of a "*_ATTRIBUTES" text such as
 // "T,,7,0700".
 struct Flags {
@@ -95,11 +92,11 @@ struct Flags {
 Flags ReadFlags(std::string_view text) {
   Flags flags;
   const std::size_t comma = text.find(',');
-  const std::string_view measurement = Trim(text.substr(0, comma));
+  const std::string_view measurement = TrimField(text.substr(0, comma));
   if (!measurement.empty()) flags.measurement = measurement.front();
   if (comma != std::string_view::npos) {
     const std::string_view rest = text.substr(comma + 1);
-    const std::string_view quality = Trim(rest.substr(0, rest.find(',')));
+    const std::string_view quality = TrimField(rest.substr(0, rest.find(',')));
     if (!quality.empty()) flags.quality = quality.front();
   }
   return flags;
@@ -117,10 +114,12 @@ std::optional<CsvField> ReadFieldName(std::string_view name) {
 std::optional<CsvDays> CsvDays::FromHeader(const std::vector<std::string>& header,
                                            const ColumnMaps& maps, Units units,
                                            std::string& problem) {
-  std::vector<std::string> names;
-  for (const std::string& name : header) names.push_back(Lowered(Trim(name)));
+  std::vector<std::string_view> names;
+  for (const std::string& name : header) names.push_back(TrimField(name));
   const auto column_named = [&](std::string_view name) -> std::optional<std::size_t> {
-    const auto found = std::find(names.begin(), names.end(), Lowered(name));
+    const auto found = std::find_if(names.begin(), names.end(), [&](std::string_view named) {
+      return SameTextAnyCase(named, name);
+    });
     if (found == names.end()) return std::nullopt;
     return static_cast<std::size_t>(found - names.begin());
   };
@@ -140,7 +139,8 @@ std::optional<CsvDays> CsvDays::FromHeader(const std::vector<std::string>& heade
       if (!column.value && !name.empty()) column.value = column_named(name);
     }
     if (column.value) {
-      column.attributes = column_named(names[*column.value] + std::string(kAttributesSuffix));
+      column.attributes =
+          column_named(std::string(names[*column.value]) + std::string(kAttributesSuffix));
     }
   }
   const bool has_reading = std::any_of(kFieldNames.begin() + 1, kFieldNames.end() - 1,
@@ -169,7 +169,7 @@ std::optional<CsvDays::WrittenDate> CsvDays::ReadWrittenDate(std::string_view te
   if (form_ ? (*form_ != form || separator_ != separator) : false) return std::nullopt;
   WrittenDate date{form};
   if (form == DateOrder::kIso) {
-    if (cut != 4 || !Exists(*a, *b, *c)) return std::nullopt;
+    if (cut != 4 || !IsDate(*a, *b, *c)) return std::nullopt;
     date = {form, *b, *c, *a};
   } else {
     if (text.size() - second_cut - 1 != 4 || cut > 2) return std::nullopt;
@@ -177,8 +177,8 @@ std::optional<CsvDays::WrittenDate> CsvDays::ReadWrittenDate(std::string_view te
     const bool day_first = date.first > kMonthsInYear;
     const bool month_first = date.second > kMonthsInYear;
     if (day_first && month_first) return std::nullopt;
-    if (day_first && !Exists(date.year, date.second, date.first)) return std::nullopt;
-    if (!day_first && !Exists(date.year, date.first, date.second)) return std::nullopt;
+    if (day_first && !IsDate(date.year, date.second, date.first)) return std::nullopt;
+    if (!day_first && !IsDate(date.year, date.first, date.second)) return std::nullopt;
     first_over_twelve_ |= day_first;
     second_over_twelve_ |= month_first;
     parts_differ_ |= date.first != date.second;
@@ -188,46 +188,45 @@ std::optional<CsvDays::WrittenDate> CsvDays::ReadWrittenDate(std::string_view te
   return date;
 }
 
-bool CsvDays::ReadReading(const std::vector<std::string>& fields, CsvField field, StationDay& day,
+bool CsvDays::ReadReading(const std::vector<std::string>& fields, CsvField field,
+                          StationReading reading, Quantity quantity, StationDay& day,
                           ImportedDays& days) const {
   const Column& column = columns_[field];
-  const auto row = std::find_if(kReadingColumns.begin(), kReadingColumns.end(),
-                                [&](const ReadingColumn& r) { return r.field == field; });
-  const std::string_view text = Trim(fields[*column.value]);
+  const std::string_view text = TrimField(fields[*column.value]);
   if (text.empty() || OneOf(kNoReadingTexts, text)) return true;
   const Flags flags = column.attributes ? ReadFlags(fields[*column.attributes]) : Flags{};
   if (flags.quality != ' ') {
     days.DroppedByQuality();
     return true;
   }
-  if (row->reading == kPrecipReading && (text == "T" || text == "t" || flags.measurement == 'T')) {
+  if (reading == kPrecipReading && (text == "T" || text == "t" || flags.measurement == 'T')) {
     day.trace = true;
     day.readings[kPrecipReading] = ExactDecimal();
     return true;
   }
   const auto value = ExactDecimal::Read(text);
   if (!value) return false;
-  day.readings[row->reading] = InDiaryUnits(*value, row->quantity, units_);
+  day.readings[reading] = InDiaryUnits(*value, quantity, units_);
   return true;
 }
 
 bool CsvDays::ReadSnow(const std::vector<std::string>& fields, StationDay& day,
                        ImportedDays& days) const {
   if (const Column& weather = columns_[kWeatherColumn]; weather.value) {
-    if (Lowered(Trim(fields[*weather.value])) == "snow") day.snow = true;
+    if (SameTextAnyCase(TrimField(fields[*weather.value]), "snow")) day.snow = true;
   }
   const Column& column = columns_[kSnowColumn];
   if (!column.value) return true;
-  const std::string text = Lowered(Trim(fields[*column.value]));
+  const std::string_view text = TrimField(fields[*column.value]);
   if (text.empty()) return true;
   const Flags flags = column.attributes ? ReadFlags(fields[*column.attributes]) : Flags{};
   if (flags.quality != ' ') {
     days.DroppedByQuality();
     return true;
   }
-  if (OneOf(kSnowYes, text)) {
+  if (OneOfAnyCase(kSnowYes, text)) {
     day.snow = true;
-  } else if (OneOf(kSnowNo, text)) {
+  } else if (OneOfAnyCase(kSnowNo, text)) {
     day.snow = day.snow.value_or(false);
   } else if (const auto snowfall = ExactDecimal::Read(text)) {
     day.snow = day.snow.value_or(false) || snowfall->units() > 0;
@@ -239,7 +238,7 @@ bool CsvDays::ReadSnow(const std::vector<std::string>& fields, StationDay& day,
 
 bool CsvDays::AnswersSnowQuestion(const std::vector<std::string>& fields) const {
   const Column& column = columns_[kSnowColumn];
-  return column.value && OneOf(kSnowAnswers, Lowered(Trim(fields[*column.value])));
+  return column.value && OneOfAnyCase(kSnowAnswers, TrimField(fields[*column.value]));
 }
 
 void CsvDays::ReadRow(const std::vector<std::string>& fields, std::size_t row, ImportedDays& days) {
@@ -248,14 +247,16 @@ void CsvDays::ReadRow(const std::vector<std::string>& fields, std::size_t row, I
     return;
   }
   if (const Column& station = columns_[kStationColumn]; station.value) {
-    const std::string_view id = Trim(fields[*station.value]);
+    const std::string_view id = TrimField(fields[*station.value]);
     if (!id.empty() && !days.FromStation(id)) return;
   }
-  const auto date = ReadWrittenDate(Trim(fields[*columns_[kDateColumn].value]));
+  const auto date = ReadWrittenDate(TrimField(fields[*columns_[kDateColumn].value]));
   StationDay day;
   bool read = date.has_value() && ReadSnow(fields, day, days);
   for (const ReadingColumn& reading : kReadingColumns) {
-    if (read && columns_[reading.field].value) read = ReadReading(fields, reading.field, day, days);
+    if (read && columns_[reading.field].value) {
+      read = ReadReading(fields, reading.field, reading.reading, reading.quantity, day, days);
+    }
   }
   if (!read) {
     days.Unread(row);

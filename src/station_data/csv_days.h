@@ -69,8 +69,8 @@ class CsvDays {
   };
 
   std::optional<WrittenDate> ReadWrittenDate(std::string_view text);
-  bool ReadReading(const std::vector<std::string>& fields, CsvField field, StationDay& day,
-                   ImportedDays& days) const;
+  bool ReadReading(const std::vector<std::string>& fields, CsvField field, StationReading reading,
+                   Quantity quantity, StationDay& day, ImportedDays& days) const;
   bool ReadSnow(const std::vector<std::string>& fields, StationDay& day, ImportedDays& days) const;
   // Whether the row's snow field holds an answer to the add screen's snow question.
   bool AnswersSnowQuestion(const std::vector<std::string>& fields) const;

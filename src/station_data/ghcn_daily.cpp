@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "console/line_conversion.h"
+#include "figures/day_reading.h"
 #include "station_data/units.h"
 
 namespace nimbrel {
@@ -44,18 +46,6 @@ const ElementRow* FindElement(std::string_view code) {
     if (row.code == code) return &row;
   }
   return nullptr;
-}
-
-std::optional<int> Number(std::string_view text) {
-  const auto value = ExactDecimal::Read(text);
-  if (!value || value->scale() != 0) return std::nullopt;
-  return static_cast<int>(value->units());
-}
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
 }
 
 // One day's value of the element as the day's readings.
@@ -104,9 +94,9 @@ void ReadGhcnDailyLine(std::string_view line, std::size_t row, ImportedDays& day
   if (!days.FromStation(Trim(line.substr(0, kStationWidth)))) return;
   const ElementRow* element = FindElement(line.substr(kElementAt, 4));
   if (element == nullptr) return;
-  const auto year = Number(line.substr(kYearAt, 4));
-  const auto month = Number(line.substr(kMonthAt, 2));
-  if (!year || !month || *month < 1 || *month > 12) {
+  const auto year = ReadYear(line.substr(kYearAt, 4));
+  const auto month = ReadMonth(line.substr(kMonthAt, 2));
+  if (!year || !month) {
     days.Unread(row);
     return;
   }

@@ -15,8 +15,7 @@ constexpr std::array<std::string DiaryRecord::*, kStationReadingCount> kAnswerFi
     &DiaryRecord::dry_bulb, &DiaryRecord::wet_bulb, &DiaryRecord::precip,
 };
 
-constexpr int kFirstTwoDigitYear = 1969;
-constexpr int kLastTwoDigitYear = 2068;
+constexpr int kLastTwoDigitYear = kFirstTwoDigitYear + 99;
 
 std::string YearText(int year, YearDigits digits) {
   if (digits == YearDigits::kAsTheDiaryReads && year >= kFirstTwoDigitYear &&

@@ -90,12 +90,10 @@ bool StationImport::Finish() {
 StoredDays::StoredDays(const DayTable& days, const KnownDates& diary, bool replace,
                        YearDigits digits)
     : days_(days), digits_(digits), order_(days.InOrder()) {
-  std::erase_if(order_, [&](std::uint32_t place) {
-    const bool known = diary.Holds(days_.At(place).date);
-    if (known) ++known_;
-    return known && !replace;
-  });
-  if (replace) known_ = 0;
+  if (replace) return;
+  const std::size_t before = order_.size();
+  std::erase_if(order_, [&](std::uint32_t place) { return diary.Holds(days_.At(place).date); });
+  known_ = before - order_.size();
 }
 
 std::optional<std::string> StoredDays::Refusal() const {

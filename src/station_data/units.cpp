@@ -19,12 +19,6 @@ constexpr std::array<Conversion, 3> kConversions = {{
 
 }  // namespace
 
-std::optional<Units> ReadUnits(std::string_view word) {
-  if (word == "us") return Units::kUs;
-  if (word == "metric") return Units::kMetric;
-  return std::nullopt;
-}
-
 ExactDecimal FahrenheitFromCelsius(ExactDecimal celsius) {
   return celsius.Times(9)
       .Plus(ExactDecimal(160, 0))

@@ -4,16 +4,10 @@
 // to two, then written as short as a person would type them.
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 #include "console/exact_decimal.h"
 #include "figures/figure_units.h"
 
 namespace nimbrel {
-
-// "us" or "metric".
-std::optional<Units> ReadUnits(std::string_view word);
 
 // °F = °C × 9/5 + 32; inches = mm / 25.4; inHg = hPa / 33.8639.
 ExactDecimal FahrenheitFromCelsius(ExactDecimal celsius);

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "console/cp437.h"
-#include "console/text_encoders.h"
 
 namespace nimbrel {
 namespace {
@@ -58,8 +57,7 @@ void CellPainter::Write(int row, int column, const Cell& cell) {
   BeginPainting(row, column);
   UsePen(PenFor(cell));
   if (glyphs_ == GlyphSet::kUtf8) {
-    const char ch = static_cast<char>(cell.ch);
-    AppendCp437AsUtf8({&ch, 1}, out_);
+    AppendUtf8(Cp437ToUnicode(cell.ch), out_);
   } else {
     out_ += Cp437LookAlike(cell.ch);
   }

@@ -82,6 +82,21 @@ void Rewrite(CellPainter& painter, const Row& row, int from, int to) {
   for (int column = from; column <= to; ++column) painter.Write(row.number, column, row.at(column));
 }
 
+// Paints one way and the other from where `painter` stands, each up to the
+// point where it stands ready for `next`, and keeps the cheaper (the first
+// on a tie).
+template <typename OneWay, typename OtherWay>
+void PaintCheaper(CellPainter& painter, const Row& row, int next, OneWay one_way,
+                  OtherWay other_way) {
+  CellPainter one = painter.Fork();
+  one_way(one);
+  ReadyFor(one, row, next);
+  CellPainter other = painter.Fork();
+  other_way(other);
+  ReadyFor(other, row, next);
+  painter.Adopt(Cheaper(std::move(one), std::move(other)));
+}
+
 // Paints the needed cells from `from` to `to`, left to right. After each
 // written cell, the unchanged ones before the next needed cell are moved over
 // or written again, whichever is cheaper; with `may_erase`, a run of blanks
@@ -97,25 +112,21 @@ void PaintSpan(CellPainter& painter, const Row& row, int from, int to, bool may_
         if (row.needed[at]) last = at;
       }
       const int next = row.NextNeeded(last + 1, to);
-      CellPainter erased = painter.Fork();
-      erased.Erase(row.number, column, last - column + 1, cell.bg);
-      ReadyFor(erased, row, next);
-      CellPainter written = painter.Fork();
-      PaintSpan(written, row, column, last, false);
-      ReadyFor(written, row, next);
-      painter.Adopt(Cheaper(std::move(written), std::move(erased)));
+      PaintCheaper(
+          painter, row, next,
+          [&](CellPainter& written) { PaintSpan(written, row, column, last, false); },
+          [&](CellPainter& erased) {
+            erased.Erase(row.number, column, last - column + 1, cell.bg);
+          });
       column = next;
       continue;
     }
     painter.Write(row.number, column, cell);
     const int next = row.NextNeeded(column + 1, to);
     if (next > column + 1 && next - column - 1 <= kLongestRewrite) {
-      CellPainter moved = painter.Fork();
-      ReadyFor(moved, row, next);
-      CellPainter rewritten = painter.Fork();
-      Rewrite(rewritten, row, column + 1, next - 1);
-      ReadyFor(rewritten, row, next);
-      painter.Adopt(Cheaper(std::move(moved), std::move(rewritten)));
+      PaintCheaper(
+          painter, row, next, [](CellPainter&) {},
+          [&](CellPainter& rewritten) { Rewrite(rewritten, row, column + 1, next - 1); });
     }
     column = next;
   }

@@ -39,7 +39,8 @@ GlyphSet GlyphsOfUsersLocale() {
 }  // namespace
 
 std::unique_ptr<TerminalHost> TerminalHost::Open(std::string& why) {
-  why = WhyTerminalUnusable(isatty(STDIN_FILENO), isatty(STDOUT_FILENO), std::getenv("TERM"));
+  const char* const term = std::getenv("TERM");
+  why = WhyTerminalUnusable(isatty(STDIN_FILENO), isatty(STDOUT_FILENO), term);
   if (!why.empty()) return nullptr;
   termios original;
   if (tcgetattr(STDIN_FILENO, &original) != 0) {
@@ -47,7 +48,7 @@ std::unique_ptr<TerminalHost> TerminalHost::Open(std::string& why) {
     return nullptr;
   }
   return std::unique_ptr<TerminalHost>(
-      new TerminalHost(original, TraitsFor(std::getenv("TERM"), GlyphsOfUsersLocale())));
+      new TerminalHost(original, TraitsFor(term, GlyphsOfUsersLocale())));
 }
 
 TerminalHost::TerminalHost(const termios& original, TerminalTraits traits)

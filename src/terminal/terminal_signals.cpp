@@ -84,10 +84,6 @@ static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler
 std::vector<SignalSetting> settings_in_force;
 std::vector<struct sigaction> previous_actions;
 
-void OnEndSignal(int signal_number) {
-  RequestEnd(signal_number);
-}
-
 void OnWatchedSignal(int signal_number) {
   switch (signal_number) {
     case SIGTSTP:
@@ -134,7 +130,7 @@ struct sigaction ActionFor(Disposition disposition) {
   sigemptyset(&action.sa_mask);
   switch (disposition) {
     case Disposition::kEnd:
-      action.sa_handler = OnEndSignal;
+      action.sa_handler = RequestEnd;
       action.sa_flags = SA_RESTART;
       break;
     case Disposition::kWatched:

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "common/printed_copy.h"
+#include "console/line_conversion.h"
 #include "diary/diary.h"
 #include "diary/diary_samples.h"
 #include "diary/listing_line.h"
