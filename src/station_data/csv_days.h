@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "station_data/imported_days.h"
-#include "station_data/units.h"
+#include "figures/figure_units.h"
 
 namespace nimbrel {
 
