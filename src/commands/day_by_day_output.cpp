@@ -138,10 +138,9 @@ std::string MonthLineText(MonthLine line, const PeriodFigures& month, Units unit
       if (value.date) text.append(words).append(std::to_string(value.date->day));
       continue;
     }
-    text.append(words).append(value.number
-                                  ? ShownIn(*value.number, figure.quantity, units, piece.places)
-                                        .Text()
-                                  : std::string(kNoFigure));
+    text.append(words).append(
+        value.number ? ShownIn(*value.number, figure.quantity, units, piece.places).Text()
+                     : std::string(kNoFigure));
   }
   return text + "\n";
 }
@@ -176,8 +175,8 @@ void WriteJsonDay(const CalendarDay& day, Units units, TextOutput& out) {
 
 }  // namespace
 
-void WriteDayByDayReport(const DiaryDays& days, std::string_view file,
-                         const SummaryCounts& counts, Units units, TextOutput& out) {
+void WriteDayByDayReport(const DiaryDays& days, std::string_view file, const SummaryCounts& counts,
+                         Units units, TextOutput& out) {
   bool any = false;
   EachMonthByDay(days, [&](const MonthByDay& month) {
     if (any) out << kNewPage;

@@ -48,8 +48,7 @@ void WriteSummaryReport(const DiaryDays& days, std::string_view file, const Summ
                         const SummaryForm& form, TextOutput& out);
 // The end of every report: a line when no day falls in the period (`any`
 // false), the records read, and why the reading stopped short, if it did.
-void WriteReportEnd(bool any, std::string_view file, const SummaryCounts& counts,
-                    TextOutput& out);
+void WriteReportEnd(bool any, std::string_view file, const SummaryCounts& counts, TextOutput& out);
 // A header of the figure keys, then one row per entry.
 void WriteSummaryCsv(const DiaryDays& days, const SummaryForm& form, TextOutput& out);
 void WriteSummaryJson(const DiaryDays& days, std::string_view file, const SummaryCounts& counts,

@@ -354,8 +354,8 @@ TEST(ClimateEndToEnd, TheMonthDayByDay) {
                           "\nDays missing: high 28, low 29, precipitation 28\n"}) {
     EXPECT_NE(out.find(row), std::string::npos) << row << "\n" << out;
   }
-  const PlainRun json = RunIn(folder.path(), {"summary", "--by=day", "--month=1993-12",
-                                              "--format", "json", "--units", "metric"});
+  const PlainRun json = RunIn(folder.path(), {"summary", "--by=day", "--month=1993-12", "--format",
+                                              "json", "--units", "metric"});
   const PlainRun summary = RunIn(folder.path(), {"summary", "--month", "12", "--year", "1993",
                                                  "--format", "json", "--units", "metric"});
   EXPECT_EQ(json.exit_status, 0);
@@ -363,7 +363,8 @@ TEST(ClimateEndToEnd, TheMonthDayByDay) {
     const std::size_t start = document.find("{\"year\": 1993, \"month\": 12", document.find(from));
     return document.substr(start, document.find('}', start) - start);
   };
-  EXPECT_EQ(entry(json.standard_output, "\"months\""), entry(summary.standard_output, "\"months\""));
+  EXPECT_EQ(entry(json.standard_output, "\"months\""),
+            entry(summary.standard_output, "\"months\""));
   EXPECT_NE(json.standard_output.find(
                 "{\"date\": \"1993-12-26\", \"in_diary\": true, \"high\": -0.6, \"low\": -6.1, "
                 "\"mean\": -3.3, \"hdd\": 21.7, \"cdd\": 0.0, \"precip\": 0.0, \"trace\": true, "
@@ -385,8 +386,8 @@ TEST(ClimateEndToEnd, TheMonthDayByDay) {
   const PlainRun clash =
       RunIn(folder.path(), {"summary", "--by", "day", "--month", "1993-12", "--year", "1994"});
   EXPECT_EQ(clash.exit_status, 2);
-  EXPECT_TRUE(clash.standard_error.starts_with(
-      "nimbrel: --month and --year name different years\n"));
+  EXPECT_TRUE(
+      clash.standard_error.starts_with("nimbrel: --month and --year name different years\n"));
 }
 
 }  // namespace
