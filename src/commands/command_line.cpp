@@ -11,6 +11,7 @@
 #include "commands/forecast_command.h"
 #include "commands/import_command.h"
 #include "commands/shown_name.h"
+#include "commands/station_command.h"
 #include "commands/summary_command.h"
 #include "common/version.h"
 
@@ -24,7 +25,7 @@ struct Command {
   CommandFunction run;
 };
 
-constexpr std::array<Command, 7> kCommands = {{
+constexpr std::array<Command, 8> kCommands = {{
     {"forecast", "the 24-hour forecast from readings given as options", RunForecast},
     {"calc", "the five calculators, each by its name (calc --help lists them)", RunCalc},
     {"summary", "climate figures by month and year, as a report, CSV or JSON", RunSummary},
@@ -32,6 +33,7 @@ constexpr std::array<Command, 7> kCommands = {{
     {"chart", "an SVG picture of one year's highs, lows and precipitation", RunChart},
     {"add", "one day for the diary, from the options given", RunAdd},
     {"import", "the days of a NOAA GHCN-Daily .dly file or a CSV, for the diary", RunImport},
+    {"station", "the station the diary is of, shown or set", RunStation},
 }};
 
 // The column the descriptions of the options and commands start in.

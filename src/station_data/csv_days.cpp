@@ -28,6 +28,19 @@ constexpr std::array<FieldNames, kCsvFieldCount> kFieldNames = {{
     {kStationColumn, "station", {"station"}},
 }};
 
+// The columns NOAA's Climate Data Online gives a station's description in;
+// its identifier is the station column.
+struct DescriptionColumn {
+  StationField field;
+  std::string_view name;
+};
+constexpr auto kDescriptionColumns = std::to_array<DescriptionColumn>({
+    {StationField::kName, "name"},
+    {StationField::kLatitude, "latitude"},
+    {StationField::kLongitude, "longitude"},
+    {StationField::kElevation, "elevation"},
+});
+
 struct ReadingColumn {
   CsvField field;
   StationReading reading;
@@ -143,6 +156,11 @@ std::optional<CsvDays> CsvDays::FromHeader(const std::vector<std::string>& heade
           column_named(std::string(names[*column.value]) + std::string(kAttributesSuffix));
     }
   }
+  for (const DescriptionColumn& description : kDescriptionColumns) {
+    days.description_[static_cast<std::size_t>(description.field)] = column_named(description.name);
+  }
+  days.description_[static_cast<std::size_t>(StationField::kId)] =
+      days.columns_[kStationColumn].value;
   const bool has_reading = std::any_of(kFieldNames.begin() + 1, kFieldNames.end() - 1,
                                        [&](const FieldNames& field_names) {
                                          return days.columns_[field_names.field].value.has_value();
@@ -152,6 +170,14 @@ std::optional<CsvDays> CsvDays::FromHeader(const std::vector<std::string>& heade
     return std::nullopt;
   }
   return days;
+}
+
+void CsvDays::Describe(const std::vector<std::string>& fields, ImportedDays& days) const {
+  for (std::size_t field = 0; field < description_.size(); ++field) {
+    if (description_[field]) {
+      days.Describe(static_cast<StationField>(field), TrimField(fields[*description_[field]]));
+    }
+  }
 }
 
 std::optional<CsvDays::WrittenDate> CsvDays::ReadWrittenDate(std::string_view text) {
@@ -250,6 +276,7 @@ void CsvDays::ReadRow(const std::vector<std::string>& fields, std::size_t row, I
     const std::string_view id = TrimField(fields[*station.value]);
     if (!id.empty() && !days.FromStation(id)) return;
   }
+  Describe(fields, days);
   const auto date = ReadWrittenDate(TrimField(fields[*columns_[kDateColumn].value]));
   StationDay day;
   bool read = date.has_value() && ReadSnow(fields, day, days);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "station_data/station_reader.h"
@@ -50,6 +51,8 @@ class CsvDays {
   };
 
   std::optional<WrittenDate> ReadWrittenDate(std::string_view text);
+  // What the row says of the station it is of.
+  void Describe(const std::vector<std::string>& fields, ImportedDays& days) const;
   bool ReadReading(const std::vector<std::string>& fields, CsvField field, StationReading reading,
                    Quantity quantity, StationDay& day, ImportedDays& days) const;
   bool ReadSnow(const std::vector<std::string>& fields, StationDay& day, ImportedDays& days) const;
@@ -57,6 +60,9 @@ class CsvDays {
   bool AnswersSnowQuestion(const std::vector<std::string>& fields) const;
 
   std::array<Column, kCsvFieldCount> columns_{};
+  // The columns that describe the station, by StationField.
+  std::array<std::optional<std::size_t>, std::tuple_size_v<decltype(Station::values)>>
+      description_{};
   Units units_ = Units::kUs;
   std::size_t header_size_ = 0;
   std::optional<DateOrder> form_;  // ISO, or slashes and points, as the first date was

@@ -91,7 +91,9 @@ void ReadGhcnDailyLine(std::string_view line, std::size_t row, ImportedDays& day
     days.Unread(row);
     return;
   }
-  if (!days.FromStation(Trim(line.substr(0, kStationWidth)))) return;
+  const std::string_view station = Trim(line.substr(0, kStationWidth));
+  if (!days.FromStation(station)) return;
+  days.Describe(StationField::kId, station);
   const ElementRow* element = FindElement(line.substr(kElementAt, 4));
   if (element == nullptr) return;
   const auto year = ReadYear(line.substr(kYearAt, 4));

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "diary_file/station_file.h"
 #include "station_data/day_table.h"
 
 namespace nimbrel {
@@ -26,6 +27,13 @@ class ImportedDays {
   bool SeveralStations() const { return stations_.size() > 1 && !chosen_; }
   const std::vector<std::string>& stations() const { return stations_; }
 
+  // What the file says of the station read: the first value it gives for
+  // each field.
+  void Describe(StationField field, std::string_view value) {
+    if (described_[field].empty()) described_[field] = value;
+  }
+  const Station& described() const { return described_; }
+
   DayTable& days() { return days_; }
   const DayTable& days() const { return days_; }
 
@@ -40,6 +48,7 @@ class ImportedDays {
 
  private:
   DayTable days_;
+  Station described_;
   std::optional<std::string> chosen_;
   std::vector<std::string> stations_;
   std::size_t dropped_ = 0;

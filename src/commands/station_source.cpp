@@ -1,0 +1,66 @@
+#include "commands/station_source.h"
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include "fields/line_appender.h"
+
+namespace nimbrel {
+namespace {
+
+// Lines handed to the append in one piece.
+class OnePiece : public LinePieces {
+ public:
+  explicit OnePiece(std::string_view lines) : lines_(lines) {}
+  bool Next(std::string& piece) override {
+    if (given_) return false;
+    piece.append(lines_);
+    given_ = true;
+    return true;
+  }
+
+ private:
+  std::string_view lines_;
+  bool given_ = false;
+};
+
+}  // namespace
+
+bool ReadStation(FileSystem& files, std::string_view path, Station& station, std::string& reason) {
+  std::unique_ptr<OpenFile> file;
+  if (const int failure = files.Open(path, OpenMode::kRead, file)) {
+    if (failure == ENOENT) return true;
+    reason = std::strerror(failure);
+    return false;
+  }
+  const StationFileRead read = ReadStationFile(*file);
+  if (read.read_failure != 0) reason = std::strerror(read.read_failure);
+  if (read.too_long) reason = "a field longer than 4096 bytes";
+  if (!reason.empty()) return false;
+  station = read.station;
+  return true;
+}
+
+Station StationOf(CommandRun& run, CommandHost& host, std::string_view diary) {
+  const auto name = StationFileName(diary);
+  Station station;
+  std::string reason;
+  if (name && !ReadStation(host.CurrentFolder(), *name, station, reason)) {
+    run.FileFailed(*name, reason);
+  }
+  return station;
+}
+
+bool AddStationEntries(FileSystem& files, std::string_view path, std::string_view entries,
+                       std::string& reason) {
+  std::unique_ptr<OpenFile> file;
+  int failure = files.Open(path, OpenMode::kCreateOrOpen, file);
+  OnePiece lines(entries);
+  if (failure == 0)
+    failure = AppendLines(files, path, file, lines, kStationEntryFields).errno_value;
+  if (failure != 0) reason = std::strerror(failure);
+  return failure == 0;
+}
+
+}  // namespace nimbrel
