@@ -126,4 +126,18 @@ void ReadGhcnDailyLine(std::string_view line, std::size_t row, ImportedDays& day
   }
 }
 
+bool GhcnDailyReader::ReadLine(std::string_view line, ImportedDays& days,
+                               std::optional<ImportProblem>&) {
+  ReadGhcnDailyLine(line, ++row_, days);
+  return true;
+}
+
+bool GhcnDailyReader::Finish(ImportedDays&, std::optional<ImportProblem>&) {
+  return true;
+}
+
+std::unique_ptr<StationReader> MakeGhcnDailyReader(const ReaderChoices&) {
+  return std::make_unique<GhcnDailyReader>();
+}
+
 }  // namespace nimbrel
