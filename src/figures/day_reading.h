@@ -14,11 +14,6 @@
 
 namespace nimbrel {
 
-bool IsLeapYear(int year);
-int DaysInMonth(int year, int month);
-// Whether the day is one of the calendar: the month 1 to 12, the day in it.
-bool IsDate(int year, int month, int day);
-
 // A year of one or two digits is one of the hundred from this one: 69 to 99
 // are 1969 to 1999, 0 to 68 are 2000 to 2068.
 inline constexpr int kFirstTwoDigitYear = 1969;
