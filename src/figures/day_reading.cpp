@@ -58,6 +58,16 @@ std::optional<int> ReadYear(std::string_view text) {
   return *number >= kCenturyPivot ? 1900 + *number : 2000 + *number;
 }
 
+std::optional<CalendarDate> ReadYearMonth(std::string_view text) {
+  text = Trim(text);
+  constexpr std::size_t kDash = 4;
+  if (text.size() < kDash + 2 || text[kDash] != '-') return std::nullopt;
+  const auto year = Digits(text.substr(0, kDash), 9999);
+  const auto month = Digits(text.substr(kDash + 1), 12);
+  if (!year || !month || *month < 1 || text.size() > kDash + 3) return std::nullopt;
+  return CalendarDate{*year, *month, 1};
+}
+
 std::optional<CalendarDate> ReadDate(std::string_view month, std::string_view day,
                                      std::string_view year) {
   const auto m = ReadMonth(month);
