@@ -24,14 +24,6 @@ void Keep(Extreme& extreme, Billionths value, const CalendarDate& date, bool hig
   extreme.date = date;
 }
 
-PeriodFigures Period(int year, int month) {
-  PeriodFigures period;
-  period.year = year;
-  period.month = month;
-  period.calendar_days = month ? DaysInMonth(year, month) : 0;
-  return period;
-}
-
 // Which readings a day has, in the order of ReadingKind.
 std::array<bool, kReadings> ReadingsOf(const DayFigures& f) {
   return {f.high.has_value(),   f.low.has_value(),  f.high && f.low,
@@ -58,10 +50,12 @@ void Coverage::Add(const Coverage& month) {
   mean_left_out = mean_left_out || month.mean_left_out;
 }
 
-PeriodFigures AbsentMonth(int year, int month) {
-  PeriodFigures absent = Period(year, month);
-  absent.EndMonth();
-  return absent;
+PeriodFigures EmptyPeriod(int year, int month) {
+  PeriodFigures period;
+  period.year = year;
+  period.month = month;
+  period.calendar_days = month ? DaysInMonth(year, month) : 0;
+  return period;
 }
 
 WideSum TwiceHeating(WideSum twice_mean) {
@@ -149,14 +143,16 @@ void EachYear(const DiaryDays& days, const std::function<void(const YearFigures&
   const auto finish_year = [&] {
     if (figures.months.empty()) return;
     const int year = figures.months.front().year;
-    figures.year = Period(year, 0);
+    figures.year = EmptyPeriod(year, 0);
     auto next = figures.months.begin();
     for (int month = first_month; month <= last_month; ++month) {
       if (next != figures.months.end() && next->month == month) {
         next->EndMonth();
         figures.year.Add(*next++);
       } else {
-        figures.year.Add(AbsentMonth(year, month));
+        PeriodFigures absent = EmptyPeriod(year, month);
+        absent.EndMonth();
+        figures.year.Add(absent);
       }
     }
     take(figures);
@@ -165,7 +161,7 @@ void EachYear(const DiaryDays& days, const std::function<void(const YearFigures&
   days.InOrder([&](const DatedDay& day) {
     if (!figures.months.empty() && figures.months.back().year != day.date.year) finish_year();
     if (figures.months.empty() || figures.months.back().month != day.date.month) {
-      figures.months.push_back(Period(day.date.year, day.date.month));
+      figures.months.push_back(EmptyPeriod(day.date.year, day.date.month));
     }
     figures.months.back().Add(day);
   });

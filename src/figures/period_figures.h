@@ -93,8 +93,9 @@ struct PeriodFigures {
   }
 };
 
-// The figures of a month with no day in the diary: every day missing.
-PeriodFigures AbsentMonth(int year, int month);
+// The figures of a month, or of a year for `month` 0, before any day is
+// added.
+PeriodFigures EmptyPeriod(int year, int month);
 
 // Twice a day's heating and cooling degree days, from twice its mean: the
 // high plus the low.
