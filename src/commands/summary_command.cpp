@@ -10,8 +10,8 @@
 namespace nimbrel {
 namespace {
 
-constexpr std::array<OptionName, 6> kSummaryOptions = {
-    {{"--year"}, {"--month"}, {"--by"}, {"--format"}, {"--units"}, {"--file"}}};
+constexpr auto kSummaryOptions = std::to_array<OptionName>(
+    {{"--year"}, {"--month"}, {"--by"}, {"--format"}, {"--units"}, {"--file"}});
 
 constexpr CommandWords kSummaryWords = {
     "Usage: nimbrel summary [--year YEAR] [--month MONTH] [--by month|year]\n"
@@ -40,8 +40,8 @@ constexpr CommandWords kSummaryWords = {
     kSummaryOptions,
 };
 
-constexpr std::array<std::string_view, 3> kSummaryFormats = {"text", "csv", "json"};
-constexpr std::array<std::string_view, 2> kPeriods = {"month", "year"};
+constexpr auto kSummaryFormats = std::to_array<std::string_view>({"text", "csv", "json"});
+constexpr auto kPeriods = std::to_array<std::string_view>({"month", "year"});
 
 int SummaryOf(CommandRun& run, CommandHost& host) {
   const auto year = run.Read("--year", ReadYear);

@@ -13,14 +13,14 @@ struct QuantityForms {
 // Indexed by Quantity. The barometer's inches of mercury become hectopascals
 // by the same factor as the forecast's millibars.
 // clang-format off
-constexpr std::array<QuantityForms, 6> kForms = {{
+constexpr auto kForms = std::to_array<QuantityForms>({
     {{"", 0}, {"", 0}},
     {{"F", 1}, {"C", 1, -32 * kBillion, 5, 9}},
     {{"F", 1}, {"C", 1, 0, 5, 9}},
     {{"inches", 2}, {"mm", 1, 0, 254, 10}},
     {{"inHg", 2}, {"hPa", 1, 0, 33'863'865, 1'000'000}},
     {{"", 0}, {"", 0}},
-}};
+});
 // clang-format on
 
 }  // namespace

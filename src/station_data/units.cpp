@@ -11,11 +11,11 @@ struct Conversion {
   ExactDecimal (*from_metric)(ExactDecimal);
 };
 
-constexpr std::array<Conversion, 3> kConversions = {{
+constexpr auto kConversions = std::to_array<Conversion>({
     {Quantity::kTemperature, FahrenheitFromCelsius},
     {Quantity::kPrecipitation, InchesFromMillimetres},
     {Quantity::kPressure, InchesOfMercuryFromHectopascals},
-}};
+});
 
 }  // namespace
 
