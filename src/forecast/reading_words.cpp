@@ -36,13 +36,8 @@ constexpr auto kWindWords = std::to_array<std::array<std::string_view, 2>>({
 });
 
 // In the sky menu's order.
-constexpr auto kSkyWords = std::to_array<std::string_view>({
-    "clear",
-    "high-clouds",
-    "low-clouds",
-    "overcast",
-    "overcast-precip",
-});
+constexpr auto kSkyWords = std::to_array<std::string_view>(
+    {"clear", "high-clouds", "low-clouds", "overcast", "overcast-precip"});
 
 // `word` as a menu number from 1 to `choices`: digits only.
 std::optional<std::int16_t> MenuNumber(std::string_view word, std::size_t choices) {
