@@ -11,7 +11,7 @@ constexpr Billionths kDegreeDayBase = 65 * kBillion;
 constexpr Billionths kHot = 90 * kBillion;
 constexpr Billionths kFreezing = 32 * kBillion;
 constexpr Billionths kZero = 0;
-constexpr std::array<Billionths, 3> kPrecipSteps = {kBillion / 100, kBillion / 10, kBillion};
+constexpr auto kPrecipSteps = std::to_array<Billionths>({kBillion / 100, kBillion / 10, kBillion});
 
 void AddTo(std::optional<WideSum>& sum, WideSum value) {
   sum = sum.value_or(0) + value;
@@ -213,7 +213,7 @@ constexpr auto kLow = ReadingKind::kLow;
 constexpr auto kBoth = ReadingKind::kHighAndLow;
 constexpr auto kPrecip = ReadingKind::kPrecip;
 
-constexpr std::array<FigureColumn, 28> kColumns = {{
+constexpr auto kColumns = std::to_array<FigureColumn>({
     {"year", Q::kCount, [](const PeriodFigures& p) { return Number(p.year); }},
     {"month", Q::kCount, [](const PeriodFigures& p) {
        return p.month ? Number(p.month) : FigureValue{}; }},
@@ -243,7 +243,7 @@ constexpr std::array<FigureColumn, 28> kColumns = {{
     {"high_missing", Q::kCount, [](const PeriodFigures& p) { return Missing(p, kHigh); }},
     {"low_missing", Q::kCount, [](const PeriodFigures& p) { return Missing(p, kLow); }},
     {"precip_missing", Q::kCount, [](const PeriodFigures& p) { return Missing(p, kPrecip); }},
-}};
+});
 // clang-format on
 
 }  // namespace
