@@ -1,5 +1,6 @@
 #include "fields/line_appender.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <string>
@@ -69,10 +70,11 @@ AppendFailure WriteFirst(OpenFile& file, const AppendPoint& end, std::string_vie
   if (end.beyond.empty()) {
     return {file.Append(bytes, written.from, written.to), AppendStep::kWrite};
   }
-  written = {end.offset, end.offset + bytes.size()};
+  // The padding after it is the mark's, not another program's.
+  written = {end.offset, end.offset + std::max(bytes.size(), end.beyond.size())};
   if (const int failure = file.WriteAt(end.offset, bytes)) return {failure, AppendStep::kWrite};
   if (bytes.size() >= end.beyond.size()) return {};
-  return {file.Truncate(written.to), AppendStep::kTrim};
+  return {file.Truncate(end.offset + bytes.size()), AppendStep::kTrim};
 }
 
 // The one line of AppendLine as the only piece.
