@@ -17,5 +17,7 @@ std::unique_ptr<RecordSource> OpenDiaryRecords(FileSystem& files, std::string_vi
                                                std::string& reason);
 // The diary already open as `file`.
 std::unique_ptr<RecordSource> ReadDiaryRecords(std::unique_ptr<OpenFile> file);
+// The diary open as `file`, which must outlive the records.
+std::unique_ptr<RecordSource> ReadDiaryRecords(OpenFile& file);
 
 }  // namespace nimbrel

@@ -93,9 +93,18 @@ class OneLine : public LinePieces {
   bool given_ = false;
 };
 
+// A file this opening created for lines that never came goes again.
+void ForgetCreated(OpenFile& file) {
+  std::uint64_t size = 0;
+  if (file.Created() && file.Size(size) == 0 && size == 0) file.RemoveName();
+}
+
 // The lines written where `file` ends, under its lock, piece after piece.
 AppendFailure AppendAtTheEnd(OpenFile& file, LinePieces& lines, std::size_t record_fields) {
-  if (const int failure = lines.Start(file)) return {failure, AppendStep::kReadEnd};
+  if (const int failure = lines.Start(file)) {
+    ForgetCreated(file);
+    return {failure, AppendStep::kReadEnd};
+  }
   AppendPoint end;
   if (const AppendFailure found = FindAppendPoint(file, record_fields, end);
       found.errno_value != 0) {
@@ -111,7 +120,10 @@ AppendFailure AppendAtTheEnd(OpenFile& file, LinePieces& lines, std::size_t reco
                   : AppendFailure{file.Append(bytes, piece.from, piece.to), AppendStep::kWrite};
     bytes.clear();
   }
-  if (written.empty()) return failure;
+  if (written.empty()) {
+    ForgetCreated(file);
+    return failure;
+  }
   if (failure.errno_value == 0) failure = {file.Sync(), AppendStep::kSync};
   if (failure.errno_value != 0) TakeBack(file, end, written);
   return failure;

@@ -76,14 +76,16 @@ TEST(LineAppender, ALineAppendedMeanwhileStaysWhole) {
     SCOPED_TRACE(fails);
     testing::MemoryFiles files;
     files.Put("f", kBefore);
-    files.Before("f", FileOp::kWrite, [&] { files.Bytes("f") += theirs; }, 2);
+    files.Before(
+        "f", FileOp::kWrite, [&] { files.Bytes("f") += theirs; }, 2);
     if (fails) files.FailOn("f", FileOp::kWrite, ENOSPC, 3);
     files.SetTornWriteBytes(2);
     std::unique_ptr<OpenFile> file;
     ASSERT_EQ(files.Open("f", OpenMode::kCreateOrOpen, file), 0);
     CountedLines lines(3);
     EXPECT_EQ(AppendLines(files, "f", file, lines, 1).errno_value, fails ? ENOSPC : 0);
-    EXPECT_EQ(files.Get("f"), "\"a\"\r\n\"b\"\r\n\"3\"\r\n" + theirs + (fails ? "" : "\"2\"\r\n\"1\"\r\n"));
+    EXPECT_EQ(files.Get("f"),
+              "\"a\"\r\n\"b\"\r\n\"3\"\r\n" + theirs + (fails ? "" : "\"2\"\r\n\"1\"\r\n"));
   }
 }
 
