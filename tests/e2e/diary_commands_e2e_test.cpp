@@ -248,10 +248,10 @@ TEST(DiaryCommandsEndToEnd, AddStoresTheAddScreensLine) {
 const std::string kTwoDays = Lines({R"("12","25","93","30.12","45","40","52","38","0.0","---")",
                                     R"("12","26","93","-----","moot","moot","30","20"," T"," N")"});
 
-// 3,360 days of the 1950s, about 190 kB once stored.
-std::string ManyDays() {
+// A CSV of 28 days a month from the year `first` to before `end`.
+std::string DaysOfYears(int first, int end) {
   std::string days = "date,high,low,precip\n";
-  for (int year = 1950; year < 1960; ++year) {
+  for (int year = first; year < end; ++year) {
     for (int month = 1; month <= 12; ++month) {
       for (int day = 1; day <= 28; ++day) {
         days += std::to_string(year) + "-" + std::to_string(100 + month).substr(1) + "-" +
@@ -260,6 +260,11 @@ std::string ManyDays() {
     }
   }
   return days;
+}
+
+// 3,360 days of the 1950s, about 190 kB once stored.
+std::string ManyDays() {
+  return DaysOfYears(1950, 1960);
 }
 
 TEST(DiaryCommandsEndToEnd, AnImportPastTheFileSizeLimitLeavesTheDiaryAsItWas) {
@@ -379,16 +384,7 @@ TEST(DiaryCommandsEndToEnd, AddWhileTheAddScreenIsOpenLosesNeitherDay) {
 // 209,664 days, 28 a month from the year 1000 to 1623, about 11 MB once
 // stored: an import long enough to be met while it writes.
 std::string CenturiesOfDays() {
-  std::string days = "date,high,low,precip\n";
-  for (int year = 1000; year < 1624; ++year) {
-    for (int month = 1; month <= 12; ++month) {
-      for (int day = 1; day <= 28; ++day) {
-        days += std::to_string(year) + "-" + std::to_string(100 + month).substr(1) + "-" +
-                std::to_string(100 + day).substr(1) + ",50,40,0.1\n";
-      }
-    }
-  }
-  return days;
+  return DaysOfYears(1000, 1624);
 }
 
 // A long import, in a build with the sanitizers too.
