@@ -8,30 +8,14 @@
 namespace nimbrel {
 namespace {
 
-constexpr std::array<std::string_view, 12> kMonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December",
-};
+constexpr auto kMonthNames =
+    std::to_array<std::string_view>({"January", "February", "March", "April", "May", "June", "July",
+                                     "August", "September", "October", "November", "December"});
+static_assert(kMonthNames.size() == 12);
 
 // The POSIX reading of a two-digit year: 69 to 99 in the 1900s, the rest
 // in the 2000s.
 constexpr int kCenturyPivot = kFirstTwoDigitYear % 100;
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// Digits only, as a number; empty for no digits or a value past `limit`.
-std::optional<int> Digits(std::string_view text, int limit) {
-  if (text.empty()) return std::nullopt;
-  int value = 0;
-  for (const char c : text) {
-    if (!IsDigit(c)) return std::nullopt;
-    value = value * 10 + (c - '0');
-    if (value > limit) return std::nullopt;
-  }
-  return value;
-}
 
 }  // namespace
 
@@ -120,8 +104,8 @@ DayFigures ReadFigures(const DiaryRecord& record) {
   if (precip == "T" || precip == "t") {
     figures.trace = true;
     figures.precip = 0;
-  } else {
-    figures.precip = ReadNumber(precip);
+  } else if (const auto amount = ReadNumber(precip); amount && *amount >= 0) {
+    figures.precip = amount;  // an amount below nothing is no reading
   }
   const std::string_view snow = Trim(record.snow);
   figures.snow = snow == "Y" || snow == "y";
