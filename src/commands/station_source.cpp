@@ -7,26 +7,6 @@
 #include "fields/line_appender.h"
 
 namespace nimbrel {
-namespace {
-
-// Lines handed to the append in one piece.
-class OnePiece : public LinePieces {
- public:
-  explicit OnePiece(std::string_view lines) : lines_(lines) {}
-  bool Next(std::string& piece) override {
-    if (given_) return false;
-    piece.append(lines_);
-    given_ = true;
-    return true;
-  }
-
- private:
-  std::string_view lines_;
-  bool given_ = false;
-};
-
-}  // namespace
-
 bool ReadStation(FileSystem& files, std::string_view path, Station& station, std::string& reason) {
   std::unique_ptr<OpenFile> file;
   if (const int failure = files.Open(path, OpenMode::kRead, file)) {
