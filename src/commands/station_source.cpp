@@ -36,9 +36,10 @@ bool AddStationEntries(FileSystem& files, std::string_view path, std::string_vie
                        std::string& reason) {
   std::unique_ptr<OpenFile> file;
   int failure = files.Open(path, OpenMode::kCreateOrOpen, file);
-  OnePiece lines(entries);
-  if (failure == 0)
-    failure = AppendLines(files, path, file, lines, kStationEntryFields).errno_value;
+  // The entries go in as one piece of whole lines.
+  if (failure == 0) {
+    failure = AppendLine(files, path, file, entries, kStationEntryFields).errno_value;
+  }
   if (failure != 0) reason = std::strerror(failure);
   return failure == 0;
 }
