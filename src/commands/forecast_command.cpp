@@ -27,7 +27,7 @@ namespace nimbrel {
 
 namespace {
 
-constexpr std::array<OptionName, 9> kOptions = {{
+constexpr auto kOptions = std::to_array<OptionName>({
     {"--barometer", true},
     {"--trend", true},
     {"--wind", true},
@@ -37,7 +37,7 @@ constexpr std::array<OptionName, 9> kOptions = {{
     {"--city", true},
     {"--print", false},
     {"--format", true},
-}};
+});
 
 constexpr CommandWords kWords = {
     "Usage: nimbrel forecast --barometer IN --trend rising|falling|steady --wind DIR\n"
@@ -155,9 +155,9 @@ std::string TownOfCityFile(CommandRun& run, FileSystem& files) {
   return read.mark.empty() ? std::string() : read.town;
 }
 
-std::string TextOf(const ReportLines& report) {
+std::string TextOf(FaultSink& faults, const ReportLines& report) {
   std::string text;
-  for (const std::string& line : ReportCopyLines(report)) text += LineText(line);
+  for (const std::string& line : ReportCopyLines(faults, report)) text += LineText(line);
   return text;
 }
 
@@ -214,7 +214,7 @@ int ForecastOf(CommandRun& run, CommandHost& host) {
   ReportLines report = ComposeReport(faults, state, asked->readings, today);
   if (Trim(state.city_name).empty()) report.header = TownlessHeaderLine(today);
   const int status =
-      run.Finish(json ? JsonOf(report, *asked, state.city_name, today) : TextOf(report));
+      run.Finish(json ? JsonOf(report, *asked, state.city_name, today) : TextOf(faults, report));
   if (asked->readings.print_choice == PrintChoice::kPrintedCopy) {
     CommandPrinterFaults printer_faults(run);
     try {

@@ -8,30 +8,14 @@
 namespace nimbrel {
 namespace {
 
-constexpr std::array<std::string_view, 12> kMonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December",
-};
+constexpr auto kMonthNames =
+    std::to_array<std::string_view>({"January", "February", "March", "April", "May", "June", "July",
+                                     "August", "September", "October", "November", "December"});
+static_assert(kMonthNames.size() == 12);
 
 // The POSIX reading of a two-digit year: 69 to 99 in the 1900s, the rest
 // in the 2000s.
 constexpr int kCenturyPivot = kFirstTwoDigitYear % 100;
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// Digits only, as a number; empty for no digits or a value past `limit`.
-std::optional<int> Digits(std::string_view text, int limit) {
-  if (text.empty()) return std::nullopt;
-  int value = 0;
-  for (const char c : text) {
-    if (!IsDigit(c)) return std::nullopt;
-    value = value * 10 + (c - '0');
-    if (value > limit) return std::nullopt;
-  }
-  return value;
-}
 
 }  // namespace
 
@@ -56,6 +40,16 @@ std::optional<int> ReadYear(std::string_view text) {
   const auto number = Digits(text, 9999);
   if (!number || text.size() == 4) return number;
   return *number >= kCenturyPivot ? 1900 + *number : 2000 + *number;
+}
+
+std::optional<CalendarDate> ReadYearMonth(std::string_view text) {
+  text = Trim(text);
+  constexpr std::size_t kDash = 4;
+  if (text.size() < kDash + 2 || text[kDash] != '-') return std::nullopt;
+  const auto year = Digits(text.substr(0, kDash), 9999);
+  const auto month = Digits(text.substr(kDash + 1), 12);
+  if (!year || !month || *month < 1 || text.size() > kDash + 3) return std::nullopt;
+  return CalendarDate{*year, *month, 1};
 }
 
 std::optional<CalendarDate> ReadDate(std::string_view month, std::string_view day,

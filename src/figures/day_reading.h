@@ -24,6 +24,8 @@ std::optional<int> ReadMonth(std::string_view text);
 // Four digits stand as they are; one or two digits are 1969 to 1999 from 69
 // up, 2000 to 2068 below.
 std::optional<int> ReadYear(std::string_view text);
+// A month of one year as "1993-07" (or "1993-7"): its first day.
+std::optional<CalendarDate> ReadYearMonth(std::string_view text);
 // The date of the three texts, when the day exists in that month.
 std::optional<CalendarDate> ReadDate(std::string_view month, std::string_view day,
                                      std::string_view year);

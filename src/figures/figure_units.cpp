@@ -17,9 +17,10 @@ constexpr QuantityForms kForms[] = {
     {{"inches", 2}, {"mm", 1, kInchesToMillimetres}},
     {{"inHg", 2}, {"hPa", 1, kInchesOfMercuryToHectopascals}},
     {{"", 0}, {"", 0}},
+    {{"", 0}, {"", 0}},
 };
 // clang-format on
-static_assert(std::size(kForms) == static_cast<std::size_t>(Quantity::kDate) + 1);
+static_assert(std::size(kForms) == static_cast<std::size_t>(Quantity::kFlag) + 1);
 
 const QuantityForms& FormsOf(Quantity quantity) {
   return kForms[static_cast<std::size_t>(quantity)];
