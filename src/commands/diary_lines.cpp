@@ -19,7 +19,7 @@ bool ReadKnownDates(FileSystem& files, std::string_view path, KnownDates& dates,
     return false;
   }
   const std::unique_ptr<RecordSource> records = ReadDiaryRecords(std::move(file));
-  DiaryRecord record;
+  RecordTexts record;
   while (records->Next(record)) {
     if (const auto date = ReadDate(record)) dates.Add(*date);
   }

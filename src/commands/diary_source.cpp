@@ -11,7 +11,7 @@ class DiaryRecords : public RecordSource {
  public:
   explicit DiaryRecords(std::unique_ptr<OpenFile> file) : file_(std::move(file)), reader_(*file_) {}
 
-  bool Next(DiaryRecord& record) override {
+  bool Next(RecordTexts& record) override {
     const RecordRead read = reader_.Next(record);
     if (read == RecordRead::kRecord) return true;
     if (reader_.failure() != 0) {

@@ -12,20 +12,20 @@ namespace {
 
 struct ExportColumn {
   std::string_view key;
-  std::string DiaryRecord::*field;
+  std::string_view RecordTexts::*field;
 };
 
 constexpr std::array<ExportColumn, kFileOrder.size()> kColumns = {{
-    {"month", &DiaryRecord::month},
-    {"day", &DiaryRecord::day},
-    {"year", &DiaryRecord::year},
-    {"high", &DiaryRecord::high},
-    {"low", &DiaryRecord::low},
-    {"barometer", &DiaryRecord::barometer},
-    {"dry_bulb", &DiaryRecord::dry_bulb},
-    {"wet_bulb", &DiaryRecord::wet_bulb},
-    {"precip", &DiaryRecord::precip},
-    {"snow", &DiaryRecord::snow},
+    {"month", &RecordTexts::month},
+    {"day", &RecordTexts::day},
+    {"year", &RecordTexts::year},
+    {"high", &RecordTexts::high},
+    {"low", &RecordTexts::low},
+    {"barometer", &RecordTexts::barometer},
+    {"dry_bulb", &RecordTexts::dry_bulb},
+    {"wet_bulb", &RecordTexts::wet_bulb},
+    {"precip", &RecordTexts::precip},
+    {"snow", &RecordTexts::snow},
 }};
 
 // One look at each byte: fields are short and many.
@@ -51,7 +51,7 @@ void AppendCsvField(std::string_view text, TextOutput& out) {
   out.Stored(quoted + "\"");
 }
 
-std::string DateText(const DiaryRecord& record) {
+std::string DateText(const RecordTexts& record) {
   const auto date = ReadDate(record);
   return date ? IsoDate(*date) : std::string();
 }
@@ -70,7 +70,7 @@ void RecordExport::Start() {
   out_ << "\r\n";
 }
 
-void RecordExport::Add(const DiaryRecord& record) {
+void RecordExport::Add(const RecordTexts& record) {
   if (records_ == 0) Start();
   ++records_;
   const std::string date = DateText(record);
@@ -81,7 +81,7 @@ void RecordExport::Add(const DiaryRecord& record) {
   }
 }
 
-void RecordExport::AddCsv(const DiaryRecord& record, const std::string& date) {
+void RecordExport::AddCsv(const RecordTexts& record, const std::string& date) {
   out_ << std::to_string(records_) << "," << date;
   for (const ExportColumn& column : kColumns) {
     out_ << ",";
@@ -90,7 +90,7 @@ void RecordExport::AddCsv(const DiaryRecord& record, const std::string& date) {
   out_ << "\r\n";
 }
 
-void RecordExport::AddJson(const DiaryRecord& record, const std::string& date) {
+void RecordExport::AddJson(const RecordTexts& record, const std::string& date) {
   out_ << (records_ > 1 ? ",\n  " : "\n  ") << "{\"record\": " << std::to_string(records_)
        << ", \"date\": " << JsonString(date);
   for (const ExportColumn& column : kColumns) {

@@ -9,8 +9,15 @@
 
 namespace nimbrel {
 
-// The text without the blanks before and after it.
-std::string_view Trim(std::string_view text);
+// The text without the blanks before and after it. Kept here, as the
+// commands trim every text of every record.
+inline std::string_view Trim(std::string_view text) {
+  std::size_t first = 0;
+  std::size_t end = text.size();
+  while (first < end && text[first] == ' ') ++first;
+  while (end > first && text[end - 1] == ' ') --end;
+  return text.substr(first, end - first);
+}
 // Whether two texts are the same but for the case of their letters A to Z.
 bool SameTextAnyCase(std::string_view a, std::string_view b);
 

@@ -18,10 +18,16 @@ using testing::MemoryFiles;
 
 constexpr std::string_view kDay = R"("12","25","93","30.12","45","40","52","38","0.0","---")";
 
+// Each record's texts kept, as the next read may move what they view.
 std::vector<DiaryRecord> ReadAll(RecordSource& source) {
   std::vector<DiaryRecord> records;
-  DiaryRecord record;
-  while (source.Next(record)) records.push_back(record);
+  RecordTexts texts;
+  while (source.Next(texts)) {
+    DiaryRecord& record = records.emplace_back();
+    for (std::size_t i = 0; i < kFileOrder.size(); ++i) {
+      record.*kFileOrder[i] = texts.*kTextsInFileOrder[i];
+    }
+  }
   return records;
 }
 
