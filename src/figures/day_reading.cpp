@@ -67,9 +67,8 @@ std::optional<int> NamedMonth(std::string_view text) {
   return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<int> ReadMonth(std::string_view text) {
+// ReadMonth and ReadYear, kept inline for the date of every record.
+inline std::optional<int> MonthOf(std::string_view text) {
   text = Trim(text);
   if (const auto number = Digits(text, 12)) {
     if (*number >= 1) return number;
@@ -78,7 +77,7 @@ std::optional<int> ReadMonth(std::string_view text) {
   return NamedMonth(text);
 }
 
-std::optional<int> ReadYear(std::string_view text) {
+inline std::optional<int> YearOf(std::string_view text) {
   text = Trim(text);
   if (text.size() == 3 || text.size() > 4) return std::nullopt;
   const auto number = Digits(text, 9999);
@@ -86,10 +85,20 @@ std::optional<int> ReadYear(std::string_view text) {
   return *number >= kCenturyPivot ? 1900 + *number : 2000 + *number;
 }
 
+}  // namespace
+
+std::optional<int> ReadMonth(std::string_view text) {
+  return MonthOf(text);
+}
+
+std::optional<int> ReadYear(std::string_view text) {
+  return YearOf(text);
+}
+
 std::optional<CalendarDate> ReadDate(std::string_view month, std::string_view day,
                                      std::string_view year) {
-  const auto m = ReadMonth(month);
-  const auto y = ReadYear(year);
+  const auto m = MonthOf(month);
+  const auto y = YearOf(year);
   const auto d = Digits(Trim(day), 31);
   if (!m || !y || !d || !IsDate(*y, *m, *d)) return std::nullopt;
   return CalendarDate{*y, *m, *d};
