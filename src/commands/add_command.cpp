@@ -9,8 +9,8 @@
 #include "commands/text_output.h"
 #include "common/exit_status.h"
 #include "diary_file/record_line.h"
+#include "figures/figure_units.h"
 #include "station_data/station_day.h"
-#include "station_data/units.h"
 
 namespace nimbrel {
 

@@ -10,7 +10,6 @@
 #include "commands/command_faults.h"
 #include "commands/command_output.h"
 #include "commands/command_run.h"
-#include "commands/metric_units.h"
 #include "commands/reading_options.h"
 
 namespace nimbrel {
@@ -23,12 +22,12 @@ struct Outcome {
   std::string json;
 };
 
-constexpr Reading kTemperature{"--temp", true, FahrenheitFromCelsius};
-constexpr Reading kWindSpeed{"--wind", true, MilesPerHourFromKilometres};
-constexpr Reading kDryBulb{"--dry", true, FahrenheitFromCelsius};
-constexpr Reading kWetBulb{"--wet", true, FahrenheitFromCelsius};
-constexpr Reading kAverage{"--average", false, FahrenheitFromCelsius};
-constexpr Reading kElevation{"--elevation", false, FeetFromMetres};
+constexpr Reading kTemperature{"--temp", true, kFahrenheitToCelsius};
+constexpr Reading kWindSpeed{"--wind", true, kMilesPerHourToKilometresPerHour};
+constexpr Reading kDryBulb{"--dry", true, kFahrenheitToCelsius};
+constexpr Reading kWetBulb{"--wet", true, kFahrenheitToCelsius};
+constexpr Reading kAverage{"--average", false, kFahrenheitToCelsius};
+constexpr Reading kElevation{"--elevation", false, kFeetToMetres};
 
 std::int16_t Whole(double value) {
   return static_cast<std::int16_t>(value);

@@ -10,16 +10,15 @@
 #include "commands/command_faults.h"
 #include "commands/command_output.h"
 #include "commands/command_run.h"
-#include "commands/metric_units.h"
 #include "commands/reading_options.h"
 #include "commands/shown_name.h"
 #include "common/exit_status.h"
 #include "console/cp437.h"
 #include "console/text_encoders.h"
+#include "console/unit_conversions.h"
 #include "forecast/city_file.h"
 #include "forecast/forecast.h"
 #include "forecast/forecast_report.h"
-#include "forecast/pressure.h"
 #include "forecast/reading_words.h"
 
 namespace nimbrel {
@@ -69,12 +68,15 @@ constexpr CommandWords kWords = {
     kOptions,
 };
 
-double InchesFromHectopascals(double hectopascals) {
-  return InchesOfMercury(static_cast<float>(hectopascals));
-}
+constexpr Reading kTemperature{"--temp", true, kFahrenheitToCelsius};
 
-constexpr Reading kBarometer{"--barometer", false, InchesFromHectopascals};
-constexpr Reading kTemperature{"--temp", true, FahrenheitFromCelsius};
+// The barometer in inches of mercury; hectopascals become inches by the
+// forecast screen's own factor, which makes them its millibars again.
+std::optional<double> BarometerInches(CommandRun& run) {
+  const auto value = run.RequiredNumber("--barometer", false);
+  if (!value || run.UnitsAsked() != Units::kMetric) return value;
+  return ForecastScreenInchesOfMercury(static_cast<float>(*value));
+}
 
 // A menu reading by its words; a usage error naming what it takes.
 template <typename Value>
@@ -91,7 +93,7 @@ std::optional<Value> Word(CommandRun& run, std::string_view option,
 // read (a usage error) or the dialogue would refuse them.
 std::optional<ForecastReadings> Readings(CommandRun& run) {
   ForecastReadings readings;
-  const auto inches = ReadReading(run, kBarometer);
+  const auto inches = BarometerInches(run);
   const auto trend =
       Word<Trend>(run, "--trend", TrendFromWord, "trend (rising, falling or steady)");
   const auto wind = Word<std::int16_t>(

@@ -11,6 +11,7 @@
 #include "commands/shown_name.h"
 #include "commands/text_output.h"
 #include "common/exit_status.h"
+#include "station_data/csv_days.h"
 #include "station_data/station_import.h"
 
 namespace nimbrel {
@@ -94,9 +95,9 @@ ImportRequest RequestOf(CommandRun& run) {
   const DayOptions options = ReadDayOptions(run);
   request.diary = options.diary;
   request.digits = options.digits;
-  request.choices.units = options.units;
+  request.choices.reader.units = options.units;
   if (const auto format = run.Value("--format")) {
-    request.choices.format = ReadStationFormat(*format);
+    request.choices.format = FindStationFormat(*format);
     if (!request.choices.format)
       run.Misuse("not a choice of --format: '" + ShownName(*format) + "'");
   }
@@ -107,7 +108,7 @@ ImportRequest RequestOf(CommandRun& run) {
     if (!field || equals == std::string_view::npos || equals + 1 == map.size()) {
       run.Misuse("not a FIELD=COLUMN of --map: '" + ShownName(map) + "'");
     } else {
-      request.choices.maps.emplace_back(*field, std::string(map.substr(equals + 1)));
+      request.choices.reader.maps.emplace_back(*field, std::string(map.substr(equals + 1)));
     }
   }
   request.replace = run.Flag("--replace");

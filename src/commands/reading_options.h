@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "commands/command_run.h"
+#include "console/unit_conversions.h"
 
 namespace nimbrel {
 
@@ -15,8 +16,8 @@ inline constexpr std::array<std::string_view, 2> kFormatChoices = {"text", "json
 
 struct Reading {
   std::string_view option;
-  bool whole;                     // a whole number, as the screen reads it
-  double (*from_metric)(double);  // to the screen's unit
+  bool whole;                // a whole number, as the screen reads it
+  UnitConversion to_metric;  // from the screen's unit
 };
 
 // The required reading in the screen's units, or nothing after a usage error.

@@ -214,6 +214,10 @@ void WriteSummaryReport(const DiaryDays& days, std::string_view file, const Summ
       any = true;
     });
   }
+  WriteReportEnd(any, file, counts, out);
+}
+
+void WriteReportEnd(bool any, std::string_view file, const SummaryCounts& counts, TextOutput& out) {
   if (!any) out << "No day of " << ShownName(file) << " falls in the period asked for.\n";
   out << "\n"
       << std::to_string(counts.records) << " records read, " << std::to_string(counts.unread)

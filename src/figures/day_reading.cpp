@@ -13,8 +13,6 @@ constexpr std::array<std::string_view, 12> kMonthNames = {
     "July",    "August",   "September", "October", "November", "December",
 };
 
-constexpr std::array<int, 12> kDaysInMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
 // A reading's decimals kept, and what a number of them is worth in billionths.
 constexpr std::size_t kMostDecimals = 9;
 constexpr std::array<Billionths, kMostDecimals + 1> kPowersOfTen = {
@@ -39,22 +37,6 @@ std::optional<int> Digits(std::string_view text, int limit) {
   }
   return value;
 }
-
-}  // namespace
-
-bool IsLeapYear(int year) {
-  return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
-
-int DaysInMonth(int year, int month) {
-  return month == 2 && IsLeapYear(year) ? 29 : kDaysInMonth[static_cast<std::size_t>(month - 1)];
-}
-
-bool IsDate(int year, int month, int day) {
-  return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
-}
-
-namespace {
 
 // The month of an English name or its first three letters, in any case.
 std::optional<int> NamedMonth(std::string_view text) {
@@ -93,6 +75,16 @@ std::optional<int> ReadMonth(std::string_view text) {
 
 std::optional<int> ReadYear(std::string_view text) {
   return YearOf(text);
+}
+
+std::optional<CalendarDate> ReadYearMonth(std::string_view text) {
+  text = Trim(text);
+  constexpr std::size_t kDash = 4;
+  if (text.size() < kDash + 2 || text[kDash] != '-') return std::nullopt;
+  const auto year = Digits(text.substr(0, kDash), 9999);
+  const auto month = Digits(text.substr(kDash + 1), 12);
+  if (!year || !month || *month < 1 || text.size() > kDash + 3) return std::nullopt;
+  return CalendarDate{*year, *month, 1};
 }
 
 std::optional<CalendarDate> ReadDate(std::string_view month, std::string_view day,

@@ -33,6 +33,14 @@ PeriodFigures Period(int year, int month) {
 
 }  // namespace
 
+WideSum TwiceHeating(WideSum twice_mean) {
+  return std::max<WideSum>(0, 2 * WideSum{kDegreeDayBase} - twice_mean);
+}
+
+WideSum TwiceCooling(WideSum twice_mean) {
+  return std::max<WideSum>(0, twice_mean - 2 * WideSum{kDegreeDayBase});
+}
+
 void PeriodFigures::Add(const DatedDay& day) {
   const DayFigures& f = day.figures;
   ++days;
@@ -51,8 +59,8 @@ void PeriodFigures::Add(const DatedDay& day) {
   if (f.high && f.low) {
     const WideSum twice = WideSum{*f.high} + *f.low;
     twice_mean.Add(twice);
-    AddTo(twice_hdd, std::max<WideSum>(0, 2 * WideSum{kDegreeDayBase} - twice));
-    AddTo(twice_cdd, std::max<WideSum>(0, twice - 2 * WideSum{kDegreeDayBase}));
+    AddTo(twice_hdd, TwiceHeating(twice));
+    AddTo(twice_cdd, TwiceCooling(twice));
   }
   if (f.precip) {
     AddTo(precip_total, *f.precip);

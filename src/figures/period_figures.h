@@ -56,6 +56,11 @@ struct PeriodFigures {
   void Add(const PeriodFigures& later);
 };
 
+// Twice a day's heating and cooling degree days, from twice its mean: the
+// high plus the low.
+WideSum TwiceHeating(WideSum twice_mean);
+WideSum TwiceCooling(WideSum twice_mean);
+
 // One year that holds a day: its months that hold one, in order, and the
 // whole year.
 struct YearFigures {
@@ -68,7 +73,8 @@ struct YearFigures {
 void EachYear(const DiaryDays& days, const std::function<void(const YearFigures&)>& take);
 
 // What a figure measures, which decides its unit and its decimals.
-enum class Quantity { kCount, kTemperature, kDegreeDays, kPrecipitation, kPressure, kDate };
+// A flag is 1 or 0: yes or no.
+enum class Quantity { kCount, kTemperature, kDegreeDays, kPrecipitation, kPressure, kDate, kFlag };
 
 // One figure of an entry: an exact number, a date, or nothing.
 struct FigureValue {

@@ -9,28 +9,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
-#include "station_data/imported_days.h"
-#include "station_data/units.h"
+#include "station_data/station_reader.h"
 
 namespace nimbrel {
-
-// The columns a day is read from.
-enum CsvField : std::size_t {
-  kDateColumn,
-  kHighColumn,
-  kLowColumn,
-  kPrecipColumn,
-  kSnowColumn,
-  kBarometerColumn,
-  kDryBulbColumn,
-  kWetBulbColumn,
-  kWeatherColumn,
-  kStationColumn,
-  kCsvFieldCount,
-};
 
 // The field a --map names ("high", "precip", ...).
 std::optional<CsvField> ReadFieldName(std::string_view name);
@@ -40,8 +23,6 @@ enum class DateOrder { kIso, kMonthFirst, kDayFirst };
 
 class CsvDays {
  public:
-  using ColumnMaps = std::vector<std::pair<CsvField, std::string>>;
-
   // Finds the columns in the header row. Nothing, with the reason, when
   // the file has no date column or no column of a reading.
   static std::optional<CsvDays> FromHeader(const std::vector<std::string>& header,

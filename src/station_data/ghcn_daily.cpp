@@ -6,7 +6,7 @@
 
 #include "console/line_conversion.h"
 #include "figures/day_reading.h"
-#include "station_data/units.h"
+#include "figures/figure_units.h"
 
 namespace nimbrel {
 
@@ -55,13 +55,13 @@ StationDay PartOfDay(const ElementRow& row, CalendarDate date, ExactDecimal raw,
   const ExactDecimal value(raw.units(), row.scale);
   switch (row.element) {
     case Element::kHigh:
-      part.readings[kHighReading] = FahrenheitFromCelsius(value);
+      part.readings[kHighReading] = InDiaryUnits(value, Quantity::kTemperature, Units::kMetric);
       break;
     case Element::kLow:
-      part.readings[kLowReading] = FahrenheitFromCelsius(value);
+      part.readings[kLowReading] = InDiaryUnits(value, Quantity::kTemperature, Units::kMetric);
       break;
     case Element::kPrecip:
-      part.readings[kPrecipReading] = InchesFromMillimetres(value);
+      part.readings[kPrecipReading] = InDiaryUnits(value, Quantity::kPrecipitation, Units::kMetric);
       part.trace = trace;
       break;
     case Element::kSnowfall:
@@ -124,6 +124,20 @@ void ReadGhcnDailyLine(std::string_view line, std::size_t row, ImportedDays& day
     const CalendarDate date{*year, *month, static_cast<int>(i) + 1};
     days.days().Merge(PartOfDay(*element, date, values[i], groups[i][kMeasurementFlag] == 'T'));
   }
+}
+
+bool GhcnDailyReader::ReadLine(std::string_view line, ImportedDays& days,
+                               std::optional<ImportProblem>&) {
+  ReadGhcnDailyLine(line, ++row_, days);
+  return true;
+}
+
+bool GhcnDailyReader::Finish(ImportedDays&, std::optional<ImportProblem>&) {
+  return true;
+}
+
+std::unique_ptr<StationReader> MakeGhcnDailyReader(const ReaderChoices&) {
+  return std::make_unique<GhcnDailyReader>();
 }
 
 }  // namespace nimbrel

@@ -7,9 +7,10 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
 
-#include "station_data/imported_days.h"
+#include "station_data/station_reader.h"
 
 namespace nimbrel {
 
@@ -20,5 +21,18 @@ bool LooksLikeGhcnDaily(std::string_view line);
 // passed over; a value with a quality flag is left out and counted; a
 // measurement flag T on precipitation is a trace.
 void ReadGhcnDailyLine(std::string_view line, std::size_t row, ImportedDays& days);
+
+// The reader of ".dly" files: each line read on its own.
+class GhcnDailyReader : public StationReader {
+ public:
+  bool ReadLine(std::string_view line, ImportedDays& days,
+                std::optional<ImportProblem>& problem) override;
+  bool Finish(ImportedDays& days, std::optional<ImportProblem>& problem) override;
+
+ private:
+  std::size_t row_ = 0;
+};
+
+std::unique_ptr<StationReader> MakeGhcnDailyReader(const ReaderChoices& choices);
 
 }  // namespace nimbrel

@@ -1,17 +1,24 @@
-// The two kinds of station data the program reads, named by --format or
-// found from the file's first line.
+// The kinds of station data the program reads, one row each: the name
+// --format gives it, how its first line is told apart, and its reader. A
+// new format is a reader of its own and a row.
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string_view>
+
+#include "station_data/station_reader.h"
 
 namespace nimbrel {
 
-enum class StationFormat { kGhcnDaily, kCsv };
+struct StationFormat {
+  std::string_view name;                        // as --format names it
+  bool (*detect)(std::string_view first_line);  // whether a file starting so is of it
+  std::unique_ptr<StationReader> (*make)(const ReaderChoices& choices);
+};
 
-// "ghcn-dly" or "csv".
-std::optional<StationFormat> ReadStationFormat(std::string_view name);
-// A ".dly" line's shape, or else CSV.
-StationFormat FormatOfFirstLine(std::string_view line);
+// The format --format names ("ghcn-dly", "csv"), or none.
+const StationFormat* FindStationFormat(std::string_view name);
+// The first format whose shape the line has: a ".dly" line's, or else CSV.
+const StationFormat& FormatOfFirstLine(std::string_view line);
 
 }  // namespace nimbrel

@@ -3,15 +3,10 @@
 #include <algorithm>
 
 #include "diary_file/record_line.h"
-#include "station_data/csv_record.h"
-#include "station_data/ghcn_daily.h"
 
 namespace nimbrel {
 
 namespace {
-
-// A quoted field may hold line ends, but a row is not let grow past this.
-constexpr std::size_t kLongestRecord = 64 * 1024;
 
 std::string StationList(const std::vector<std::string>& stations) {
   std::string list;
@@ -24,56 +19,26 @@ std::string StationList(const std::vector<std::string>& stations) {
 StationImport::StationImport(ImportChoices choices)
     : choices_(std::move(choices)), days_(choices_.station) {}
 
-void StationImport::Refuse(std::string text, bool refused) {
-  if (!problem_) problem_ = ImportProblem{std::move(text), refused};
+void StationImport::Refuse(std::string text) {
+  if (!problem_) problem_ = ImportProblem{std::move(text)};
 }
 
 bool StationImport::ReadLine(std::string_view line) {
   if (problem_) return false;
-  if (!choices_.format) choices_.format = FormatOfFirstLine(line);
-  if (*choices_.format == StationFormat::kGhcnDaily) {
-    ReadGhcnDailyLine(line, ++row_, days_);
-    return true;
+  if (!reader_) {
+    const StationFormat& format = choices_.format ? *choices_.format : FormatOfFirstLine(line);
+    reader_ = format.make(choices_.reader);
   }
-  record_.append(line);
-  if (!line.ends_with('\n')) record_ += '\n';
-  // Whether the record goes on: the quotes of each line are counted once.
-  inside_quotes_ ^= EndsInsideQuotes(line);
-  if (inside_quotes_) {
-    if (record_.size() > kLongestRecord) {
-      Refuse("row " + std::to_string(row_ + 1) + " opens a quote that no line closes", false);
-    }
-    return !problem_;
-  }
-  ReadCsvRecord(record_);
-  record_.clear();
-  return !problem_;
-}
-
-void StationImport::ReadCsvRecord(std::string_view record) {
-  ++row_;
-  const bool split = SplitCsvRecord(record, fields_);
-  if (!csv_) {
-    std::string why;
-    if (split) csv_ = CsvDays::FromHeader(fields_, choices_.maps, choices_.units, why);
-    if (!csv_) Refuse(split ? "it has " + why : "its header row does not read");
-  } else if (!split) {
-    days_.Unread(row_);
-  } else {
-    csv_->ReadRow(fields_, row_, days_);
-  }
+  return reader_->ReadLine(line, days_, problem_);
 }
 
 bool StationImport::Finish() {
-  if (!record_.empty() && !problem_) ReadCsvRecord(record_);
-  record_.clear();
   if (problem_) return false;
-  if (!choices_.format || (*choices_.format == StationFormat::kCsv && !csv_)) {
+  if (!reader_) {
     Refuse("it is empty");
     return false;
   }
-  std::string why;
-  if (csv_ && !csv_->Finish(days_, why)) Refuse(why);
+  if (!reader_->Finish(days_, problem_)) return false;
   if (days_.SeveralStations()) {
     Refuse("it holds several stations (" + StationList(days_.stations()) +
            "); choose one with --station");
@@ -83,7 +48,9 @@ bool StationImport::Finish() {
       std::find(stations.begin(), stations.end(), *choices_.station) == stations.end()) {
     Refuse("it holds no station " + *choices_.station + " (" + StationList(stations) + ")");
   }
-  if (days_.days().size() == 0 && days_.unread() > 0) Refuse("no row of it reads", false);
+  if (!problem_ && days_.days().size() == 0 && days_.unread() > 0) {
+    problem_ = ImportProblem{"no row of it reads", false};
+  }
   return !problem_;
 }
 

@@ -1,35 +1,28 @@
 // A file of station data taken line by line and made into the diary lines
 // it adds: the format found from the first line (or as chosen), the days
-// gathered by date, the dates the diary already holds left out, and each
+// gathered by date by its reader, the dates the diary already holds left out, and each
 // day stored by the add screen's own rules. It does no reading or writing
 // of its own.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "station_data/csv_days.h"
 #include "station_data/imported_days.h"
 #include "station_data/known_dates.h"
 #include "station_data/station_format.h"
+#include "station_data/station_reader.h"
 
 namespace nimbrel {
 
 struct ImportChoices {
-  std::optional<StationFormat> format;  // none: found from the first line
+  const StationFormat* format = nullptr;  // none: found from the first line
   std::optional<std::string> station;
-  Units units = Units::kUs;  // of a CSV file; ".dly" files are metric
-  CsvDays::ColumnMaps maps;
-};
-
-// Why a file is not imported: refused (a usage error, status 2), or
-// holding no row that reads (status 1).
-struct ImportProblem {
-  std::string text;
-  bool refused = true;
+  ReaderChoices reader;
 };
 
 class StationImport {
@@ -46,16 +39,11 @@ class StationImport {
   const ImportedDays& imported() const { return days_; }
 
  private:
-  void ReadCsvRecord(std::string_view record);
-  void Refuse(std::string text, bool refused = true);
+  void Refuse(std::string text);
 
   ImportChoices choices_;
   ImportedDays days_;
-  std::optional<CsvDays> csv_;
-  std::string record_;  // a CSV record whose quoted field goes on past a line end
-  bool inside_quotes_ = false;
-  std::vector<std::string> fields_;
-  std::size_t row_ = 0;
+  std::unique_ptr<StationReader> reader_;  // made at the first line
   std::optional<ImportProblem> problem_;
 };
 

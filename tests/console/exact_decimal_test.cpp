@@ -58,7 +58,7 @@ TEST(ExactDecimal, RoundsHalvesAwayFromZeroOnTheExactValue) {
 }
 
 TEST(ExactDecimal, DividesExactlyBeforeRounding) {
-  // 10.9 / 25.4 = 0.42913..., 0.05 / 25.4 = 0.00196..., 1016.0 / 33.8639 = 30.0025...
+  // 10.9 / 25.4 = 0.42913..., 0.05 / 25.4 = 0.00196..., 1016.0 / 33.86389 = 30.0025...
   EXPECT_EQ(ExactDecimal(109, 1).DividedRounded(ExactDecimal(254, 1), 2).Text(), "0.43");
   EXPECT_EQ(ExactDecimal(5, 2).DividedRounded(ExactDecimal(254, 1), 2).Text(), "0.00");
   EXPECT_EQ(ExactDecimal(10160, 1).DividedRounded(ExactDecimal(338639, 4), 2).Text(), "30.00");

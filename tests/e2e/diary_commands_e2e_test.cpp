@@ -228,10 +228,10 @@ TEST(DiaryCommandsEndToEnd, AddStoresTheAddScreensLine) {
   EXPECT_EQ(first.standard_error, "");
   const PlainRun metric = RunIn(
       folder, {"add", "--date", "2026-01-07", "--units", "metric", "--high", "12.8", "--low",
-               "-0.0", "--barometer", "1013.25", "--precip", "10.16", "--snow", "y", "--verbose"});
+               "-0.0", "--barometer", "1027.6", "--precip", "10.16", "--snow", "y", "--verbose"});
   EXPECT_EQ(metric.exit_status, 0);
   const std::string metric_line =
-      Lines({R"("1","7","26","29.92","moot","moot","55","32","0.4"," Y")"});
+      Lines({R"("1","7","26","30.35","moot","moot","55","32","0.4"," Y")"});
   EXPECT_EQ(metric.standard_output, metric_line);
   const PlainRun refused =
       RunIn(folder, {"add", "--date", "2026-01-08", "--dry-bulb", "45", "--wet-bulb", "50"});

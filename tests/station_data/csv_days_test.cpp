@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "station_data/csv_reader.h"
 #include "station_data/csv_record.h"
 #include "station_data/stored_lines.h"
 
@@ -15,28 +16,15 @@ struct Read {
   std::string problem;  // of the header or of the dates
 };
 
-Read ReadCsv(const std::string& text, Units units, const CsvDays::ColumnMaps& maps = {}) {
+Read ReadCsv(const std::string& text, Units units, const ColumnMaps& maps = {}) {
   Read read;
-  std::vector<std::string> fields;
-  std::string record;
-  std::optional<CsvDays> csv;
-  std::size_t row = 0;
+  CsvReader reader({units, maps});
+  std::optional<ImportProblem> problem;
   for (const std::string& line : Lines(text)) {
-    record += line + "\n";
-    if (EndsInsideQuotes(record)) continue;
-    ++row;
-    const bool split = SplitCsvRecord(record, fields);
-    record.clear();
-    if (!csv) {
-      csv = CsvDays::FromHeader(fields, maps, units, read.problem);
-      if (!csv) return read;
-    } else if (!split) {
-      read.days.Unread(row);
-    } else {
-      csv->ReadRow(fields, row, read.days);
-    }
+    if (!reader.ReadLine(line + "\n", read.days, problem)) break;
   }
-  if (csv) csv->Finish(read.days, read.problem);
+  if (!problem) reader.Finish(read.days, problem);
+  if (problem) read.problem = problem->text;
   return read;
 }
 
@@ -95,9 +83,9 @@ TEST(CsvDays, ColumnsByNameInAnyCaseOrByMap) {
   const Read read = ReadCsv(text, Units::kUs, {{kDateColumn, "day"}, {kHighColumn, "tx"}});
   EXPECT_EQ(StoredLines(read.days.days()),
             std::vector<std::string>{R"("3","4","12","30.1","45","44","50","40","0.0","---")"});
-  EXPECT_EQ(ReadCsv(text, Units::kUs).problem, "no column of a date and a reading");
+  EXPECT_EQ(ReadCsv(text, Units::kUs).problem, "it has no column of a date and a reading");
   EXPECT_EQ(ReadCsv(text, Units::kUs, {{kHighColumn, "nope"}}).problem,
-            "no column is named 'nope'");
+            "it has no column is named 'nope'");
   EXPECT_EQ(ReadFieldName("dry_bulb"), kDryBulbColumn);
   EXPECT_EQ(ReadFieldName("Tx"), std::nullopt);
 }

@@ -73,11 +73,11 @@ TEST(GhcnDaily, ALineThatDoesNotReadIsCountedAndAddsNothing) {
 }
 
 TEST(GhcnDaily, TheFormatIsFoundFromTheFirstLine) {
-  EXPECT_EQ(FormatOfFirstLine(Lines(FixtureText("two_stations.dly")).front()),
-            StationFormat::kGhcnDaily);
-  EXPECT_EQ(FormatOfFirstLine(Lines(FixtureText("noaa_daily.csv")).front()), StationFormat::kCsv);
-  EXPECT_EQ(FormatOfFirstLine("date,precipitation,temp_max,temp_min,wind,weather"),
-            StationFormat::kCsv);
+  EXPECT_EQ(FormatOfFirstLine(Lines(FixtureText("two_stations.dly")).front()).name, "ghcn-dly");
+  EXPECT_EQ(FormatOfFirstLine(Lines(FixtureText("noaa_daily.csv")).front()).name, "csv");
+  EXPECT_EQ(FormatOfFirstLine("date,precipitation,temp_max,temp_min,wind,weather").name, "csv");
+  EXPECT_EQ(FindStationFormat("csv"), &FormatOfFirstLine("date,high"));
+  EXPECT_EQ(FindStationFormat("dly"), nullptr);
 }
 
 }  // namespace

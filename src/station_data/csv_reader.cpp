@@ -1,0 +1,60 @@
+#include "station_data/csv_reader.h"
+
+#include "station_data/csv_record.h"
+
+namespace nimbrel {
+
+namespace {
+
+// A quoted field may hold line ends, but a row is not let grow past this.
+constexpr std::size_t kLongestRecord = 64 * 1024;
+
+}  // namespace
+
+bool CsvReader::ReadLine(std::string_view line, ImportedDays& days,
+                         std::optional<ImportProblem>& problem) {
+  record_.append(line);
+  if (!line.ends_with('\n')) record_ += '\n';
+  // Whether the record goes on: the quotes of each line are counted once.
+  inside_quotes_ ^= EndsInsideQuotes(line);
+  if (!inside_quotes_) {
+    ReadRecord(days, problem);
+  } else if (record_.size() > kLongestRecord) {
+    problem = ImportProblem{
+        "row " + std::to_string(row_ + 1) + " opens a quote that no line closes", false};
+  }
+  return !problem;
+}
+
+void CsvReader::ReadRecord(ImportedDays& days, std::optional<ImportProblem>& problem) {
+  ++row_;
+  const bool split = SplitCsvRecord(record_, fields_);
+  record_.clear();
+  if (!csv_) {
+    std::string why;
+    if (split) csv_ = CsvDays::FromHeader(fields_, choices_.maps, choices_.units, why);
+    if (!csv_) problem = ImportProblem{split ? "it has " + why : "its header row does not read"};
+  } else if (!split) {
+    days.Unread(row_);
+  } else {
+    csv_->ReadRow(fields_, row_, days);
+  }
+}
+
+bool CsvReader::Finish(ImportedDays& days, std::optional<ImportProblem>& problem) {
+  if (!record_.empty()) ReadRecord(days, problem);
+  if (problem) return false;
+  if (!csv_) {
+    problem = ImportProblem{"it is empty"};
+    return false;
+  }
+  std::string why;
+  if (!csv_->Finish(days, why)) problem = ImportProblem{why};
+  return !problem;
+}
+
+std::unique_ptr<StationReader> MakeCsvReader(const ReaderChoices& choices) {
+  return std::make_unique<CsvReader>(choices);
+}
+
+}  // namespace nimbrel
