@@ -48,16 +48,16 @@ struct ReadingOption {
   Quantity quantity;
 };
 
-constexpr std::array<ReadingOption, 6> kReadingOptions = {{
+constexpr auto kReadingOptions = std::to_array<ReadingOption>({
     {"--high", kHighReading, Quantity::kTemperature},
     {"--low", kLowReading, Quantity::kTemperature},
     {"--barometer", kBarometerReading, Quantity::kPressure},
     {"--dry-bulb", kDryBulbReading, Quantity::kTemperature},
     {"--wet-bulb", kWetBulbReading, Quantity::kTemperature},
     {"--precip", kPrecipReading, Quantity::kPrecipitation},
-}};
+});
 
-constexpr std::array<OptionName, 12> kOptions = {{
+constexpr auto kOptions = std::to_array<OptionName>({
     {"--date"},
     {"--high"},
     {"--low"},
@@ -70,7 +70,7 @@ constexpr std::array<OptionName, 12> kOptions = {{
     {"--year-digits"},
     {"--verbose", false},
     {"--file"},
-}};
+});
 
 constexpr CommandWords kAddWords = {kUsage, kHelp, kOptions};
 
@@ -79,8 +79,8 @@ struct SnowWord {
   std::string_view word;
   bool snow;
 };
-constexpr std::array<SnowWord, 4> kSnowWords = {
-    {{"y", true}, {"Y", true}, {"n", false}, {"N", false}}};
+constexpr auto kSnowWords =
+    std::to_array<SnowWord>({{"y", true}, {"Y", true}, {"n", false}, {"N", false}});
 
 // The day the options give; a value refused is a usage error of the run,
 // naming the option and the value.

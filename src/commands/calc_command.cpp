@@ -146,16 +146,16 @@ std::optional<Outcome> SnowLevelOf(CommandRun& run, CommandHost&) {
 
 // ---- The table of calculators ----
 
-constexpr std::array<OptionName, 1> kConversionOptions = {{{"--format", true}}};
-constexpr std::array<OptionName, 4> kBulbOptions = {
-    {{"--dry", true}, {"--wet", true}, {"--units", true}, {"--format", true}}};
-constexpr std::array<OptionName, 5> kSnowOptions = {{{"--average", true},
-                                                     {"--elevation", true},
-                                                     {"--above-clouds", false},
-                                                     {"--units", true},
-                                                     {"--format", true}}};
-constexpr std::array<OptionName, 4> kWindChillOptions = {
-    {{"--temp", true}, {"--wind", true}, {"--units", true}, {"--format", true}}};
+constexpr auto kConversionOptions = std::to_array<OptionName>({{"--format", true}});
+constexpr auto kBulbOptions = std::to_array<OptionName>(
+    {{"--dry", true}, {"--wet", true}, {"--units", true}, {"--format", true}});
+constexpr auto kSnowOptions = std::to_array<OptionName>({{"--average", true},
+                                                         {"--elevation", true},
+                                                         {"--above-clouds", false},
+                                                         {"--units", true},
+                                                         {"--format", true}});
+constexpr auto kWindChillOptions = std::to_array<OptionName>(
+    {{"--temp", true}, {"--wind", true}, {"--units", true}, {"--format", true}});
 
 constexpr std::string_view kFormatHelp =
     "  --format FORMAT  text, the screen's result line (the default); or json,\n"
@@ -167,7 +167,7 @@ struct Calculator {
   std::optional<Outcome> (*run)(CommandRun&, CommandHost&);
 };
 
-const std::array<Calculator, 6> kCalculators = {{
+const auto kCalculators = std::to_array<Calculator>({
     {"wind-chill",
      {"Usage: nimbrel calc wind-chill --temp F --wind MPH [--units us|metric]\n"
       "                               [--format text|json]\n",
@@ -223,7 +223,7 @@ const std::array<Calculator, 6> kCalculators = {{
       "                   elevation in metres (feet = metres / 0.3048)\n",
       kSnowOptions},
      SnowLevelOf},
-}};
+});
 
 constexpr std::string_view kUsage =
     "Usage: nimbrel calc wind-chill|c-to-f|f-to-c|humidity|cloud-base|snow-level\n"

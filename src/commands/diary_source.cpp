@@ -37,16 +37,6 @@ class DiaryRecords : public RecordSource {
 
 }  // namespace
 
-std::unique_ptr<RecordSource> OpenDiaryRecords(FileSystem& files, std::string_view path,
-                                               std::string& reason) {
-  std::unique_ptr<OpenFile> file;
-  if (const int failure = files.Open(path, OpenMode::kRead, file)) {
-    reason = std::strerror(failure);
-    return nullptr;
-  }
-  return ReadDiaryRecords(std::move(file));
-}
-
 std::unique_ptr<RecordSource> ReadDiaryRecords(std::unique_ptr<OpenFile> file) {
   return std::make_unique<DiaryRecords>(std::move(file));
 }

@@ -11,10 +11,6 @@
 
 namespace nimbrel {
 
-// The diary at `path` through `files` (so a name differing only in case
-// is found); on failure nothing, with the system's reason.
-std::unique_ptr<RecordSource> OpenDiaryRecords(FileSystem& files, std::string_view path,
-                                               std::string& reason);
 // The diary already open as `file`.
 std::unique_ptr<RecordSource> ReadDiaryRecords(std::unique_ptr<OpenFile> file);
 

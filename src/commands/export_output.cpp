@@ -16,7 +16,7 @@ struct ExportColumn {
   std::string_view RecordTexts::*field;
 };
 
-constexpr std::array<ExportColumn, kFileOrder.size()> kColumns = {{
+constexpr auto kColumns = std::to_array<ExportColumn>({
     {"month", &RecordTexts::month},
     {"day", &RecordTexts::day},
     {"year", &RecordTexts::year},
@@ -27,7 +27,8 @@ constexpr std::array<ExportColumn, kFileOrder.size()> kColumns = {{
     {"wet_bulb", &RecordTexts::wet_bulb},
     {"precip", &RecordTexts::precip},
     {"snow", &RecordTexts::snow},
-}};
+});
+static_assert(kColumns.size() == kFileOrder.size());
 
 // The bytes a CSV field holds as they are: printable ASCII but the comma
 // and the quote. A field of these alone, as nearly all are, is copied out

@@ -25,7 +25,7 @@ namespace nimbrel {
 
 namespace {
 
-constexpr std::array<OptionName, 9> kOptions = {{
+constexpr auto kOptions = std::to_array<OptionName>({
     {"--barometer", true},
     {"--trend", true},
     {"--wind", true},
@@ -35,7 +35,7 @@ constexpr std::array<OptionName, 9> kOptions = {{
     {"--city", true},
     {"--print", false},
     {"--format", true},
-}};
+});
 
 constexpr CommandWords kWords = {
     "Usage: nimbrel forecast --barometer IN --trend rising|falling|steady --wind DIR\n"
@@ -140,9 +140,9 @@ std::string TownOfCityFile(CommandRun& run, FileSystem& files) {
   return read.mark.empty() ? std::string() : read.town;
 }
 
-std::string TextOf(const ReportLines& report) {
+std::string TextOf(FaultSink& faults, const ReportLines& report) {
   std::string text;
-  for (const std::string& line : ReportCopyLines(report)) text += LineText(line);
+  for (const std::string& line : ReportCopyLines(faults, report)) text += LineText(line);
   return text;
 }
 
@@ -186,7 +186,7 @@ int ForecastOf(CommandRun& run, CommandHost& host) {
 
   AbandoningFaults faults;
   const ReportLines report = ComposeReport(faults, state, *readings, DateOf(host.Today()));
-  const int status = run.Finish(json ? JsonOf(report, *readings) : TextOf(report));
+  const int status = run.Finish(json ? JsonOf(report, *readings) : TextOf(faults, report));
   if (readings->print_choice == PrintChoice::kPrintedCopy) {
     CommandPrinterFaults printer_faults(run);
     try {

@@ -50,7 +50,7 @@ constexpr std::size_t kPieceBytes = 1024 * 1024;
 // Rows read between two showings of the progress line.
 constexpr std::size_t kProgressRows = 100'000;
 
-constexpr std::array<OptionName, 8> kOptions = {{
+constexpr auto kOptions = std::to_array<OptionName>({
     {"--format"},
     {"--station"},
     {"--units"},
@@ -59,7 +59,7 @@ constexpr std::array<OptionName, 8> kOptions = {{
     {"--dry-run", false},
     {"--year-digits"},
     {"--file"},
-}};
+});
 
 constexpr CommandWords kImportWords = {kUsage, kHelp, kOptions, true};
 

@@ -12,7 +12,7 @@
 
 namespace nimbrel {
 
-inline constexpr std::array<std::string_view, 2> kFormatChoices = {"text", "json"};
+inline constexpr auto kFormatChoices = std::to_array<std::string_view>({"text", "json"});
 
 struct Reading {
   std::string_view option;

@@ -11,8 +11,8 @@
 namespace nimbrel {
 namespace {
 
-constexpr std::array<OptionName, 6> kSummaryOptions = {
-    {{"--year"}, {"--month"}, {"--by"}, {"--format"}, {"--units"}, {"--file"}}};
+constexpr auto kSummaryOptions = std::to_array<OptionName>(
+    {{"--year"}, {"--month"}, {"--by"}, {"--format"}, {"--units"}, {"--file"}});
 
 constexpr CommandWords kSummaryWords = {
     "Usage: nimbrel summary [--year YEAR] [--month MONTH] [--by month|year|day]\n"
@@ -44,8 +44,8 @@ constexpr CommandWords kSummaryWords = {
     kSummaryOptions,
 };
 
-constexpr std::array<std::string_view, 3> kSummaryFormats = {"text", "csv", "json"};
-constexpr std::array<std::string_view, 3> kPeriods = {"month", "year", "day"};
+constexpr auto kSummaryFormats = std::to_array<std::string_view>({"text", "csv", "json"});
+constexpr auto kPeriods = std::to_array<std::string_view>({"month", "year", "day"});
 
 // --month: a month of every year ("7", "July"), or one month of one year
 // ("1993-07"), which is the year asked for too.

@@ -40,22 +40,37 @@ struct DiaryRecord {
 };
 
 // The fields in the order the diary file holds them.
-inline constexpr std::array<std::string DiaryRecord::*, 10> kFileOrder = {
-    &DiaryRecord::month,    &DiaryRecord::day,      &DiaryRecord::year, &DiaryRecord::barometer,
-    &DiaryRecord::dry_bulb, &DiaryRecord::wet_bulb, &DiaryRecord::high, &DiaryRecord::low,
-    &DiaryRecord::precip,   &DiaryRecord::snow,
-};
-inline constexpr std::array<std::string_view RecordTexts::*, kFileOrder.size()> kTextsInFileOrder =
-    {
-        &RecordTexts::month,    &RecordTexts::day,      &RecordTexts::year, &RecordTexts::barometer,
-        &RecordTexts::dry_bulb, &RecordTexts::wet_bulb, &RecordTexts::high, &RecordTexts::low,
-        &RecordTexts::precip,   &RecordTexts::snow,
-};
+inline constexpr auto kFileOrder = std::to_array<std::string DiaryRecord::*>({
+    &DiaryRecord::month,
+    &DiaryRecord::day,
+    &DiaryRecord::year,
+    &DiaryRecord::barometer,
+    &DiaryRecord::dry_bulb,
+    &DiaryRecord::wet_bulb,
+    &DiaryRecord::high,
+    &DiaryRecord::low,
+    &DiaryRecord::precip,
+    &DiaryRecord::snow,
+});
+inline constexpr auto kTextsInFileOrder = std::to_array<std::string_view RecordTexts::*>({
+    &RecordTexts::month,
+    &RecordTexts::day,
+    &RecordTexts::year,
+    &RecordTexts::barometer,
+    &RecordTexts::dry_bulb,
+    &RecordTexts::wet_bulb,
+    &RecordTexts::high,
+    &RecordTexts::low,
+    &RecordTexts::precip,
+    &RecordTexts::snow,
+});
+static_assert(kTextsInFileOrder.size() == kFileOrder.size());
 
 inline DiaryRecord::operator RecordTexts() const {
   RecordTexts texts;
-  for (std::size_t i = 0; i < kFileOrder.size(); ++i)
+  for (std::size_t i = 0; i < kFileOrder.size(); ++i) {
     texts.*kTextsInFileOrder[i] = this->*kFileOrder[i];
+  }
   return texts;
 }
 

@@ -8,35 +8,20 @@
 namespace nimbrel {
 namespace {
 
-constexpr std::array<std::string_view, 12> kMonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December",
-};
+constexpr auto kMonthNames =
+    std::to_array<std::string_view>({"January", "February", "March", "April", "May", "June", "July",
+                                     "August", "September", "October", "November", "December"});
+static_assert(kMonthNames.size() == 12);
 
 // A reading's decimals kept, and what a number of them is worth in billionths.
 constexpr std::size_t kMostDecimals = 9;
-constexpr std::array<Billionths, kMostDecimals + 1> kPowersOfTen = {
-    1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000, kBillion};
+constexpr auto kPowersOfTen = std::to_array<Billionths>(
+    {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000, kBillion});
+static_assert(kPowersOfTen.size() == kMostDecimals + 1);
 
 // The POSIX reading of a two-digit year: 69 to 99 in the 1900s, the rest
 // in the 2000s.
 constexpr int kCenturyPivot = kFirstTwoDigitYear % 100;
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// Digits only, as a number; empty for no digits or a value past `limit`.
-std::optional<int> Digits(std::string_view text, int limit) {
-  if (text.empty()) return std::nullopt;
-  int value = 0;
-  for (const char c : text) {
-    if (!IsDigit(c)) return std::nullopt;
-    value = value * 10 + (c - '0');
-    if (value > limit) return std::nullopt;
-  }
-  return value;
-}
 
 // The month of an English name or its first three letters, in any case.
 std::optional<int> NamedMonth(std::string_view text) {

@@ -11,7 +11,7 @@ constexpr Billionths kDegreeDayBase = 65 * kBillion;
 constexpr Billionths kHot = 90 * kBillion;
 constexpr Billionths kFreezing = 32 * kBillion;
 constexpr Billionths kZero = 0;
-constexpr std::array<Billionths, 3> kPrecipSteps = {kBillion / 100, kBillion / 10, kBillion};
+constexpr auto kPrecipSteps = std::to_array<Billionths>({kBillion / 100, kBillion / 10, kBillion});
 
 void AddTo(std::optional<WideSum>& sum, WideSum value) {
   sum = sum.value_or(0) + value;
@@ -150,7 +150,7 @@ FigureValue DateOf(const Extreme& extreme) {
 using Q = Quantity;
 
 // clang-format off
-constexpr std::array<FigureColumn, 25> kColumns = {{
+constexpr auto kColumns = std::to_array<FigureColumn>({
     {"year", Q::kCount, [](const PeriodFigures& p) { return Number(p.year); }},
     {"month", Q::kCount, [](const PeriodFigures& p) {
        return p.month ? Number(p.month) : FigureValue{}; }},
@@ -177,7 +177,7 @@ constexpr std::array<FigureColumn, 25> kColumns = {{
     {"baro_mean", Q::kPressure, [](const PeriodFigures& p) { return Number(p.baro_mean.Value()); }},
     {"precip_max", Q::kPrecipitation, [](const PeriodFigures& p) { return Number(p.precip_max); }},
     {"precip_max_date", Q::kDate, [](const PeriodFigures& p) { return DateOf(p.precip_max); }},
-}};
+});
 // clang-format on
 
 }  // namespace

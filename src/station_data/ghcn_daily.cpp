@@ -34,12 +34,12 @@ struct ElementRow {
   int scale;  // digits of the value after the point: 1 for tenths
 };
 
-constexpr std::array<ElementRow, 4> kElements = {{
+constexpr auto kElements = std::to_array<ElementRow>({
     {"TMAX", Element::kHigh, 1},
     {"TMIN", Element::kLow, 1},
     {"PRCP", Element::kPrecip, 1},
     {"SNOW", Element::kSnowfall, 0},
-}};
+});
 
 const ElementRow* FindElement(std::string_view code) {
   for (const ElementRow& row : kElements) {
@@ -76,11 +76,11 @@ StationDay PartOfDay(const ElementRow& row, CalendarDate date, ExactDecimal raw,
 bool LooksLikeGhcnDaily(std::string_view line) {
   if (line.size() < kFirstDayAt + kDayWidth) return false;
   for (std::size_t i = kYearAt; i < kElementAt; ++i) {
-    if (line[i] < '0' || line[i] > '9') return false;
+    if (!IsDigit(line[i])) return false;
   }
   for (std::size_t i = kElementAt; i < kFirstDayAt; ++i) {
     const char c = line[i];
-    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    if (!((c >= 'A' && c <= 'Z') || IsDigit(c))) return false;
   }
   return true;
 }

@@ -65,7 +65,7 @@ TEST(ExactDecimal, DividesExactlyBeforeRounding) {
   EXPECT_EQ(ExactDecimal(-1, 0).DividedRounded(ExactDecimal(8, 0), 2).Text(), "-0.13");
 }
 
-TEST(ExactDecimal, ShortestTextIsAsAPersonTypesIt) {
+TEST(ExactDecimal, TrimmedTextIsAsAPersonTypesIt) {
   const struct {
     ExactDecimal value;
     std::string_view text;
@@ -74,7 +74,7 @@ TEST(ExactDecimal, ShortestTextIsAsAPersonTypesIt) {
       {{0, 3}, "0"},     {{-400, 1}, "-40"}, {{3012, 2}, "30.12"},
       {{7, 3}, "0.007"}, {{-5, 1}, "-0.5"},  {{100000000, 0}, "100000000"},  // never an exponent
   };
-  for (const auto& c : cases) EXPECT_EQ(c.value.ShortestText(), c.text);
+  for (const auto& c : cases) EXPECT_EQ(c.value.Trimmed().Text(), c.text);
 }
 
 TEST(ExactDecimal, EqualValuesCompareEqualAtAnyScale) {
