@@ -126,6 +126,8 @@ DayFigures ReadFigures(const DiaryRecord& record) {
     figures.precip = 0;
   } else {
     figures.precip = ReadNumber(precip);
+    // No amount is negative: such a field holds no reading.
+    if (figures.precip && *figures.precip < 0) figures.precip.reset();
   }
   const std::string_view snow = Trim(record.snow);
   figures.snow = snow == "Y" || snow == "y";

@@ -206,7 +206,10 @@ bool CsvDays::ReadReading(const std::vector<std::string>& fields, CsvField field
   }
   const auto value = ExactDecimal::Read(text);
   if (!value) return false;
-  day.readings[reading] = InDiaryUnits(*value, quantity, units_);
+  // A negative amount of precipitation is no reading.
+  if (reading != kPrecipReading || value->units() >= 0) {
+    day.readings[reading] = InDiaryUnits(*value, quantity, units_);
+  }
   return true;
 }
 

@@ -31,14 +31,15 @@ enum class Element { kHigh, kLow, kPrecip, kSnowfall };
 struct ElementRow {
   std::string_view code;
   Element element;
-  int scale;  // digits of the value after the point: 1 for tenths
+  int scale;    // digits of the value after the point: 1 for tenths
+  bool amount;  // an amount, which a negative value cannot be: no reading
 };
 
 constexpr std::array<ElementRow, 4> kElements = {{
-    {"TMAX", Element::kHigh, 1},
-    {"TMIN", Element::kLow, 1},
-    {"PRCP", Element::kPrecip, 1},
-    {"SNOW", Element::kSnowfall, 0},
+    {"TMAX", Element::kHigh, 1, false},
+    {"TMIN", Element::kLow, 1, false},
+    {"PRCP", Element::kPrecip, 1, true},
+    {"SNOW", Element::kSnowfall, 0, true},
 }};
 
 const ElementRow* FindElement(std::string_view code) {
@@ -116,7 +117,7 @@ void ReadGhcnDailyLine(std::string_view line, std::size_t row, ImportedDays& day
   }
   const std::size_t month_days = static_cast<std::size_t>(DaysInMonth(*year, *month));
   for (std::size_t i = 0; i < month_days; ++i) {
-    if (values[i].units() == kMissing) continue;
+    if (values[i].units() == kMissing || (element->amount && values[i].units() < 0)) continue;
     if (groups[i][kQualityFlag] != ' ') {
       days.DroppedByQuality();
       continue;

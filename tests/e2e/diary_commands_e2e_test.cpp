@@ -61,7 +61,7 @@ const std::string kFirstStation =
            R"("1","2","12","-----","moot","moot","55.6","35.6","0.43"," N")",
            R"("1","3","12","-----","moot","moot","-40","-49"," T"," N")",
            R"("1","4","12","-----","moot","moot","32","31.1","4"," Y")",
-           R"("2","28","12","-----","moot","moot","41","","0.0","---")",
+           R"("2","28","12","-----","moot","moot","41","","--","---")",
            R"("2","29","12","-----","moot","moot","43","","0.0","---")"});
 
 TEST(DiaryCommandsEndToEnd, ImportOfAStationsDlyFileAndAgain) {
@@ -95,8 +95,8 @@ TEST(DiaryCommandsEndToEnd, ImportOfAStationsDlyFileAndAgain) {
   EXPECT_EQ(replaced.exit_status, 0);
   EXPECT_EQ(
       folder.Read("weather.dat"),
-      kFirstStation + Lines({R"("1","1","2012","-----","moot","moot","68","","0.0","---")",
-                             R"("2","1","2012","-----","moot","moot","--","14","0.0","---")"}));
+      kFirstStation + Lines({R"("1","1","2012","-----","moot","moot","68","","--","---")",
+                             R"("2","1","2012","-----","moot","moot","--","14","--","---")"}));
 }
 
 TEST(DiaryCommandsEndToEnd, ImportFromStandardInputOverAnEndMark) {
@@ -238,8 +238,16 @@ TEST(DiaryCommandsEndToEnd, AddStoresTheAddScreensLine) {
   EXPECT_EQ(refused.exit_status, 2);
   EXPECT_EQ(refused.standard_error,
             "nimbrel: 2026-01-08: the wet bulb 50 is above the dry bulb 45\n");
+  // No --precip is no reading; --precip 0 a dry day; a negative amount is refused.
+  EXPECT_EQ(RunIn(folder, {"add", "--date", "2026-01-09", "--precip", "0"}).exit_status, 0);
+  EXPECT_EQ(RunIn(folder, {"add", "--date", "2026-01-10", "--snow", "y"}).exit_status, 0);
+  const PlainRun negative = RunIn(folder, {"add", "--date", "2026-01-11", "--precip", "-0.1"});
+  EXPECT_EQ(negative.exit_status, 2);
+  EXPECT_TRUE(negative.standard_error.starts_with("nimbrel: not an amount of --precip: '-0.1'\n"));
   EXPECT_EQ(folder.Read("weather.dat"),
-            Lines({R"("12","25","93","30.12","45","40","52","38","0.0","---")"}) + metric_line);
+            Lines({R"("12","25","93","30.12","45","40","52","38","--","---")"}) + metric_line +
+                Lines({R"("1","9","26","-----","moot","moot","--","--","0.0","---")",
+                       R"("1","10","26","-----","moot","moot","--","--","--"," Y")"}));
 }
 
 const std::string kTwoDays = Lines({R"("12","25","93","30.12","45","40","52","38","0.0","---")",
@@ -365,7 +373,7 @@ TEST(DiaryCommandsEndToEnd, AddWhileTheAddScreenIsOpenLosesNeitherDay) {
   ASSERT_TRUE(AnswerWhenAsked(session, 16, "Month : ", "q"));
   ASSERT_TRUE(session.WaitForText(19, " Select a number"));
   EXPECT_EQ(session.ReadFile("weather.dat"),
-            Lines({R"("12","24","93","-----","moot","moot","49","","0.0","---")",
+            Lines({R"("12","24","93","-----","moot","moot","49","","--","---")",
                    R"("12","25","93","-----","moot","moot","52","38","0.0","---")"}));
   session.SendKeys("5");
   ASSERT_TRUE(session.WaitForText(9, "<G>et a Forecast"));

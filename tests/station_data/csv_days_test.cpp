@@ -82,7 +82,7 @@ TEST(CsvDays, ColumnsByNameInAnyCaseOrByMap) {
   const std::string text = "Day,Tx,LOW,Pressure,dry_bulb,WET_BULB\n2012-03-04,50,40,30.1,45,44\n";
   const Read read = ReadCsv(text, Units::kUs, {{kDateColumn, "day"}, {kHighColumn, "tx"}});
   EXPECT_EQ(StoredLines(read.days.days()),
-            std::vector<std::string>{R"("3","4","12","30.1","45","44","50","40","0.0","---")"});
+            std::vector<std::string>{R"("3","4","12","30.1","45","44","50","40","--","---")"});
   EXPECT_EQ(ReadCsv(text, Units::kUs).problem, "it has no column of a date and a reading");
   EXPECT_EQ(ReadCsv(text, Units::kUs, {{kHighColumn, "nope"}}).problem,
             "it has no column is named 'nope'");

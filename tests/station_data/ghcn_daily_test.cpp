@@ -30,8 +30,9 @@ TEST(GhcnDaily, TheFixturesFirstStationGivesItsDaysWithEveryFlag) {
                 R"("1","3","12","-----","moot","moot","-40","-49"," T"," N")",
                 // 0 and -0.5 C, 101.6 mm of which 25 mm of snow
                 R"("1","4","12","-----","moot","moot","32","31.1","4"," Y")",
-                // the 5th had only values that failed their quality checks
-                R"("2","28","12","-----","moot","moot","41","","0.0","---")",
+                // the 5th had only values that failed their quality checks;
+                // the 28th's precipitation is missing: no reading
+                R"("2","28","12","-----","moot","moot","41","","--","---")",
                 // 29 February exists in 2012; the 30th's value is passed over
                 R"("2","29","12","-----","moot","moot","43","","0.0","---")",
             }));
@@ -47,8 +48,8 @@ TEST(GhcnDaily, AFileOfTwoStationsNeedsAChoice) {
   const ImportedDays second = ReadFixture("USW00000002");
   EXPECT_EQ(StoredLines(second.days()),
             (std::vector<std::string>{
-                R"("1","1","12","-----","moot","moot","68","","0.0","---")",
-                R"("2","1","12","-----","moot","moot","--","14","0.0","---")",
+                R"("1","1","12","-----","moot","moot","68","","--","---")",
+                R"("2","1","12","-----","moot","moot","--","14","--","---")",
             }));
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "diary_file/add_day_rules.h"
 #include "station_data/ghcn_daily.h"
 #include "station_data/stored_lines.h"
 #include "station_data/units.h"
@@ -25,18 +26,24 @@ TEST(StationDay, ConversionsAndFlagsGiveTheseStoredLines) {
     std::string_view stored;  // empty: nothing is stored
   } cases[] = {
       // 12.8 C is 55.04 F, 13.1 C is 55.58 F
-      {"TMAX", "  128  7", R"("1","1","12","-----","moot","moot","55","","0.0","---")"},
-      {"TMAX", "  131  7", R"("1","1","12","-----","moot","moot","55.6","","0.0","---")"},
-      {"TMAX", " -400  7", R"("1","1","12","-----","moot","moot","-40","","0.0","---")"},
-      {"TMAX", "   -0  7", R"("1","1","12","-----","moot","moot","32","","0.0","---")"},
+      {"TMAX", "  128  7", R"("1","1","12","-----","moot","moot","55","","--","---")"},
+      {"TMAX", "  131  7", R"("1","1","12","-----","moot","moot","55.6","","--","---")"},
+      {"TMAX", " -400  7", R"("1","1","12","-----","moot","moot","-40","","--","---")"},
+      {"TMAX", "   -0  7", R"("1","1","12","-----","moot","moot","32","","--","---")"},
       // -17.8 C is -0.04 F: no minus on a zero
-      {"TMIN", " -178  7", R"("1","1","12","-----","moot","moot","--","0","0.0","---")"},
+      {"TMIN", " -178  7", R"("1","1","12","-----","moot","moot","--","0","--","---")"},
       // 10.9 mm is 0.429 inches; 10.16 mm is 0.4; 0.05 mm rounds to none
       {"PRCP", "  109  7", R"("1","1","12","-----","moot","moot","--","--","0.43"," N")"},
       {"PRCP", " 1016  7", R"("1","1","12","-----","moot","moot","--","--","4"," N")"},
       {"PRCP", "    0T 7", R"("1","1","12","-----","moot","moot","--","--"," T"," N")"},
       {"PRCP", "    0  7", R"("1","1","12","-----","moot","moot","--","--","0.0","---")"},
-      {"SNOW", "   25  7", R"("1","1","12","-----","moot","moot","--","--","0.0","---")"},
+      // a snowfall with no precipitation reading
+      {"SNOW", "   25  7", R"("1","1","12","-----","moot","moot","--","--","--"," Y")"},
+      {"SNOW", "    0  7", R"("1","1","12","-----","moot","moot","--","--","--","---")"},
+      // a negative amount, -9999 or a quality flag: no reading
+      {"PRCP", "  -12  7", ""},
+      {"PRCP", "-9999   ", ""},
+      {"PRCP", "  109 X7", ""},
       // a quality flag drops the value, -9999 is missing: no day at all
       {"TMAX", "  128 X7", ""},
       {"TMAX", "-9999   ", ""},
