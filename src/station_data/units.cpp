@@ -12,17 +12,17 @@ struct Conversion {
 };
 
 constexpr std::array<Conversion, 3> kConversions = {{
-    {Quantity::kTemperature, FahrenheitFromCelsius},
+    {Quantity::kTemperature, [](ExactDecimal celsius) { return FahrenheitFromCelsius(celsius); }},
     {Quantity::kPrecipitation, InchesFromMillimetres},
     {Quantity::kPressure, InchesOfMercuryFromHectopascals},
 }};
 
 }  // namespace
 
-ExactDecimal FahrenheitFromCelsius(ExactDecimal celsius) {
+ExactDecimal FahrenheitFromCelsius(ExactDecimal celsius, int decimals) {
   return celsius.Times(9)
       .Plus(ExactDecimal(160, 0))
-      .DividedRounded(ExactDecimal(5, 0), 1)
+      .DividedRounded(ExactDecimal(5, 0), decimals)
       .Trimmed();
 }
 

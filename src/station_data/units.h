@@ -9,8 +9,8 @@
 
 namespace nimbrel {
 
-// °F = °C × 9/5 + 32; inches = mm / 25.4; inHg = hPa / 33.8639.
-ExactDecimal FahrenheitFromCelsius(ExactDecimal celsius);
+// °F = °C × 9/5 + 32 (to `decimals`); inches = mm / 25.4; inHg = hPa / 33.8639.
+ExactDecimal FahrenheitFromCelsius(ExactDecimal celsius, int decimals = 1);
 ExactDecimal InchesFromMillimetres(ExactDecimal millimetres);
 ExactDecimal InchesOfMercuryFromHectopascals(ExactDecimal hectopascals);
 

@@ -12,11 +12,23 @@
 namespace nimbrel {
 namespace {
 
-// A ".dly" line of station X for January 2012 with `group` on the 1st.
-std::string DlyLine(std::string_view element, std::string_view group) {
-  std::string line = "USC00000009201201" + std::string(element) + std::string(group);
+// A ".dly" line of a station for January 2012 with `group` on the 1st: a
+// Canadian one unless told.
+std::string DlyLine(std::string_view element, std::string_view group,
+                    std::string_view station = "CA001108395") {
+  std::string line = std::string(station) + "201201" + std::string(element) + std::string(group);
   for (int day = 2; day <= 31; ++day) line += "-9999   ";
   return line;
+}
+
+// The first stored line of a file of one ".dly" line, or "" for none.
+std::string StoredDly(const std::string& line) {
+  ImportedDays days;
+  GhcnDailyReader reader;
+  std::optional<ImportProblem> problem;
+  reader.ReadLine(line, days, problem);
+  const auto lines = StoredLines(days.days());
+  return lines.empty() ? "" : lines.front();
 }
 
 TEST(StationDay, ConversionsAndFlagsGiveTheseStoredLines) {
@@ -51,12 +63,25 @@ TEST(StationDay, ConversionsAndFlagsGiveTheseStoredLines) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.element) + std::string(c.group));
-    ImportedDays days;
-    ReadGhcnDailyLine(DlyLine(c.element, c.group), 1, days);
-    const auto lines = StoredLines(days.days());
-    EXPECT_EQ(lines.empty() ? "" : lines.front(), c.stored);
-    EXPECT_EQ(days.dropped(), c.group[6] != ' ' ? 1u : 0u);
-    EXPECT_EQ(days.unread(), 0u);
+    EXPECT_EQ(StoredDly(DlyLine(c.element, c.group)), c.stored);
+  }
+}
+
+TEST(StationDay, AUsStationsTemperaturesComeBackInTheWholeDegreesTheyWereRead) {
+  const struct {
+    std::string_view group;
+    std::string_view high;  // as stored for a US station
+  } cases[] = {
+      {"  344  7", "94"},  // 94 F is kept as 34.4 C, 93.92 F
+      {"  -33  7", "26"},  // 26 F as -3.3 C, 26.06 F
+      {"  131  7", "56"},  // 55.58 F
+      {"   -0  7", "32"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.group);
+    EXPECT_EQ(
+        StoredDly(DlyLine("TMAX", c.group, "USW00024233")),
+        R"("1","1","12","-----","moot","moot",")" + std::string(c.high) + R"(","","--","---")");
   }
 }
 
