@@ -4,7 +4,7 @@ RUN_DIR  ?= run
 JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all build run test test-print format-check check fuzz bench bench-build package screens chart clean
+.PHONY: all build run test test-print format-check check fuzz bench bench-build package screens chart reports clean
 
 all: build
 
@@ -61,6 +61,11 @@ screens:
 # docs/sample/ (made by tools/make_sample_diary).
 chart: build
 	cd docs/sample && $(abspath $(BUILD))/nimbrel chart --year 1993 --output ../chart.svg
+
+# The reports the README shows, written again by the program from the same
+# sample diary.
+reports: build
+	tools/readme_reports $(abspath $(BUILD))/nimbrel README.md docs/sample
 
 # Every C++ file follows .clang-format.
 format-check:

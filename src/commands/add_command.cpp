@@ -9,8 +9,8 @@
 #include "commands/text_output.h"
 #include "common/exit_status.h"
 #include "diary_file/record_line.h"
+#include "figures/figure_units.h"
 #include "station_data/station_day.h"
-#include "station_data/units.h"
 
 namespace nimbrel {
 
@@ -49,16 +49,16 @@ struct ReadingOption {
   Quantity quantity;
 };
 
-constexpr std::array<ReadingOption, 6> kReadingOptions = {{
+constexpr auto kReadingOptions = std::to_array<ReadingOption>({
     {"--high", kHighReading, Quantity::kTemperature},
     {"--low", kLowReading, Quantity::kTemperature},
     {"--barometer", kBarometerReading, Quantity::kPressure},
     {"--dry-bulb", kDryBulbReading, Quantity::kTemperature},
     {"--wet-bulb", kWetBulbReading, Quantity::kTemperature},
     {"--precip", kPrecipReading, Quantity::kPrecipitation},
-}};
+});
 
-constexpr std::array<OptionName, 12> kOptions = {{
+constexpr auto kOptions = std::to_array<OptionName>({
     {"--date"},
     {"--high"},
     {"--low"},
@@ -71,7 +71,7 @@ constexpr std::array<OptionName, 12> kOptions = {{
     {"--year-digits"},
     {"--verbose", false},
     {"--file"},
-}};
+});
 
 constexpr CommandWords kAddWords = {kUsage, kHelp, kOptions};
 
@@ -80,8 +80,8 @@ struct SnowWord {
   std::string_view word;
   bool snow;
 };
-constexpr std::array<SnowWord, 4> kSnowWords = {
-    {{"y", true}, {"Y", true}, {"n", false}, {"N", false}}};
+constexpr auto kSnowWords =
+    std::to_array<SnowWord>({{"y", true}, {"Y", true}, {"n", false}, {"N", false}});
 
 // The day the options give; a value refused is a usage error of the run,
 // naming the option and the value.

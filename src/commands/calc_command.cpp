@@ -10,7 +10,6 @@
 #include "commands/command_faults.h"
 #include "commands/command_output.h"
 #include "commands/command_run.h"
-#include "commands/metric_units.h"
 #include "commands/reading_options.h"
 
 namespace nimbrel {
@@ -23,12 +22,12 @@ struct Outcome {
   std::string json;
 };
 
-constexpr Reading kTemperature{"--temp", true, FahrenheitFromCelsius};
-constexpr Reading kWindSpeed{"--wind", true, MilesPerHourFromKilometres};
-constexpr Reading kDryBulb{"--dry", true, FahrenheitFromCelsius};
-constexpr Reading kWetBulb{"--wet", true, FahrenheitFromCelsius};
-constexpr Reading kAverage{"--average", false, FahrenheitFromCelsius};
-constexpr Reading kElevation{"--elevation", false, FeetFromMetres};
+constexpr Reading kTemperature{"--temp", true, kFahrenheitToCelsius};
+constexpr Reading kWindSpeed{"--wind", true, kMilesPerHourToKilometresPerHour};
+constexpr Reading kDryBulb{"--dry", true, kFahrenheitToCelsius};
+constexpr Reading kWetBulb{"--wet", true, kFahrenheitToCelsius};
+constexpr Reading kAverage{"--average", false, kFahrenheitToCelsius};
+constexpr Reading kElevation{"--elevation", false, kFeetToMetres};
 
 std::int16_t Whole(double value) {
   return static_cast<std::int16_t>(value);
@@ -147,16 +146,16 @@ std::optional<Outcome> SnowLevelOf(CommandRun& run, CommandHost&) {
 
 // ---- The table of calculators ----
 
-constexpr std::array<OptionName, 1> kConversionOptions = {{{"--format", true}}};
-constexpr std::array<OptionName, 4> kBulbOptions = {
-    {{"--dry", true}, {"--wet", true}, {"--units", true}, {"--format", true}}};
-constexpr std::array<OptionName, 5> kSnowOptions = {{{"--average", true},
-                                                     {"--elevation", true},
-                                                     {"--above-clouds", false},
-                                                     {"--units", true},
-                                                     {"--format", true}}};
-constexpr std::array<OptionName, 4> kWindChillOptions = {
-    {{"--temp", true}, {"--wind", true}, {"--units", true}, {"--format", true}}};
+constexpr auto kConversionOptions = std::to_array<OptionName>({{"--format", true}});
+constexpr auto kBulbOptions = std::to_array<OptionName>(
+    {{"--dry", true}, {"--wet", true}, {"--units", true}, {"--format", true}});
+constexpr auto kSnowOptions = std::to_array<OptionName>({{"--average", true},
+                                                         {"--elevation", true},
+                                                         {"--above-clouds", false},
+                                                         {"--units", true},
+                                                         {"--format", true}});
+constexpr auto kWindChillOptions = std::to_array<OptionName>(
+    {{"--temp", true}, {"--wind", true}, {"--units", true}, {"--format", true}});
 
 constexpr std::string_view kFormatHelp =
     "  --format FORMAT  text, the screen's result line (the default); or json,\n"
@@ -168,7 +167,7 @@ struct Calculator {
   std::optional<Outcome> (*run)(CommandRun&, CommandHost&);
 };
 
-const std::array<Calculator, 6> kCalculators = {{
+const auto kCalculators = std::to_array<Calculator>({
     {"wind-chill",
      {"Usage: nimbrel calc wind-chill --temp F --wind MPH [--units us|metric]\n"
       "                               [--format text|json]\n",
@@ -224,7 +223,7 @@ const std::array<Calculator, 6> kCalculators = {{
       "                   elevation in metres (feet = metres / 0.3048)\n",
       kSnowOptions},
      SnowLevelOf},
-}};
+});
 
 constexpr std::string_view kUsage =
     "Usage: nimbrel calc wind-chill|c-to-f|f-to-c|humidity|cloud-base|snow-level\n"

@@ -9,8 +9,8 @@
 namespace nimbrel {
 namespace {
 
-constexpr std::array<OptionName, 4> kChartOptions = {
-    {{"--year"}, {"--output"}, {"--units"}, {"--file"}}};
+constexpr auto kChartOptions =
+    std::to_array<OptionName>({{"--year"}, {"--output"}, {"--units"}, {"--file"}});
 
 constexpr CommandWords kChartWords = {
     "Usage: nimbrel chart --year YEAR [--output FILE] [--units us|metric]\n"

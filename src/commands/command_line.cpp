@@ -24,7 +24,7 @@ struct Command {
   CommandFunction run;
 };
 
-constexpr std::array<Command, 7> kCommands = {{
+constexpr auto kCommands = std::to_array<Command>({
     {"forecast", "the 24-hour forecast from readings given as options", RunForecast},
     {"calc", "the five calculators, each by its name (calc --help lists them)", RunCalc},
     {"summary", "climate figures by month and year, as a report, CSV or JSON", RunSummary},
@@ -32,7 +32,7 @@ constexpr std::array<Command, 7> kCommands = {{
     {"chart", "an SVG picture of one year's highs, lows and precipitation", RunChart},
     {"add", "one day for the diary, from the options given", RunAdd},
     {"import", "the days of a NOAA GHCN-Daily .dly file or a CSV, for the diary", RunImport},
-}};
+});
 
 // The column the descriptions of the options and commands start in.
 constexpr std::size_t kDescriptionColumn = 13;
@@ -105,15 +105,15 @@ struct Option {
   bool help = false;  // followed by a command's name, it asks for that command's help
 };
 
-constexpr std::array<Option, 3> kOptions = {{
+constexpr auto kOptions = std::to_array<Option>({
     {"--help", [] { return std::string_view(HelpText()); }, true},
     {"-h", [] { return std::string_view(HelpText()); }, true},
     {"--version", [] { return kVersion; }},
-}};
+});
 
 // The words a command's help is asked for with, as "nimbrel --help summary"
 // asks for "nimbrel summary --help".
-constexpr std::array<std::string_view, 1> kCommandHelp = {"--help"};
+constexpr auto kCommandHelp = std::to_array<std::string_view>({"--help"});
 
 const Command* CommandNamed(std::string_view name) {
   const auto* command = std::find_if(kCommands.begin(), kCommands.end(),

@@ -1,7 +1,6 @@
 #include "commands/command_run.h"
 
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -14,8 +13,7 @@ namespace {
 
 // A word that starts with a minus but is a number, such as -40, is a value.
 bool IsNumber(std::string_view word) {
-  return word.size() > 1 && word[0] == '-' &&
-         (std::isdigit(static_cast<unsigned char>(word[1])) != 0 || word[1] == '.');
+  return word.size() > 1 && word[0] == '-' && (IsDigit(word[1]) || word[1] == '.');
 }
 
 bool IsOption(std::string_view word) {
@@ -146,7 +144,7 @@ std::size_t CommandRun::Choice(std::string_view option, std::span<const std::str
 }
 
 Units CommandRun::UnitsAsked() {
-  constexpr std::array<std::string_view, 2> kUnits = {"us", "metric"};
+  constexpr auto kUnits = std::to_array<std::string_view>({"us", "metric"});
   return Choice("--units", kUnits) == 1 ? Units::kMetric : Units::kUs;
 }
 

@@ -15,8 +15,8 @@
 #include "commands/command_host.h"
 #include "commands/shown_name.h"
 #include "common/exit_status.h"
+#include "console/unit_conversions.h"
 #include "figures/diary_days.h"
-#include "figures/figure_units.h"
 
 namespace nimbrel {
 

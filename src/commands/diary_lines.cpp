@@ -10,26 +10,9 @@
 
 namespace nimbrel {
 
-bool ReadKnownDates(FileSystem& files, std::string_view path, KnownDates& dates,
-                    std::string& reason) {
-  std::unique_ptr<OpenFile> file;
-  if (const int failure = files.Open(path, OpenMode::kRead, file)) {
-    if (failure == ENOENT) return true;  // no diary yet: no date to skip
-    reason = std::strerror(failure);
-    return false;
-  }
-  const std::unique_ptr<RecordSource> records = ReadDiaryRecords(std::move(file));
-  DiaryRecord record;
-  while (records->Next(record)) {
-    if (const auto date = ReadDate(record)) dates.Add(*date);
-  }
-  // A record cut short at the end holds no date to skip; a file that fails
-  // to read could hold any.
-  if (records->ReadFailed()) reason = records->Problem();
-  return !records->ReadFailed();
-}
-
 namespace {
+
+constexpr std::string_view kNotRegular = "not a regular file";
 
 // Why adding failed, in words: the lock's wait that ran out (the failure of
 // a lock that would block) is another program's doing, not the file's.
@@ -42,12 +25,50 @@ template <typename Append>
 bool OpenAndAppend(FileSystem& files, std::string_view path, std::string& reason, Append append) {
   std::unique_ptr<OpenFile> file;
   int failure = files.Open(path, OpenMode::kCreateOrOpen, file);
+  if (failure == 0 && !file->Regular()) {
+    reason = kNotRegular;
+    return false;
+  }
   if (failure == 0) failure = append(file).errno_value;
   if (failure != 0) reason = AppendFailure(failure);
   return failure == 0;
 }
 
 }  // namespace
+
+std::optional<std::string> DiaryKindProblem(FileSystem& files, std::string_view path) {
+  std::unique_ptr<OpenFile> file;
+  const int failure = files.Open(path, OpenMode::kRead, file);
+  if (failure == 0 && !file->Regular()) return std::string(kNotRegular);
+  return std::nullopt;
+}
+
+bool ReadKnownDates(FileSystem& files, std::string_view path, KnownDates& dates,
+                    std::string& reason) {
+  std::unique_ptr<OpenFile> file;
+  if (const int failure = files.Open(path, OpenMode::kRead, file)) {
+    if (failure == ENOENT) return true;  // no diary yet: no date to skip
+    reason = std::strerror(failure);
+    return false;
+  }
+  if (!file->Regular()) {
+    reason = kNotRegular;
+    return false;
+  }
+  return ReadKnownDates(*file, dates, reason);
+}
+
+bool ReadKnownDates(OpenFile& file, KnownDates& dates, std::string& reason) {
+  const std::unique_ptr<RecordSource> records = ReadDiaryRecords(file);
+  DiaryRecord record;
+  while (records->Next(record)) {
+    if (const auto date = ReadDate(record)) dates.Add(*date);
+  }
+  // A record cut short at the end holds no date to skip; a file that fails
+  // to read could hold any.
+  if (records->ReadFailed()) reason = records->Problem();
+  return !records->ReadFailed();
+}
 
 bool AddToDiary(FileSystem& files, std::string_view path, LinePieces& lines, std::string& reason) {
   return OpenAndAppend(files, path, reason, [&](std::unique_ptr<OpenFile>& file) {

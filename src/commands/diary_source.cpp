@@ -9,7 +9,9 @@ namespace {
 
 class DiaryRecords : public RecordSource {
  public:
-  explicit DiaryRecords(std::unique_ptr<OpenFile> file) : file_(std::move(file)), reader_(*file_) {}
+  explicit DiaryRecords(std::unique_ptr<OpenFile> file)
+      : owned_(std::move(file)), reader_(*owned_) {}
+  explicit DiaryRecords(OpenFile& file) : reader_(file) {}
 
   bool Next(DiaryRecord& record) override {
     const RecordRead read = reader_.Next(record);
@@ -30,25 +32,19 @@ class DiaryRecords : public RecordSource {
   bool ReadFailed() const override { return reader_.failure() != 0; }
 
  private:
-  std::unique_ptr<OpenFile> file_;
+  std::unique_ptr<OpenFile> owned_;  // none when the file is another's
   DiaryReader reader_;
   std::string problem_;
 };
 
 }  // namespace
 
-std::unique_ptr<RecordSource> OpenDiaryRecords(FileSystem& files, std::string_view path,
-                                               std::string& reason) {
-  std::unique_ptr<OpenFile> file;
-  if (const int failure = files.Open(path, OpenMode::kRead, file)) {
-    reason = std::strerror(failure);
-    return nullptr;
-  }
-  return ReadDiaryRecords(std::move(file));
-}
-
 std::unique_ptr<RecordSource> ReadDiaryRecords(std::unique_ptr<OpenFile> file) {
   return std::make_unique<DiaryRecords>(std::move(file));
+}
+
+std::unique_ptr<RecordSource> ReadDiaryRecords(OpenFile& file) {
+  return std::make_unique<DiaryRecords>(file);
 }
 
 }  // namespace nimbrel

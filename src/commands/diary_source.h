@@ -11,11 +11,9 @@
 
 namespace nimbrel {
 
-// The diary at `path` through `files` (so a name differing only in case
-// is found); on failure nothing, with the system's reason.
-std::unique_ptr<RecordSource> OpenDiaryRecords(FileSystem& files, std::string_view path,
-                                               std::string& reason);
 // The diary already open as `file`.
 std::unique_ptr<RecordSource> ReadDiaryRecords(std::unique_ptr<OpenFile> file);
+// The diary open as `file`, which must outlive the records.
+std::unique_ptr<RecordSource> ReadDiaryRecords(OpenFile& file);
 
 }  // namespace nimbrel

@@ -8,7 +8,7 @@
 namespace nimbrel {
 namespace {
 
-constexpr std::array<OptionName, 2> kExportOptions = {{{"--format"}, {"--file"}}};
+constexpr auto kExportOptions = std::to_array<OptionName>({{"--format"}, {"--file"}});
 
 constexpr CommandWords kExportWords = {
     "Usage: nimbrel export [--format csv|json] [--file PATH]\n",
@@ -24,7 +24,7 @@ constexpr CommandWords kExportWords = {
     kExportOptions,
 };
 
-constexpr std::array<std::string_view, 2> kExportFormats = {"csv", "json"};
+constexpr auto kExportFormats = std::to_array<std::string_view>({"csv", "json"});
 
 int ExportOf(CommandRun& run, CommandHost& host) {
   const auto format =

@@ -15,7 +15,7 @@ struct ExportColumn {
   std::string DiaryRecord::*field;
 };
 
-constexpr std::array<ExportColumn, kFileOrder.size()> kColumns = {{
+constexpr auto kColumns = std::to_array<ExportColumn>({
     {"month", &DiaryRecord::month},
     {"day", &DiaryRecord::day},
     {"year", &DiaryRecord::year},
@@ -26,7 +26,8 @@ constexpr std::array<ExportColumn, kFileOrder.size()> kColumns = {{
     {"wet_bulb", &DiaryRecord::wet_bulb},
     {"precip", &DiaryRecord::precip},
     {"snow", &DiaryRecord::snow},
-}};
+});
+static_assert(kColumns.size() == kFileOrder.size());
 
 // One look at each byte: fields are short and many.
 bool NeedsQuotes(std::string_view text) {

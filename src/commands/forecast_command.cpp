@@ -10,23 +10,22 @@
 #include "commands/command_faults.h"
 #include "commands/command_output.h"
 #include "commands/command_run.h"
-#include "commands/metric_units.h"
 #include "commands/reading_options.h"
 #include "commands/shown_name.h"
 #include "common/exit_status.h"
 #include "console/cp437.h"
 #include "console/text_encoders.h"
+#include "console/unit_conversions.h"
 #include "forecast/city_file.h"
 #include "forecast/forecast.h"
 #include "forecast/forecast_report.h"
-#include "forecast/pressure.h"
 #include "forecast/reading_words.h"
 
 namespace nimbrel {
 
 namespace {
 
-constexpr std::array<OptionName, 9> kOptions = {{
+constexpr auto kOptions = std::to_array<OptionName>({
     {"--barometer", true},
     {"--trend", true},
     {"--wind", true},
@@ -36,7 +35,7 @@ constexpr std::array<OptionName, 9> kOptions = {{
     {"--city", true},
     {"--print", false},
     {"--format", true},
-}};
+});
 
 constexpr CommandWords kWords = {
     "Usage: nimbrel forecast --barometer IN --trend rising|falling|steady --wind DIR\n"
@@ -69,12 +68,15 @@ constexpr CommandWords kWords = {
     kOptions,
 };
 
-double InchesFromHectopascals(double hectopascals) {
-  return InchesOfMercury(static_cast<float>(hectopascals));
-}
+constexpr Reading kTemperature{"--temp", true, kFahrenheitToCelsius};
 
-constexpr Reading kBarometer{"--barometer", false, InchesFromHectopascals};
-constexpr Reading kTemperature{"--temp", true, FahrenheitFromCelsius};
+// The barometer in inches of mercury; hectopascals become inches by the
+// forecast screen's own factor, which makes them its millibars again.
+std::optional<double> BarometerInches(CommandRun& run) {
+  const auto value = run.RequiredNumber("--barometer", false);
+  if (!value || run.UnitsAsked() != Units::kMetric) return value;
+  return ForecastScreenInchesOfMercury(static_cast<float>(*value));
+}
 
 // A menu reading by its words; a usage error naming what it takes.
 template <typename Value>
@@ -91,7 +93,7 @@ std::optional<Value> Word(CommandRun& run, std::string_view option,
 // read (a usage error) or the dialogue would refuse them.
 std::optional<ForecastReadings> Readings(CommandRun& run) {
   ForecastReadings readings;
-  const auto inches = ReadReading(run, kBarometer);
+  const auto inches = BarometerInches(run);
   const auto trend =
       Word<Trend>(run, "--trend", TrendFromWord, "trend (rising, falling or steady)");
   const auto wind = Word<std::int16_t>(
@@ -138,9 +140,9 @@ std::string TownOfCityFile(CommandRun& run, FileSystem& files) {
   return read.mark.empty() ? std::string() : read.town;
 }
 
-std::string TextOf(const ReportLines& report) {
+std::string TextOf(FaultSink& faults, const ReportLines& report) {
   std::string text;
-  for (const std::string& line : ReportCopyLines(report)) text += LineText(line);
+  for (const std::string& line : ReportCopyLines(faults, report)) text += LineText(line);
   return text;
 }
 
@@ -184,7 +186,7 @@ int ForecastOf(CommandRun& run, CommandHost& host) {
 
   AbandoningFaults faults;
   const ReportLines report = ComposeReport(faults, state, *readings, DateOf(host.Today()));
-  const int status = run.Finish(json ? JsonOf(report, *readings) : TextOf(report));
+  const int status = run.Finish(json ? JsonOf(report, *readings) : TextOf(faults, report));
   if (readings->print_choice == PrintChoice::kPrintedCopy) {
     CommandPrinterFaults printer_faults(run);
     try {

@@ -10,7 +10,7 @@ std::optional<double> ReadReading(CommandRun& run, const Reading& reading) {
   const bool metric = run.UnitsAsked() == Units::kMetric;
   const auto value = run.RequiredNumber(reading.option, reading.whole && !metric);
   if (!value || !metric) return value;
-  const double converted = reading.from_metric(*value);
+  const double converted = UsFromMetric(*value, reading.to_metric);
   if (!reading.whole) return static_cast<float>(converted);
   if (const auto whole = RoundToWhole(converted)) return *whole;
   run.Misuse(std::string(reading.option) + " " + std::string(*run.Value(reading.option)) +

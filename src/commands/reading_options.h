@@ -8,15 +8,16 @@
 #include <string_view>
 
 #include "commands/command_run.h"
+#include "console/unit_conversions.h"
 
 namespace nimbrel {
 
-inline constexpr std::array<std::string_view, 2> kFormatChoices = {"text", "json"};
+inline constexpr auto kFormatChoices = std::to_array<std::string_view>({"text", "json"});
 
 struct Reading {
   std::string_view option;
-  bool whole;                     // a whole number, as the screen reads it
-  double (*from_metric)(double);  // to the screen's unit
+  bool whole;                // a whole number, as the screen reads it
+  UnitConversion to_metric;  // from the screen's unit
 };
 
 // The required reading in the screen's units, or nothing after a usage error.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "commands/command_run.h"
+#include "commands/day_by_day_output.h"
 #include "commands/summary_output.h"
 #include "figures/day_reading.h"
 #include "figures/period_figures.h"
@@ -10,11 +11,11 @@
 namespace nimbrel {
 namespace {
 
-constexpr std::array<OptionName, 6> kSummaryOptions = {
-    {{"--year"}, {"--month"}, {"--by"}, {"--format"}, {"--units"}, {"--file"}}};
+constexpr auto kSummaryOptions = std::to_array<OptionName>(
+    {{"--year"}, {"--month"}, {"--by"}, {"--format"}, {"--units"}, {"--file"}});
 
 constexpr CommandWords kSummaryWords = {
-    "Usage: nimbrel summary [--year YEAR] [--month MONTH] [--by month|year]\n"
+    "Usage: nimbrel summary [--year YEAR] [--month MONTH] [--by month|year|day]\n"
     "                       [--format text|csv|json] [--units us|metric]\n"
     "                       [--file PATH]\n",
     "Climate figures of the diary by month and by year: mean high and low,\n"
@@ -25,9 +26,11 @@ constexpr CommandWords kSummaryWords = {
     "\n"
     "  --year YEAR     only that year (four digits, or one or two digits: 69-99\n"
     "                  are 1969-1999, 0-68 are 2000-2068)\n"
-    "  --month MONTH   only that month of each year (1-12, or its name)\n"
-    "  --by month|year the report's and the CSV's entries: months (the default),\n"
-    "                  or a line per year to compare them\n"
+    "  --month MONTH   only that month of each year (1-12, or its name), or\n"
+    "                  YYYY-MM for that month of one year\n"
+    "  --by PERIOD     the report's and the CSV's entries: month (the default),\n"
+    "                  year, a line per year to compare them, or day, each\n"
+    "                  month day by day with its figures under the days\n"
     "  --format FORMAT text, a report of two tables, temperature and\n"
     "                  precipitation (the default); csv; or json, with the\n"
     "                  month and the year entries\n"
@@ -36,26 +39,56 @@ constexpr CommandWords kSummaryWords = {
     "  --file PATH     the diary to read instead of weather.dat; - reads it\n"
     "                  from standard input\n"
     "\n"
-    "Example: nimbrel summary --year 1993 | lp\n",
+    "Example: nimbrel summary --year 1993 | lp\n"
+    "         nimbrel summary --by day --month 1993-07\n",
     kSummaryOptions,
 };
 
-constexpr std::array<std::string_view, 3> kSummaryFormats = {"text", "csv", "json"};
-constexpr std::array<std::string_view, 2> kPeriods = {"month", "year"};
+constexpr auto kSummaryFormats = std::to_array<std::string_view>({"text", "csv", "json"});
+constexpr auto kPeriods = std::to_array<std::string_view>({"month", "year", "day"});
+
+// --month: a month of every year ("7", "July"), or one month of one year
+// ("1993-07"), which is the year asked for too.
+void ReadPeriod(CommandRun& run, std::optional<int>& year, std::optional<int>& month) {
+  year = run.Read("--year", ReadYear);
+  const auto value = run.Value("--month");
+  const auto year_month = value ? ReadYearMonth(*value) : std::nullopt;
+  if (!year_month) {
+    month = run.Read("--month", ReadMonth);
+    return;
+  }
+  if (year && *year != year_month->year) run.Misuse("--month and --year name different years");
+  year = year_month->year;
+  month = year_month->month;
+}
+
+void WriteByDay(const DiaryDays& days, std::string_view file, const SummaryCounts& counts,
+                std::size_t format, Units units, TextOutput& out) {
+  if (format == 0) WriteDayByDayReport(days, file, counts, units, out);
+  if (format == 1) WriteDayByDayCsv(days, units, out);
+  if (format == 2) WriteDayByDayJson(days, file, counts, units, out);
+}
 
 int SummaryOf(CommandRun& run, CommandHost& host) {
-  const auto year = run.Read("--year", ReadYear);
-  const auto month = run.Read("--month", ReadMonth);
+  std::optional<int> year, month;
+  ReadPeriod(run, year, month);
   const std::size_t format = run.Choice("--format", kSummaryFormats);
-  const SummaryForm form{run.Choice("--by", kPeriods) == 1, month, run.UnitsAsked()};
+  const std::size_t by = run.Choice("--by", kPeriods);
+  const SummaryForm form{by == 1, month, run.UnitsAsked()};
   if (run.failed()) return run.status();
   DiaryDays days(year, month);
   if (!run.ReadDays(days)) return run.Finish();
   const SummaryCounts counts{days.records(), days.unread(), run.problem()};
   TextOutput out(host.StandardOutput());
-  if (format == 0) WriteSummaryReport(days, run.file(), counts, form, out);
-  if (format == 1) WriteSummaryCsv(days, form, out);
-  if (format == 2) WriteSummaryJson(days, run.file(), counts, form, out);
+  if (by == 2) {
+    WriteByDay(days, run.file(), counts, format, form.units, out);
+  } else if (format == 0) {
+    WriteSummaryReport(days, run.file(), counts, form, out);
+  } else if (format == 1) {
+    WriteSummaryCsv(days, form, out);
+  } else {
+    WriteSummaryJson(days, run.file(), counts, form, out);
+  }
   return run.Finish(out);
 }
 

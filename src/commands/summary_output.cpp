@@ -11,28 +11,8 @@
 namespace nimbrel {
 namespace {
 
-// A figure as JSON and CSV show it: rounded to its unit's decimals, or a
-// date; empty when the entry has none.
 std::string Shown(const FigureColumn& column, const PeriodFigures& entry, Units units) {
-  const FigureValue value = column.value(entry);
-  if (value.date) return IsoDate(*value.date);
-  if (!value.number) return {};
-  return ShownIn(*value.number, column.quantity, units).Text();
-}
-
-void WriteJsonEntry(const PeriodFigures& entry, Units units, TextOutput& out) {
-  out << "{";
-  bool first = true;
-  for (const FigureColumn& column : FigureColumns()) {
-    if (column.key == "month" && entry.month == 0) continue;
-    const std::string shown = Shown(column, entry, units);
-    out << (first ? "" : ", ") << JsonString(column.key) << ": ";
-    out << (column.quantity == Quantity::kDate && !shown.empty() ? JsonString(shown)
-            : shown.empty()                                      ? "null"
-                                                                 : shown);
-    first = false;
-  }
-  out << "}";
+  return ShownValue(column.value(entry), column.quantity, units);
 }
 
 // Writes a JSON array one entry at a time.
@@ -62,14 +42,46 @@ void WriteCsvRow(const PeriodFigures& entry, Units units, TextOutput& out) {
 
 }  // namespace
 
+std::string ShownValue(const FigureValue& value, Quantity quantity, Units units) {
+  if (value.date) return IsoDate(*value.date);
+  if (!value.number) return {};
+  return ShownIn(*value.number, quantity, units).Text();
+}
+
+std::string JsonValue(const FigureValue& value, Quantity quantity, Units units) {
+  const std::string shown = ShownValue(value, quantity, units);
+  if (shown.empty()) return "null";
+  if (quantity == Quantity::kDate) return JsonString(shown);
+  if (quantity == Quantity::kFlag) return shown == "0" ? "false" : "true";
+  return shown;
+}
+
+void WriteJsonHeader(std::string_view file, const SummaryCounts& counts, Units units,
+                     TextOutput& out) {
+  out << "{\n  \"file\": " << JsonString(ShownName(file))
+      << ",\n  \"units\": " << JsonString(units == Units::kMetric ? "metric" : "us")
+      << ",\n  \"records\": " << std::to_string(counts.records)
+      << ",\n  \"unread\": " << std::to_string(counts.unread);
+}
+
+void WriteJsonEntry(const PeriodFigures& entry, Units units, TextOutput& out) {
+  out << "{";
+  bool first = true;
+  for (const FigureColumn& column : FigureColumns()) {
+    if (column.key == "month" && entry.month == 0) continue;
+    out << (first ? "" : ", ") << JsonString(column.key) << ": "
+        << JsonValue(column.value(entry), column.quantity, units);
+    first = false;
+  }
+  out << "}";
+}
+
 // The months go out as they are gathered; the years, at most one for each
 // four-digit year, are held for the second array.
 void WriteSummaryJson(const DiaryDays& days, std::string_view file, const SummaryCounts& counts,
                       const SummaryForm& form, TextOutput& out) {
-  out << "{\n  \"file\": " << JsonString(ShownName(file))
-      << ",\n  \"units\": " << JsonString(form.units == Units::kMetric ? "metric" : "us")
-      << ",\n  \"records\": " << std::to_string(counts.records)
-      << ",\n  \"unread\": " << std::to_string(counts.unread) << ",\n  \"months\": ";
+  WriteJsonHeader(file, counts, form.units, out);
+  out << ",\n  \"months\": ";
   JsonEntries months(form.units, out);
   std::vector<PeriodFigures> years;
   EachYear(days, [&](const YearFigures& year) {

@@ -9,6 +9,7 @@
 #include "commands/text_output.h"
 #include "figures/diary_days.h"
 #include "figures/figure_units.h"
+#include "figures/period_figures.h"
 
 namespace nimbrel {
 
@@ -26,12 +27,28 @@ struct SummaryForm {
   Units units = Units::kUs;
 };
 
+// A figure as JSON and CSV show it: rounded to its unit's decimals, or a
+// date; empty when the entry has none.
+std::string ShownValue(const FigureValue& value, Quantity quantity, Units units);
+// The figure as a JSON value: a number, a quoted date, true or false, or
+// null.
+std::string JsonValue(const FigureValue& value, Quantity quantity, Units units);
+// The opening of a JSON document of the diary's figures: its name, the
+// units and what the reading came to; the caller adds the rest.
+void WriteJsonHeader(std::string_view file, const SummaryCounts& counts, Units units,
+                     TextOutput& out);
+// The figures of one entry as a JSON object on one line.
+void WriteJsonEntry(const PeriodFigures& entry, Units units, TextOutput& out);
+
 // `file` is the diary's name as the command line gave it. For each year a
 // page of two tables, temperature and precipitation, a line per month and
 // one for the year; by year, the two tables with a line per year. Every
 // line fits 80 columns.
 void WriteSummaryReport(const DiaryDays& days, std::string_view file, const SummaryCounts& counts,
                         const SummaryForm& form, TextOutput& out);
+// The end of every report: a line when no day falls in the period (`any`
+// false), the records read, and why the reading stopped short, if it did.
+void WriteReportEnd(bool any, std::string_view file, const SummaryCounts& counts, TextOutput& out);
 // A header of the figure keys, then one row per entry.
 void WriteSummaryCsv(const DiaryDays& days, const SummaryForm& form, TextOutput& out);
 void WriteSummaryJson(const DiaryDays& days, std::string_view file, const SummaryCounts& counts,

@@ -2,6 +2,7 @@
 // each with a table of temperature and one of precipitation.
 #include <array>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ struct ReportTableForm {
 };
 
 // clang-format off
-constexpr std::array<ReportColumn, 14> kTemperatureColumns = {{
+constexpr auto kTemperatureColumns = std::to_array<ReportColumn>({
     {"", "Days", "", "days"},
     {"Mean", "high", "", "high_mean"}, {"Mean", "low", "", "low_mean"},
     {"Daily", "mean", "", "mean"},
@@ -45,8 +46,8 @@ constexpr std::array<ReportColumn, 14> kTemperatureColumns = {{
     {"High", "\xF3" "32", "\xF3" "0", "days_high_le_32"},
     {"Low", "\xF3" "32", "\xF3" "0", "days_low_le_32"},
     {"Low", "\xF3" "0", "\xF3" "-18", "days_low_le_0"},
-}};
-constexpr std::array<ReportColumn, 9> kPrecipitationColumns = {{
+});
+constexpr auto kPrecipitationColumns = std::to_array<ReportColumn>({
     {"", "Days", "", "days"},
     {"", "Total", "", "precip_total"},
     {"Most in", "a day", "", "precip_max"}, {"", "day", "", "precip_max_date"},
@@ -54,17 +55,17 @@ constexpr std::array<ReportColumn, 9> kPrecipitationColumns = {{
     {"Days", "\xF2" "0.10", "\xF2" "2.5", "days_precip_ge_010"},
     {"Days", "\xF2" "1.00", "\xF2" "25.4", "days_precip_ge_100"},
     {"Trace", "days", "", "days_trace"}, {"Snow", "days", "", "days_snow"},
-}};
+});
 // clang-format on
 
-constexpr std::array<ReportTableForm, 2> kTables = {{
+constexpr auto kTables = std::to_array<ReportTableForm>({
     {"Temperature, \xF8"
      "F",
      "Temperature, \xF8"
      "C",
      kTemperatureColumns},
     {"Precipitation, inches", "Precipitation, mm", kPrecipitationColumns},
-}};
+});
 
 constexpr std::string_view kLegend =
     "Means are over the days with a reading. The day of a highest, lowest or\n"
@@ -99,11 +100,13 @@ constexpr std::string_view kLegendMetric =
     "alone. Snow: days the precipitation was snow. --: no day of the period has\n"
     "the reading.\n";
 
+// The figure a report column shows; a key the figures do not have is a
+// fault of the table above, never a column shown with another's figures.
 const FigureColumn& ColumnOf(std::string_view key) {
   for (const FigureColumn& column : FigureColumns()) {
     if (column.key == key) return column;
   }
-  return FigureColumns().front();
+  throw std::logic_error("the report names no figure '" + std::string(key) + "'");
 }
 
 // The day an extreme came: the day of the month on a month's line, month
@@ -214,6 +217,10 @@ void WriteSummaryReport(const DiaryDays& days, std::string_view file, const Summ
       any = true;
     });
   }
+  WriteReportEnd(any, file, counts, out);
+}
+
+void WriteReportEnd(bool any, std::string_view file, const SummaryCounts& counts, TextOutput& out) {
   if (!any) out << "No day of " << ShownName(file) << " falls in the period asked for.\n";
   out << "\n"
       << std::to_string(counts.records) << " records read, " << std::to_string(counts.unread)

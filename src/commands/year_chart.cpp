@@ -92,7 +92,7 @@ std::string Number(double value) {
 Scales ScalesFor(const YearDays& days, int year, Units units) {
   Scales scales;
   scales.units = units;
-  scales.days_in_year = IsLeapYear(year) ? 366 : 365;
+  scales.days_in_year = DaysInYear(year);
   std::optional<double> coldest, warmest;
   double wettest = 0;
   for (const auto& day : days) {
@@ -246,7 +246,7 @@ std::string ChartName(std::string_view file) {
 
 void WriteYearChart(const DiaryDays& days, int year, std::string_view file, Units units,
                     TextOutput& out) {
-  YearDays year_days(IsLeapYear(year) ? 366 : 365);
+  YearDays year_days(DaysInYear(year));
   days.InOrder([&](const DatedDay& day) {
     if (day.date.year == year) {
       year_days[static_cast<std::size_t>(DayOfYear(day.date))] = day.figures;

@@ -43,6 +43,18 @@ void PrintItems(Console& console, std::span<const std::string> items) {
   console.PrintText("", Ending::kNewLine);
 }
 
+void PromptForKey(Console& console, int prompt_color, std::string_view prompt) {
+  console.SetColor(prompt_color);
+  PrintBlankRows(console, 1);
+  console.PrintText(prompt, Ending::kNewLine);
+  console.WaitAnyKey();
+}
+
+void ClosingPrompt(Console& console, int prompt_color, std::string_view prompt) {
+  PromptForKey(console, prompt_color, prompt);
+  console.SetColor(color::kBlue);
+}
+
 void ReturnToMenuPrompt(Console& console) {
   console.PrintText("", Ending::kNewLine);
   console.SetColor(color::kBlack);

@@ -16,6 +16,11 @@ void TitleFrame(Console& console);
 // One line written item after item, each placed by the text flow, then
 // ended: how the report and the calculators write their result lines.
 void PrintItems(Console& console, std::span<const std::string> items);
+// After a blank row, `prompt` in `prompt_color` and a key wait: how a page
+// breaks and how a screen of text ends.
+void PromptForKey(Console& console, int prompt_color, std::string_view prompt);
+// The same as a screen's last step, leaving blue current for the next.
+void ClosingPrompt(Console& console, int prompt_color, std::string_view prompt);
 // The end of the forecast and of four calculators: the prompt on row 22 and a
 // key wait. The caller then returns, and the main loop shows the menu.
 void ReturnToMenuPrompt(Console& console);

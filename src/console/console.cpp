@@ -44,10 +44,6 @@ void Console::PrintNumber(int whole, Ending ending) {
   PrintText(FormatWhole(whole), ending);
 }
 
-void Console::PrintNumber(float real, Ending ending) {
-  PrintText(FormatReal(real), ending);
-}
-
 void Console::TabTo(int column) {
   screen_.TabTo(column);
 }

@@ -35,7 +35,6 @@ class Console {
   void MoveCursor(int row, int column);
   void PrintText(std::string_view cp437, Ending ending);
   void PrintNumber(int whole, Ending ending);
-  void PrintNumber(float real, Ending ending);
   void TabTo(int column);
   void Beep();
 

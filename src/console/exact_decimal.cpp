@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "console/line_conversion.h"
+
 namespace nimbrel {
 
 namespace {
@@ -10,10 +12,6 @@ namespace {
 // The units of `value` at the larger scale `scale`.
 WideUnits UnitsAt(ExactDecimal value, int scale) {
   return WideUnits{value.units()} * PowerOfTen(scale - value.scale());
-}
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
 }
 
 }  // namespace
@@ -96,10 +94,6 @@ ExactDecimal ExactDecimal::Trimmed() const {
     --trimmed.scale_;
   }
   return trimmed;
-}
-
-std::string ExactDecimal::ShortestText() const {
-  return Trimmed().Text();
 }
 
 bool operator==(ExactDecimal a, ExactDecimal b) {

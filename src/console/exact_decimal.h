@@ -51,10 +51,6 @@ class ExactDecimal {
 
   // The value with every digit it holds: "30.10", "-0.5".
   std::string Text() const;
-  // The value as a person types it: no trailing zeros after the point, no
-  // point without digits after it, no sign on zero, never an exponent:
-  // "55", "0.43", "-40".
-  std::string ShortestText() const;
 
   // Equal values at any scale compare equal.
   friend bool operator==(ExactDecimal a, ExactDecimal b);

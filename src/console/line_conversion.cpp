@@ -9,11 +9,22 @@
 
 namespace nimbrel {
 
-std::string_view Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
+std::string_view Trim(std::string_view text, std::string_view blanks) {
+  const auto first = text.find_first_not_of(blanks);
   if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(' ');
+  const auto last = text.find_last_not_of(blanks);
   return text.substr(first, last - first + 1);
+}
+
+std::optional<int> Digits(std::string_view text, int limit) {
+  if (text.empty()) return std::nullopt;
+  int value = 0;
+  for (const char c : text) {
+    if (!IsDigit(c)) return std::nullopt;
+    value = value * 10 + (c - '0');
+    if (value > limit) return std::nullopt;
+  }
+  return value;
 }
 
 bool SameTextAnyCase(std::string_view a, std::string_view b) {
@@ -25,10 +36,6 @@ bool SameTextAnyCase(std::string_view a, std::string_view b) {
 }
 
 namespace {
-
-bool IsDigit(char c) {
-  return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
 
 // Accepts [sign] digits [. digits] [E|D [sign] digits], with at least one
 // mantissa digit, and gives it back in the form strtod reads.

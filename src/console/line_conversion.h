@@ -9,8 +9,16 @@
 
 namespace nimbrel {
 
-// The text without the blanks before and after it.
-std::string_view Trim(std::string_view text);
+// The text without the blanks before and after it; `blanks` are the
+// characters that count as blanks.
+std::string_view Trim(std::string_view text, std::string_view blanks = " ");
+// Whether `c` is one of the digits 0 to 9.
+constexpr bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+// Digits only, as a number; empty for no digits, another character, or a
+// value past `limit`.
+std::optional<int> Digits(std::string_view text, int limit);
 // Whether two texts are the same but for the case of their letters A to Z.
 bool SameTextAnyCase(std::string_view a, std::string_view b);
 

@@ -14,7 +14,7 @@ namespace nimbrel {
 namespace {
 
 // Where each step of adding a day stands in the program.
-constexpr std::array<std::pair<AppendStep, int>, 8> kStepLocations = {{
+constexpr auto kStepLocations = std::to_array<std::pair<AppendStep, int>>({
     {AppendStep::kSize, location::kAppendSize},
     {AppendStep::kReadEnd, location::kAppendReadEnd},
     {AppendStep::kWrite, location::kAppendWrite},
@@ -23,7 +23,7 @@ constexpr std::array<std::pair<AppendStep, int>, 8> kStepLocations = {{
     {AppendStep::kLock, location::kAppendLock},
     {AppendStep::kCheckName, location::kAppendCheckName},
     {AppendStep::kOpenAgain, location::kAppendOpenAgain},
-}};
+});
 
 int LocationOf(AppendStep step) {
   for (const auto& [known, location] : kStepLocations) {

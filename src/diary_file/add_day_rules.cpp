@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "console/line_conversion.h"
+
 namespace nimbrel {
 
 namespace {
@@ -46,9 +48,7 @@ const Rewrite* FindRewrite(const Rewrite (&table)[N], std::string_view answer) {
 }
 
 bool StartsNumber(std::string_view text) {
-  const auto digit_at = [&](std::size_t i) {
-    return i < text.size() && text[i] >= '0' && text[i] <= '9';
-  };
+  const auto digit_at = [&](std::size_t i) { return i < text.size() && IsDigit(text[i]); };
   return digit_at(0) || (text.starts_with('.') && digit_at(1));
 }
 

@@ -5,8 +5,8 @@
 // A record is ten quoted fields; commas and line ends both separate fields,
 // so a record may run over several lines. Blank lines before a record are
 // passed over. The end of the file ends the diary, and so does a Ctrl-Z
-// where a record would start that nothing but blanks, line ends, NUL bytes
-// and further marks follow; a mark that more records follow is passed over.
+// where a record would start that nothing but blanks, tabs, line ends, NUL
+// bytes and further marks follow; a mark that more records follow is passed over.
 #pragma once
 
 #include <cstddef>

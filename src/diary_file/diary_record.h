@@ -22,11 +22,18 @@ struct DiaryRecord {
 };
 
 // The fields in the order the diary file holds them.
-inline constexpr std::array<std::string DiaryRecord::*, 10> kFileOrder = {
-    &DiaryRecord::month,    &DiaryRecord::day,      &DiaryRecord::year, &DiaryRecord::barometer,
-    &DiaryRecord::dry_bulb, &DiaryRecord::wet_bulb, &DiaryRecord::high, &DiaryRecord::low,
-    &DiaryRecord::precip,   &DiaryRecord::snow,
-};
+inline constexpr auto kFileOrder = std::to_array<std::string DiaryRecord::*>({
+    &DiaryRecord::month,
+    &DiaryRecord::day,
+    &DiaryRecord::year,
+    &DiaryRecord::barometer,
+    &DiaryRecord::dry_bulb,
+    &DiaryRecord::wet_bulb,
+    &DiaryRecord::high,
+    &DiaryRecord::low,
+    &DiaryRecord::precip,
+    &DiaryRecord::snow,
+});
 
 // The diary file in the current folder.
 inline constexpr std::string_view kDiaryFileName = "weather.dat";

@@ -11,7 +11,7 @@ namespace nimbrel {
 
 namespace {
 
-constexpr std::array<std::pair<int, int>, 23> kFileFailures = {{
+constexpr auto kFileFailures = std::to_array<std::pair<int, int>>({
     {ENOENT, error::kFileNotFound},
     {EACCES, error::kWriteProtected},
     {EPERM, error::kWriteProtected},
@@ -35,14 +35,14 @@ constexpr std::array<std::pair<int, int>, 23> kFileFailures = {{
     {EWOULDBLOCK, error::kPathFileAccess},  // another program holds the file's lock
     {ESPIPE, error::kPathFileAccess},       // a FIFO or a device in the file's place
     {ESTALE, error::kPathFileAccess},       // the file replaced again and again
-}};
+});
 
-constexpr std::array<std::pair<PrinterFailure, int>, 4> kPrinterFailures = {{
+constexpr auto kPrinterFailures = std::to_array<std::pair<PrinterFailure, int>>({
     {PrinterFailure::kTimedOut, error::kDeviceTimeout},
     {PrinterFailure::kFault, error::kDeviceFault},
     {PrinterFailure::kOutOfPaper, error::kOutOfPaper},
     {PrinterFailure::kUnavailable, error::kDeviceUnavailable},
-}};
+});
 
 // The code that `table` gives `failure`, or `otherwise` when it has none.
 template <typename Table, typename Failure>

@@ -13,8 +13,9 @@ bool IsLineEnd(char c) {
 }
 
 // What may follow an end mark that ends the file: nothing anyone wrote.
+// An editor that pads its last line may use tabs as well as blanks.
 bool IsEndMarkPadding(char c) {
-  return c == ' ' || IsLineEnd(c) || c == '\0' || c == kEndMark;
+  return c == ' ' || c == '\t' || IsLineEnd(c) || c == '\0' || c == kEndMark;
 }
 
 }  // namespace

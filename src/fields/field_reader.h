@@ -38,7 +38,7 @@ class FieldReader {
   bool AtEnd() { return position_ == filled_ && !ReadMore(); }
   // Passes over what may stand between records where a record would start:
   // blanks and line ends, and a Ctrl-Z end mark together with the blanks,
-  // line ends, NUL bytes and further marks after it. True when nothing else
+  // tabs, line ends, NUL bytes and further marks after it. True when nothing else
   // follows, so the records have ended; a mark that more follows is passed
   // over like a blank.
   bool EndOfRecords() {

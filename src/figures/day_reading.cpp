@@ -8,46 +8,16 @@
 namespace nimbrel {
 namespace {
 
-constexpr std::array<std::string_view, 12> kMonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December",
-};
-
-constexpr std::array<int, 12> kDaysInMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr auto kMonthNames =
+    std::to_array<std::string_view>({"January", "February", "March", "April", "May", "June", "July",
+                                     "August", "September", "October", "November", "December"});
+static_assert(kMonthNames.size() == 12);
 
 // The POSIX reading of a two-digit year: 69 to 99 in the 1900s, the rest
 // in the 2000s.
 constexpr int kCenturyPivot = kFirstTwoDigitYear % 100;
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// Digits only, as a number; empty for no digits or a value past `limit`.
-std::optional<int> Digits(std::string_view text, int limit) {
-  if (text.empty()) return std::nullopt;
-  int value = 0;
-  for (const char c : text) {
-    if (!IsDigit(c)) return std::nullopt;
-    value = value * 10 + (c - '0');
-    if (value > limit) return std::nullopt;
-  }
-  return value;
-}
-
 }  // namespace
-
-bool IsLeapYear(int year) {
-  return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
-
-int DaysInMonth(int year, int month) {
-  return month == 2 && IsLeapYear(year) ? 29 : kDaysInMonth[static_cast<std::size_t>(month - 1)];
-}
-
-bool IsDate(int year, int month, int day) {
-  return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
-}
 
 std::optional<int> ReadMonth(std::string_view text) {
   text = Trim(text);
@@ -70,6 +40,16 @@ std::optional<int> ReadYear(std::string_view text) {
   const auto number = Digits(text, 9999);
   if (!number || text.size() == 4) return number;
   return *number >= kCenturyPivot ? 1900 + *number : 2000 + *number;
+}
+
+std::optional<CalendarDate> ReadYearMonth(std::string_view text) {
+  text = Trim(text);
+  constexpr std::size_t kDash = 4;
+  if (text.size() < kDash + 2 || text[kDash] != '-') return std::nullopt;
+  const auto year = Digits(text.substr(0, kDash), 9999);
+  const auto month = Digits(text.substr(kDash + 1), 12);
+  if (!year || !month || *month < 1 || text.size() > kDash + 3) return std::nullopt;
+  return CalendarDate{*year, *month, 1};
 }
 
 std::optional<CalendarDate> ReadDate(std::string_view month, std::string_view day,
@@ -124,10 +104,8 @@ DayFigures ReadFigures(const DiaryRecord& record) {
   if (precip == "T" || precip == "t") {
     figures.trace = true;
     figures.precip = 0;
-  } else {
-    figures.precip = ReadNumber(precip);
-    // No amount is negative: such a field holds no reading.
-    if (figures.precip && *figures.precip < 0) figures.precip.reset();
+  } else if (const auto amount = ReadNumber(precip); amount && *amount >= 0) {
+    figures.precip = amount;  // an amount below nothing is no reading
   }
   const std::string_view snow = Trim(record.snow);
   figures.snow = snow == "Y" || snow == "y";

@@ -14,11 +14,6 @@
 
 namespace nimbrel {
 
-bool IsLeapYear(int year);
-int DaysInMonth(int year, int month);
-// Whether the day is one of the calendar: the month 1 to 12, the day in it.
-bool IsDate(int year, int month, int day);
-
 // A year of one or two digits is one of the hundred from this one: 69 to 99
 // are 1969 to 1999, 0 to 68 are 2000 to 2068.
 inline constexpr int kFirstTwoDigitYear = 1969;
@@ -29,6 +24,8 @@ std::optional<int> ReadMonth(std::string_view text);
 // Four digits stand as they are; one or two digits are 1969 to 1999 from 69
 // up, 2000 to 2068 below.
 std::optional<int> ReadYear(std::string_view text);
+// A month of one year as "1993-07" (or "1993-7"): its first day.
+std::optional<CalendarDate> ReadYearMonth(std::string_view text);
 // The date of the three texts, when the day exists in that month.
 std::optional<CalendarDate> ReadDate(std::string_view month, std::string_view day,
                                      std::string_view year);

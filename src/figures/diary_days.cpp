@@ -13,7 +13,7 @@ namespace {
 constexpr int kYears = 10'000;
 
 // The sizes of the rooms, each about 1.4 times the last.
-constexpr std::array<std::size_t, 10> kRoomSizes = {1, 2, 3, 4, 6, 8, 11, 16, 23, 31};
+constexpr auto kRoomSizes = std::to_array<std::size_t>({1, 2, 3, 4, 6, 8, 11, 16, 23, 31});
 constexpr std::size_t kPieceDays = 32 * 1024;
 
 std::size_t SizeIndex(std::size_t room) {

@@ -1,7 +1,5 @@
 #include "figures/figure_units.h"
 
-#include <array>
-
 namespace nimbrel {
 namespace {
 
@@ -10,38 +8,51 @@ struct QuantityForms {
   UnitForm metric;
 };
 
-// Indexed by Quantity. The barometer's inches of mercury become hectopascals
-// by the same factor as the forecast's millibars.
+// Indexed by Quantity.
 // clang-format off
-constexpr std::array<QuantityForms, 6> kForms = {{
+constexpr QuantityForms kForms[] = {
     {{"", 0}, {"", 0}},
-    {{"F", 1}, {"C", 1, -32 * kBillion, 5, 9}},
-    {{"F", 1}, {"C", 1, 0, 5, 9}},
-    {{"inches", 2}, {"mm", 1, 0, 254, 10}},
-    {{"inHg", 2}, {"hPa", 1, 0, 33'863'865, 1'000'000}},
+    {{"F", 1}, {"C", 1, kFahrenheitToCelsius}},
+    {{"F", 1}, {"C", 1, kFahrenheitDegreesToCelsiusDegrees}},
+    {{"inches", 2}, {"mm", 1, kInchesToMillimetres}},
+    {{"inHg", 2}, {"hPa", 1, kInchesOfMercuryToHectopascals}},
     {{"", 0}, {"", 0}},
-}};
+    {{"", 0}, {"", 0}},
+};
 // clang-format on
+static_assert(std::size(kForms) == static_cast<std::size_t>(Quantity::kFlag) + 1);
+
+const QuantityForms& FormsOf(Quantity quantity) {
+  return kForms[static_cast<std::size_t>(quantity)];
+}
 
 }  // namespace
 
 const UnitForm& FormOf(Quantity quantity, Units units) {
-  const QuantityForms& forms = kForms[static_cast<std::size_t>(quantity)];
+  const QuantityForms& forms = FormsOf(quantity);
   return units == Units::kMetric ? forms.metric : forms.us;
 }
 
 ExactDecimal ShownIn(ExactFigure figure, Quantity quantity, Units units,
                      std::optional<int> places) {
   const UnitForm& form = FormOf(quantity, units);
-  return RoundedFigure(Converted(figure, form.shift, form.times, form.per),
-                       places.value_or(form.decimals));
+  const UnitConversion& conversion = form.from_diary;
+  return RoundedFigure(
+      Converted(figure, conversion.shift * kBillion, conversion.times, conversion.per),
+      places.value_or(form.decimals));
 }
 
 double Drawn(Billionths value, Quantity quantity, Units units) {
-  const UnitForm& form = FormOf(quantity, units);
-  return (static_cast<double>(value) + static_cast<double>(form.shift)) /
-         static_cast<double>(kBillion) * static_cast<double>(form.times) /
-         static_cast<double>(form.per);
+  return MetricFromUs(static_cast<double>(value) / static_cast<double>(kBillion),
+                      FormOf(quantity, units).from_diary);
+}
+
+ExactDecimal InDiaryUnits(ExactDecimal reading, Quantity quantity, Units units) {
+  const QuantityForms& forms = FormsOf(quantity);
+  if (units == Units::kUs || forms.metric.from_diary.times == forms.metric.from_diary.per) {
+    return reading;
+  }
+  return UsFromMetric(reading, forms.metric.from_diary, forms.us.decimals);
 }
 
 }  // namespace nimbrel

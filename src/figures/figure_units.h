@@ -7,20 +7,19 @@
 #include <optional>
 #include <string_view>
 
+#include "console/unit_conversions.h"
 #include "figures/exact_figure.h"
 #include "figures/period_figures.h"
 
 namespace nimbrel {
 
-enum class Units { kUs, kMetric };
+// The diary's own unit: nothing to convert.
+inline constexpr UnitConversion kSameUnit{0, 1, 1};
 
 struct UnitForm {
   std::string_view name;  // as the report's legend and the chart's scales say it
-  int decimals;           // as JSON and CSV show it
-  // From the diary's unit: (value + shift) * times / per.
-  Billionths shift = 0;
-  std::int64_t times = 1;
-  std::int64_t per = 1;
+  int decimals;           // as JSON and CSV show it, and the diary keeps it in US units
+  UnitConversion from_diary = kSameUnit;
 };
 
 const UnitForm& FormOf(Quantity quantity, Units units);
@@ -32,5 +31,11 @@ ExactDecimal ShownIn(ExactFigure figure, Quantity quantity, Units units,
 
 // `value`, in the diary's unit, in `units` as a double, for drawing.
 double Drawn(Billionths value, Quantity quantity, Units units);
+
+// A reading (a temperature, a precipitation or a pressure) given in `units`
+// as the diary keeps it: in US units as given, else converted exactly and
+// rounded half away from zero, temperatures to one decimal, precipitation
+// and pressure to two, with no trailing zeros.
+ExactDecimal InDiaryUnits(ExactDecimal reading, Quantity quantity, Units units);
 
 }  // namespace nimbrel

@@ -103,24 +103,33 @@ constexpr ReportPart kReportParts[] = {
     {ShowSeparator, PrintSeparator}, {ShowForecast, PrintForecast},
 };
 
+// How a report is written: where it is shown, and what becomes of its copy.
+struct ReportWriting {
+  Console* screen = nullptr;  // none: the copy alone
+  bool printed = true;        // the copy goes to the printer, as asked for
+  bool whole_copy = true;     // the copy ends with its footer and is handed over
+};
+
 // Writes the report in order: each part on the screen, when there is one,
-// then on the copy, which is printed when `printing`. The copy begins once
-// the pressure line is on the screen, so a printer that fails is met with
-// the screen as far as it has come. A whole copy ends with its footer and
-// is handed to the printer; one that is not is dropped.
-void WriteReport(const ReportLines& report, Console* screen, Printer& printer, FaultSink& faults,
-                 bool printing, bool whole_copy) {
+// then on the copy through `printer`, its failures raised to `faults`. The
+// copy begins once the pressure line is on the screen, so a printer that
+// fails is met with the screen as far as it has come. A whole copy ends with
+// its footer and is handed to the printer; one that is not is dropped.
+void WriteReport(const ReportLines& report, Printer& printer, FaultSink& faults,
+                 const ReportWriting& writing) {
   std::optional<OptionalCopy> paper;
   for (const ReportPart& part : kReportParts) {
-    if (screen) part.show(*screen, report);
-    if (!paper) paper.emplace(printer, faults, printing, location::kReportBeginCopy);
+    if (writing.screen) part.show(*writing.screen, report);
+    if (!paper) paper.emplace(printer, faults, writing.printed, location::kReportBeginCopy);
     part.print(*paper, report);
   }
-  if (whole_copy) paper->FooterAndFinish(location::kReportFooter, location::kReportFinish);
+  if (writing.whole_copy) {
+    paper->FooterAndFinish(location::kReportFooter, location::kReportFinish);
+  }
 }
 
 // A printer that keeps the lines of the copy it is given, and never fails.
-class LineRecorder final : public Printer, public FaultSink {
+class LineRecorder final : public Printer {
  public:
   PrinterFailure BeginCopy() override { return PrinterFailure::kNone; }
   PrinterFailure PrintLine(std::string_view cp437) override {
@@ -129,7 +138,6 @@ class LineRecorder final : public Printer, public FaultSink {
   }
   PrinterFailure FinishCopy() override { return PrinterFailure::kNone; }
   void CancelCopy() override {}
-  void Raise(int, int) override {}
 
   std::vector<std::string> lines;
 };
@@ -152,23 +160,23 @@ void ForecastReport(Services& services, const ForecastState& state,
   console.ClearScreen();
   TitleFrame(console);
   const ReportLines report = ComposeReport(services.faults, state, readings, console.Today());
-  WriteReport(report, &console, services.printer, services.faults,
-              readings.print_choice == PrintChoice::kPrintedCopy, true);
+  WriteReport(report, services.printer, services.faults,
+              {.screen = &console, .printed = readings.print_choice == PrintChoice::kPrintedCopy});
   ReturnToMenuPrompt(console);
 }
 
 void PrintForecastCopy(Printer& printer, FaultSink& faults, const ReportLines& report) {
-  WriteReport(report, nullptr, printer, faults, true, true);
+  WriteReport(report, printer, faults, {});
 }
 
-std::vector<std::string> ReportCopyLines(const ReportLines& report) {
+std::vector<std::string> ReportCopyLines(FaultSink& faults, const ReportLines& report) {
   ReportLines every_line = report;
   every_line.forecast.paper.clear();
   for (const ForecastLine& line : report.forecast.screen) {
     every_line.forecast.paper.push_back(Joined(line));
   }
   LineRecorder recorder;
-  WriteReport(every_line, nullptr, recorder, recorder, true, false);
+  WriteReport(every_line, recorder, faults, {.whole_copy = false});
   return recorder.lines;
 }
 

@@ -38,7 +38,7 @@ void PrintForecastCopy(Printer& printer, FaultSink& faults, const ReportLines& r
 
 // The lines of `report` as its printed copy has them, from the top to the last
 // forecast line (no footer), but with every forecast line the screen shows:
-// code-page-437 text, one line an entry.
-std::vector<std::string> ReportCopyLines(const ReportLines& report);
+// code-page-437 text, one line an entry. A fault on the way goes to `faults`.
+std::vector<std::string> ReportCopyLines(FaultSink& faults, const ReportLines& report);
 
 }  // namespace nimbrel

@@ -4,8 +4,9 @@ namespace nimbrel {
 
 // Line phrases start with four blanks; continuations (21, 27, 30 to 33) have
 // none, since they follow something else on the same line. Entries 23, 25, 30
-// and 31 are loaded with the rest although no rule prints them.
-const std::array<std::string_view, kPhraseCount> kBuiltInPhrases = {
+// and 31 are loaded with the rest although no rule prints them. The list is
+// counted by the compiler, so a phrase left out or added does not compile.
+const std::array<std::string_view, kPhraseCount> kBuiltInPhrases = std::to_array<std::string_view>({
     "    Clear or scattered clouds",
     "    Clearing",
     "    Increasing clouds",
@@ -39,6 +40,6 @@ const std::array<std::string_view, kPhraseCount> kBuiltInPhrases = {
     "and will probably drop.",
     "and should remain steady.",
     "degrees F.",
-};
+});
 
 }  // namespace nimbrel

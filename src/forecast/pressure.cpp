@@ -4,14 +4,13 @@
 #include <climits>
 #include <iterator>
 
+#include "console/unit_conversions.h"
 #include "console/whole_number.h"
 #include "forecast/locations.h"
 
 namespace nimbrel {
 
 namespace {
-
-constexpr float kMillibarsPerInch = 33.863865f;
 
 struct BandFloor {
   int at_least;  // the lowest millibar value of the band
@@ -29,12 +28,8 @@ constexpr BandFloor kBandFloors[] = {
 }  // namespace
 
 int Millibars(FaultSink& faults, float inches_of_mercury) {
-  const float millibars = inches_of_mercury * kMillibarsPerInch;
+  const float millibars = inches_of_mercury * kForecastScreenMillibarsPerInch;
   return StoreWhole(faults, millibars, location::kMillibars);
-}
-
-float InchesOfMercury(float hectopascals) {
-  return hectopascals / kMillibarsPerInch;
 }
 
 int PressureBand(int millibars) {

@@ -5,13 +5,9 @@
 
 namespace nimbrel {
 
-// The reading in inches of mercury times the conversion factor, both in single
-// precision, stored as a whole number (halves to the even neighbour).
+// The reading in inches of mercury times the screen's own factor, both in
+// single precision, stored as a whole number (halves to the even neighbour).
 int Millibars(FaultSink& faults, float inches_of_mercury);
-
-// A pressure in hectopascals (millibars) as inches of mercury, by the same
-// factor, in single precision.
-float InchesOfMercury(float hectopascals);
 
 // Band 1 (high pressure) to 4 (low pressure).
 int PressureBand(int millibars);

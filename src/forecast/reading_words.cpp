@@ -17,14 +17,14 @@ struct TrendWords {
   std::string_view word;
 };
 
-constexpr std::array<TrendWords, 3> kTrendWords = {{
+constexpr auto kTrendWords = std::to_array<TrendWords>({
     {Trend::kRising, 'R', "rising"},
     {Trend::kFalling, 'F', "falling"},
     {Trend::kSteady, 'S', "steady"},
-}};
+});
 
 // In the wind menu's order: the four main directions, then the four between.
-constexpr std::array<std::array<std::string_view, 2>, 8> kWindWords = {{
+constexpr auto kWindWords = std::to_array<std::array<std::string_view, 2>>({
     {"n", "north"},
     {"s", "south"},
     {"e", "east"},
@@ -33,12 +33,11 @@ constexpr std::array<std::array<std::string_view, 2>, 8> kWindWords = {{
     {"nw", "north-west"},
     {"se", "south-east"},
     {"sw", "south-west"},
-}};
+});
 
 // In the sky menu's order.
-constexpr std::array<std::string_view, 5> kSkyWords = {
-    "clear", "high-clouds", "low-clouds", "overcast", "overcast-precip",
-};
+constexpr auto kSkyWords = std::to_array<std::string_view>(
+    {"clear", "high-clouds", "low-clouds", "overcast", "overcast-precip"});
 
 // `word` as a menu number from 1 to `choices`: digits only.
 std::optional<std::int16_t> MenuNumber(std::string_view word, std::size_t choices) {

@@ -6,10 +6,7 @@
 namespace nimbrel {
 
 void PageBreak(Console& console, int prompt_color, std::string_view prompt) {
-  console.SetColor(prompt_color);
-  PrintBlankRows(console, 1);
-  console.PrintText(prompt, Ending::kNewLine);
-  console.WaitAnyKey();
+  PromptForKey(console, prompt_color, prompt);
   console.ClearScreen();
   PrintBlankRows(console, 1);
   console.SetColor(color::kBlue);

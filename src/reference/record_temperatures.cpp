@@ -47,11 +47,7 @@ void RecordTemperatures(Services& services) {
   PrintEntries(console, records.subspan(kSecondPartEnd));
   console.PrintText(RecordBlankBoxRow(), Ending::kNewLine);
   console.PrintText(RecordBottomBorder(), Ending::kNewLine);
-  console.SetColor(color::kBlack);
-  console.PrintText("", Ending::kNewLine);
-  console.PrintText("  Press any key for menu...", Ending::kNewLine);
-  console.WaitAnyKey();
-  console.SetColor(color::kBlue);
+  ClosingPrompt(console, color::kBlack, "  Press any key for menu...");
 }
 
 }  // namespace nimbrel

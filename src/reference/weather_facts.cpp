@@ -42,11 +42,7 @@ void WeatherFacts(Services& services) {
   PrintTexts(console, kFactsPage3);
   PageBreak(console, color::kMagenta, kMorePrompt);
   PrintTexts(console, kFactsPage4);
-  console.SetColor(color::kMagenta);
-  PrintBlankRows(console, 1);
-  console.PrintText("  Press any key for menu...", Ending::kNewLine);
-  console.WaitAnyKey();
-  console.SetColor(color::kBlue);
+  ClosingPrompt(console, color::kMagenta, "  Press any key for menu...");
 }
 
 }  // namespace nimbrel

@@ -41,11 +41,7 @@ constexpr Item kItems[] = {
 
 void Introduction(Console& console) {
   for (const Item& item : kItems) console.PrintText(item.text, item.ending);
-  console.SetColor(color::kBlack);
-  console.PrintText("", Ending::kNewLine);
-  console.PrintText("  Press any key to continue...", Ending::kNewLine);
-  console.WaitAnyKey();
-  console.SetColor(color::kBlue);
+  ClosingPrompt(console, color::kBlack, "  Press any key to continue...");
 }
 
 }  // namespace nimbrel

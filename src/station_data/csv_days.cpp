@@ -1,6 +1,7 @@
 #include "station_data/csv_days.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "console/line_conversion.h"
 
@@ -15,7 +16,7 @@ struct FieldNames {
 };
 
 // The names each column goes by, in lower case.
-constexpr std::array<FieldNames, kCsvFieldCount> kFieldNames = {{
+constexpr auto kFieldNames = std::to_array<FieldNames>({
     {kDateColumn, "date", {"date"}},
     {kHighColumn, "high", {"tmax", "temp_max", "high"}},
     {kLowColumn, "low", {"tmin", "temp_min", "low"}},
@@ -26,7 +27,8 @@ constexpr std::array<FieldNames, kCsvFieldCount> kFieldNames = {{
     {kWetBulbColumn, "wet_bulb", {"wet_bulb"}},
     {kWeatherColumn, "weather", {"weather"}},
     {kStationColumn, "station", {"station"}},
-}};
+});
+static_assert(kFieldNames.size() == kCsvFieldCount);
 
 // The columns that tell places apart: a station's identifier first, then
 // the names of places.
@@ -42,30 +44,28 @@ struct ReadingColumn {
   Quantity quantity;
 };
 
-constexpr std::array<ReadingColumn, 6> kReadingColumns = {{
+constexpr auto kReadingColumns = std::to_array<ReadingColumn>({
     {kHighColumn, kHighReading, Quantity::kTemperature},
     {kLowColumn, kLowReading, Quantity::kTemperature},
     {kBarometerColumn, kBarometerReading, Quantity::kPressure},
     {kDryBulbColumn, kDryBulbReading, Quantity::kTemperature},
     {kWetBulbColumn, kWetBulbReading, Quantity::kTemperature},
     {kPrecipColumn, kPrecipReading, Quantity::kPrecipitation},
-}};
+});
 
 // The texts the diary keeps for a reading not taken.
-constexpr std::array<std::string_view, 4> kNoReadingTexts = {"--", "-----", "---", "moot"};
-constexpr std::array<std::string_view, 3> kSnowYes = {"y", "yes", "snow"};
-constexpr std::array<std::string_view, 4> kSnowNo = {"n", "no", "---", "t"};
+constexpr auto kNoReadingTexts = std::to_array<std::string_view>({"--", "-----", "---", "moot"});
+constexpr auto kSnowYes = std::to_array<std::string_view>({"y", "yes", "snow"});
+constexpr auto kSnowNo = std::to_array<std::string_view>({"n", "no", "---", "t"});
 
 constexpr std::string_view kAttributesSuffix = "_attributes";
 // The add screen's answers to its snow question, as the diary stores them.
-constexpr std::array<std::string_view, 2> kSnowAnswers = {"y", "n"};
+constexpr auto kSnowAnswers = std::to_array<std::string_view>({"y", "n"});
 constexpr int kMonthsInYear = 12;
 
 // A field without the blanks and tabs around it, as spreadsheets pad them.
 std::string_view TrimField(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
+  return Trim(text, " \t");
 }
 
 template <std::size_t N>
@@ -79,15 +79,10 @@ bool OneOfAnyCase(const std::array<std::string_view, N>& table, std::string_view
                      [&](std::string_view entry) { return SameTextAnyCase(entry, text); });
 }
 
-// Digits only, as a number.
-std::optional<int> Digits(std::string_view text, std::size_t most) {
-  if (text.empty() || text.size() > most) return std::nullopt;
-  int value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return value;
+// At most `most` digits, as a number.
+std::optional<int> FewDigits(std::string_view text, std::size_t most) {
+  if (text.size() > most) return std::nullopt;
+  return Digits(text, std::numeric_limits<int>::max());
 }
 
 // The measurement and quality flags of a "*_ATTRIBUTES" text such as
@@ -188,9 +183,9 @@ std::optional<CsvDays::WrittenDate> CsvDays::ReadWrittenDate(std::string_view te
   const char separator = text[cut];
   const std::size_t second_cut = text.find(separator, cut + 1);
   if (second_cut == std::string_view::npos) return std::nullopt;
-  const auto a = Digits(text.substr(0, cut), 4);
-  const auto b = Digits(text.substr(cut + 1, second_cut - cut - 1), 2);
-  const auto c = Digits(text.substr(second_cut + 1), 4);
+  const auto a = FewDigits(text.substr(0, cut), 4);
+  const auto b = FewDigits(text.substr(cut + 1, second_cut - cut - 1), 2);
+  const auto c = FewDigits(text.substr(second_cut + 1), 4);
   if (!a || !b || !c) return std::nullopt;
   const DateOrder form = separator == '-' ? DateOrder::kIso : DateOrder::kMonthFirst;
   // The whole file writes its dates one way.
@@ -243,7 +238,7 @@ bool CsvDays::ReadReading(const std::vector<std::string>& fields, CsvField field
   if (!value) return false;
   if (reading == kPrecipReading && value->units() < 0) return true;  // no amount is negative
   day.readings[reading] = quantity == Quantity::kTemperature && whole_degrees_
-                              ? FahrenheitFromCelsius(*value, 0)
+                              ? UsFromMetric(*value, kFahrenheitToCelsius, 0)
                               : InDiaryUnits(*value, quantity, units_);
   return true;
 }

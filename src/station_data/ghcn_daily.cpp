@@ -6,7 +6,7 @@
 
 #include "console/line_conversion.h"
 #include "figures/day_reading.h"
-#include "station_data/units.h"
+#include "figures/figure_units.h"
 
 namespace nimbrel {
 
@@ -35,12 +35,12 @@ struct ElementRow {
   bool amount;  // an amount, which a negative value cannot be: no reading
 };
 
-constexpr std::array<ElementRow, 4> kElements = {{
+constexpr auto kElements = std::to_array<ElementRow>({
     {"TMAX", Element::kHigh, 1, false},
     {"TMIN", Element::kLow, 1, false},
     {"PRCP", Element::kPrecip, 1, true},
     {"SNOW", Element::kSnowfall, 0, true},
-}};
+});
 
 const ElementRow* FindElement(std::string_view code) {
   for (const ElementRow& row : kElements) {
@@ -62,13 +62,13 @@ StationDay PartOfDay(const ElementRow& row, CalendarDate date, ExactDecimal raw,
   const ExactDecimal value(raw.units(), row.scale);
   switch (row.element) {
     case Element::kHigh:
-      part.readings[kHighReading] = FahrenheitFromCelsius(value, decimals);
+      part.readings[kHighReading] = UsFromMetric(value, kFahrenheitToCelsius, decimals);
       break;
     case Element::kLow:
-      part.readings[kLowReading] = FahrenheitFromCelsius(value, decimals);
+      part.readings[kLowReading] = UsFromMetric(value, kFahrenheitToCelsius, decimals);
       break;
     case Element::kPrecip:
-      part.readings[kPrecipReading] = InchesFromMillimetres(value);
+      part.readings[kPrecipReading] = InDiaryUnits(value, Quantity::kPrecipitation, Units::kMetric);
       part.trace = trace;
       break;
     case Element::kSnowfall:
@@ -83,11 +83,11 @@ StationDay PartOfDay(const ElementRow& row, CalendarDate date, ExactDecimal raw,
 bool LooksLikeGhcnDaily(std::string_view line) {
   if (line.size() < kFirstDayAt + kDayWidth) return false;
   for (std::size_t i = kYearAt; i < kElementAt; ++i) {
-    if (line[i] < '0' || line[i] > '9') return false;
+    if (!IsDigit(line[i])) return false;
   }
   for (std::size_t i = kElementAt; i < kFirstDayAt; ++i) {
     const char c = line[i];
-    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    if (!((c >= 'A' && c <= 'Z') || IsDigit(c))) return false;
   }
   return true;
 }

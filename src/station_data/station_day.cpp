@@ -10,10 +10,15 @@ namespace nimbrel {
 namespace {
 
 // The diary field each reading is typed into.
-constexpr std::array<std::string DiaryRecord::*, kStationReadingCount> kAnswerFields = {
-    &DiaryRecord::high,     &DiaryRecord::low,      &DiaryRecord::barometer,
-    &DiaryRecord::dry_bulb, &DiaryRecord::wet_bulb, &DiaryRecord::precip,
-};
+constexpr auto kAnswerFields = std::to_array<std::string DiaryRecord::*>({
+    &DiaryRecord::high,
+    &DiaryRecord::low,
+    &DiaryRecord::barometer,
+    &DiaryRecord::dry_bulb,
+    &DiaryRecord::wet_bulb,
+    &DiaryRecord::precip,
+});
+static_assert(kAnswerFields.size() == kStationReadingCount);
 
 constexpr int kLastTwoDigitYear = kFirstTwoDigitYear + 99;
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "figures/figure_units.h"
 #include "station_data/imported_days.h"
-#include "station_data/units.h"
 
 namespace nimbrel {
 

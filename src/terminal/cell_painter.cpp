@@ -9,7 +9,8 @@ namespace {
 
 // The text screen numbers its colours blue, green, cyan, red, magenta, brown
 // (1-6); terminals number theirs red, green, yellow, blue, magenta, cyan.
-constexpr std::array<int, 8> kTerminalColorOf = {0, 4, 2, 6, 1, 5, 3, 7};
+constexpr auto kTerminalColorOf = std::to_array<int>({0, 4, 2, 6, 1, 5, 3, 7});
+static_assert(kTerminalColorOf.size() == 8);
 
 // Colours 8-15 are the bright ones: SGR 90-97.
 int ForegroundCode(std::uint8_t fg) {

@@ -17,7 +17,7 @@ struct SequenceAliases {
   std::array<std::string_view, 4> forms;  // unused places are empty
 };
 
-constexpr std::array<SequenceAliases, 23> kSequenceAliases = {{
+constexpr auto kSequenceAliases = std::to_array<SequenceAliases>({
     {scan::kShiftTab, {"[Z"}},
     {scan::kUp, {"[A", "OA"}},
     {scan::kDown, {"[B", "OB"}},
@@ -41,7 +41,7 @@ constexpr std::array<SequenceAliases, 23> kSequenceAliases = {{
     {scan::kF10, {"[21~"}},
     {scan::kF11, {"[23~"}},
     {scan::kF12, {"[24~"}},
-}};
+});
 
 // Control bytes that stand for another key: both erase keys are Backspace,
 // and a line feed is Enter as much as a carriage return is.
@@ -49,10 +49,10 @@ struct ControlAlias {
   std::uint8_t byte;
   char key;
 };
-constexpr std::array<ControlAlias, 2> kControlAliases = {{
+constexpr auto kControlAliases = std::to_array<ControlAlias>({
     {0x7F, kBackspace},
     {'\n', kEnter},
-}};
+});
 
 // The PC codes of Alt with a letter or a digit, which a terminal sends as
 // Esc followed by the character. Each row gives its keys in the order of
@@ -61,12 +61,12 @@ struct AltKeyRow {
   std::string_view keys;
   std::uint8_t first_scan;
 };
-constexpr std::array<AltKeyRow, 4> kAltKeyRows = {{
+constexpr auto kAltKeyRows = std::to_array<AltKeyRow>({
     {"QWERTYUIOP", 16},
     {"ASDFGHJKL", 30},
     {"ZXCVBNM", 44},
     {"1234567890", 120},
-}};
+});
 
 std::optional<std::uint8_t> AltScanOf(std::uint8_t byte) {
   const char key = static_cast<char>(byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte);

@@ -9,9 +9,8 @@ namespace {
 
 // Terminal types that name no real screen, or one that cannot be driven
 // with cursor moves and colours.
-constexpr std::array<std::string_view, 6> kRefusedTerminalTypes = {
-    "dumb", "unknown", "network", "dialup", "cons25", "emacs",
-};
+constexpr auto kRefusedTerminalTypes =
+    std::to_array<std::string_view>({"dumb", "unknown", "network", "dialup", "cons25", "emacs"});
 
 bool LooksLikeTerminalType(std::string_view term) {
   auto allowed = [](char c) {
@@ -26,9 +25,8 @@ bool LooksLikeTerminalType(std::string_view term) {
 // background colour in force. A type belongs to one when its name is the
 // family's, or begins with it and a dash ("xterm-256color"). `screen` is
 // not among them: it erases in the terminal's own colours unless told.
-constexpr std::array<std::string_view, 6> kErasingInBackground = {
-    "xterm", "rxvt", "alacritty", "foot", "tmux", "linux",
-};
+constexpr auto kErasingInBackground =
+    std::to_array<std::string_view>({"xterm", "rxvt", "alacritty", "foot", "tmux", "linux"});
 
 bool ErasesInBackground(std::string_view term) {
   const std::string_view family = term.substr(0, term.find('-'));

@@ -10,13 +10,13 @@
 
 #include "calculators/calculator_rig.h"
 #include "calculators/calculators.h"
-#include "support/readings_host.h"
+#include "support/memory_command_host.h"
 #include "support/screen_text.h"
 
 namespace nimbrel {
 namespace {
 
-using testing::ReadingsHost;
+using testing::MemoryCommandHost;
 using testing::Row;
 using testing::RunCommandWith;
 using testing::ScreenText;
@@ -41,7 +41,7 @@ std::string OnTheScreen(Screen screen, std::string_view keys, std::vector<int> r
 
 // The command's standard output, its status and standard error checked.
 std::string FromTheCommand(std::vector<std::string> words, int status = 0) {
-  ReadingsHost host;
+  MemoryCommandHost host;
   EXPECT_EQ(RunCommandWith(RunCalc, host, words), status) << host.error;
   if (status == 0) {
     EXPECT_EQ(host.error, "");
@@ -75,7 +75,7 @@ TEST(CalcCommand, WindChillAsTheScreenShowsIt) {
     EXPECT_EQ(FromTheCommand({"wind-chill", "--temp", c.temperature, "--wind", c.speed}), expected);
   }
   // Above skin temperature the screen's warning line goes to standard error.
-  ReadingsHost hot;
+  MemoryCommandHost hot;
   EXPECT_EQ(RunCommandWith(RunCalc, hot, {"wind-chill", "--temp", "100", "--wind", "10"}), 0);
   EXPECT_EQ(hot.output, "The wind chill factor is 102 °F\n");
   EXPECT_EQ(hot.error, "nimbrel: The result is meaningless for temps. above 91.4 degrees.\n");
@@ -223,7 +223,7 @@ TEST(CalcCommand, RefusalsInTheScreensWords) {
     c.screen(rig);
     ASSERT_FALSE(rig.host.pauses().empty());
     EXPECT_NE(ScreenText(rig.host.pauses()[0]).find(c.refusal), std::string::npos);
-    ReadingsHost host;
+    MemoryCommandHost host;
     EXPECT_EQ(RunCommandWith(RunCalc, host, c.words), 2);
     EXPECT_EQ(host.error, "nimbrel: " + c.refusal + "\n");
     EXPECT_EQ(host.output, "");
@@ -240,7 +240,7 @@ TEST(CalcCommand, AnOverflowIsAResultTooLarge) {
       {"snow-level", "--average", "1e38", "--elevation", "0"},
   };
   for (const auto& words : cases) {
-    ReadingsHost host;
+    MemoryCommandHost host;
     EXPECT_EQ(RunCommandWith(RunCalc, host, words), 1) << words[0];
     EXPECT_EQ(host.error, "nimbrel: the result is too large\n");
     EXPECT_EQ(host.output, "");
@@ -302,7 +302,7 @@ TEST(CalcCommand, UsageErrors) {
        "nimbrel: not a number for --average: 'x'\n"},
   };
   for (const auto& [words, error] : cases) {
-    ReadingsHost host;
+    MemoryCommandHost host;
     EXPECT_EQ(RunCommandWith(RunCalc, host, words), 2) << error;
     EXPECT_TRUE(host.error.starts_with(error)) << host.error;
     EXPECT_NE(host.error.find("Usage: nimbrel calc"), std::string::npos) << host.error;
@@ -311,13 +311,13 @@ TEST(CalcCommand, UsageErrors) {
 }
 
 TEST(CalcCommand, HelpForTheCommandAndEachCalculator) {
-  ReadingsHost all;
+  MemoryCommandHost all;
   EXPECT_EQ(RunCommandWith(RunCalc, all, {"--help"}), 0);
   EXPECT_TRUE(all.output.starts_with("Usage: nimbrel calc wind-chill|c-to-f|f-to-c|"));
   EXPECT_NE(all.output.find("Examples:\n  nimbrel calc wind-chill"), std::string::npos);
   for (const std::string name :
        {"wind-chill", "c-to-f", "f-to-c", "humidity", "cloud-base", "snow-level"}) {
-    ReadingsHost host;
+    MemoryCommandHost host;
     EXPECT_EQ(RunCommandWith(RunCalc, host, {name, "-h"}), 0) << name;
     EXPECT_TRUE(host.output.starts_with("Usage: nimbrel calc " + name)) << host.output;
     EXPECT_NE(host.output.find("--format FORMAT"), std::string::npos) << name;

@@ -13,101 +13,12 @@
 #include "commands/export_command.h"
 #include "commands/summary_command.h"
 #include "common/exit_status.h"
-#include "support/memory_files.h"
-#include "support/recording_printer.h"
-#include "support/text_into.h"
+#include "support/memory_command_host.h"
 
 namespace nimbrel {
 namespace {
 
-using testing::TextInto;
-
-// How reading a diary held in memory ends after its records.
-struct ListedEnd {
-  std::string problem;
-  bool read_failed = false;
-  bool out_of_memory = false;  // the end is never found: the memory runs out
-};
-
-// A diary held in memory: its records, then how reading it ended.
-class ListedRecords : public RecordSource {
- public:
-  ListedRecords(std::vector<DiaryRecord> records, ListedEnd end)
-      : records_(std::move(records)), end_(std::move(end)) {}
-  bool Next(DiaryRecord& record) override {
-    if (next_ == records_.size() && end_.out_of_memory) throw std::bad_alloc();
-    if (next_ == records_.size()) return false;
-    record = records_[next_++];
-    return true;
-  }
-  std::string Problem() const override { return end_.problem; }
-  bool ReadFailed() const override { return end_.read_failed; }
-
- private:
-  std::vector<DiaryRecord> records_;
-  ListedEnd end_;
-  std::size_t next_ = 0;
-};
-
-class StringSink : public TextSink {
- public:
-  int Write(std::string_view text) override {
-    text_ += text;
-    return 0;
-  }
-  std::string text_;
-};
-
-// Writes into a text that outlives it.
-// A file whose every write fails, as on a full disk; it tells when it is
-// put in place.
-class FailingFile : public NewFile {
- public:
-  FailingFile(int failure, bool& put_in_place) : failure_(failure), put_in_place_(put_in_place) {}
-  int Write(std::string_view) override { return failure_; }
-  int PutInPlace() override {
-    put_in_place_ = true;
-    return 0;
-  }
-
- private:
-  int failure_;
-  bool& put_in_place_;
-};
-
-class MemoryHost : public CommandHost {
- public:
-  std::unique_ptr<RecordSource> OpenDiary(std::string_view path, std::string& reason) override {
-    opened = path;
-    if (!exists) {
-      reason = "No such file or directory";
-      return nullptr;
-    }
-    return std::make_unique<ListedRecords>(records, end);
-  }
-  bool IsTheDiary(std::string_view path) override { return path == opened; }
-  std::unique_ptr<NewFile> CreateFile(std::string_view path, std::string&) override {
-    if (write_failure != 0) return std::make_unique<FailingFile>(write_failure, put_in_place);
-    return std::make_unique<TextInto>(created[std::string(path)]);
-  }
-  TextSink& StandardOutput() override { return output; }
-  void Complain(std::string_view line) override { error += line; }
-  std::chrono::year_month_day Today() override { return std::chrono::year(1993) / 12 / 21; }
-  FileSystem& CurrentFolder() override { return files; }
-  Printer& SystemPrinter() override { return printer; }
-
-  std::vector<DiaryRecord> records;
-  ListedEnd end;
-  bool exists = true;
-  std::string opened;
-  StringSink output;
-  std::string error;
-  std::map<std::string, std::string> created;
-  int write_failure = 0;  // of every file created
-  bool put_in_place = false;
-  testing::MemoryFiles files;
-  testing::RecordingPrinter printer;
-};
+using testing::MemoryCommandHost;
 
 // month, day, year, barometer, dry bulb, wet bulb, high, low, precip, snow
 const std::vector<DiaryRecord> kSampleDiary = {
@@ -145,11 +56,11 @@ std::vector<std::string> Rows(const std::string& text) {
 }
 
 // The summary's CSV as one map of key to cell per entry.
-std::vector<std::map<std::string, std::string>> SummaryEntries(MemoryHost& host,
+std::vector<std::map<std::string, std::string>> SummaryEntries(MemoryCommandHost& host,
                                                                std::string_view by) {
   const std::vector<std::string_view> arguments = {"--format", "csv", "--by", by};
   EXPECT_EQ(RunSummary(arguments, host), kDoneStatus) << host.error;
-  const std::vector<std::string> rows = Rows(host.output.text_);
+  const std::vector<std::string> rows = Rows(host.output);
   std::vector<std::map<std::string, std::string>> entries;
   const std::vector<std::string> keys = Cells(rows.at(0));
   for (std::size_t r = 1; r < rows.size(); ++r) {
@@ -158,12 +69,12 @@ std::vector<std::map<std::string, std::string>> SummaryEntries(MemoryHost& host,
     auto& entry = entries.emplace_back();
     for (std::size_t i = 0; i < keys.size() && i < cells.size(); ++i) entry[keys[i]] = cells[i];
   }
-  host.output.text_.clear();
+  host.output.clear();
   return entries;
 }
 
 TEST(ClimateSummary, FiguresOfTheSampleDiary) {
-  MemoryHost host;
+  MemoryCommandHost host;
   host.records = kSampleDiary;
   const auto months = SummaryEntries(host, "month");
   ASSERT_EQ(months.size(), 4u);
@@ -214,7 +125,7 @@ TEST(ClimateSummary, FiguresOfTheSampleDiary) {
 }
 
 TEST(ClimateSummary, AFigureNoDayHasIsNull) {
-  MemoryHost host;
+  MemoryCommandHost host;
   host.records = {{"1", "6", "93", "-----", "moot", "moot", "--", "--", "moot", "---"}};
   const auto months = SummaryEntries(host, "month");
   ASSERT_EQ(months.size(), 1u);
@@ -228,17 +139,17 @@ TEST(ClimateSummary, AFigureNoDayHasIsNull) {
 
   const std::vector<std::string_view> json = {"--format", "json"};
   EXPECT_EQ(RunSummary(json, host), kDoneStatus);
-  EXPECT_NE(host.output.text_.find("\"high_mean\": null"), std::string::npos);
-  EXPECT_NE(host.output.text_.find("\"records\": 1,"), std::string::npos);
+  EXPECT_NE(host.output.find("\"high_mean\": null"), std::string::npos);
+  EXPECT_NE(host.output.find("\"records\": 1,"), std::string::npos);
 }
 
 TEST(ClimateSummary, YearAndMonthKeepOnlyThosePeriods) {
-  MemoryHost host;
+  MemoryCommandHost host;
   host.records = kSampleDiary;
   const std::vector<std::string_view> arguments = {"--format", "json",    "--year",
                                                    "1993",     "--month", "jan"};
   EXPECT_EQ(RunSummary(arguments, host), kDoneStatus);
-  const std::string& json = host.output.text_;
+  const std::string& json = host.output;
   EXPECT_NE(json.find("\"records\": 11,"), std::string::npos);
   EXPECT_NE(json.find("\"unread\": 2,"), std::string::npos);
   EXPECT_NE(json.find("{\"year\": 1993, \"month\": 1, \"days\": 4,"), std::string::npos) << json;
@@ -247,10 +158,10 @@ TEST(ClimateSummary, YearAndMonthKeepOnlyThosePeriods) {
 }
 
 TEST(ClimateSummary, TheReportByMonthAndByYearFitsEightyColumns) {
-  MemoryHost host;
+  MemoryCommandHost host;
   host.records = kSampleDiary;
   EXPECT_EQ(RunSummary({}, host), kDoneStatus);
-  const std::string report = host.output.text_;
+  const std::string report = host.output;
   EXPECT_NE(report.find("\fClimate summary for 1993, weather.dat\n"), std::string::npos);
   EXPECT_NE(
       report.find("\nJan     4 34.0 12.3  23.2 50.0 7   -5.0 8    126    0    0    2   3   1\n"),
@@ -260,15 +171,17 @@ TEST(ClimateSummary, TheReportByMonthAndByYearFitsEightyColumns) {
   EXPECT_NE(report.find("\nJan     4  1.75    1.25 8       2     2     1     1    1\n"),
             std::string::npos);
   const std::vector<std::string_view> by_year = {"--by", "year"};
-  host.output.text_.clear();
+  host.output.clear();
   EXPECT_EQ(RunSummary(by_year, host), kDoneStatus);
-  const std::string years = host.output.text_;
+  const std::string years = host.output;
   EXPECT_NE(years.find("\nYear Days high  low"), std::string::npos) << years;
   EXPECT_NE(
       years.find("\n1969    1 95.0 75.0  85.0 95.0 7/4  75.0 7/4     0   20    1    0   0   0\n"),
       std::string::npos)
       << years;
-  EXPECT_NE(years.find("\n2068    1  0.00    0.00 7/4      0"), std::string::npos);
+  // a dry year has no wettest day
+  EXPECT_NE(years.find("\n2068    1  0.00    0.00" + std::string(10, ' ') + "0"),
+            std::string::npos);
   EXPECT_EQ(years.find("\nJan "), std::string::npos);
   for (const std::string& text : {report, years}) {
     std::size_t start = 0;
@@ -284,11 +197,11 @@ TEST(ClimateSummary, TheReportByMonthAndByYearFitsEightyColumns) {
 }
 
 TEST(ClimateExport, EveryRecordInFileOrderWithItsTrimmedTexts) {
-  MemoryHost host;
+  MemoryCommandHost host;
   host.records = kSampleDiary;
-  host.records.push_back({"4", "1", "93", "30,1", "say \"hi\"", "", "60", "40", "0.0", "---"});
+  host.records->push_back({"4", "1", "93", "30,1", "say \"hi\"", "", "60", "40", "0.0", "---"});
   EXPECT_EQ(RunExport({}, host), kDoneStatus);
-  const std::vector<std::string> rows = Rows(host.output.text_);
+  const std::vector<std::string> rows = Rows(host.output);
   ASSERT_EQ(rows.size(), 13u);
   EXPECT_EQ(rows[0], "record,date,month,day,year,high,low,barometer,dry_bulb,wet_bulb,precip,snow");
   EXPECT_EQ(rows[1], "1,1993-01-05,Jan,5,93,30,10,30.10,moot,moot,T,N");
@@ -298,11 +211,11 @@ TEST(ClimateExport, EveryRecordInFileOrderWithItsTrimmedTexts) {
 }
 
 TEST(ClimateExport, JsonIsAnArrayOfObjects) {
-  MemoryHost host;
+  MemoryCommandHost host;
   host.records = {kSampleDiary[5], kSampleDiary[6]};
   const std::vector<std::string_view> arguments = {"--format=json"};
   EXPECT_EQ(RunExport(arguments, host), kDoneStatus);
-  EXPECT_EQ(host.output.text_,
+  EXPECT_EQ(host.output,
             "[\n"
             "  {\"record\": 1, \"date\": \"\", \"month\": \"2\", \"day\": \"29\", \"year\": "
             "\"93\", \"high\": \"60\", \"low\": \"40\", \"barometer\": \"30.00\", \"dry_bulb\": "
@@ -314,35 +227,34 @@ TEST(ClimateExport, JsonIsAnArrayOfObjects) {
 }
 
 TEST(ClimateCommands, ACutShortEndUsesTheRecordsBeforeItAndFails) {
-  MemoryHost host;
+  MemoryCommandHost host;
   host.records = kSampleDiary;
   host.end.problem = "record 12 is cut short by the end of the file";
   const std::vector<std::string_view> csv = {"--format", "csv"};
   EXPECT_EQ(RunSummary(csv, host), kFileStatus);
-  EXPECT_EQ(Rows(host.output.text_).size(), 5u);
+  EXPECT_EQ(Rows(host.output).size(), 5u);
   EXPECT_EQ(host.error, "nimbrel: weather.dat: record 12 is cut short by the end of the file\n");
-  host.output.text_.clear();
+  host.output.clear();
   EXPECT_EQ(RunExport({}, host), kFileStatus);
-  EXPECT_EQ(Rows(host.output.text_).size(), 12u);
+  EXPECT_EQ(Rows(host.output).size(), 12u);
   // the report says so on its last line, for a printed copy
-  host.output.text_.clear();
+  host.output.clear();
   host.error.clear();
   EXPECT_EQ(RunSummary({}, host), kFileStatus);
-  EXPECT_TRUE(host.output.text_.ends_with(
+  EXPECT_TRUE(host.output.ends_with(
       "\nThe diary was not read to its end: record 12 is cut short by the end of the file.\n"));
   EXPECT_EQ(host.error, "nimbrel: weather.dat: record 12 is cut short by the end of the file\n");
 }
 
 TEST(ClimateCommands, AMissingDiaryIsAFileFailureWithNothingWritten) {
-  MemoryHost host;
-  host.exists = false;
+  MemoryCommandHost host;
   const std::vector<std::string_view> arguments = {"--file", "old/WEATHER.DAT"};
   for (auto run : {RunSummary, RunExport}) {
     host.error.clear();
     EXPECT_EQ(run(arguments, host), kFileStatus);
     EXPECT_EQ(host.opened, "old/WEATHER.DAT");
     EXPECT_EQ(host.error, "nimbrel: old/WEATHER.DAT: No such file or directory\n");
-    EXPECT_EQ(host.output.text_, "");
+    EXPECT_EQ(host.output, "");
   }
 }
 
@@ -356,12 +268,13 @@ TEST(ClimateCommands, ADiaryThatCannotBeReadWritesNothing) {
        {std::pair<Command, std::vector<std::string_view>>{RunSummary, none},
         {RunExport, none},
         {RunChart, chart}}) {
-    MemoryHost host;
+    MemoryCommandHost host;
+    host.records.emplace();
     host.end.problem = "Input/output error";
     host.end.read_failed = true;
     EXPECT_EQ(run(arguments, host), kFileStatus);
     EXPECT_EQ(host.error, "nimbrel: weather.dat: Input/output error\n");
-    EXPECT_EQ(host.output.text_, "");
+    EXPECT_EQ(host.output, "");
     EXPECT_TRUE(host.created.empty());
   }
 }
@@ -372,11 +285,12 @@ TEST(ClimateCommands, RunningOutOfMemoryIsAFileFailure) {
   const std::vector<std::string_view> chart = {"--year", "93", "--file", "/dev/zero"};
   const std::vector<std::string_view> others = {"--file", "/dev/zero"};
   for (const auto run : {RunSummary, RunExport, RunChart}) {
-    MemoryHost host;
+    MemoryCommandHost host;
+    host.records.emplace();
     host.end.out_of_memory = true;
     EXPECT_EQ(run(run == RunChart ? chart : others, host), kFileStatus);
     EXPECT_EQ(host.error, "nimbrel: /dev/zero: out of memory\n");
-    EXPECT_EQ(host.output.text_, "");
+    EXPECT_EQ(host.output, "");
   }
 }
 
@@ -387,14 +301,15 @@ TEST(ClimateCommands, HelpWhereverItStands) {
       {"--help"}, {"--help", "--bogus"}, {"--year", "93", "--help"}};
   for (const auto& arguments : helps) {
     SCOPED_TRACE(::testing::PrintToString(arguments));
-    MemoryHost host;
+    MemoryCommandHost host;
     EXPECT_EQ(RunSummary(arguments, host), kDoneStatus);
-    EXPECT_TRUE(host.output.text_.starts_with("Usage: nimbrel summary ")) << host.output.text_;
-    EXPECT_NE(host.output.text_.find("one or two digits"), std::string::npos);
+    EXPECT_TRUE(host.output.starts_with("Usage: nimbrel summary ")) << host.output;
+    EXPECT_NE(host.output.find("one or two digits"), std::string::npos);
     EXPECT_EQ(host.error, "");
     EXPECT_EQ(host.opened, "");
   }
-  MemoryHost host;
+  MemoryCommandHost host;
+  host.records.emplace();
   const std::vector<std::string_view> named = {"--file", "--help"};
   EXPECT_EQ(RunExport(named, host), kDoneStatus);
   EXPECT_EQ(host.opened, "--help");
@@ -407,14 +322,14 @@ TEST(ClimateCommands, UsageErrorsGiveTheUsageLineAndStatusTwo) {
   };
   for (const auto& arguments : misuses) {
     SCOPED_TRACE(::testing::PrintToString(arguments));
-    MemoryHost host;
+    MemoryCommandHost host;
     EXPECT_EQ(RunSummary(arguments, host), kUsageStatus);
     EXPECT_TRUE(host.error.starts_with("nimbrel: ")) << host.error;
     EXPECT_NE(host.error.find("\nUsage: nimbrel summary "), std::string::npos) << host.error;
-    EXPECT_EQ(host.output.text_, "");
+    EXPECT_EQ(host.output, "");
     EXPECT_EQ(host.opened, "");
   }
-  MemoryHost host;
+  MemoryCommandHost host;
   EXPECT_EQ(RunChart({}, host), kUsageStatus);
   EXPECT_NE(host.error.find("Usage: nimbrel chart --year YEAR"), std::string::npos);
 }
@@ -456,42 +371,42 @@ TEST(ClimateCommands, SmallFaultsOfTheCommandLine) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
-    MemoryHost host;
+    MemoryCommandHost host;
     host.records = kSampleDiary;
-    host.exists = c.status != kFileStatus || c.run == RunChart;
+    if (c.status == kFileStatus && c.run != RunChart) host.records.reset();
     EXPECT_EQ(c.run(c.arguments, host), c.status);
     EXPECT_EQ(host.error.substr(0, host.error.find('\n')), c.first_line);
-    EXPECT_EQ(host.output.text_, "");
+    EXPECT_EQ(host.output, "");
     EXPECT_TRUE(host.created.empty());
   }
   // the end of the options alone, and -h for --help
-  MemoryHost host;
+  MemoryCommandHost host;
   host.records = kSampleDiary;
   const std::vector<std::string_view> ended = {"--format", "csv", "--"};
   EXPECT_EQ(RunExport(ended, host), kDoneStatus);
-  EXPECT_TRUE(host.output.text_.starts_with("record,date,"));
-  host.output.text_.clear();
+  EXPECT_TRUE(host.output.starts_with("record,date,"));
+  host.output.clear();
   const std::vector<std::string_view> help = {"-h"};
   EXPECT_EQ(RunChart(help, host), kDoneStatus);
-  EXPECT_TRUE(host.output.text_.starts_with("Usage: nimbrel chart "));
+  EXPECT_TRUE(host.output.starts_with("Usage: nimbrel chart "));
 }
 
 // The JSON's file name is valid UTF-8 whatever bytes the name holds.
 TEST(ClimateSummary, TheJsonNamesTheFileInValidUtf8) {
-  MemoryHost host;
+  MemoryCommandHost host;
   host.records = kSampleDiary;
   const std::vector<std::string_view> arguments = {"--format", "json", "--file", "a\x1b\xff.dat"};
   EXPECT_EQ(RunSummary(arguments, host), kDoneStatus);
-  EXPECT_TRUE(host.output.text_.starts_with(
+  EXPECT_TRUE(host.output.starts_with(
       "{\n  \"file\": \"a\\\\x1b\xef\xbf\xbd.dat\",\n  \"units\": \"us\",\n"))
-      << host.output.text_;
+      << host.output;
 }
 
 // A chart file that could not be written whole is given up, with the
 // write's own reason.
 TEST(ClimateChart, AFileNotWrittenWholeIsGivenUp) {
   for (const int failure : {EFBIG, ENOSPC}) {
-    MemoryHost host;
+    MemoryCommandHost host;
     host.records = kSampleDiary;
     host.write_failure = failure;
     const std::vector<std::string_view> arguments = {"--year", "1993", "--output", "93.svg"};
@@ -502,7 +417,7 @@ TEST(ClimateChart, AFileNotWrittenWholeIsGivenUp) {
 }
 
 TEST(ClimateChart, OneYearAsSvgWithGapsForMissingDays) {
-  MemoryHost host;
+  MemoryCommandHost host;
   host.records = kSampleDiary;
   const std::vector<std::string_view> arguments = {"--year", "1993",   "--output",
                                                    "93.svg", "--file", "a&b.dat"};
@@ -519,21 +434,21 @@ TEST(ClimateChart, OneYearAsSvgWithGapsForMissingDays) {
   ASSERT_NE(highs, std::string::npos);
   const std::string path = svg.substr(highs, svg.find('"', highs + 9) - highs);
   EXPECT_EQ(std::count(path.begin(), path.end(), 'M'), 2) << path;
-  EXPECT_EQ(host.output.text_, "");
+  EXPECT_EQ(host.output, "");
 }
 
 // Readings as far apart as numbers go still give scales of a few marks each:
 // the picture stays small and every coordinate a number.
 TEST(ClimateChart, ReadingsOfAnySizeKeepTheScalesShort) {
   const std::string huge(308, '9');
-  MemoryHost host;
+  MemoryCommandHost host;
   host.records = {
       {"1", "1", "93", "30", "", "", huge, "-" + huge, huge, " N"},
       {"1", "2", "93", "30", "", "", "1e5", "-0.5", "0.01", " N"},
   };
   const std::vector<std::string_view> arguments = {"--year", "1993"};
   EXPECT_EQ(RunChart(arguments, host), kDoneStatus) << host.error;
-  const std::string& svg = host.output.text_;
+  const std::string& svg = host.output;
   EXPECT_LT(svg.size(), 20'000u);
   EXPECT_TRUE(svg.ends_with("</svg>\n"));
   EXPECT_EQ(svg.find("inf"), std::string::npos);

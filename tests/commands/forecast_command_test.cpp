@@ -13,7 +13,7 @@
 #include "forecast/forecast_report.h"
 #include "forecast/reading_words.h"
 #include "shell/start_up.h"
-#include "support/readings_host.h"
+#include "support/memory_command_host.h"
 #include "support/screen_text.h"
 #include "support/test_rig.h"
 
@@ -21,7 +21,7 @@ namespace nimbrel {
 namespace {
 
 using testing::LinesOf;
-using testing::ReadingsHost;
+using testing::MemoryCommandHost;
 using testing::Row;
 using testing::RunCommandWith;
 using testing::TestRig;
@@ -50,7 +50,7 @@ std::vector<std::string> Words(const Readings& r, std::vector<std::string> more 
 
 // The command's text output for `r`, its exit status checked.
 std::vector<std::string> CommandLines(const Readings& r, std::vector<std::string> more = {}) {
-  ReadingsHost host;
+  MemoryCommandHost host;
   EXPECT_EQ(RunCommandWith(RunForecast, host, Words(r, std::move(more))), 0) << host.error;
   EXPECT_EQ(host.error, "");
   return LinesOf(host.output);
@@ -181,7 +181,7 @@ TEST(ForecastCommand, EveryReadingGivesTheReportScreensLines) {
 }
 
 TEST(ForecastCommand, JsonHasThePressureTheReadingsTheRulesAndTheLines) {
-  ReadingsHost host;
+  MemoryCommandHost host;
   ASSERT_EQ(RunCommandWith(RunForecast, host,
                            Words({30.0f, Trend::kRising, 45, 8, 1}, {"--format", "json"})),
             0);
@@ -213,7 +213,7 @@ TEST(ForecastCommand, JsonHasThePressureTheReadingsTheRulesAndTheLines) {
       {{29.9f, Trend::kRising, 45, 1, 3}, "[]"},  // the fallback line, from no rule
   };
   for (const auto& [r, expected] : rules) {
-    ReadingsHost json;
+    MemoryCommandHost json;
     RunCommandWith(RunForecast, json, Words(r, {"--format", "json"}));
     EXPECT_NE(json.output.find("\"rules\": " + expected + ","), std::string::npos) << json.output;
   }
@@ -230,7 +230,7 @@ TEST(ForecastCommand, TheReadingsInWordsLettersAndMenuNumbers) {
   for (const auto& spelling : spellings) {
     std::vector<std::string> words = {"--barometer", "29.5", "--temp", "45", "--city", "Reno"};
     words.insert(words.end(), spelling.begin(), spelling.end());
-    ReadingsHost host;
+    MemoryCommandHost host;
     EXPECT_EQ(RunCommandWith(RunForecast, host, words), 0) << host.error;
     EXPECT_EQ(LinesOf(host.output), by_numbers) << spelling[1];
   }
@@ -284,7 +284,7 @@ TEST(ForecastCommand, ValuesTheDialogueWouldNotTakeAreRefused) {
       {Words(ok, {"--city"}), "nimbrel: option '--city' needs a value\n"},
   };
   for (const Case& c : cases) {
-    ReadingsHost host;
+    MemoryCommandHost host;
     EXPECT_EQ(RunCommandWith(RunForecast, host, c.words), 2) << c.error;
     EXPECT_TRUE(host.error.starts_with(c.error)) << host.error;
     EXPECT_EQ(host.output, "");
@@ -299,7 +299,7 @@ TEST(ForecastCommand, TheTemperatureFollowsTheWholeNumberRules) {
       {"44.5", "44"}, {"45.5", "46"}, {"-0.4", "0"}, {"-32768", "-32768"}, {"32767.4", "32767"},
   };
   for (const auto& [typed, read] : cases) {
-    ReadingsHost host;
+    MemoryCommandHost host;
     RunCommandWith(RunForecast, host,
                    {"--barometer", "30", "--trend", "s", "--wind", "1", "--sky", "1", "--temp",
                     typed, "--format", "json"});
@@ -309,7 +309,7 @@ TEST(ForecastCommand, TheTemperatureFollowsTheWholeNumberRules) {
 }
 
 TEST(ForecastCommand, MetricReadingsAreConvertedBeforeTheChecks) {
-  ReadingsHost host;
+  MemoryCommandHost host;
   ASSERT_EQ(RunCommandWith(RunForecast, host,
                            {"--barometer", "1016", "--trend", "s", "--wind", "1", "--sky", "1",
                             "--temp", "20", "--units", "metric", "--format", "json"}),
@@ -320,17 +320,17 @@ TEST(ForecastCommand, MetricReadingsAreConvertedBeforeTheChecks) {
   EXPECT_NE(host.output.find("\"barometer\": 30.00"), std::string::npos) << host.output;
 
   // 30 inches of mercury in hPa would be refused as inches, and 1200 hPa is off the planet.
-  ReadingsHost us;
+  MemoryCommandHost us;
   EXPECT_EQ(RunCommandWith(RunForecast, us,
                            {"--barometer", "1016", "--trend", "s", "--wind", "1", "--sky", "1",
                             "--temp", "20"}),
             2);
-  ReadingsHost high;
+  MemoryCommandHost high;
   EXPECT_EQ(RunCommandWith(RunForecast, high,
                            {"--barometer", "1200", "--trend", "s", "--wind", "1", "--sky", "1",
                             "--temp", "20", "--units", "metric"}),
             2);
-  ReadingsHost cold;
+  MemoryCommandHost cold;
   RunCommandWith(RunForecast, cold,
                  {"--barometer", "1016", "--trend", "s", "--wind", "1", "--sky", "1", "--temp",
                   "-40", "--units=metric", "--format=json"});
@@ -358,7 +358,7 @@ TEST(ForecastCommand, TheTownFromTheCityFileWhenThereIsOne) {
       {"", {"--city", "Zürich"}, "Zürich"},  // UTF-8 in, UTF-8 out
   };
   for (const Case& c : cases) {
-    ReadingsHost host;
+    MemoryCommandHost host;
     if (!c.file.empty()) host.files.Put("nimb.cfg", c.file);
     std::vector<std::string> words = no_city;
     words.insert(words.end(), c.more.begin(), c.more.end());
@@ -378,25 +378,25 @@ TEST(ForecastCommand, ACityFileThatCannotBeReadIsAFileProblem) {
   const Readings r{30.0f, Trend::kRising, 45, 8, 1};
   const std::vector<std::string> all = Words(r);
   const std::vector<std::string> no_city(all.begin(), all.end() - 2);
-  ReadingsHost denied;
+  MemoryCommandHost denied;
   denied.files.Put("nimb.cfg", "\"Reno\",\"1\"\r\n");
   denied.files.FailOn("nimb.cfg", testing::FileOp::kOpen, EACCES);
   EXPECT_EQ(RunCommandWith(RunForecast, denied, no_city), 1);
   EXPECT_EQ(denied.error, "nimbrel: nimb.cfg: Permission denied\n");
   EXPECT_EQ(denied.output, "");
 
-  ReadingsHost broken;
+  MemoryCommandHost broken;
   broken.files.Put("nimb.cfg", "\"Reno\",\"1\"\r\n");
   broken.files.FailOn("nimb.cfg", testing::FileOp::kRead, EIO);
   EXPECT_EQ(RunCommandWith(RunForecast, broken, no_city), 1);
   EXPECT_EQ(broken.error, "nimbrel: nimb.cfg: Input/output error\n");
 
-  ReadingsHost cut;
+  MemoryCommandHost cut;
   cut.files.Put("nimb.cfg", "\"Reno\",\"1\"\r\n\"Ely");
   EXPECT_EQ(RunCommandWith(RunForecast, cut, no_city), 1);
   EXPECT_EQ(cut.error, "nimbrel: nimb.cfg: the file ends in the middle of an entry\n");
 
-  ReadingsHost too_long;
+  MemoryCommandHost too_long;
   too_long.files.Put("nimb.cfg", "\"" + std::string(5000, 'R') + "\",\"1\"\r\n");
   EXPECT_EQ(RunCommandWith(RunForecast, too_long, no_city), 1);
   EXPECT_EQ(too_long.error, "nimbrel: nimb.cfg: a field longer than 4096 bytes\n");
@@ -414,7 +414,7 @@ TEST(ForecastCommand, PrintGivesTheProgramsPrintedCopy) {
     SCOPED_TRACE(Shortest(r.barometer));
     const ProgramForecast program(r, true);
     ASSERT_EQ(program.rig.printer.copies().size(), 1u);
-    ReadingsHost host;
+    MemoryCommandHost host;
     ASSERT_EQ(RunCommandWith(RunForecast, host, Words(r, {"--print"})), 0) << host.error;
     ASSERT_EQ(host.printer.copies().size(), 1u);
     EXPECT_EQ(host.printer.copies()[0], program.rig.printer.copies()[0]);
@@ -424,7 +424,7 @@ TEST(ForecastCommand, PrintGivesTheProgramsPrintedCopy) {
 
 TEST(ForecastCommand, APrinterThatFailsFailsTheCommandInTheErrorScreensWords) {
   const Readings r{30.0f, Trend::kRising, 45, 8, 1};
-  ReadingsHost none;
+  MemoryCommandHost none;
   none.printer.FailBegin(PrinterFailure::kUnavailable);
   EXPECT_EQ(RunCommandWith(RunForecast, none, Words(r, {"--print"})), 1);
   EXPECT_EQ(none.error, "nimbrel: lp: Device unavailable\n");
@@ -432,14 +432,14 @@ TEST(ForecastCommand, APrinterThatFailsFailsTheCommandInTheErrorScreensWords) {
   EXPECT_TRUE(none.printer.copies().empty());
 
   // A device fault drops the copy, as on the screen, and the forecast goes on.
-  ReadingsHost fault;
+  MemoryCommandHost fault;
   fault.printer.FailLine(9, PrinterFailure::kFault);
   EXPECT_EQ(RunCommandWith(RunForecast, fault, Words(r, {"--print"})), 1);
   EXPECT_EQ(fault.error, "nimbrel: lp: Device fault...could be your printer\n");
   EXPECT_TRUE(fault.printer.copies().empty());
   EXPECT_EQ(LinesOf(fault.output).size(), kTopLines + 3);
 
-  ReadingsHost stalled;
+  MemoryCommandHost stalled;
   stalled.printer.FailLine(12, PrinterFailure::kTimedOut);
   EXPECT_EQ(RunCommandWith(RunForecast, stalled, Words(r, {"--print"})), 1);
   EXPECT_EQ(stalled.error, "nimbrel: lp: Device timeout\n");
@@ -449,7 +449,7 @@ TEST(ForecastCommand, APrinterThatFailsFailsTheCommandInTheErrorScreensWords) {
 
 TEST(ForecastCommand, HelpShowsTheUsageAndAnExample) {
   for (const std::string help : {"--help", "-h"}) {
-    ReadingsHost host;
+    MemoryCommandHost host;
     EXPECT_EQ(RunCommandWith(RunForecast, host, {"--barometer", "30", help}), 0);
     EXPECT_TRUE(host.output.starts_with("Usage: nimbrel forecast --barometer IN")) << host.output;
     EXPECT_NE(host.output.find("Example:\n  nimbrel forecast "), std::string::npos);

@@ -8,34 +8,13 @@
 #include <cstring>
 
 #include "common/exit_status.h"
-#include "support/memory_files.h"
-#include "support/recording_printer.h"
-#include "support/text_into.h"
+#include "support/memory_command_host.h"
 
 namespace nimbrel {
 namespace {
 
 using testing::FileOp;
-
-class FilesHost : public CommandHost {
- public:
-  std::unique_ptr<RecordSource> OpenDiary(std::string_view, std::string&) override {
-    return nullptr;
-  }
-  std::unique_ptr<NewFile> CreateFile(std::string_view, std::string&) override { return nullptr; }
-  bool IsTheDiary(std::string_view) override { return false; }
-  TextSink& StandardOutput() override { return output_sink; }
-  void Complain(std::string_view line) override { error += line; }
-  std::chrono::year_month_day Today() override { return std::chrono::year(1993) / 12 / 21; }
-  FileSystem& CurrentFolder() override { return files; }
-  Printer& SystemPrinter() override { return printer; }
-
-  testing::MemoryFiles files;
-  testing::RecordingPrinter printer;
-  std::string output;
-  testing::TextInto output_sink{output};
-  std::string error;
-};
+using testing::MemoryCommandHost;
 
 // Every day to the 28th of each month from 1970 on, for `years` years.
 std::string ManyDays(int years) {
@@ -54,7 +33,7 @@ std::string ManyDays(int years) {
 const std::string kDiary =
     "\"12\",\"29\",\"93\",\"30.12\",\"45\",\"40\",\"52\",\"38\",\"0.0\",\"---\"\r\n\x1a";
 
-int Import(FilesHost& host) {
+int Import(MemoryCommandHost& host) {
   const std::string_view arguments[] = {"days.csv"};
   return RunImport(arguments, host);
 }
@@ -71,7 +50,7 @@ TEST(ImportCommand, AFailureAtAnyStepOfTheAppendLeavesTheDiaryAsItWas) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.op));
-    FilesHost host;
+    MemoryCommandHost host;
     host.files.Put("days.csv", ManyDays(1));
     host.files.Put("weather.dat", kDiary);
     host.files.SetTornWriteBytes(1000);
@@ -88,7 +67,7 @@ TEST(ImportCommand, AFailureAtAnyStepOfTheAppendLeavesTheDiaryAsItWas) {
 }
 
 TEST(ImportCommand, ADiaryTheImportCreatedGoesAgainWithTheFailedDays) {
-  FilesHost host;
+  MemoryCommandHost host;
   host.files.Put("days.csv", ManyDays(1));
   host.files.FailOn("weather.dat", FileOp::kWrite, ENOSPC);
   EXPECT_EQ(Import(host), kFileStatus);
@@ -96,7 +75,7 @@ TEST(ImportCommand, ADiaryTheImportCreatedGoesAgainWithTheFailedDays) {
 }
 
 TEST(ImportCommand, AWholeImportGoesOverTheEndMarkAndIsNotRepeated) {
-  FilesHost host;
+  MemoryCommandHost host;
   host.files.Put("days.csv", ManyDays(2));
   host.files.Put("weather.dat", kDiary);
   ASSERT_EQ(Import(host), kDoneStatus);
@@ -117,7 +96,7 @@ TEST(ImportCommand, AWholeImportGoesOverTheEndMarkAndIsNotRepeated) {
 }
 
 TEST(ImportCommand, AnInputThatFailsPartWayWritesNothing) {
-  FilesHost host;
+  MemoryCommandHost host;
   host.files.Put("days.csv", ManyDays(40));  // more than one block of the input
   host.files.FailOn("days.csv", FileOp::kRead, EIO, 2);
   EXPECT_EQ(Import(host), kFileStatus);

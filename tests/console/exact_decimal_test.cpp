@@ -58,14 +58,14 @@ TEST(ExactDecimal, RoundsHalvesAwayFromZeroOnTheExactValue) {
 }
 
 TEST(ExactDecimal, DividesExactlyBeforeRounding) {
-  // 10.9 / 25.4 = 0.42913..., 0.05 / 25.4 = 0.00196..., 1016.0 / 33.8639 = 30.0025...
+  // 10.9 / 25.4 = 0.42913..., 0.05 / 25.4 = 0.00196..., 1016.0 / 33.86389 = 30.0025...
   EXPECT_EQ(ExactDecimal(109, 1).DividedRounded(ExactDecimal(254, 1), 2).Text(), "0.43");
   EXPECT_EQ(ExactDecimal(5, 2).DividedRounded(ExactDecimal(254, 1), 2).Text(), "0.00");
   EXPECT_EQ(ExactDecimal(10160, 1).DividedRounded(ExactDecimal(338639, 4), 2).Text(), "30.00");
   EXPECT_EQ(ExactDecimal(-1, 0).DividedRounded(ExactDecimal(8, 0), 2).Text(), "-0.13");
 }
 
-TEST(ExactDecimal, ShortestTextIsAsAPersonTypesIt) {
+TEST(ExactDecimal, TrimmedTextIsAsAPersonTypesIt) {
   const struct {
     ExactDecimal value;
     std::string_view text;
@@ -74,7 +74,7 @@ TEST(ExactDecimal, ShortestTextIsAsAPersonTypesIt) {
       {{0, 3}, "0"},     {{-400, 1}, "-40"}, {{3012, 2}, "30.12"},
       {{7, 3}, "0.007"}, {{-5, 1}, "-0.5"},  {{100000000, 0}, "100000000"},  // never an exponent
   };
-  for (const auto& c : cases) EXPECT_EQ(c.value.ShortestText(), c.text);
+  for (const auto& c : cases) EXPECT_EQ(c.value.Trimmed().Text(), c.text);
 }
 
 TEST(ExactDecimal, EqualValuesCompareEqualAtAnyScale) {

@@ -334,5 +334,61 @@ TEST(ClimateEndToEnd, MetricUnitsAndAYearWithNoDay) {
   EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{"weather.dat"}));
 }
 
+// The month day by day: a line each calendar day, the later record of a
+// date given twice, a day the diary does not hold marked, and the month's
+// figures the very ones the summary gives for the month.
+TEST(ClimateEndToEnd, TheMonthDayByDay) {
+  const DiaryFolder folder(kDiary);
+  const PlainRun text = RunIn(folder.path(), {"summary", "--by", "day", "--month", "1993-12"});
+  EXPECT_EQ(text.exit_status, 0);
+  EXPECT_EQ(text.standard_error, "");
+  const std::string& out = text.standard_output;
+  EXPECT_TRUE(out.starts_with("December 1993 day by day, weather.dat\n")) << out;
+  for (const char* row : {"\n 24                                       M\n",
+                          "\n 25 52.0 38.0  45.0   20    0   0.00    N\n",
+                          "\n 26 31.0 21.0  26.0   39    0      T    N\n",
+                          "\n 27 28.0   --    --   --   --   0.40    Y\n",
+                          "\n 31                                       M\n",
+                          "\nHighest 52.0 on day 25, lowest 21.0 on day 26\n",
+                          "\nPrecipitation 0.40, the most in a day 0.40 on day 27\n",
+                          "\nDays missing: high 28, low 29, precipitation 28\n"}) {
+    EXPECT_NE(out.find(row), std::string::npos) << row << "\n" << out;
+  }
+  const PlainRun json = RunIn(folder.path(), {"summary", "--by=day", "--month=1993-12", "--format",
+                                              "json", "--units", "metric"});
+  const PlainRun summary = RunIn(folder.path(), {"summary", "--month", "12", "--year", "1993",
+                                                 "--format", "json", "--units", "metric"});
+  EXPECT_EQ(json.exit_status, 0);
+  const auto entry = [](const std::string& document, const std::string& from) {
+    const std::size_t start = document.find("{\"year\": 1993, \"month\": 12", document.find(from));
+    return document.substr(start, document.find('}', start) - start);
+  };
+  EXPECT_EQ(entry(json.standard_output, "\"months\""),
+            entry(summary.standard_output, "\"months\""));
+  EXPECT_NE(json.standard_output.find(
+                "{\"date\": \"1993-12-26\", \"in_diary\": true, \"high\": -0.6, \"low\": -6.1, "
+                "\"mean\": -3.3, \"hdd\": 21.7, \"cdd\": 0.0, \"precip\": 0.0, \"trace\": true, "
+                "\"snow\": false}"),
+            std::string::npos)
+      << json.standard_output;
+  EXPECT_NE(json.standard_output.find("{\"date\": \"1993-12-01\", \"in_diary\": false, \"high\": "
+                                      "null, \"low\": null, \"mean\": null, \"hdd\": null, "
+                                      "\"cdd\": null, \"precip\": null, \"trace\": null, "
+                                      "\"snow\": null}"),
+            std::string::npos);
+  const PlainRun csv =
+      RunIn(folder.path(), {"summary", "--by", "day", "--year", "93", "--format", "csv"});
+  EXPECT_EQ(csv.standard_output.substr(0, csv.standard_output.find("\r\n1993-12-02")),
+            "date,in_diary,high,low,mean,hdd,cdd,precip,trace,snow\r\n1993-12-01,0,,,,,,,,");
+  EXPECT_NE(csv.standard_output.find("\r\n1993-12-27,1,28.0,,,,,0.40,0,1\r\n1993-12-28,0,"),
+            std::string::npos);
+  EXPECT_TRUE(csv.standard_output.ends_with("\r\n1993-12-31,0,,,,,,,,\r\n"));
+  const PlainRun clash =
+      RunIn(folder.path(), {"summary", "--by", "day", "--month", "1993-12", "--year", "1994"});
+  EXPECT_EQ(clash.exit_status, 2);
+  EXPECT_TRUE(
+      clash.standard_error.starts_with("nimbrel: --month and --year name different years\n"));
+}
+
 }  // namespace
 }  // namespace nimbrel::e2e

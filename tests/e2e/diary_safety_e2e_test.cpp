@@ -130,6 +130,32 @@ TEST(DiarySafetyEndToEnd, DaysAfterAnEndMarkAreKeptAndRead) {
       Exported(session).ends_with(ExportedDay(1, 1) + ExportedDay(2, 2) + ExportedDay(3, 3)));
 }
 
+// An editor's end mark with a tab after it, as one that pads its last line
+// leaves it: the full listing shows every day and its prompt, a day added
+// at the screen goes over the mark and its tab, and the commands read the
+// same days and add the next one where the screen did.
+TEST(DiarySafetyEndToEnd, AnEndMarkThatATabFollowsEndsTheDiary) {
+  PtySession session;
+  session.PutFile("weather.dat", kEarlier + "\x1A\t");
+  ASSERT_TRUE(session.StartAtMainMenu());
+  session.SendKeys("a4");
+  ASSERT_TRUE(AnswerWhenAsked(session, 21, "Print a copy, y/N : ", ""));
+  ASSERT_TRUE(session.WaitForText(12, " Press any key for menu..."));
+  EXPECT_EQ(session.TextAt(10, 2, 10), "12-2 -93  ");
+  session.SendKeys(" 1");
+  ASSERT_TRUE(session.WaitForText(16, "Month : "));
+  ASSERT_TRUE(AddDay(session, 3));
+  LeaveAndQuit(session);
+  EXPECT_EQ(session.ReadFile("weather.dat"), kEarlier + DayLine(3));
+
+  session.PutFile("weather.dat", kEarlier + "\x1A\t");
+  EXPECT_TRUE(Exported(session).ends_with("\r\n" + ExportedDay(1, 1) + ExportedDay(2, 2)));
+  Meanwhile(session,
+            "\"$0\" add --date 1993-12-03 --high 52 --low 38 --barometer 30.12 "
+            "--dry-bulb 45 --wet-bulb 40 --precip 0");
+  EXPECT_EQ(session.ReadFile("weather.dat"), kEarlier + DayLine(3));
+}
+
 // The last record cut short, as a crash of another program leaves it: the
 // day added after it reads back as a record of its own, and the cut record
 // as what it held, with every earlier byte as it was.

@@ -170,6 +170,8 @@ const BetweenRecordsCase kBetweenRecords[] = {
     {"an end mark last", "\"a\",\"b\"\r\n\x1A", EndedByAMark({kAB}, 9)},
     {"an end mark and its padding", "\"a\",\"b\"\r\n \x1A\x1A\0\0 \r\n\x1A\0"s,
      EndedByAMark({kAB}, 10)},
+    {"an end mark that tabs pad", "\"a\",\"b\"\r\n\x1A\t", EndedByAMark({kAB}, 9)},
+    {"an end mark, tabs, then records", "\x1A\t\t\"c\",\"d\"", Whole({kCD})},
     {"an end mark right after the last field", "\"a\",\"b\"\x1A", EndedByAMark({kAB}, 7)},
     {"an end mark alone", "\x1A", EndedByAMark({}, 0)},
     {"an end mark that records follow is passed over", "\"a\",\"b\"\r\n\x1A\"c\",\"d\"\r\n",

@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   while (kept < before.size() && kept < after.size() && before[kept] == after[kept]) ++kept;
   if (kept < before.size()) {
     REQUIRE(before[kept] == '\x1A' && before.size() - kept <= 128);
-    REQUIRE(before.find_first_not_of(std::string(" \r\n\0\x1A", 5), kept) == std::string::npos);
+    REQUIRE(before.find_first_not_of(std::string(" \t\r\n\0\x1A", 6), kept) == std::string::npos);
   }
   REQUIRE(after.size() >= kept + entry.size());
   const std::string_view between =

@@ -16,55 +16,20 @@
 #include <vector>
 
 #include "commands/chart_command.h"
-#include "commands/diary_source.h"
 #include "commands/export_command.h"
 #include "commands/summary_command.h"
-#include "support/memory_files.h"
-#include "support/recording_printer.h"
-#include "support/text_into.h"
+#include "support/memory_command_host.h"
 
 #define REQUIRE(promise) ((promise) ? void() : Broken(#promise, __LINE__))
 
 namespace {
 
-using nimbrel::CommandHost;
-using nimbrel::FileSystem;
-using nimbrel::Printer;
-using nimbrel::RecordSource;
-using nimbrel::TextSink;
 using nimbrel::testing::MemoryFiles;
-using nimbrel::testing::RecordingPrinter;
-using nimbrel::testing::TextInto;
 
 [[noreturn]] void Broken(const char* promise, int line) {
   std::fprintf(stderr, "broken promise at line %d: %s\n", line, promise);
   std::abort();
 }
-
-class FuzzHost : public CommandHost {
- public:
-  explicit FuzzHost(MemoryFiles& files) : files_(files), output_(written) {}
-  std::unique_ptr<RecordSource> OpenDiary(std::string_view path, std::string& reason) override {
-    return nimbrel::OpenDiaryRecords(files_, path, reason);
-  }
-  bool IsTheDiary(std::string_view) override { return false; }
-  std::unique_ptr<nimbrel::NewFile> CreateFile(std::string_view, std::string&) override {
-    return std::make_unique<TextInto>(written);
-  }
-  TextSink& StandardOutput() override { return output_; }
-  void Complain(std::string_view line) override { complaints += line; }
-  std::chrono::year_month_day Today() override { return std::chrono::year(1993) / 12 / 21; }
-  FileSystem& CurrentFolder() override { return files_; }
-  Printer& SystemPrinter() override { return printer_; }
-
-  std::string written;
-  std::string complaints;
-
- private:
-  MemoryFiles& files_;
-  TextInto output_;
-  RecordingPrinter printer_;
-};
 
 // Whether `text` is UTF-8 whose only control bytes are line ends.
 bool PlainUtf8(std::string_view text) {
@@ -92,17 +57,19 @@ struct Run {
   std::string written;
 };
 
-Run RunCommand(int (*command)(std::span<const std::string_view>, CommandHost&),
+Run RunCommand(int (*command)(std::span<const std::string_view>, nimbrel::CommandHost&),
                std::vector<std::string_view> arguments, MemoryFiles& files) {
-  FuzzHost host(files);
+  nimbrel::testing::MemoryCommandHost host(files);
   const int status = command(arguments, host);
   REQUIRE(status == 0 || status == 1);
-  REQUIRE(PlainUtf8(host.written));
+  std::string written = host.output;
+  for (const auto& [name, text] : host.created) written += text;
+  REQUIRE(PlainUtf8(written));
   if (command != nimbrel::RunExport) {
-    REQUIRE(host.written.find("inf") == std::string::npos);
-    REQUIRE(host.written.find("nan") == std::string::npos);
+    REQUIRE(written.find("inf") == std::string::npos);
+    REQUIRE(written.find("nan") == std::string::npos);
   }
-  return {status, host.written};
+  return {status, written};
 }
 
 std::size_t Count(std::string_view text, std::string_view part) {

@@ -101,7 +101,7 @@ std::string Padding(std::size_t length, std::vector<Fields>& records) {
 
 // What may pad an end mark.
 bool IsPadding(char c) {
-  return c == ' ' || c == '\r' || c == '\n' || c == '\0' || c == '\x1A';
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0' || c == '\x1A';
 }
 
 // A field as the add screen can give it: the typed bytes the line editor

@@ -14,54 +14,26 @@
 #include <string>
 #include <string_view>
 
-#include "commands/diary_source.h"
 #include "commands/import_command.h"
 #include "figures/day_reading.h"
-#include "support/memory_files.h"
-#include "support/recording_printer.h"
-#include "support/text_into.h"
+#include "support/memory_command_host.h"
 
 #define REQUIRE(promise) ((promise) ? void() : Broken(#promise, __LINE__))
 
 namespace {
 
 using nimbrel::testing::MemoryFiles;
-using nimbrel::testing::TextInto;
 
 [[noreturn]] void Broken(const char* promise, int line) {
   std::fprintf(stderr, "broken promise at line %d: %s\n", line, promise);
   std::abort();
 }
 
-class FuzzHost : public nimbrel::CommandHost {
- public:
-  explicit FuzzHost(MemoryFiles& files) : files_(files), output_(written) {}
-  std::unique_ptr<nimbrel::RecordSource> OpenDiary(std::string_view, std::string&) override {
-    return nullptr;
-  }
-  std::unique_ptr<nimbrel::NewFile> CreateFile(std::string_view, std::string&) override {
-    return nullptr;
-  }
-  bool IsTheDiary(std::string_view) override { return false; }
-  nimbrel::TextSink& StandardOutput() override { return output_; }
-  void Complain(std::string_view) override {}
-  std::chrono::year_month_day Today() override { return std::chrono::year(1993) / 12 / 21; }
-  nimbrel::FileSystem& CurrentFolder() override { return files_; }
-  nimbrel::Printer& SystemPrinter() override { return printer_; }
-
-  std::string written;
-
- private:
-  MemoryFiles& files_;
-  nimbrel::testing::RecordingPrinter printer_;
-  TextInto output_;
-};
-
 const std::string kDiary =
     "\"12\",\"25\",\"93\",\"30.12\",\"45\",\"40\",\"52\",\"38\",\"0.0\",\"---\"\r\n";
 
 int Import(MemoryFiles& files) {
-  FuzzHost host(files);
+  nimbrel::testing::MemoryCommandHost host(files);
   const std::string_view arguments[] = {"in"};
   const int status = nimbrel::RunImport(arguments, host);
   REQUIRE(status == 0 || status == 1 || status == 2);
@@ -80,8 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (status != 0) REQUIRE(after == kDiary);
 
   files.Put("added", after.substr(kDiary.size()));
+  nimbrel::testing::MemoryCommandHost reader(files);
   std::string reason;
-  const auto records = nimbrel::OpenDiaryRecords(files, "added", reason);
+  const auto records = reader.OpenDiary("added", reason);
   REQUIRE(records != nullptr);
   nimbrel::DiaryRecord record;
   std::int32_t last = 0;

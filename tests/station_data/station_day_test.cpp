@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "diary_file/add_day_rules.h"
+#include "figures/figure_units.h"
 #include "station_data/ghcn_daily.h"
 #include "station_data/stored_lines.h"
-#include "station_data/units.h"
 
 namespace nimbrel {
 namespace {
@@ -99,6 +99,7 @@ TEST(StationDay, MetricReadingsConvertedAndUsReadingsAsGiven) {
       {"0.05", Quantity::kPrecipitation, Units::kMetric, "0"},
       {"1016.0", Quantity::kPressure, Units::kMetric, "30"},
       {"1013.25", Quantity::kPressure, Units::kMetric, "29.92"},
+      {"1027.6", Quantity::kPressure, Units::kMetric, "30.35"},
       {"45.0", Quantity::kTemperature, Units::kUs, "45.0"},
       {"30.12", Quantity::kPressure, Units::kUs, "30.12"},
   };

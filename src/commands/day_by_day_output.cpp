@@ -1,0 +1,224 @@
+#include "commands/day_by_day_output.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "commands/report_table.h"
+#include "commands/shown_name.h"
+#include "console/text_encoders.h"
+#include "figures/month_by_day.h"
+
+namespace nimbrel {
+namespace {
+
+constexpr int kReportColumns = 80;
+constexpr std::string_view kNoFigure = "--";
+constexpr std::string_view kNotHeld = "M";
+constexpr std::string_view kNewPage = "\f";
+
+// A column of the days' table: its two heading rows and the day's figure,
+// by its key; degree days are shown whole.
+struct DayReportColumn {
+  std::string_view upper;
+  std::string_view lower;
+  std::string_view key;
+  std::optional<int> places = std::nullopt;
+};
+
+// clang-format off
+constexpr auto kDayReportColumns = std::to_array<DayReportColumn>({
+    {"", "High", "high"}, {"", "Low", "low"}, {"Daily", "mean", "mean"},
+    {"Heat", "dd", "hdd", 0}, {"Cool", "dd", "cdd", 0},
+    {"", "Precip", "precip"}, {"", "Snow", "snow"},
+});
+// clang-format on
+
+// A piece of a line of the month's figures: its words (the metric ones
+// where they differ), then the figure of the key. A date is its day of the
+// month, and the piece is left out when there is none.
+struct MonthPiece {
+  std::string_view words;
+  std::string_view words_metric;
+  std::string_view key;
+  std::optional<int> places = std::nullopt;
+};
+using MonthLine = std::span<const MonthPiece>;
+
+// The headings and words are code page 437: 0xF2 is "≥", 0xF3 "≤", 0xF8 "°".
+// clang-format off
+constexpr auto kMeans = std::to_array<MonthPiece>({
+    {"Mean high ", "", "high_mean"}, {", mean low ", "", "low_mean"}, {", mean ", "", "mean"}});
+constexpr auto kExtremes = std::to_array<MonthPiece>({
+    {"Highest ", "", "high_max"}, {" on day ", "", "high_max_date"},
+    {", lowest ", "", "low_min"}, {" on day ", "", "low_min_date"}});
+constexpr auto kDegreeDays = std::to_array<MonthPiece>({
+    {"Heating degree days ", "", "hdd", 0}, {", cooling degree days ", "", "cdd", 0}});
+constexpr auto kPrecipitation = std::to_array<MonthPiece>({
+    {"Precipitation ", "", "precip_total"}, {", the most in a day ", "", "precip_max"},
+    {" on day ", "", "precip_max_date"}});
+constexpr auto kTemperatureDays = std::to_array<MonthPiece>({
+    {"Days of a high \xF2" "90: ", "Days of a high \xF2" "32: ", "days_high_ge_90"},
+    {", \xF3" "32: ", ", \xF3" "0: ", "days_high_le_32"},
+    {", of a low \xF3" "32: ", ", of a low \xF3" "0: ", "days_low_le_32"},
+    {", \xF3" "0: ", ", \xF3" "-18: ", "days_low_le_0"}});
+constexpr auto kPrecipitationDays = std::to_array<MonthPiece>({
+    {"Days of precipitation \xF2" "0.01: ", "Days of precipitation \xF2" "0.25: ",
+     "days_precip_ge_001"},
+    {", \xF2" "0.10: ", ", \xF2" "2.5: ", "days_precip_ge_010"},
+    {", \xF2" "1.00: ", ", \xF2" "25.4: ", "days_precip_ge_100"}});
+// clang-format on
+constexpr auto kMonthLines = std::to_array<MonthLine>(
+    {kMeans, kExtremes, kDegreeDays, kPrecipitation, kTemperatureDays, kPrecipitationDays});
+
+constexpr std::string_view kLegend =
+    "Heat and cool: degree days from 65 \xF8"
+    "F, a day's from its mean. Precip T: a trace.\n"
+    "Snow Y or N: whether a day of precipitation was one of snow. --: the day\n"
+    "has no such reading. M: a day the diary does not hold.\n";
+constexpr std::string_view kLegendMetric =
+    "Heat and cool: degree days in \xF8"
+    "C from 18.3 \xF8"
+    "C (65 \xF8"
+    "F), a day's from its mean.\n"
+    "Precip T: a trace. Snow Y or N: whether a day of precipitation was one of\n"
+    "snow. --: the day has no such reading. M: a day the diary does not hold.\n";
+
+template <typename Column>
+const Column& Named(std::span<const Column> columns, std::string_view key) {
+  for (const Column& column : columns) {
+    if (column.key == key) return column;
+  }
+  return columns.front();
+}
+
+std::string DayText(const DayReportColumn& column, const CalendarDay& day, Units units) {
+  const DayColumn& figure = Named(DayColumns(), column.key);
+  const FigureValue value = figure.value(day);
+  if (figure.quantity == Quantity::kFlag) {
+    if (!value.number) return {};
+    return value.number->numerator == 0 ? "N" : "Y";
+  }
+  if (column.key == "precip" && day.figures && day.figures->trace) return "T";
+  if (!value.number) return std::string(kNoFigure);
+  return ShownIn(*value.number, figure.quantity, units, column.places).Text();
+}
+
+std::string DaysTable(const MonthByDay& month, Units units) {
+  std::vector<std::string> upper = {""}, lower = {"Day"};
+  for (const DayReportColumn& column : kDayReportColumns) {
+    upper.emplace_back(column.upper);
+    lower.emplace_back(column.lower);
+  }
+  std::vector<bool> left(upper.size(), false);
+  left.push_back(true);
+  ReportTable table(std::move(left));
+  table.Add(std::move(upper));
+  table.Add(std::move(lower));
+  for (const CalendarDay& day : month.days) {
+    std::vector<std::string> row = {std::to_string(day.date.day)};
+    for (const DayReportColumn& column : kDayReportColumns) {
+      row.push_back(day.figures ? DayText(column, day, units) : "");
+    }
+    if (!day.figures) row.emplace_back(kNotHeld);
+    table.Add(std::move(row));
+  }
+  return table.Text();
+}
+
+std::string MonthLineText(MonthLine line, const PeriodFigures& month, Units units) {
+  std::string text;
+  for (const MonthPiece& piece : line) {
+    const FigureColumn& figure = Named(FigureColumns(), piece.key);
+    const FigureValue value = figure.value(month);
+    const std::string_view words =
+        units == Units::kMetric && !piece.words_metric.empty() ? piece.words_metric : piece.words;
+    if (figure.quantity == Quantity::kDate) {
+      if (value.date) text.append(words).append(std::to_string(value.date->day));
+      continue;
+    }
+    text.append(words).append(
+        value.number ? ShownIn(*value.number, figure.quantity, units, piece.places).Text()
+                     : std::string(kNoFigure));
+  }
+  return text + "\n";
+}
+
+void WriteMonth(const MonthByDay& month, std::string_view file, Units units, TextOutput& out) {
+  const bool metric = units == Units::kMetric;
+  const std::string title = std::string(MonthName(month.month.month)) + " " +
+                            std::to_string(month.month.year) + " day by day, ";
+  out << title << ShortenedName(file, kReportColumns - title.size()) << "\n\n";
+  out.Stored(metric ? "Temperature \xF8"
+                      "C, precipitation mm\n\n"
+                    : "Temperature \xF8"
+                      "F, precipitation inches\n\n");
+  out.Stored(DaysTable(month, units) + "\n");
+  for (const MonthLine line : kMonthLines) out.Stored(MonthLineText(line, month.month, units));
+  out << "Days missing: high " << std::to_string(month.missing.high) << ", low "
+      << std::to_string(month.missing.low) << ", precipitation "
+      << std::to_string(month.missing.precip) << "\n\n";
+  out.Stored(metric ? kLegendMetric : kLegend);
+}
+
+void WriteJsonDay(const CalendarDay& day, Units units, TextOutput& out) {
+  out << "{";
+  bool first = true;
+  for (const DayColumn& column : DayColumns()) {
+    out << (first ? "" : ", ") << JsonString(column.key) << ": "
+        << JsonValue(column.value(day), column.quantity, units);
+    first = false;
+  }
+  out << "}";
+}
+
+}  // namespace
+
+void WriteDayByDayReport(const DiaryDays& days, std::string_view file, const SummaryCounts& counts,
+                         Units units, TextOutput& out) {
+  bool any = false;
+  EachMonthByDay(days, [&](const MonthByDay& month) {
+    if (any) out << kNewPage;
+    WriteMonth(month, file, units, out);
+    any = true;
+  });
+  WriteReportEnd(any, file, counts, out);
+}
+
+void WriteDayByDayCsv(const DiaryDays& days, Units units, TextOutput& out) {
+  const auto columns = DayColumns();
+  for (std::size_t i = 0; i < columns.size(); ++i) out << (i ? "," : "") << columns[i].key;
+  out << "\r\n";
+  EachMonthByDay(days, [&](const MonthByDay& month) {
+    for (const CalendarDay& day : month.days) {
+      for (std::size_t i = 0; i < columns.size(); ++i) {
+        out << (i ? "," : "") << ShownValue(columns[i].value(day), columns[i].quantity, units);
+      }
+      out << "\r\n";
+    }
+  });
+}
+
+void WriteDayByDayJson(const DiaryDays& days, std::string_view file, const SummaryCounts& counts,
+                       Units units, TextOutput& out) {
+  WriteJsonHeader(file, counts, units, out);
+  out << ",\n  \"months\": [";
+  bool first_month = true;
+  EachMonthByDay(days, [&](const MonthByDay& month) {
+    out << (first_month ? "\n    {\"month\": " : ",\n    {\"month\": ");
+    WriteJsonEntry(month.month, units, out);
+    out << ",\n     \"days\": [";
+    bool first_day = true;
+    for (const CalendarDay& day : month.days) {
+      out << (first_day ? "\n      " : ",\n      ");
+      WriteJsonDay(day, units, out);
+      first_day = false;
+    }
+    out << "\n     ]}";
+    first_month = false;
+  });
+  out << (first_month ? "]" : "\n  ]") << "\n}\n";
+}
+
+}  // namespace nimbrel

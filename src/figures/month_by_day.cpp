@@ -1,0 +1,118 @@
+#include "figures/month_by_day.h"
+
+#include <array>
+
+namespace nimbrel {
+namespace {
+
+MonthByDay Month(int year, int month) {
+  MonthByDay by_day;
+  by_day.month = EmptyPeriod(year, month);
+  for (int day = 1; day <= DaysInMonth(year, month); ++day) {
+    by_day.days.push_back({{year, month, day}, std::nullopt});
+  }
+  return by_day;
+}
+
+MissingDays MissingOf(const std::vector<CalendarDay>& days) {
+  MissingDays missing;
+  for (const CalendarDay& day : days) {
+    missing.high += !day.figures || !day.figures->high;
+    missing.low += !day.figures || !day.figures->low;
+    missing.precip += !day.figures || !day.figures->precip;
+  }
+  return missing;
+}
+
+}  // namespace
+
+// A month of 0 is none yet.
+void EachMonthByDay(const DiaryDays& days, const std::function<void(const MonthByDay&)>& take) {
+  MonthByDay month;
+  const auto finish_month = [&] {
+    if (month.month.month == 0) return;
+    month.month.EndMonth();
+    month.missing = MissingOf(month.days);
+    take(month);
+    month = MonthByDay();
+  };
+  days.InOrder([&](const DatedDay& day) {
+    if (month.month.year != day.date.year || month.month.month != day.date.month) {
+      finish_month();
+      month = Month(day.date.year, day.date.month);
+    }
+    month.month.Add(day);
+    month.days[static_cast<std::size_t>(day.date.day - 1)].figures = day.figures;
+  });
+  finish_month();
+}
+
+namespace {
+
+FigureValue Reading(const std::optional<Billionths>& reading) {
+  if (!reading) return {};
+  return {ExactFigure{*reading, 1}, std::nullopt};
+}
+
+FigureValue Flag(bool flag) {
+  return {Whole(flag ? 1 : 0), std::nullopt};
+}
+
+// Twice the day's mean, when it has both a high and a low.
+std::optional<WideSum> TwiceMean(const CalendarDay& day) {
+  if (!day.figures || !day.figures->high || !day.figures->low) return std::nullopt;
+  return WideSum{*day.figures->high} + *day.figures->low;
+}
+
+FigureValue Halved(std::optional<WideSum> twice) {
+  if (!twice) return {};
+  return {ExactFigure{*twice, 2}, std::nullopt};
+}
+
+FigureValue MeanOf(const CalendarDay& day) {
+  return Halved(TwiceMean(day));
+}
+FigureValue HeatingOf(const CalendarDay& day) {
+  const auto twice = TwiceMean(day);
+  return Halved(twice ? std::optional(TwiceHeating(*twice)) : std::nullopt);
+}
+FigureValue CoolingOf(const CalendarDay& day) {
+  const auto twice = TwiceMean(day);
+  return Halved(twice ? std::optional(TwiceCooling(*twice)) : std::nullopt);
+}
+
+// A snow day is a day of precipitation, as the month counts it: snow is
+// yes or no only on a day with precipitation or snow noted.
+FigureValue SnowOf(const CalendarDay& day) {
+  if (!day.figures || !(day.figures->precip || day.figures->snow)) return {};
+  return Flag(day.figures->snow);
+}
+
+using Q = Quantity;
+
+// clang-format off
+constexpr auto kDayColumns = std::to_array<DayColumn>({
+    {"date", Q::kDate, [](const CalendarDay& d) { return FigureValue{std::nullopt, d.date}; }},
+    {"in_diary", Q::kFlag, [](const CalendarDay& d) { return Flag(d.figures.has_value()); }},
+    {"high", Q::kTemperature, [](const CalendarDay& d) {
+       return d.figures ? Reading(d.figures->high) : FigureValue{}; }},
+    {"low", Q::kTemperature, [](const CalendarDay& d) {
+       return d.figures ? Reading(d.figures->low) : FigureValue{}; }},
+    {"mean", Q::kTemperature, MeanOf},
+    {"hdd", Q::kDegreeDays, HeatingOf},
+    {"cdd", Q::kDegreeDays, CoolingOf},
+    {"precip", Q::kPrecipitation, [](const CalendarDay& d) {
+       return d.figures ? Reading(d.figures->precip) : FigureValue{}; }},
+    {"trace", Q::kFlag, [](const CalendarDay& d) {
+       return d.figures && d.figures->precip ? Flag(d.figures->trace) : FigureValue{}; }},
+    {"snow", Q::kFlag, SnowOf},
+});
+// clang-format on
+
+}  // namespace
+
+std::span<const DayColumn> DayColumns() {
+  return kDayColumns;
+}
+
+}  // namespace nimbrel
