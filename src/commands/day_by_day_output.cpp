@@ -157,9 +157,10 @@ void WriteMonth(const MonthByDay& month, std::string_view file, Units units, Tex
                       "F, precipitation inches\n\n");
   out.Stored(DaysTable(month, units) + "\n");
   for (const MonthLine line : kMonthLines) out.Stored(MonthLineText(line, month.month, units));
-  out << "Days missing: high " << std::to_string(month.missing.high) << ", low "
-      << std::to_string(month.missing.low) << ", precipitation "
-      << std::to_string(month.missing.precip) << "\n\n";
+  const PeriodFigures& figures = month.month;
+  out << "Days missing: high " << std::to_string(figures.Of(ReadingKind::kHigh).missing) << ", low "
+      << std::to_string(figures.Of(ReadingKind::kLow).missing) << ", precipitation "
+      << std::to_string(figures.Of(ReadingKind::kPrecip).missing) << "\n\n";
   out.Stored(metric ? kLegendMetric : kLegend);
 }
 
