@@ -71,19 +71,19 @@ void RecordExport::Start() {
   out_ << "\r\n";
 }
 
-void RecordExport::Add(const DiaryRecord& record) {
+void RecordExport::Add(const DiaryRecord& record, std::size_t number) {
   if (records_ == 0) Start();
   ++records_;
   const std::string date = DateText(record);
   if (format_ == ExportFormat::kJson) {
-    AddJson(record, date);
+    AddJson(record, number, date);
   } else {
-    AddCsv(record, date);
+    AddCsv(record, number, date);
   }
 }
 
-void RecordExport::AddCsv(const DiaryRecord& record, const std::string& date) {
-  out_ << std::to_string(records_) << "," << date;
+void RecordExport::AddCsv(const DiaryRecord& record, std::size_t number, const std::string& date) {
+  out_ << std::to_string(number) << "," << date;
   for (const ExportColumn& column : kColumns) {
     out_ << ",";
     AppendCsvField(Trim(record.*column.field), out_);
@@ -91,8 +91,8 @@ void RecordExport::AddCsv(const DiaryRecord& record, const std::string& date) {
   out_ << "\r\n";
 }
 
-void RecordExport::AddJson(const DiaryRecord& record, const std::string& date) {
-  out_ << (records_ > 1 ? ",\n  " : "\n  ") << "{\"record\": " << std::to_string(records_)
+void RecordExport::AddJson(const DiaryRecord& record, std::size_t number, const std::string& date) {
+  out_ << (records_ > 1 ? ",\n  " : "\n  ") << "{\"record\": " << std::to_string(number)
        << ", \"date\": " << JsonString(date);
   for (const ExportColumn& column : kColumns) {
     utf8_.clear();
