@@ -13,7 +13,7 @@ class DiaryRecords : public RecordSource {
       : owned_(std::move(file)), reader_(*owned_, LongFields::kPassOver) {}
   explicit DiaryRecords(OpenFile& file) : reader_(file, LongFields::kPassOver) {}
 
-  bool Next(DiaryRecord& record) override {
+  bool Next(RecordTexts& record) override {
     for (;;) {
       const std::size_t passed = reader_.passed();
       const RecordRead read = reader_.Next(record);

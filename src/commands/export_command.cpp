@@ -35,7 +35,7 @@ int ExportOf(CommandRun& run, CommandHost& host) {
   TextOutput out(host.StandardOutput());
   RecordExport records(format, out);
   run.EachRecord(*source,
-                 [&](const DiaryRecord& record) { records.Add(record, source->Number()); });
+                 [&](const RecordTexts& record) { records.Add(record, source->Number()); });
   if (!run.read_failed() || records.records() > 0) records.Finish();
   return run.Finish(out);
 }

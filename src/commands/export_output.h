@@ -17,19 +17,20 @@ class RecordExport {
   // Nothing is written until the first record or Finish.
   RecordExport(ExportFormat format, TextOutput& out);
   // `record`, the `number`th in the file.
-  void Add(const DiaryRecord& record, std::size_t number);
+  void Add(const RecordTexts& record, std::size_t number);
   // Closes the JSON array; the heading alone when no record came.
   void Finish();
   std::size_t records() const { return records_; }
 
  private:
   void Start();
-  void AddCsv(const DiaryRecord& record, std::size_t number, const std::string& date);
-  void AddJson(const DiaryRecord& record, std::size_t number, const std::string& date);
+  void AddCsv(const RecordTexts& record, const std::string& date);
+  void AddJson(const RecordTexts& record, const std::string& date);
 
   ExportFormat format_;
   TextOutput& out_;
   std::size_t records_ = 0;
+  std::size_t number_ = 0;  // of the record being written
   std::string utf8_;  // a field's text, kept from one to the next
 };
 

@@ -12,6 +12,7 @@
 #include "commands/diary_lines.h"
 #include "commands/input_lines.h"
 #include "commands/shown_name.h"
+#include "commands/station_source.h"
 #include "commands/text_output.h"
 #include "common/exit_status.h"
 #include "station_data/csv_days.h"
@@ -185,6 +186,30 @@ class Import {
     return status_;
   }
 
+  // The station file beside the diary takes what the input says of its
+  // station, in the fields it has no value for yet, and says so.
+  void NoteStation(const Station& described) {
+    const auto file = StationFileName(request_.diary);
+    if (!file) return;
+    Station known;
+    std::string reason;
+    if (!ReadStation(host_.CurrentFolder(), *file, known, reason)) {
+      FileFailed(ShownName(*file), reason);
+      return;
+    }
+    const Station fill = FieldsToFill(known, described);
+    std::string noted;
+    for (const StationFieldForm& form : StationFields()) {
+      if (!fill[form.field].empty()) noted += (noted.empty() ? "" : ", ") + std::string(form.key);
+    }
+    if (noted.empty()) return;
+    if (!AddStationEntries(host_.CurrentFolder(), *file, StationEntries(fill), reason)) {
+      FileFailed(ShownName(*file), reason);
+      return;
+    }
+    Complain(ShownName(*file) + ": the station's " + noted + " noted from " + InputName());
+  }
+
   // Every line of the input into `station`; false when the input cannot be
   // read whole or is refused part way.
   bool ReadInput(StationImport& station) {
@@ -237,7 +262,9 @@ class Import {
       return FileFailed(ShownName(request_.diary),
                         pieces.problem().empty() ? reason : pieces.problem());
     }
-    return Report(imported, *pieces.stored(), pieces.passed());
+    Report(imported, *pieces.stored(), pieces.passed());
+    NoteStation(imported.described());
+    return status_;
   }
 
   int Refused(std::string_view refusal) {
@@ -252,10 +279,7 @@ class Import {
       Complain(ShownName(request_.diary) + ": " + ListingsStopAt(record));
     }
     Complain(std::string(request_.dry_run ? "would import " : "imported ") +
-             std::to_string(stored.added()) + " days (" + std::to_string(stored.known()) +
-             " already in the diary, " + std::to_string(imported.dropped()) +
-             " dropped by quality flag, " + std::to_string(imported.unread()) +
-             " rows unread) into " + ShownName(request_.diary));
+             ImportedCounts(stored, imported) + " into " + ShownName(request_.diary));
     return kDoneStatus;
   }
 
