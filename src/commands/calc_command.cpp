@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "calculators/calculations.h"
 #include "calculators/calculators.h"
@@ -11,15 +13,22 @@
 #include "commands/command_output.h"
 #include "commands/command_run.h"
 #include "commands/reading_options.h"
+#include "console/json_writer.h"
 
 namespace nimbrel {
 
 namespace {
 
+// A member of a calculation's JSON object: its name and its number.
+struct JsonMember {
+  std::string_view name;
+  std::variant<std::int64_t, float, bool> value;
+};
+
 // What one calculation gives: the text lines and the JSON object's members.
 struct Outcome {
   std::string text;
-  std::string json;
+  std::vector<JsonMember> members;
 };
 
 constexpr Reading kTemperature{"--temp", true, kFahrenheitToCelsius};
@@ -33,8 +42,27 @@ std::int16_t Whole(double value) {
   return static_cast<std::int16_t>(value);
 }
 
-std::string Member(std::string_view name, const std::string& number) {
-  return "\"" + std::string(name) + "\": " + number;
+void WriteValue(std::int64_t value, JsonWriter& json) {
+  json.Whole(value);
+}
+void WriteValue(float value, JsonWriter& json) {
+  json.Number(value);
+}
+void WriteValue(bool value, JsonWriter& json) {
+  json.Bool(value);
+}
+
+// The members as one JSON object on a line of its own.
+std::string JsonOf(const std::vector<JsonMember>& members) {
+  std::string text;
+  JsonWriter json(text);
+  json.BeginObject();
+  for (const JsonMember& member : members) {
+    json.Key(member.name);
+    std::visit([&](auto value) { WriteValue(value, json); }, member.value);
+  }
+  json.EndObject();
+  return text + "\n";
 }
 
 // ---- The calculations ----
@@ -49,9 +77,9 @@ std::optional<Outcome> WindChillOf(CommandRun& run, CommandHost& host) {
     host.Complain("nimbrel: " + ResultText(std::array{std::string(*warning)}));
   }
   return Outcome{ResultText(WindChillLine(chill)),
-                 Member("temp", std::to_string(Whole(*temperature))) + ", " +
-                     Member("wind", std::to_string(Whole(*speed))) + ", " +
-                     Member("wind_chill", std::to_string(chill))};
+                 {{"temp", std::int64_t{Whole(*temperature)}},
+                  {"wind", std::int64_t{Whole(*speed)}},
+                  {"wind_chill", std::int64_t{chill}}}};
 }
 
 // The one temperature a conversion takes, given after the calculator's name.
@@ -74,8 +102,7 @@ std::optional<Outcome> Converted(CommandRun& run, Conversion conversion,
   AbandoningFaults faults;
   const std::int16_t result = ConvertedTemperature(faults, conversion, *given);
   return Outcome{ResultText(ConversionLine(conversion, *given, result)),
-                 Member(given_name, std::to_string(*given)) + ", " +
-                     Member(result_name, std::to_string(result))};
+                 {{given_name, std::int64_t{*given}}, {result_name, std::int64_t{result}}}};
 }
 
 std::optional<Outcome> CelsiusToFahrenheitOf(CommandRun& run, CommandHost&) {
@@ -99,9 +126,9 @@ std::optional<BulbReadings> Bulbs(CommandRun& run, const BulbRefusals& refusals)
   return readings;
 }
 
-std::string BulbMembers(BulbReadings readings) {
-  return Member("dry", std::to_string(readings.air)) + ", " +
-         Member("wet", std::to_string(readings.wet));
+// The bulbs' members, then the result's.
+std::vector<JsonMember> BulbMembers(BulbReadings readings, JsonMember result) {
+  return {{"dry", std::int64_t{readings.air}}, {"wet", std::int64_t{readings.wet}}, result};
 }
 
 std::optional<Outcome> HumidityOf(CommandRun& run, CommandHost&) {
@@ -111,7 +138,7 @@ std::optional<Outcome> HumidityOf(CommandRun& run, CommandHost&) {
   LoadHumidityTable(state);
   const int percent = HumidityPercent(state.humidity_table, *readings);
   return Outcome{ResultText(HumidityLine(percent)),
-                 BulbMembers(*readings) + ", " + Member("humidity", std::to_string(percent))};
+                 BulbMembers(*readings, {"humidity", std::int64_t{percent}})};
 }
 
 std::optional<Outcome> CloudBaseOf(CommandRun& run, CommandHost&) {
@@ -120,7 +147,7 @@ std::optional<Outcome> CloudBaseOf(CommandRun& run, CommandHost&) {
   AbandoningFaults faults;
   const std::int16_t feet = CloudBaseFeet(faults, *readings);
   return Outcome{ResultText(CloudBaseLine(feet)),
-                 BulbMembers(*readings) + ", " + Member("cloud_base", std::to_string(feet))};
+                 BulbMembers(*readings, {"cloud_base", std::int64_t{feet}})};
 }
 
 std::optional<Outcome> SnowLevelOf(CommandRun& run, CommandHost&) {
@@ -137,11 +164,11 @@ std::optional<Outcome> SnowLevelOf(CommandRun& run, CommandHost&) {
   const SnowLevels levels = SnowLevelFeet(faults, readings);
   return Outcome{ResultText(SnowAboveSeaLine(levels.above_sea)) +
                      ResultText(SnowAboveElevationLine(levels.above_elevation)),
-                 Member("average", JsonNumber(readings.average_temperature)) + ", " +
-                     Member("elevation", JsonNumber(readings.elevation)) + ", " +
-                     Member("above_clouds", readings.above_clouds ? "true" : "false") + ", " +
-                     Member("above_sea_level", JsonNumber(levels.above_sea)) + ", " +
-                     Member("above_elevation", JsonNumber(levels.above_elevation))};
+                 {{"average", readings.average_temperature},
+                  {"elevation", readings.elevation},
+                  {"above_clouds", readings.above_clouds},
+                  {"above_sea_level", levels.above_sea},
+                  {"above_elevation", levels.above_elevation}}};
 }
 
 // ---- The table of calculators ----
@@ -259,7 +286,7 @@ int Calculate(const Calculator& calculator, std::span<const std::string_view> ar
   try {
     const auto outcome = calculator.run(run, host);
     if (!outcome) return run.status();
-    return run.Finish(json ? "{" + outcome->json + "}\n" : outcome->text);
+    return run.Finish(json ? JsonOf(outcome->members) : outcome->text);
   } catch (const CommandAbandoned&) {
     run.Fail("the result is too large");
     return run.status();

@@ -14,6 +14,7 @@
 #include "commands/shown_name.h"
 #include "common/exit_status.h"
 #include "console/cp437.h"
+#include "console/json_writer.h"
 #include "console/text_encoders.h"
 #include "console/unit_conversions.h"
 #include "forecast/city_file.h"
@@ -147,25 +148,32 @@ std::string TextOf(FaultSink& faults, const ReportLines& report) {
 }
 
 std::string JsonOf(const ReportLines& report, const ForecastReadings& readings) {
-  std::string json = "{\n  \"pressure_mb\": " + std::to_string(report.millibars) + ",\n";
-  json += "  \"readings\": {\"barometer\": " + JsonNumber(readings.barometer) +
-          ", \"trend\": " + JsonString(TrendWord(readings.trend)) +
-          ", \"temperature\": " + std::to_string(readings.temperature) +
-          ", \"wind\": " + std::to_string(readings.wind_direction) +
-          ", \"sky\": " + std::to_string(readings.sky_condition) + "},\n";
-  json += "  \"rules\": [";
-  for (std::size_t i = 0; i < report.forecast.rules.size(); ++i) {
-    json += (i ? ", " : "") + std::to_string(report.forecast.rules[i]);
-  }
-  json += "],\n  \"lines\": [";
-  const auto& lines = report.forecast.screen;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  std::string text;
+  JsonWriter json(text);
+  json.BeginObject(JsonLayout::Lines(2, 0)).Key("pressure_mb").Whole(report.millibars);
+  json.Key("readings")
+      .BeginObject()
+      .Key("barometer")
+      .Number(readings.barometer)
+      .Key("trend")
+      .String(TrendWord(readings.trend))
+      .Key("temperature")
+      .Whole(readings.temperature)
+      .Key("wind")
+      .Whole(readings.wind_direction)
+      .Key("sky")
+      .Whole(readings.sky_condition)
+      .EndObject();
+  json.Key("rules").BeginArray();
+  for (const int rule : report.forecast.rules) json.Whole(rule);
+  json.EndArray().Key("lines").BeginArray(JsonLayout::Lines(4, 2));
+  for (const ForecastLine& items : report.forecast.screen) {
     std::string line;
-    for (const std::string& item : lines[i]) line += item;
-    json += (i ? ",\n    " : "\n    ") + JsonString(Utf8Text(line));
+    for (const std::string& item : items) line += item;
+    json.Cp437String(line, LineEnds::kGlyphs);
   }
-  json += lines.empty() ? "]\n}\n" : "\n  ]\n}\n";
-  return json;
+  json.EndArray().EndObject();
+  return text + "\n";
 }
 
 CalendarDate DateOf(std::chrono::year_month_day date) {
