@@ -10,6 +10,33 @@
 
 namespace nimbrel {
 
+namespace {
+
+constexpr std::string_view kNotRegular = "not a regular file";
+
+// Opens the diary for adding and runs `append` on it.
+template <typename Append>
+bool OpenAndAppend(FileSystem& files, std::string_view path, std::string& reason, Append append) {
+  std::unique_ptr<OpenFile> file;
+  int failure = files.Open(path, OpenMode::kCreateOrOpen, file);
+  if (failure == 0 && !file->Regular()) {
+    reason = kNotRegular;
+    return false;
+  }
+  if (failure == 0) failure = append(file).errno_value;
+  if (failure != 0) reason = std::strerror(failure);
+  return failure == 0;
+}
+
+}  // namespace
+
+std::optional<std::string> DiaryKindProblem(FileSystem& files, std::string_view path) {
+  std::unique_ptr<OpenFile> file;
+  const int failure = files.Open(path, OpenMode::kRead, file);
+  if (failure == 0 && !file->Regular()) return std::string(kNotRegular);
+  return std::nullopt;
+}
+
 bool ReadKnownDates(FileSystem& files, std::string_view path, KnownDates& dates,
                     std::string& reason) {
   std::unique_ptr<OpenFile> file;
@@ -18,7 +45,15 @@ bool ReadKnownDates(FileSystem& files, std::string_view path, KnownDates& dates,
     reason = std::strerror(failure);
     return false;
   }
-  const std::unique_ptr<RecordSource> records = ReadDiaryRecords(std::move(file));
+  if (!file->Regular()) {
+    reason = kNotRegular;
+    return false;
+  }
+  return ReadKnownDates(*file, dates, reason);
+}
+
+bool ReadKnownDates(OpenFile& file, KnownDates& dates, std::string& reason) {
+  const std::unique_ptr<RecordSource> records = ReadDiaryRecords(file);
   DiaryRecord record;
   while (records->Next(record)) {
     if (const auto date = ReadDate(record)) dates.Add(*date);
@@ -28,20 +63,6 @@ bool ReadKnownDates(FileSystem& files, std::string_view path, KnownDates& dates,
   if (records->ReadFailed()) reason = records->Problem();
   return !records->ReadFailed();
 }
-
-namespace {
-
-// Opens the diary for adding and runs `append` on it.
-template <typename Append>
-bool OpenAndAppend(FileSystem& files, std::string_view path, std::string& reason, Append append) {
-  std::unique_ptr<OpenFile> file;
-  int failure = files.Open(path, OpenMode::kCreateOrOpen, file);
-  if (failure == 0) failure = append(file).errno_value;
-  if (failure != 0) reason = std::strerror(failure);
-  return failure == 0;
-}
-
-}  // namespace
 
 bool AddToDiary(FileSystem& files, std::string_view path, LinePieces& lines, std::string& reason) {
   return OpenAndAppend(files, path, reason, [&](std::unique_ptr<OpenFile>& file) {

@@ -9,7 +9,9 @@ namespace {
 
 class DiaryRecords : public RecordSource {
  public:
-  explicit DiaryRecords(std::unique_ptr<OpenFile> file) : file_(std::move(file)), reader_(*file_) {}
+  explicit DiaryRecords(std::unique_ptr<OpenFile> file)
+      : owned_(std::move(file)), reader_(*owned_) {}
+  explicit DiaryRecords(OpenFile& file) : reader_(file) {}
 
   bool Next(DiaryRecord& record) override {
     const RecordRead read = reader_.Next(record);
@@ -30,7 +32,7 @@ class DiaryRecords : public RecordSource {
   bool ReadFailed() const override { return reader_.failure() != 0; }
 
  private:
-  std::unique_ptr<OpenFile> file_;
+  std::unique_ptr<OpenFile> owned_;  // none when the file is another's
   DiaryReader reader_;
   std::string problem_;
 };
@@ -39,6 +41,10 @@ class DiaryRecords : public RecordSource {
 
 std::unique_ptr<RecordSource> ReadDiaryRecords(std::unique_ptr<OpenFile> file) {
   return std::make_unique<DiaryRecords>(std::move(file));
+}
+
+std::unique_ptr<RecordSource> ReadDiaryRecords(OpenFile& file) {
+  return std::make_unique<DiaryRecords>(file);
 }
 
 }  // namespace nimbrel

@@ -13,5 +13,7 @@ namespace nimbrel {
 
 // The diary already open as `file`.
 std::unique_ptr<RecordSource> ReadDiaryRecords(std::unique_ptr<OpenFile> file);
+// The diary open as `file`, which must outlive the records.
+std::unique_ptr<RecordSource> ReadDiaryRecords(OpenFile& file);
 
 }  // namespace nimbrel

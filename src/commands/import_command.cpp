@@ -1,8 +1,10 @@
 #include "commands/import_command.h"
 
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "commands/day_options.h"
@@ -63,16 +65,6 @@ constexpr auto kOptions = std::to_array<OptionName>({
 
 constexpr CommandWords kImportWords = {kUsage, kHelp, kOptions, true};
 
-// The stored lines handed to the append, a piece at a time.
-class StoredPieces : public LinePieces {
- public:
-  explicit StoredPieces(StoredDays& days) : days_(days) {}
-  bool Next(std::string& piece) override { return days_.NextPiece(piece, kPieceBytes); }
-
- private:
-  StoredDays& days_;
-};
-
 struct ImportRequest {
   std::string_view input;
   std::string_view diary;
@@ -80,6 +72,39 @@ struct ImportRequest {
   YearDigits digits = YearDigits::kAsTheDiaryReads;
   bool replace = false;
   bool dry_run = false;
+};
+
+// The stored lines handed to the append a piece at a time, worked out under
+// the diary's lock from the dates it holds then, so that two imports of one
+// file at once leave each date once.
+class StoredPieces : public LinePieces {
+ public:
+  StoredPieces(const ImportedDays& imported, const ImportRequest& request)
+      : imported_(imported), request_(request) {}
+
+  int Start(OpenFile& file) override {
+    KnownDates diary_dates;
+    if (!ReadKnownDates(file, diary_dates, problem_)) return kNotStarted;
+    stored_.emplace(imported_.days(), diary_dates, request_.replace, request_.digits);
+    refusal_ = stored_->Refusal();
+    return refusal_ ? kNotStarted : 0;
+  }
+  bool Next(std::string& piece) override { return stored_->NextPiece(piece, kPieceBytes); }
+
+  // Once started: the lines, and the first day the add screen would refuse.
+  const std::optional<StoredDays>& stored() const { return stored_; }
+  const std::optional<std::string>& refusal() const { return refusal_; }
+  // Why the diary's dates could not be read, or empty.
+  const std::string& problem() const { return problem_; }
+
+ private:
+  static constexpr int kNotStarted = ECANCELED;
+
+  const ImportedDays& imported_;
+  const ImportRequest& request_;
+  std::optional<StoredDays> stored_;
+  std::optional<std::string> refusal_;
+  std::string problem_;
 };
 
 // The request the words make; a word refused is a usage error of the run.
@@ -122,6 +147,9 @@ class Import {
   Import(const ImportRequest& request, CommandHost& host) : request_(request), host_(host) {}
 
   int Run() {
+    if (const auto problem = DiaryKindProblem(host_.CurrentFolder(), request_.diary)) {
+      return FileFailed(ShownName(request_.diary), *problem);
+    }
     StationImport station(request_.choices);
     if (!ReadInput(station)) return status_;
     if (!station.Finish()) {
@@ -132,23 +160,7 @@ class Import {
     for (const std::size_t row : imported.named_unread()) {
       Complain(InputName() + ":" + std::to_string(row) + ": a row that does not read");
     }
-    KnownDates diary_dates;
-    std::string reason;
-    if (!ReadKnownDates(host_.CurrentFolder(), request_.diary, diary_dates, reason)) {
-      return FileFailed(ShownName(request_.diary), reason);
-    }
-    StoredDays stored(imported.days(), diary_dates, request_.replace, request_.digits);
-    if (const auto refusal = stored.Refusal()) {
-      Complain(InputName() + ": " + *refusal);
-      return kUsageStatus;
-    }
-    if (!Write(stored)) return status_;
-    Complain(std::string(request_.dry_run ? "would import " : "imported ") +
-             std::to_string(stored.added()) + " days (" + std::to_string(stored.known()) +
-             " already in the diary, " + std::to_string(imported.dropped()) +
-             " dropped by quality flag, " + std::to_string(imported.unread()) +
-             " rows unread) into " + ShownName(request_.diary));
-    return kDoneStatus;
+    return request_.dry_run ? DryRun(imported) : AddDays(imported);
   }
 
   int OutOfMemory() { return FileFailed(InputName(), "out of memory"); }
@@ -196,22 +208,46 @@ class Import {
     return status_ == kDoneStatus;
   }
 
-  // The stored lines to the diary, or with --dry-run to standard output.
-  bool Write(StoredDays& stored) {
-    StoredPieces pieces(stored);
-    if (request_.dry_run) {
-      TextOutput out(host_.StandardOutput());
-      for (std::string piece; pieces.Next(piece); piece.clear()) out.Stored(piece);
-      if (out.Flush()) return true;
-      FileFailed("write error", std::strerror(out.failure()));
-      return false;
-    }
+  // The lines that the days would add written to standard output.
+  int DryRun(const ImportedDays& imported) {
+    KnownDates diary_dates;
     std::string reason;
-    if (stored.added() == 0 || AddToDiary(host_.CurrentFolder(), request_.diary, pieces, reason)) {
-      return true;
+    if (!ReadKnownDates(host_.CurrentFolder(), request_.diary, diary_dates, reason)) {
+      return FileFailed(ShownName(request_.diary), reason);
     }
-    FileFailed(ShownName(request_.diary), reason);
-    return false;
+    StoredDays stored(imported.days(), diary_dates, request_.replace, request_.digits);
+    if (const auto refusal = stored.Refusal()) return Refused(*refusal);
+    TextOutput out(host_.StandardOutput());
+    for (std::string piece; stored.NextPiece(piece, kPieceBytes); piece.clear()) out.Stored(piece);
+    if (!out.Flush()) return FileFailed("write error", std::strerror(out.failure()));
+    return Report(imported, stored);
+  }
+
+  // The days added to the diary.
+  int AddDays(const ImportedDays& imported) {
+    StoredPieces pieces(imported, request_);
+    std::string reason;
+    if (!AddToDiary(host_.CurrentFolder(), request_.diary, pieces, reason)) {
+      if (pieces.refusal()) return Refused(*pieces.refusal());
+      return FileFailed(ShownName(request_.diary),
+                        pieces.problem().empty() ? reason : pieces.problem());
+    }
+    return Report(imported, *pieces.stored());
+  }
+
+  int Refused(std::string_view refusal) {
+    Complain(InputName() + ": " + std::string(refusal));
+    return kUsageStatus;
+  }
+
+  // The line that ends an import.
+  int Report(const ImportedDays& imported, const StoredDays& stored) {
+    Complain(std::string(request_.dry_run ? "would import " : "imported ") +
+             std::to_string(stored.added()) + " days (" + std::to_string(stored.known()) +
+             " already in the diary, " + std::to_string(imported.dropped()) +
+             " dropped by quality flag, " + std::to_string(imported.unread()) +
+             " rows unread) into " + ShownName(request_.diary));
+    return kDoneStatus;
   }
 
   const ImportRequest& request_;

@@ -1,8 +1,10 @@
 #include "fields/line_appender.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "fields/append_point.h"
 
@@ -27,13 +29,52 @@ class HeldLock {
   int failure_;
 };
 
-// Undoes a line that did not reach the disk whole: the bytes it overwrote
+// Where the bytes of one piece went.
+struct Written {
+  std::uint64_t from = 0;
+  std::uint64_t to = 0;
+};
+
+// Undoes lines that did not reach the disk whole: the bytes they overwrote
 // go back and the file is cut to its old length. Nothing more can be done
 // if this fails too; the first failure is the one reported.
 void PutBack(OpenFile& file, const AppendPoint& end) {
   if (!end.beyond.empty()) file.WriteAt(end.offset, end.beyond);
   file.Truncate(end.offset + end.beyond.size());
   file.Sync();
+}
+
+// Takes back the pieces `written` after a failure. Those that end the file
+// go; when another program appended after some, those stay with its bytes,
+// which are not this append's to cut. A file this opening created that the
+// lines were to start goes again with them, so that days that could not be
+// written leave no empty file behind.
+void TakeBack(OpenFile& file, const AppendPoint& end, const std::vector<Written>& written) {
+  std::uint64_t cut = 0;
+  if (file.Size(cut) != 0) cut = written.back().to;
+  auto piece = written.rbegin();
+  while (piece != written.rend() && piece->to >= cut && piece->from <= cut) cut = (piece++)->from;
+  if (piece != written.rend() || cut != end.offset) {
+    file.Truncate(cut);
+    file.Sync();
+    return;
+  }
+  if (file.Created() && end.offset == 0 && end.beyond.empty()) file.RemoveName();
+  PutBack(file, end);
+}
+
+// The first piece: over the end mark that it replaces, the file then cut
+// after it; else after the file's last byte.
+AppendFailure WriteFirst(OpenFile& file, const AppendPoint& end, std::string_view bytes,
+                         Written& written) {
+  if (end.beyond.empty()) {
+    return {file.Append(bytes, written.from, written.to), AppendStep::kWrite};
+  }
+  // The padding after it is the mark's, not another program's.
+  written = {end.offset, end.offset + std::max(bytes.size(), end.beyond.size())};
+  if (const int failure = file.WriteAt(end.offset, bytes)) return {failure, AppendStep::kWrite};
+  if (bytes.size() >= end.beyond.size()) return {};
+  return {file.Truncate(end.offset + bytes.size()), AppendStep::kTrim};
 }
 
 // The one line of AppendLine as the only piece.
@@ -52,31 +93,39 @@ class OneLine : public LinePieces {
   bool given_ = false;
 };
 
+// A file this opening created for lines that never came goes again.
+void ForgetCreated(OpenFile& file) {
+  std::uint64_t size = 0;
+  if (file.Created() && file.Size(size) == 0 && size == 0) file.RemoveName();
+}
+
 // The lines written where `file` ends, under its lock, piece after piece.
-// A file this opening created that the lines were to start goes again with
-// the failed lines, so that days that could not be written leave no empty
-// file behind.
 AppendFailure AppendAtTheEnd(OpenFile& file, LinePieces& lines, std::size_t record_fields) {
+  if (const int failure = lines.Start(file)) {
+    ForgetCreated(file);
+    return {failure, AppendStep::kReadEnd};
+  }
   AppendPoint end;
   if (const AppendFailure found = FindAppendPoint(file, record_fields, end);
       found.errno_value != 0) {
     return found;
   }
   std::string bytes = end.before;
-  std::uint64_t new_end = end.offset;
+  std::vector<Written> written;
   AppendFailure failure;
   while (failure.errno_value == 0 && lines.Next(bytes)) {
-    failure = {file.WriteAt(new_end, bytes), AppendStep::kWrite};
-    new_end += bytes.size();
+    Written& piece = written.emplace_back();
+    failure = written.size() == 1
+                  ? WriteFirst(file, end, bytes, piece)
+                  : AppendFailure{file.Append(bytes, piece.from, piece.to), AppendStep::kWrite};
     bytes.clear();
   }
-  if (failure.errno_value == 0 && new_end < end.offset + end.beyond.size()) {
-    failure = {file.Truncate(new_end), AppendStep::kTrim};
+  if (written.empty()) {
+    ForgetCreated(file);
+    return failure;
   }
   if (failure.errno_value == 0) failure = {file.Sync(), AppendStep::kSync};
-  if (failure.errno_value == 0) return failure;
-  if (file.Created() && end.offset == 0 && end.beyond.empty()) file.RemoveName();
-  PutBack(file, end);
+  if (failure.errno_value != 0) TakeBack(file, end, written);
   return failure;
 }
 

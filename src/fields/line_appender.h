@@ -37,14 +37,22 @@ AppendFailure AppendLine(FileSystem& files, std::string_view name, std::unique_p
 class LinePieces {
  public:
   virtual ~LinePieces() = default;
+  // Called under the lock, before the first piece, with the file the lines
+  // go to, so that what they hold may depend on what it holds then: 0, or
+  // an errno value that ends the append with the file as it was.
+  virtual int Start(OpenFile& /*file*/) { return 0; }
   // Whole lines, each ended by its line end, after what `piece` holds
   // (empty when asked); false when none are left.
   virtual bool Next(std::string& piece) = 0;
 };
 
 // Appends every line of `lines` as AppendLine appends one: all under one
-// lock, one after the other from the file's end, made safe on the disk
-// once at the end. A failure anywhere leaves the file as it was.
+// lock, each piece written at the end the file has when it is written (so
+// that what a program that takes no lock, such as a shell's `>>`, appends
+// meanwhile stays whole), made safe on the disk once at the end. A failure
+// anywhere leaves the file as it was; only when another program appended
+// after some of the pieces do those pieces stay, whole lines before its
+// bytes, which are never cut. No piece at all leaves the file untouched.
 AppendFailure AppendLines(FileSystem& files, std::string_view name, std::unique_ptr<OpenFile>& file,
                           LinePieces& lines, std::size_t record_fields);
 

@@ -104,8 +104,8 @@ DayFigures ReadFigures(const DiaryRecord& record) {
   if (precip == "T" || precip == "t") {
     figures.trace = true;
     figures.precip = 0;
-  } else {
-    figures.precip = ReadNumber(precip);
+  } else if (const auto amount = ReadNumber(precip); amount && *amount >= 0) {
+    figures.precip = amount;  // an amount below nothing is no reading
   }
   const std::string_view snow = Trim(record.snow);
   figures.snow = snow == "Y" || snow == "y";

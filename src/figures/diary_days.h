@@ -95,6 +95,8 @@ class DiaryDays {
                        [](const std::unique_ptr<YearDays>& year) { return !year; });
   }
   std::size_t records() const { return records_; }
+  // The one month of each year kept, when one was given.
+  std::optional<int> month() const { return month_; }
   std::size_t unread() const { return unread_; }
 
  private:

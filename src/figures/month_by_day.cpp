@@ -7,8 +7,7 @@ namespace {
 
 MonthByDay Month(int year, int month) {
   MonthByDay by_day;
-  by_day.month.year = year;
-  by_day.month.month = month;
+  by_day.month = EmptyPeriod(year, month);
   for (int day = 1; day <= DaysInMonth(year, month); ++day) {
     by_day.days.push_back({{year, month, day}, std::nullopt});
   }
@@ -32,6 +31,7 @@ void EachMonthByDay(const DiaryDays& days, const std::function<void(const MonthB
   MonthByDay month;
   const auto finish_month = [&] {
     if (month.month.month == 0) return;
+    month.month.EndMonth();
     month.missing = MissingOf(month.days);
     take(month);
     month = MonthByDay();

@@ -24,14 +24,39 @@ void Keep(Extreme& extreme, Billionths value, const CalendarDate& date, bool hig
   extreme.date = date;
 }
 
-PeriodFigures Period(int year, int month) {
-  PeriodFigures period;
-  period.year = year;
-  period.month = month;
-  return period;
+// Which readings a day has, in the order of ReadingKind.
+std::array<bool, kReadings> ReadingsOf(const DayFigures& f) {
+  return {f.high.has_value(),   f.low.has_value(),  f.high && f.low,
+          f.precip.has_value(), f.precip || f.snow, f.barometer.has_value()};
 }
 
 }  // namespace
+
+void Coverage::See(int day) {
+  longest_gap = std::max(longest_gap, day - last_day - 1);
+  last_day = day;
+  ++seen;
+}
+
+void Coverage::EndMonth(int days_in_month) {
+  longest_gap = std::max(longest_gap, days_in_month - last_day);
+  missing = days_in_month - seen;
+  mean_left_out = missing > kMostMissingDaysForMean || longest_gap > kMostMissingInARowForMean;
+}
+
+void Coverage::Add(const Coverage& month) {
+  missing += month.missing;
+  longest_gap = std::max(longest_gap, month.longest_gap);
+  mean_left_out = mean_left_out || month.mean_left_out;
+}
+
+PeriodFigures EmptyPeriod(int year, int month) {
+  PeriodFigures period;
+  period.year = year;
+  period.month = month;
+  period.calendar_days = month ? DaysInMonth(year, month) : 0;
+  return period;
+}
 
 WideSum TwiceHeating(WideSum twice_mean) {
   return std::max<WideSum>(0, 2 * WideSum{kDegreeDayBase} - twice_mean);
@@ -73,10 +98,20 @@ void PeriodFigures::Add(const DatedDay& day) {
   // A snow day is a day of precipitation, though its amount may not read.
   if (f.precip || f.snow) days_snow.Add(f.snow);
   if (f.barometer) baro_mean.Add(*f.barometer);
+  const std::array<bool, kReadings> has = ReadingsOf(f);
+  for (std::size_t i = 0; i < kReadings; ++i) {
+    if (has[i]) coverage[i].See(day.date.day);
+  }
+}
+
+void PeriodFigures::EndMonth() {
+  for (Coverage& reading : coverage) reading.EndMonth(calendar_days);
 }
 
 void PeriodFigures::Add(const PeriodFigures& later) {
   days += later.days;
+  calendar_days += later.calendar_days;
+  for (std::size_t i = 0; i < kReadings; ++i) coverage[i].Add(later.coverage[i]);
   for (Mean PeriodFigures::*mean : {&PeriodFigures::high_mean, &PeriodFigures::low_mean,
                                     &PeriodFigures::twice_mean, &PeriodFigures::baro_mean}) {
     (this->*mean).Add(later.*mean);
@@ -99,20 +134,34 @@ void PeriodFigures::Add(const PeriodFigures& later) {
   }
 }
 
-// A year's figures are its months' taken together.
+// A year's figures are its months' taken together, a month without a day
+// adding its missing days.
 void EachYear(const DiaryDays& days, const std::function<void(const YearFigures&)>& take) {
+  const int first_month = days.month().value_or(1);
+  const int last_month = days.month().value_or(12);
   YearFigures figures;
   const auto finish_year = [&] {
     if (figures.months.empty()) return;
-    figures.year = Period(figures.months.front().year, 0);
-    for (const PeriodFigures& month : figures.months) figures.year.Add(month);
+    const int year = figures.months.front().year;
+    figures.year = EmptyPeriod(year, 0);
+    auto next = figures.months.begin();
+    for (int month = first_month; month <= last_month; ++month) {
+      if (next != figures.months.end() && next->month == month) {
+        next->EndMonth();
+        figures.year.Add(*next++);
+      } else {
+        PeriodFigures absent = EmptyPeriod(year, month);
+        absent.EndMonth();
+        figures.year.Add(absent);
+      }
+    }
     take(figures);
     figures.months.clear();
   };
   days.InOrder([&](const DatedDay& day) {
     if (!figures.months.empty() && figures.months.back().year != day.date.year) finish_year();
     if (figures.months.empty() || figures.months.back().month != day.date.month) {
-      figures.months.push_back(Period(day.date.year, day.date.month));
+      figures.months.push_back(EmptyPeriod(day.date.year, day.date.month));
     }
     figures.months.back().Add(day);
   });
@@ -146,37 +195,54 @@ FigureValue Halved(const Mean& mean) {
 FigureValue DateOf(const Extreme& extreme) {
   return {std::nullopt, extreme.value ? std::optional(extreme.date) : std::nullopt};
 }
+// A period without precipitation has no wettest day.
+FigureValue WettestDate(const Extreme& wettest) {
+  return wettest.value && *wettest.value > 0 ? DateOf(wettest) : FigureValue{};
+}
+FigureValue Missing(const PeriodFigures& p, ReadingKind reading) {
+  return Number(p.Of(reading).missing);
+}
 
 using Q = Quantity;
 
 // clang-format off
+constexpr auto kMean = Kept::kByMeanRule;
+constexpr auto kWhole = Kept::kWhenComplete;
+constexpr auto kHigh = ReadingKind::kHigh;
+constexpr auto kLow = ReadingKind::kLow;
+constexpr auto kBoth = ReadingKind::kHighAndLow;
+constexpr auto kPrecip = ReadingKind::kPrecip;
+
 constexpr auto kColumns = std::to_array<FigureColumn>({
     {"year", Q::kCount, [](const PeriodFigures& p) { return Number(p.year); }},
     {"month", Q::kCount, [](const PeriodFigures& p) {
        return p.month ? Number(p.month) : FigureValue{}; }},
     {"days", Q::kCount, [](const PeriodFigures& p) { return Number(p.days); }},
-    {"high_mean", Q::kTemperature, [](const PeriodFigures& p) { return Number(p.high_mean.Value()); }},
-    {"low_mean", Q::kTemperature, [](const PeriodFigures& p) { return Number(p.low_mean.Value()); }},
-    {"mean", Q::kTemperature, [](const PeriodFigures& p) { return Halved(p.twice_mean); }},
-    {"high_max", Q::kTemperature, [](const PeriodFigures& p) { return Number(p.high_max); }},
-    {"high_max_date", Q::kDate, [](const PeriodFigures& p) { return DateOf(p.high_max); }},
-    {"low_min", Q::kTemperature, [](const PeriodFigures& p) { return Number(p.low_min); }},
-    {"low_min_date", Q::kDate, [](const PeriodFigures& p) { return DateOf(p.low_min); }},
-    {"hdd", Q::kDegreeDays, [](const PeriodFigures& p) { return Number(p.twice_hdd, 2); }},
-    {"cdd", Q::kDegreeDays, [](const PeriodFigures& p) { return Number(p.twice_cdd, 2); }},
-    {"days_high_ge_90", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_high_ge_90); }},
-    {"days_high_le_32", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_high_le_32); }},
-    {"days_low_le_32", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_low_le_32); }},
-    {"days_low_le_0", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_low_le_0); }},
-    {"precip_total", Q::kPrecipitation, [](const PeriodFigures& p) { return Number(p.precip_total); }},
-    {"days_precip_ge_001", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_precip_ge_001); }},
-    {"days_precip_ge_010", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_precip_ge_010); }},
-    {"days_precip_ge_100", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_precip_ge_100); }},
-    {"days_trace", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_trace); }},
-    {"days_snow", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_snow); }},
-    {"baro_mean", Q::kPressure, [](const PeriodFigures& p) { return Number(p.baro_mean.Value()); }},
-    {"precip_max", Q::kPrecipitation, [](const PeriodFigures& p) { return Number(p.precip_max); }},
-    {"precip_max_date", Q::kDate, [](const PeriodFigures& p) { return DateOf(p.precip_max); }},
+    {"high_mean", Q::kTemperature, [](const PeriodFigures& p) { return Number(p.high_mean.Value()); }, kMean, kHigh},
+    {"low_mean", Q::kTemperature, [](const PeriodFigures& p) { return Number(p.low_mean.Value()); }, kMean, kLow},
+    {"mean", Q::kTemperature, [](const PeriodFigures& p) { return Halved(p.twice_mean); }, kMean, kBoth},
+    {"high_max", Q::kTemperature, [](const PeriodFigures& p) { return Number(p.high_max); }, kWhole, kHigh},
+    {"high_max_date", Q::kDate, [](const PeriodFigures& p) { return DateOf(p.high_max); }, kWhole, kHigh},
+    {"low_min", Q::kTemperature, [](const PeriodFigures& p) { return Number(p.low_min); }, kWhole, kLow},
+    {"low_min_date", Q::kDate, [](const PeriodFigures& p) { return DateOf(p.low_min); }, kWhole, kLow},
+    {"hdd", Q::kDegreeDays, [](const PeriodFigures& p) { return Number(p.twice_hdd, 2); }, kWhole, kBoth},
+    {"cdd", Q::kDegreeDays, [](const PeriodFigures& p) { return Number(p.twice_cdd, 2); }, kWhole, kBoth},
+    {"days_high_ge_90", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_high_ge_90); }, kWhole, kHigh},
+    {"days_high_le_32", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_high_le_32); }, kWhole, kHigh},
+    {"days_low_le_32", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_low_le_32); }, kWhole, kLow},
+    {"days_low_le_0", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_low_le_0); }, kWhole, kLow},
+    {"precip_total", Q::kPrecipitation, [](const PeriodFigures& p) { return Number(p.precip_total); }, kWhole, kPrecip},
+    {"days_precip_ge_001", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_precip_ge_001); }, kWhole, kPrecip},
+    {"days_precip_ge_010", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_precip_ge_010); }, kWhole, kPrecip},
+    {"days_precip_ge_100", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_precip_ge_100); }, kWhole, kPrecip},
+    {"days_trace", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_trace); }, kWhole, kPrecip},
+    {"days_snow", Q::kCount, [](const PeriodFigures& p) { return Number(p.days_snow); }, kWhole, ReadingKind::kSnow},
+    {"baro_mean", Q::kPressure, [](const PeriodFigures& p) { return Number(p.baro_mean.Value()); }, kMean, ReadingKind::kBarometer},
+    {"precip_max", Q::kPrecipitation, [](const PeriodFigures& p) { return Number(p.precip_max); }, kWhole, kPrecip},
+    {"precip_max_date", Q::kDate, [](const PeriodFigures& p) { return WettestDate(p.precip_max); }, kWhole, kPrecip},
+    {"high_missing", Q::kCount, [](const PeriodFigures& p) { return Missing(p, kHigh); }},
+    {"low_missing", Q::kCount, [](const PeriodFigures& p) { return Missing(p, kLow); }},
+    {"precip_missing", Q::kCount, [](const PeriodFigures& p) { return Missing(p, kPrecip); }},
 });
 // clang-format on
 
@@ -184,6 +250,14 @@ constexpr auto kColumns = std::to_array<FigureColumn>({
 
 std::span<const FigureColumn> FigureColumns() {
   return kColumns;
+}
+
+FigureValue ValueOf(const FigureColumn& column, const PeriodFigures& entry, bool strict) {
+  const Coverage& coverage = entry.Of(column.reading);
+  const bool left_out = strict && ((column.kept == Kept::kByMeanRule && coverage.mean_left_out) ||
+                                   (column.kept == Kept::kWhenComplete && coverage.missing > 0));
+  if (left_out) return {std::nullopt, std::nullopt, true};
+  return column.value(entry);
 }
 
 }  // namespace nimbrel

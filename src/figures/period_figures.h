@@ -38,10 +38,40 @@ struct Count {
   }
 };
 
+// The readings whose missing days a period counts. A daily mean and the
+// degree days need both high and low; a snow day is known where the
+// precipitation reads or the snow field says it snowed.
+enum class ReadingKind { kHigh, kLow, kHighAndLow, kPrecip, kSnow, kBarometer };
+inline constexpr std::size_t kReadings = 6;
+
+// A mean is left out by the WMO "3/5 rule" when more than this many days
+// of its month miss the reading, or more than this many in a row.
+inline constexpr int kMostMissingDaysForMean = 5;
+inline constexpr int kMostMissingInARowForMean = 3;
+
+// How a period covers one reading: the calendar days that have none
+// (absent from the diary or holding no reading), the most of them in a
+// row within a month, and whether the rule above leaves out its mean: in a
+// month by its own days, in a year when it does so in any of the months.
+struct Coverage {
+  int missing = 0;
+  int longest_gap = 0;
+  bool mean_left_out = false;
+  // While a month is gathered: its days with the reading, and the last.
+  int seen = 0;
+  int last_day = 0;
+
+  void See(int day);
+  void EndMonth(int days_in_month);
+  void Add(const Coverage& month);
+};
+
 struct PeriodFigures {
   int year = 0;
   int month = 0;  // 0 for a whole year
   int days = 0;
+  int calendar_days = 0;  // of the month, or of the months a year takes in
+  std::array<Coverage, kReadings> coverage;
   // The daily mean and the degree days are sums of high plus low, halved
   // when they are shown, so that they stay whole billionths.
   Mean high_mean, low_mean, twice_mean;
@@ -51,10 +81,21 @@ struct PeriodFigures {
   Count days_precip_ge_001, days_precip_ge_010, days_precip_ge_100, days_trace, days_snow;
   Mean baro_mean;
 
+  // Days are given in calendar order; EndMonth then counts the days of the
+  // month that miss each reading.
   void Add(const DatedDay& day);
+  void EndMonth();
   // Takes in the figures of a later period, such as the next month.
   void Add(const PeriodFigures& later);
+
+  const Coverage& Of(ReadingKind reading) const {
+    return coverage[static_cast<std::size_t>(reading)];
+  }
 };
+
+// The figures of a month, or of a year for `month` 0, before any day is
+// added.
+PeriodFigures EmptyPeriod(int year, int month);
 
 // Twice a day's heating and cooling degree days, from twice its mean: the
 // high plus the low.
@@ -69,27 +110,43 @@ struct YearFigures {
 };
 
 // Each year of `days` that holds a day, in calendar order; only one year's
-// figures are held at a time.
+// figures are held at a time. A year's missing days include those of its
+// months that hold no day (of the month asked for alone, when the days were
+// kept for one month).
 void EachYear(const DiaryDays& days, const std::function<void(const YearFigures&)>& take);
 
 // What a figure measures, which decides its unit and its decimals.
 // A flag is 1 or 0: yes or no.
 enum class Quantity { kCount, kTemperature, kDegreeDays, kPrecipitation, kPressure, kDate, kFlag };
 
-// One figure of an entry: an exact number, a date, or nothing.
+// One figure of an entry: an exact number, a date, or nothing; nothing
+// either where the strict rules leave the figure out.
 struct FigureValue {
   std::optional<ExactFigure> number;
   std::optional<CalendarDate> date;
+  bool left_out = false;
 };
+
+// When the strict rules keep a figure: always (the days, the missing
+// counts), by the 3/5 rule on its reading (a mean), or only when no day of
+// the period misses its reading (a total, a count, an extreme, degree days).
+enum class Kept { kAlways, kByMeanRule, kWhenComplete };
 
 struct FigureColumn {
   std::string_view key;
   Quantity quantity;
   FigureValue (*value)(const PeriodFigures&);
+  Kept kept = Kept::kAlways;
+  ReadingKind reading = ReadingKind::kHigh;  // whose missing days decide, unless always kept
 };
 
 // Every figure in the order of the JSON keys and the CSV header; `year`
 // and `month` first.
 std::span<const FigureColumn> FigureColumns();
+
+// The figure of `entry`; under `strict`, left out where too many of its
+// days miss the reading it is made of. A year's figure is left out where
+// any of its months' is.
+FigureValue ValueOf(const FigureColumn& column, const PeriodFigures& entry, bool strict);
 
 }  // namespace nimbrel

@@ -27,6 +27,11 @@ class OpenFile {
   virtual int Size(std::uint64_t& size) = 0;
   // Writes all of `bytes` at `offset`, or fails.
   virtual int WriteAt(std::uint64_t offset, std::string_view bytes) = 0;
+  // Writes all of `bytes` after the last byte the file has at that moment,
+  // whoever wrote it, as a shell's `>>` does, or fails. `from` and `to` are
+  // where what was written of them begins and ends, a failure's part
+  // written included.
+  virtual int Append(std::string_view bytes, std::uint64_t& from, std::uint64_t& to) = 0;
   virtual int Truncate(std::uint64_t size) = 0;
   // Makes what was written safe on the disk, and a file just created
   // safe in its folder.
@@ -34,6 +39,9 @@ class OpenFile {
   // Takes the file for this program alone, waiting a while as long as
   // another holds it (then EWOULDBLOCK), and lets it go again. Every program that writes the file
   // takes it around finding the end, writing and flushing. The file going lets it go too.
+  // While the lock is held, a request to end the program (an interrupt, a
+  // hang-up, a termination signal) waits: what the lock guards is finished
+  // or taken back before the program ends by it.
   virtual int Lock() = 0;
   virtual int Unlock() = 0;
   // Whether the name the file was opened by still names this file (the
@@ -50,6 +58,9 @@ class OpenFile {
   virtual bool AppendOnly() const = 0;
   // Which file this is, so that a command never writes over the file it reads.
   virtual int Identify(FileIdentity& identity) = 0;
+  // Whether this is a regular file, not a FIFO or a device, which may never
+  // end or never answer.
+  virtual bool Regular() const { return true; }
 };
 
 enum class OpenMode {

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "console/end_request.h"
+#include "platform/end_signals_held.h"
 
 namespace nimbrel {
 
@@ -30,6 +31,8 @@ class PosixFile final : public OpenFile {
         inode_(info.st_ino),
         created_(created),
         append_only_(append_only),
+        appending_(append_only),
+        regular_(S_ISREG(info.st_mode)),
         folder_unsynced_(created),
         lock_wait_(lock_wait) {}
   ~PosixFile() override { ::close(fd_); }
@@ -56,6 +59,8 @@ class PosixFile final : public OpenFile {
   }
 
   int WriteAt(std::uint64_t offset, std::string_view bytes) override {
+    // A file opened to append writes every write at its end, offset or not.
+    if (const int failure = SetAppending(append_only_)) return failure;
     std::size_t done = 0;
     while (done < bytes.size()) {
       const ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
@@ -63,6 +68,27 @@ class PosixFile final : public OpenFile {
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) return errno;
       if (n == 0) return ENOSPC;
+      done += static_cast<std::size_t>(n);
+    }
+    return 0;
+  }
+
+  int Append(std::string_view bytes, std::uint64_t& from, std::uint64_t& to) override {
+    if (const int failure = SetAppending(true)) return failure;
+    const off_t before = ::lseek(fd_, 0, SEEK_END);
+    if (before < 0) return errno;
+    from = to = static_cast<std::uint64_t>(before);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return errno;
+      if (n == 0) return ENOSPC;
+      // The file's offset after a write to append is where the write ended.
+      const off_t after = ::lseek(fd_, 0, SEEK_CUR);
+      if (after < 0) return errno;
+      to = static_cast<std::uint64_t>(after);
+      if (done == 0) from = to - static_cast<std::uint64_t>(n);
       done += static_cast<std::size_t>(n);
     }
     return 0;
@@ -93,14 +119,20 @@ class PosixFile final : public OpenFile {
       EndIfRequested();
       std::this_thread::sleep_for(kLockPoll);
     }
+    end_held_.emplace();
     return 0;
   }
 
   int Unlock() override {
+    int failure = 0;
     while (::flock(fd_, LOCK_UN) != 0) {
-      if (errno != EINTR) return errno;
+      if (errno != EINTR) {
+        failure = errno;
+        break;
+      }
     }
-    return 0;
+    end_held_.reset();
+    return failure;
   }
 
   int StillNamed(bool& named) override {
@@ -121,6 +153,8 @@ class PosixFile final : public OpenFile {
   }
 
   bool AppendOnly() const override { return append_only_; }
+
+  bool Regular() const override { return regular_; }
 
   int Identify(FileIdentity& identity) override {
     struct stat info {};
@@ -152,6 +186,17 @@ class PosixFile final : public OpenFile {
     return n;
   }
 
+  // Whether every write goes to the file's end (O_APPEND), as a write that
+  // follows whatever others appended must, and a write at an offset must not.
+  int SetAppending(bool appending) {
+    if (appending == appending_) return 0;
+    const int flags = ::fcntl(fd_, F_GETFL);
+    if (flags < 0) return errno;
+    if (::fcntl(fd_, F_SETFL, appending ? flags | O_APPEND : flags & ~O_APPEND) != 0) return errno;
+    appending_ = appending;
+    return 0;
+  }
+
   // The new file's name in the current folder, made safe on the disk.
   static int SyncFolder() {
     const int folder = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -167,10 +212,14 @@ class PosixFile final : public OpenFile {
   ino_t inode_;
   bool created_;
   bool append_only_;
+  bool appending_;  // O_APPEND is set
+  bool regular_;
   bool folder_unsynced_;  // a file this program created, its folder not yet flushed
   std::chrono::milliseconds lock_wait_;
   bool in_sequence_ = false;    // a pipe or terminal, read as it comes
   std::uint64_t read_end_ = 0;  // where the last read ended
+  // While the lock is held; the file is closed before it goes.
+  std::optional<EndSignalsHeld> end_held_;
 };
 
 // A file in the current folder whose name matches `name` but for case, as

@@ -1,5 +1,6 @@
 #include "terminal/terminal_host.h"
 
+#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -20,10 +21,27 @@ namespace {
 constexpr char kCtrlC = 3;
 constexpr char kCtrlZ = 26;
 constexpr cc_t kDisabled = _POSIX_VDISABLE;
+// How long the way out after a request to end waits for a terminal to take
+// the bytes that give it back, so the program still ends at once.
+constexpr Host::Milliseconds kWayOutPatience{50};
 
 timespec TimespecOf(Host::Milliseconds duration) {
   const long long ms = duration.count();
   return timespec{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1'000'000};
+}
+
+// One write of what the terminal takes at once. The descriptor is made
+// non-blocking for this write alone: its open file is shared with the
+// shell, which must find it as it left it.
+ssize_t WriteWithoutWaiting(std::string_view bytes) {
+  const int flags = fcntl(STDOUT_FILENO, F_GETFL);
+  const bool switched = flags >= 0 && (flags & O_NONBLOCK) == 0 &&
+                        fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK) == 0;
+  const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
+  const int write_errno = errno;
+  if (switched) fcntl(STDOUT_FILENO, F_SETFL, flags);
+  errno = write_errno;
+  return written;
 }
 
 // The glyphs the user's locale can show. The program itself stays in the
@@ -47,8 +65,12 @@ std::unique_ptr<TerminalHost> TerminalHost::Open(std::string& why) {
     why = std::string("cannot read the terminal's settings: ") + std::strerror(errno);
     return nullptr;
   }
-  return std::unique_ptr<TerminalHost>(
+  std::unique_ptr<TerminalHost> host(
       new TerminalHost(original, TraitsFor(term, GlyphsOfUsersLocale())));
+  // Drawn once the host is owned: a request to end while the first frame
+  // waits for the terminal still gives the terminal back.
+  host->Redraw();
+  return host;
 }
 
 TerminalHost::TerminalHost(const termios& original, TerminalTraits traits)
@@ -59,12 +81,17 @@ TerminalHost::TerminalHost(const termios& original, TerminalTraits traits)
   undo_.push_back([] { DisarmCrashRestore(); });
   EnterRawMode();
   undo_.push_back([this] { LeaveRawMode(); });
-  Redraw();
 }
 
+// After a request to end, the bytes that give the terminal back are tried
+// for a moment only: a terminal that takes no output cannot hold the
+// program. After a normal end they are waited for, up to a request to end.
 TerminalHost::~TerminalHost() {
   const bool abrupt = interrupted_ || std::uncaught_exceptions() > 0;
-  Write(CursorReturn() + std::string(abrupt ? kInterruptedReset : kShowCursor));
+  const std::string last = CursorReturn() + std::string(abrupt ? kInterruptedReset : kShowCursor);
+  if (!Send(last, abrupt ? std::optional(Now() + kWayOutPatience) : std::nullopt)) {
+    output_stalled_ = true;
+  }
   for (auto undo = undo_.rbegin(); undo != undo_.rend(); ++undo) (*undo)();
 }
 
@@ -88,22 +115,57 @@ void TerminalHost::EnterRawMode() {
 }
 
 // Keys typed but not yet read were meant for the program: they are dropped.
+// The settings wait for the output to be sent, unless the terminal has
+// stopped taking it.
 void TerminalHost::LeaveRawMode() {
-  tcsetattr(STDIN_FILENO, TCSAFLUSH, &original_);
+  if (output_stalled_) {
+    tcflush(STDIN_FILENO, TCIFLUSH);
+    tcsetattr(STDIN_FILENO, TCSANOW, &original_);
+  } else {
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &original_);
+  }
 }
 
+// A terminal that stops taking output (a stalled link, a terminal program
+// that hangs) is waited for as a key is: a request to end that comes
+// meanwhile ends the program.
 void TerminalHost::Write(std::string_view bytes) {
+  if (Send(bytes, std::nullopt)) return;
+  output_stalled_ = true;
+  Interrupt(EndRequested());
+}
+
+// Writes `bytes` whole, waiting for the terminal to take them until a
+// request to end comes, or, with a deadline, until then whatever comes.
+// False when it gave up; a terminal that is gone takes nothing more.
+bool TerminalHost::Send(std::string_view bytes, std::optional<Milliseconds> deadline) {
   while (!bytes.empty()) {
-    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0 && errno == EAGAIN) {  // left non-blocking by another program
-      pollfd output{STDOUT_FILENO, POLLOUT, 0};
-      poll(&output, 1, -1);
-      continue;
+    const ssize_t written = WriteWithoutWaiting(bytes);
+    if (written > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    } else if (written < 0 && errno == EAGAIN) {
+      if (!WaitForRoom(deadline)) return false;
+    } else if (written == 0 || errno != EINTR) {
+      return true;  // the terminal is gone: nothing more can be shown
     }
-    if (written <= 0) return;  // the terminal is gone: nothing more can be shown
-    bytes.remove_prefix(static_cast<std::size_t>(written));
   }
+  return true;
+}
+
+// Sleeps until the terminal takes output again; false once a request to end
+// has come or the deadline has passed.
+bool TerminalHost::WaitForRoom(std::optional<Milliseconds> deadline) {
+  const TerminalSignals::EndRequestsHeld held(*signals_);
+  if (!deadline && EndRequested() != 0) return false;
+  std::optional<timespec> timeout;
+  if (deadline) {
+    const Milliseconds left = *deadline - Now();
+    if (left <= Milliseconds{0}) return false;
+    timeout = TimespecOf(left);
+  }
+  pollfd output{STDOUT_FILENO, POLLOUT, 0};
+  ppoll(&output, 1, timeout ? &*timeout : nullptr, &signals_->wait_mask());
+  return true;
 }
 
 void TerminalHost::Show(const Screen& screen, bool cursor_visible) {

@@ -27,7 +27,8 @@ class TerminalHost final : public Host {
 
   // Puts the terminal back. After a normal end the last frame, its colours
   // and the cursor stay where the program left them; after an interruption
-  // the colours are reset and the cursor goes to a fresh line.
+  // the colours are reset and the cursor goes to a fresh line, as far as a
+  // terminal that has stopped taking output takes it at once.
   ~TerminalHost() override;
   TerminalHost(const TerminalHost&) = delete;
   TerminalHost& operator=(const TerminalHost&) = delete;
@@ -48,6 +49,8 @@ class TerminalHost final : public Host {
   void EnterRawMode();
   void LeaveRawMode();
   void Write(std::string_view bytes);
+  bool Send(std::string_view bytes, std::optional<Milliseconds> deadline);
+  bool WaitForRoom(std::optional<Milliseconds> deadline);
   void Paint();
   std::string CursorReturn() const;
   void Redraw();
@@ -69,6 +72,7 @@ class TerminalHost final : public Host {
   std::string outside_;  // blanks for what lies outside the screen, sent with the next frame
   bool too_small_ = false;
   bool interrupted_ = false;
+  bool output_stalled_ = false;  // a write gave up on a terminal that took no output
 };
 
 }  // namespace nimbrel

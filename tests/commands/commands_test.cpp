@@ -179,7 +179,9 @@ TEST(ClimateSummary, TheReportByMonthAndByYearFitsEightyColumns) {
       years.find("\n1969    1 95.0 75.0  85.0 95.0 7/4  75.0 7/4     0   20    1    0   0   0\n"),
       std::string::npos)
       << years;
-  EXPECT_NE(years.find("\n2068    1  0.00    0.00 7/4      0"), std::string::npos);
+  // a dry year has no wettest day
+  EXPECT_NE(years.find("\n2068    1  0.00    0.00" + std::string(10, ' ') + "0"),
+            std::string::npos);
   EXPECT_EQ(years.find("\nJan "), std::string::npos);
   for (const std::string& text : {report, years}) {
     std::size_t start = 0;

@@ -2,8 +2,11 @@
 // terminal: the exit status, standard error and the diary's bytes after.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -245,10 +248,10 @@ TEST(DiaryCommandsEndToEnd, AddStoresTheAddScreensLine) {
 const std::string kTwoDays = Lines({R"("12","25","93","30.12","45","40","52","38","0.0","---")",
                                     R"("12","26","93","-----","moot","moot","30","20"," T"," N")"});
 
-// 3,360 days of the 1950s, about 190 kB once stored.
-std::string ManyDays() {
+// A CSV of 28 days a month from the year `first` to before `end`.
+std::string DaysOfYears(int first, int end) {
   std::string days = "date,high,low,precip\n";
-  for (int year = 1950; year < 1960; ++year) {
+  for (int year = first; year < end; ++year) {
     for (int month = 1; month <= 12; ++month) {
       for (int day = 1; day <= 28; ++day) {
         days += std::to_string(year) + "-" + std::to_string(100 + month).substr(1) + "-" +
@@ -257,6 +260,11 @@ std::string ManyDays() {
     }
   }
   return days;
+}
+
+// 3,360 days of the 1950s, about 190 kB once stored.
+std::string ManyDays() {
+  return DaysOfYears(1950, 1960);
 }
 
 TEST(DiaryCommandsEndToEnd, AnImportPastTheFileSizeLimitLeavesTheDiaryAsItWas) {
@@ -371,6 +379,110 @@ TEST(DiaryCommandsEndToEnd, AddWhileTheAddScreenIsOpenLosesNeitherDay) {
   ASSERT_TRUE(session.WaitForText(9, "<G>et a Forecast"));
   session.SendKeys("q");
   EXPECT_EQ(session.WaitForExit(), 0);
+}
+
+// 209,664 days, 28 a month from the year 1000 to 1623, about 11 MB once
+// stored: an import long enough to be met while it writes.
+std::string CenturiesOfDays() {
+  return DaysOfYears(1000, 1624);
+}
+
+// A long import, in a build with the sanitizers too.
+constexpr Milliseconds kLongImportPatience{120'000};
+
+// What `import days.csv` adds to the diary in `folder` as it is now.
+std::string LinesImported(const Folder& folder) {
+  return RunWithoutTerminal({"import", "days.csv", "--dry-run"}, {}, kLongImportPatience,
+                            folder.path())
+      .standard_output;
+}
+
+// A shell loop appends numbered lines with `>>` for as long as an import
+// runs (of no date, so that none is an imported day): every one of them is
+// still there, whole, and so is every imported day.
+TEST(DiaryCommandsEndToEnd, LinesAShellAppendsDuringAnImportStayWhole) {
+  const Folder folder;
+  folder.Put("weather.dat", kTwoDays);
+  folder.Put("days.csv", CenturiesOfDays());
+  const PlainRun run = RunInShell(
+      "(\"$0\" import days.csv; echo $? > status) & i=0; "
+      "while [ ! -e status ]; do i=$((i+1)); "
+      "echo \"\\\"13\\\",\\\"1\\\",\\\"1\\\",\\\"$i\\\",,,,,,\" >> weather.dat; done; "
+      "wait; cat status; echo $i",
+      folder.path(), kLongImportPatience);
+  std::istringstream words(run.standard_output);
+  int status = -1;
+  int appended = 0;
+  words >> status >> appended;
+  EXPECT_EQ(status, 0) << run.standard_error;
+  const std::string diary = folder.Read("weather.dat");
+  std::vector<int> seen(appended + 1);
+  std::istringstream lines(diary);
+  for (std::string line; std::getline(lines, line);) {
+    int i = 0;
+    if (std::sscanf(line.c_str(), R"("13","1","1","%d",,,,,,)", &i) == 1 && i > 0 &&
+        i <= appended && line == R"("13","1","1",")" + std::to_string(i) + R"(",,,,,,)") {
+      ++seen[i];
+    }
+  }
+  EXPECT_EQ(std::count(seen.begin() + 1, seen.end(), 1), appended);
+  EXPECT_EQ(std::count(diary.begin(), diary.end(), '\n'), 2 + 209'664 + appended);
+}
+
+// A hang-up or a termination signal that comes while an import writes
+// ends the program by that signal once the import is whole.
+TEST(DiaryCommandsEndToEnd, ASignalWhileAnImportWritesEndsItOnceWhole) {
+  const Folder folder;
+  folder.Put("days.csv", CenturiesOfDays());
+  folder.Put("weather.dat", kTwoDays);
+  const std::string imported = LinesImported(folder);
+  for (const auto& [name, status] : {std::pair{"TERM", 128 + SIGTERM}, {"HUP", 128 + SIGHUP}}) {
+    SCOPED_TRACE(name);
+    folder.Put("weather.dat", kTwoDays);
+    const PlainRun run = RunInShell(
+        "\"$0\" import days.csv & p=$!; "
+        "while [ $(stat -c %s weather.dat) -eq " +
+            std::to_string(kTwoDays.size()) + " ]; do :; done; kill -" + name +
+            " $p; wait $p; echo $?",
+        folder.path(), kLongImportPatience);
+    // (An import that was done first has nothing left to end.)
+    EXPECT_TRUE(run.standard_output == std::to_string(status) + "\n" ||
+                run.standard_output == "0\n")
+        << run.standard_output;
+    EXPECT_TRUE(folder.Read("weather.dat") == kTwoDays + imported);
+  }
+}
+
+// Two imports of one file at once: each date goes in once.
+TEST(DiaryCommandsEndToEnd, TwoImportsOfOneFileAtOnceAddEachDateOnce) {
+  const Folder folder;
+  folder.Put("days.csv", CenturiesOfDays());
+  folder.Put("weather.dat", kTwoDays);
+  const std::string imported = LinesImported(folder);
+  const PlainRun run = RunInShell(
+      "\"$0\" import days.csv 2> one & \"$0\" import days.csv 2> two & wait; cat one two",
+      folder.path(), kLongImportPatience);
+  EXPECT_TRUE(folder.Read("weather.dat") == kTwoDays + imported);
+  EXPECT_NE(run.standard_output.find("imported 0 days (209664 already in the diary"),
+            std::string::npos)
+      << run.standard_output;
+}
+
+// A FIFO as the diary to add to is refused at once; nothing waits on it.
+TEST(DiaryCommandsEndToEnd, AFifoAsTheDiaryToAddToIsRefused) {
+  const Folder folder;
+  folder.Put("days.csv", ManyDays());
+  ASSERT_EQ(mkfifo((folder.path() + "/f.dat").c_str(), 0600), 0);
+  for (const std::vector<std::string>& command :
+       {std::vector<std::string>{"add", "--date", "2024-01-01", "--file", "f.dat"},
+        {"import", "days.csv", "--file", "f.dat"},
+        {"import", "days.csv", "--dry-run", "--file", "f.dat"}}) {
+    SCOPED_TRACE(command[0]);
+    const PlainRun run = RunIn(folder, command);
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_EQ(run.standard_error, "nimbrel: f.dat: not a regular file\n");
+    EXPECT_EQ(run.standard_output, "");
+  }
 }
 
 }  // namespace

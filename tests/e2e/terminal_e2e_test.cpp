@@ -53,6 +53,30 @@ TEST(TerminalEndToEnd, InterruptionsEndTheProgramAndRestoreTheTerminal) {
   }
 }
 
+// A terminal that stops taking output, as a stalled link or a hung terminal
+// program does: with hundreds of screen changes left unread, a request to
+// end still ends the program, and the terminal's settings are given back.
+TEST(TerminalEndToEnd, ATerminalThatStopsReadingStillLetsTheProgramEnd) {
+  const Interruption interruptions[] = {
+      {"Ctrl-C", [](PtySession& s) { s.SendKeys(key::kCtrlC); }, 130},
+      {"SIGTERM", [](PtySession& s) { s.SendSignal(SIGTERM); }, 143},
+      {"SIGHUP", [](PtySession& s) { s.SendSignal(SIGHUP); }, 129},
+  };
+  for (const Interruption& interruption : interruptions) {
+    SCOPED_TRACE(interruption.name);
+    PtySession session;
+    ASSERT_TRUE(session.StartAtMainMenu());
+    std::string keys;
+    for (int i = 0; i < 200; ++i) keys += "n ";  // the humidity map and back, 600 KB unread
+    session.SendKeys(keys);
+    ASSERT_FALSE(session.WaitForExitUnread(Milliseconds{500})) << "it ended by itself";
+    interruption.act(session);
+    EXPECT_EQ(session.WaitForExitUnread(kPatience), interruption.status);
+    EXPECT_TRUE(session.DiedOfSignal());
+    EXPECT_EQ(session.SttyNow(), session.SttyBefore());
+  }
+}
+
 // Whether the output from `from` on holds a frame painted in full: it alone
 // begins at the top left with every colour set afresh, as the terminal's
 // screen is taken to be unknown.

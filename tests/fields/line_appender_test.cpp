@@ -66,5 +66,28 @@ TEST(LineAppender, AFailureAtAnyPieceTakesBackEveryPiece) {
   }
 }
 
+// Another program that takes no lock appends a line before the second
+// piece is written: its line stays whole, between the pieces. Should a
+// later piece fail, the pieces after its line go, and its line and the
+// pieces before it stay.
+TEST(LineAppender, ALineAppendedMeanwhileStaysWhole) {
+  const std::string theirs = "\"x\"\r\n";
+  for (const bool fails : {false, true}) {
+    SCOPED_TRACE(fails);
+    testing::MemoryFiles files;
+    files.Put("f", kBefore);
+    files.Before(
+        "f", FileOp::kWrite, [&] { files.Bytes("f") += theirs; }, 2);
+    if (fails) files.FailOn("f", FileOp::kWrite, ENOSPC, 3);
+    files.SetTornWriteBytes(2);
+    std::unique_ptr<OpenFile> file;
+    ASSERT_EQ(files.Open("f", OpenMode::kCreateOrOpen, file), 0);
+    CountedLines lines(3);
+    EXPECT_EQ(AppendLines(files, "f", file, lines, 1).errno_value, fails ? ENOSPC : 0);
+    EXPECT_EQ(files.Get("f"),
+              "\"a\"\r\n\"b\"\r\n\"3\"\r\n" + theirs + (fails ? "" : "\"2\"\r\n\"1\"\r\n"));
+  }
+}
+
 }  // namespace
 }  // namespace nimbrel

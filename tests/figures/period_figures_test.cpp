@@ -1,6 +1,7 @@
 // The month and year figures computed from the diary's days: exact
 // decimals rounded once, half away from zero; readings no weather has;
-// the wettest day; the one rule for counts; the metric units.
+// the wettest day; the one rule for counts; the missing days and the
+// strict rules; the metric units.
 #include "figures/period_figures.h"
 
 #include <gtest/gtest.h>
@@ -30,24 +31,28 @@ DiaryRecord Record(const Readings& r) {
 
 using Entry = std::map<std::string, std::string>;
 
-// Every figure of the first month (or of its year) as JSON writes it,
-// with "" for none.
-Entry FiguresOf(const std::vector<Readings>& diary, Units units = Units::kUs, bool year = false) {
-  DiaryDays days;
-  for (const Readings& readings : diary) days.Add(Record(readings));
+// Every figure of the first period of `days` (its first month or its
+// year) as JSON writes it, with "" for none.
+Entry FiguresOf(const DiaryDays& days, Units units, bool year, bool strict) {
   std::vector<PeriodFigures> entries;
   EachYear(days, [&](const YearFigures& figures) {
     entries.push_back(year ? figures.year : figures.months.at(0));
   });
   Entry entry;
   for (const FigureColumn& column : FigureColumns()) {
-    const FigureValue value = column.value(entries.at(0));
+    const FigureValue value = ValueOf(column, entries.at(0), strict);
     entry[std::string(column.key)] = value.date ? IsoDate(*value.date)
                                      : value.number
                                          ? ShownIn(*value.number, column.quantity, units).Text()
                                          : "";
   }
   return entry;
+}
+
+Entry FiguresOf(const std::vector<Readings>& diary, Units units = Units::kUs) {
+  DiaryDays days;
+  for (const Readings& readings : diary) days.Add(Record(readings));
+  return FiguresOf(days, units, false, false);
 }
 
 struct FigureCase {
@@ -122,9 +127,10 @@ TEST(ClimateFigures, TheWettestDayAndItsFirstDate) {
                                {.day = "10", .precip = " T"}});
   EXPECT_EQ(wet.at("precip_max"), "1.25");
   EXPECT_EQ(wet.at("precip_max_date"), "1993-01-08");
+  // a dry month, or one of traces alone, has no wettest day
   const Entry dry = FiguresOf({{.day = "3", .precip = " T"}, {.day = "4", .precip = "0.0"}});
   EXPECT_EQ(dry.at("precip_max"), "0.00");
-  EXPECT_EQ(dry.at("precip_max_date"), "1993-01-03");
+  EXPECT_EQ(dry.at("precip_max_date"), "");
   const Entry none = FiguresOf({{.day = "3"}});
   EXPECT_EQ(none.at("precip_max"), "");
   EXPECT_EQ(none.at("precip_max_date"), "");
@@ -136,6 +142,9 @@ TEST(ClimateFigures, TheWettestDayAndItsFirstDate) {
     EXPECT_EQ(year.year.precip_max.date.month, 1);
     EXPECT_EQ(*year.year.precip_max.value, 2 * kBillion);
   });
+  DiaryDays dry_year;
+  dry_year.Add({"2", "1", "93", "", "", "", "", "", "0.00", ""});
+  EXPECT_EQ(FiguresOf(dry_year, Units::kUs, true, false).at("precip_max_date"), "");
 }
 
 // The new figures come last, so the columns of a CSV made before keep
@@ -167,7 +176,10 @@ TEST(ClimateFigures, TheKeysInTheirOrder) {
                                              "days_snow",
                                              "baro_mean",
                                              "precip_max",
-                                             "precip_max_date"};
+                                             "precip_max_date",
+                                             "high_missing",
+                                             "low_missing",
+                                             "precip_missing"};
   EXPECT_EQ(keys, expected);
 }
 
@@ -206,6 +218,9 @@ TEST(ClimateFigures, ACountIsNullWhereNoDayHasItsReading) {
         {"days_low_le_0", "1"},
         {"days_precip_ge_001", "1"},
         {"days_precip_ge_100", "1"}}},
+      {"a negative amount is no reading",
+       {.high = "40", .precip = "-0.50"},
+       {{"days_precip_ge_001", ""}, {"days_trace", ""}, {"precip_missing", "31"}}},
       {"a day just past each",
        {.high = "32.000000001", .low = "0.000000001", .precip = "0.999999999"},
        {{"days_high_le_32", "0"},
@@ -218,6 +233,137 @@ TEST(ClimateFigures, ACountIsNullWhereNoDayHasItsReading) {
     const Entry entry = FiguresOf({c.day});
     for (const auto& [key, value] : c.counts) EXPECT_EQ(entry.at(key), value) << key;
   }
+}
+
+// A diary of January 1993 drawn day by day: 'x' a day with every reading,
+// '-' a day whose fields hold none ("--"), '.' a day not in the diary.
+DiaryDays January(std::string_view days_drawn, std::optional<int> month_kept = std::nullopt) {
+  DiaryDays days(std::nullopt, month_kept);
+  for (std::size_t i = 0; i < days_drawn.size(); ++i) {
+    if (days_drawn[i] == '.') continue;
+    const bool read = days_drawn[i] == 'x';
+    days.Add(Record({.day = std::to_string(i + 1),
+                     .high = read ? "40" : "--",
+                     .low = read ? "20" : "--",
+                     .precip = read ? "0.10" : "--",
+                     .barometer = read ? "30.00" : "-----"}));
+  }
+  return days;
+}
+
+const std::string kWholeJanuary(31, 'x');
+
+// Every calendar day of the period without a reading counts as missing,
+// whether the diary lacks the day or its field holds none.
+TEST(ClimateFigures, EveryPeriodCountsTheDaysItMisses) {
+  struct MissingCase {
+    const char* why;
+    std::string days;
+    bool year;
+    std::optional<int> month_kept;
+    const char* missing;
+  };
+  const MissingCase cases[] = {
+      {"a whole month", kWholeJanuary, false, std::nullopt, "0"},
+      {"two days absent, one without readings", "xx.x-x.xxxxxxxxxxxxxxxxxxxxxxxx", false,
+       std::nullopt, "3"},
+      {"the days after the last in the diary", "xxxxx", false, std::nullopt, "26"},
+      {"a year with January alone misses the other eleven months", kWholeJanuary, true,
+       std::nullopt, "334"},
+      {"a year kept for January alone", "xxxxxxxxxx", true, 1, "21"},
+  };
+  for (const MissingCase& c : cases) {
+    SCOPED_TRACE(c.why);
+    const Entry entry = FiguresOf(January(c.days, c.month_kept), Units::kUs, c.year, false);
+    for (const char* key : {"high_missing", "low_missing", "precip_missing"})
+      EXPECT_EQ(entry.at(key), c.missing) << key;
+  }
+  // each reading is counted on its own
+  const Entry partly = FiguresOf(
+      {{.day = "1", .high = "40", .precip = "0.00"}, {.day = "2", .low = "20", .precip = "moot"}});
+  EXPECT_EQ(partly.at("high_missing"), "30");
+  EXPECT_EQ(partly.at("low_missing"), "30");
+  EXPECT_EQ(partly.at("precip_missing"), "30");
+  EXPECT_EQ(partly.at("days"), "2");
+  DiaryDays leap;
+  leap.Add({"2", "1", "96", "", "", "", "40", "", "", ""});
+  std::vector<int> february;
+  EachYear(leap, [&](const YearFigures& year) {
+    february = {year.months.at(0).Of(ReadingKind::kHigh).missing, year.year.calendar_days};
+  });
+  EXPECT_EQ(february, (std::vector<int>{28, 366}));
+}
+
+// Under the strict rules a mean is left out when more than five days, or
+// more than three in a row, miss its reading; a total, a count, an extreme
+// or the degree days when any day does. The days and missing counts stay.
+TEST(ClimateFigures, StrictRulesLeaveOutWhatMissingDaysSpoil) {
+  struct StrictCase {
+    const char* why;
+    std::string days;
+    bool mean_kept;
+  };
+  const StrictCase cases[] = {
+      {"five days missing, never more than three in a row", "x.x.x.x.x-xxxxxxxxxxxxxxxxxxxxx",
+       true},
+      {"six days missing", "x.x.x.x.x.x.xxxxxxxxxxxxxxxxxxx", false},
+      {"three in a row", "xxxx---xxxxxxxxxxxxxxxxxxxxxxxx", true},
+      {"four in a row", "xxxx-..-xxxxxxxxxxxxxxxxxxxxxxx", false},
+      {"the first four", "....xxxxxxxxxxxxxxxxxxxxxxxxxxx", false},
+      {"the last three", "xxxxxxxxxxxxxxxxxxxxxxxxxxxx", true},
+      {"the last four", "xxxxxxxxxxxxxxxxxxxxxxxxxxx", false},
+  };
+  for (const StrictCase& c : cases) {
+    SCOPED_TRACE(c.why);
+    const Entry strict = FiguresOf(January(c.days), Units::kUs, false, true);
+    for (const char* key : {"high_mean", "low_mean", "mean", "baro_mean"})
+      EXPECT_EQ(strict.at(key).empty(), !c.mean_kept) << key;
+    for (const char* key :
+         {"high_max", "high_max_date", "low_min", "hdd", "cdd", "days_low_le_32", "precip_total",
+          "precip_max", "precip_max_date", "days_precip_ge_001", "days_trace", "days_snow"})
+      EXPECT_EQ(strict.at(key), "") << key;
+    EXPECT_NE(strict.at("days"), "");
+    EXPECT_NE(strict.at("precip_missing"), "0");
+    const Entry lenient = FiguresOf(January(c.days), Units::kUs, false, false);
+    EXPECT_EQ(lenient.at("high_mean"), "40.0");
+    EXPECT_EQ(lenient.at("low_min"), "20.0");
+  }
+  const Entry whole = FiguresOf(January(kWholeJanuary), Units::kUs, false, true);
+  EXPECT_EQ(whole.at("precip_total"), "3.10");
+  EXPECT_EQ(whole.at("hdd"), "1085.0");
+  EXPECT_EQ(whole.at("days_snow"), "0");
+}
+
+// A year's figure is left out where any of its months' is, a month the
+// diary lacks among them.
+TEST(ClimateFigures, AStrictYearNeedsEveryMonth) {
+  const auto year_of = [](const std::vector<std::string>& months) {
+    DiaryDays days;
+    for (std::size_t m = 0; m < months.size(); ++m) {
+      for (std::size_t d = 0; d < months[m].size(); ++d) {
+        if (months[m][d] == 'x')
+          days.Add({std::to_string(m + 1), std::to_string(d + 1), "93", "", "", "", "40", "20",
+                    "0.10", ""});
+      }
+    }
+    return FiguresOf(days, Units::kUs, true, true);
+  };
+  std::vector<std::string> whole;
+  for (int month = 1; month <= 12; ++month)
+    whole.emplace_back(static_cast<std::size_t>(DaysInMonth(1993, month)), 'x');
+  EXPECT_EQ(year_of(whole).at("high_mean"), "40.0");
+  EXPECT_EQ(year_of(whole).at("precip_total"), "36.50");
+  std::vector<std::string> one_day_short = whole;
+  one_day_short[5][9] = '.';
+  EXPECT_EQ(year_of(one_day_short).at("high_mean"), "40.0");
+  EXPECT_EQ(year_of(one_day_short).at("precip_total"), "");
+  std::vector<std::string> a_week_short = whole;
+  a_week_short[5].replace(0, 7, ".......");
+  EXPECT_EQ(year_of(a_week_short).at("high_mean"), "");
+  std::vector<std::string> no_december = whole;
+  no_december.pop_back();
+  EXPECT_EQ(year_of(no_december).at("low_mean"), "");
+  EXPECT_EQ(year_of(no_december).at("low_missing"), "31");
 }
 
 // Metric figures are the same days converted exactly and rounded once; the

@@ -48,6 +48,15 @@ class MemoryFile final : public OpenFile {
     return e;
   }
 
+  int Append(std::string_view bytes, std::uint64_t& from, std::uint64_t& to) override {
+    const int e = files_.Due(name_, FileOp::kWrite);
+    if (e != 0) bytes = bytes.substr(0, std::min(bytes.size(), files_.torn_write_bytes()));
+    from = content_->size();
+    content_->append(bytes);
+    to = content_->size();
+    return e;
+  }
+
   int Truncate(std::uint64_t size) override {
     if (int e = files_.Due(name_, FileOp::kTruncate)) return e;
     if (append_only_) return EPERM;

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "console/cp437.h"
@@ -331,6 +332,15 @@ std::optional<int> PtySession::WaitForExit(Milliseconds patience) {
   // What it wrote last may still be on its way through the terminal.
   constexpr Milliseconds kQuiet{50};
   while (Pump(kQuiet)) {
+  }
+  return exit_status_;
+}
+
+std::optional<int> PtySession::WaitForExitUnread(Milliseconds patience) {
+  const auto deadline = Clock::now() + patience;
+  while (!Reap()) {
+    if (Clock::now() >= deadline) return std::nullopt;
+    std::this_thread::sleep_for(Milliseconds{1});
   }
   return exit_status_;
 }

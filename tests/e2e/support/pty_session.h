@@ -120,6 +120,10 @@ class PtySession {
   // Waits for the program to end: its exit status, or 128 + the signal that
   // ended it (as a shell reports it); nothing if it is still running.
   std::optional<int> WaitForExit(Milliseconds patience = kPatience);
+  // Waits for the program to end while nothing it writes is read, as from a
+  // terminal that has stopped taking output: as WaitForExit, but what it
+  // wrote stays unread.
+  std::optional<int> WaitForExitUnread(Milliseconds patience);
   // After WaitForExit: whether the program died of a signal rather than
   // exiting with a status.
   bool DiedOfSignal() const { return died_of_signal_; }
