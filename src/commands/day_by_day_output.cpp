@@ -200,7 +200,7 @@ void WriteDayByDayCsv(const DiaryDays& days, Units units, TextOutput& out) {
 
 void WriteDayByDayJson(const DiaryDays& days, std::string_view file, const SummaryCounts& counts,
                        Units units, TextOutput& out) {
-  JsonWriter json(out.Pending());
+  JsonWriter json(out.gathered());
   WriteJsonHeader(file, counts, units, json);
   json.Key("months").BeginArray(JsonLayout::Lines(4, 2));
   EachMonthByDay(days, [&](const MonthByDay& month) {
@@ -209,7 +209,7 @@ void WriteDayByDayJson(const DiaryDays& days, std::string_view file, const Summa
     json.Key("days").BeginArray(JsonLayout::Lines(6, 5));
     for (const CalendarDay& day : month.days) WriteJsonDay(day, units, json);
     json.EndArray().EndObject();
-    out.Filled();
+    out.Gathered();
   });
   json.EndArray().EndObject();
   out << "\n";

@@ -72,14 +72,14 @@ void WriteJsonEntry(const PeriodFigures& entry, Units units, JsonWriter& json) {
 // four-digit year, are held for the second array.
 void WriteSummaryJson(const DiaryDays& days, std::string_view file, const SummaryCounts& counts,
                       const SummaryForm& form, TextOutput& out) {
-  JsonWriter json(out.Pending());
+  JsonWriter json(out.gathered());
   WriteJsonHeader(file, counts, form.units, json);
   json.Key("months").BeginArray(JsonLayout::Lines(4, 2));
   std::vector<PeriodFigures> years;
   EachYear(days, [&](const YearFigures& year) {
     for (const PeriodFigures& month : year.months) {
       WriteJsonEntry(month, form.units, json);
-      out.Filled();
+      out.Gathered();
     }
     years.push_back(year.year);
   });

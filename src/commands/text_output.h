@@ -31,19 +31,21 @@ class TextOutput {
   }
   // A text from the diary file, in code page 437.
   void Stored(std::string_view text);
-  // The text not yet handed on, for a writer that appends to it in place
-  // (such as a JsonWriter); Filled after each piece of it.
-  std::string& Pending() { return buffer_; }
-  // Hands the text on once it holds a large piece.
-  void Filled() {
-    if (buffer_.size() >= kPiece) Flush();
-  }
+  // The UTF-8 text gathered and not yet handed on, for a writer of many
+  // short pieces to append to in place; Gathered() then hands on a full
+  // piece.
+  std::string& gathered() { return buffer_; }
+  void Gathered() { Filled(); }
   // False once a write has failed.
   bool Flush();
   // The errno value of the write that failed, or 0.
   int failure() const { return failure_; }
 
  private:
+  void Filled() {
+    if (buffer_.size() >= kPiece) Flush();
+  }
+
   static constexpr std::size_t kPiece = 64 * 1024;
   TextSink& sink_;
   std::string buffer_;
