@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commands/shown_name.h"
+#include "commands/station_text.h"
 #include "console/text_encoders.h"
 #include "figures/period_figures.h"
 
@@ -47,10 +48,9 @@ void WriteJsonValue(const FigureValue& value, Quantity quantity, Units units, Js
 
 void WriteJsonHeader(std::string_view file, const SummaryCounts& counts, Units units,
                      JsonWriter& json) {
-  json.BeginObject(JsonLayout::Lines(2, 0))
-      .Key("file")
-      .String(ShownName(file))
-      .Key("units")
+  json.BeginObject(JsonLayout::Lines(2, 0)).Key("file").String(ShownName(file)).Key("station");
+  WriteStationJson(counts.station, json);
+  json.Key("units")
       .String(units == Units::kMetric ? "metric" : "us")
       .Key("records")
       .Whole(static_cast<std::int64_t>(counts.records))

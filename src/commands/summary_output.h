@@ -8,6 +8,7 @@
 
 #include "commands/text_output.h"
 #include "console/json_writer.h"
+#include "diary_file/station_file.h"
 #include "figures/diary_days.h"
 #include "figures/figure_units.h"
 #include "figures/period_figures.h"
@@ -19,6 +20,7 @@ struct SummaryCounts {
   std::size_t records = 0;
   std::size_t unread = 0;
   std::string problem;  // why the reading stopped before the end, or empty
+  Station station;      // the station the diary is of, as the file beside it says
 };
 
 // How the summary is asked for.

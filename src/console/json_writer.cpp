@@ -125,6 +125,14 @@ JsonWriter& JsonWriter::Number(float value) {
   return *this;
 }
 
+JsonWriter& JsonWriter::Number(double value) {
+  BeforeValue();
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  out_.append(text, end);
+  return *this;
+}
+
 JsonWriter& JsonWriter::NumberText(std::string_view digits) {
   BeforeValue();
   out_.append(digits);

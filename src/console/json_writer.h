@@ -64,6 +64,7 @@ class JsonWriter {
   JsonWriter& Whole(std::int64_t value);
   // The shortest text that reads back as `value`.
   JsonWriter& Number(float value);
+  JsonWriter& Number(double value);
   // A number already written as JSON writes one, such as an exact decimal's
   // digits.
   JsonWriter& NumberText(std::string_view digits);
