@@ -24,7 +24,8 @@ using ResultLine = std::vector<std::string>;
 // The equivalent temperature in whole degrees F; a value that does not fit a
 // whole number is error 6.
 std::int16_t WindChillFactor(FaultSink& faults, std::int16_t temperature, std::int16_t speed);
-ResultLine WindChillLine(std::int16_t chill);
+// The screen's line; the command line gives it in degrees C ("C") too.
+ResultLine WindChillLine(std::int16_t chill, std::string_view scale = "F");
 // The warning shown below the result for air above skin temperature, if due.
 std::optional<std::string_view> WindChillWarning(std::int16_t temperature);
 
@@ -49,7 +50,8 @@ ResultLine HumidityLine(int percent);
 extern const BulbRefusals kCloudBaseRefusals;
 // Feet above the ground, for readings the screen takes.
 std::int16_t CloudBaseFeet(FaultSink& faults, BulbReadings readings);
-ResultLine CloudBaseLine(std::int16_t feet);
+// The screen's line; the command line gives it in "metres" too.
+ResultLine CloudBaseLine(std::int16_t height, std::string_view unit = "feet");
 // The line naming the kind of cloud found at that height.
 std::string_view CloudKind(std::int16_t feet);
 
@@ -71,7 +73,8 @@ struct SnowLevels {
 
 // Both levels; one beyond the largest real is error 6.
 SnowLevels SnowLevelFeet(FaultSink& faults, const SnowReadings& readings);
-ResultLine SnowAboveSeaLine(float feet);
-ResultLine SnowAboveElevationLine(float feet);
+// The screen's lines; the command line gives them in "metres" too.
+ResultLine SnowAboveSeaLine(float level, std::string_view unit = "feet");
+ResultLine SnowAboveElevationLine(float level, std::string_view unit = "feet");
 
 }  // namespace nimbrel

@@ -82,8 +82,9 @@ std::int16_t CloudBaseFeet(FaultSink& faults, BulbReadings readings) {
                     location::kCloudBaseHeight);
 }
 
-ResultLine CloudBaseLine(std::int16_t feet) {
-  return {"                   The cloud base is", FormatWhole(feet), "feet above the ground."};
+ResultLine CloudBaseLine(std::int16_t height, std::string_view unit) {
+  return {"                   The cloud base is", FormatWhole(height),
+          std::string(unit) + " above the ground."};
 }
 
 std::string_view CloudKind(std::int16_t feet) {

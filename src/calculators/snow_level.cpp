@@ -67,8 +67,8 @@ float LevelAboveElevation(FaultSink& faults, const SnowReadings& readings) {
   return static_cast<float>(std::floor(double{feet} + kRoundingAddend));
 }
 
-ResultLine LevelLine(std::string_view words, float feet) {
-  return {std::string(words), FormatReal(feet), "feet."};
+ResultLine LevelLine(std::string_view words, float level, std::string_view unit) {
+  return {std::string(words), FormatReal(level), std::string(unit) + "."};
 }
 
 }  // namespace
@@ -83,12 +83,12 @@ SnowLevels SnowLevelFeet(FaultSink& faults, const SnowReadings& readings) {
   return {feet, StoreReal(faults, double{feet} + readings.elevation, kSeaLevelStore)};
 }
 
-ResultLine SnowAboveSeaLine(float feet) {
-  return LevelLine("  The snow level above sea-level is", feet);
+ResultLine SnowAboveSeaLine(float level, std::string_view unit) {
+  return LevelLine("  The snow level above sea-level is", level, unit);
 }
 
-ResultLine SnowAboveElevationLine(float feet) {
-  return LevelLine("  The snow level above your elevation is", feet);
+ResultLine SnowAboveElevationLine(float level, std::string_view unit) {
+  return LevelLine("  The snow level above your elevation is", level, unit);
 }
 
 void SnowLevel(Services& services) {

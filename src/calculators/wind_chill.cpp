@@ -42,9 +42,9 @@ std::int16_t WindChillFactor(FaultSink& faults, std::int16_t temperature, std::i
   return StoreWhole(faults, offset_index / double{kIndexDivisor}, location::kWindChillResult);
 }
 
-ResultLine WindChillLine(std::int16_t chill) {
+ResultLine WindChillLine(std::int16_t chill, std::string_view scale) {
   return {"                   The wind chill factor is", FormatWhole(chill),
-          std::string(kDegreeSign), "F"};
+          std::string(kDegreeSign), std::string(scale)};
 }
 
 std::optional<std::string_view> WindChillWarning(std::int16_t temperature) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -11,6 +13,8 @@
 #include "commands/command_output.h"
 #include "commands/command_run.h"
 #include "commands/reading_options.h"
+#include "console/text_encoders.h"
+#include "console/unit_conversions.h"
 
 namespace nimbrel {
 
@@ -37,21 +41,53 @@ std::string Member(std::string_view name, const std::string& number) {
   return "\"" + std::string(name) + "\": " + number;
 }
 
+// The readings as given, the units first.
+std::string GivenMembers(Units units,
+                         std::initializer_list<std::pair<std::string_view, double>> given) {
+  std::string members = Member("units", JsonString(UnitsName(units)));
+  for (const auto& [name, value] : given) {
+    members += ", " + Member(name, JsonNumber(static_cast<float>(value)));
+  }
+  return members;
+}
+
+// A result in the screen's unit as the answer gives it: in metric units to
+// the nearest whole one, halves away from zero.
+std::int16_t WholeAnswer(std::int16_t result, Units units, UnitConversion conversion) {
+  if (units == Units::kUs) return result;
+  return static_cast<std::int16_t>(MetricFromUs(ExactDecimal(result, 0), conversion, 0).units());
+}
+
+float RealAnswer(float result, Units units, UnitConversion conversion) {
+  if (units == Units::kUs) return result;
+  return static_cast<float>(std::round(MetricFromUs(result, conversion)));
+}
+
+std::string_view ScaleOf(Units units) {
+  return units == Units::kMetric ? "C" : "F";
+}
+
+std::string_view HeightUnitOf(Units units) {
+  return units == Units::kMetric ? "metres" : "feet";
+}
+
 // ---- The calculations ----
 
 std::optional<Outcome> WindChillOf(CommandRun& run, CommandHost& host) {
+  const Units units = run.UnitsAsked();
   const auto temperature = ReadReading(run, kTemperature);
   const auto speed = ReadReading(run, kWindSpeed);
   if (!temperature || !speed) return std::nullopt;
   AbandoningFaults faults;
-  const std::int16_t chill = WindChillFactor(faults, Whole(*temperature), Whole(*speed));
-  if (const auto warning = WindChillWarning(Whole(*temperature))) {
+  const std::int16_t chill =
+      WindChillFactor(faults, Whole(temperature->screen), Whole(speed->screen));
+  if (const auto warning = WindChillWarning(Whole(temperature->screen))) {
     host.Complain("nimbrel: " + ResultText(std::array{std::string(*warning)}));
   }
-  return Outcome{ResultText(WindChillLine(chill)),
-                 Member("temp", std::to_string(Whole(*temperature))) + ", " +
-                     Member("wind", std::to_string(Whole(*speed))) + ", " +
-                     Member("wind_chill", std::to_string(chill))};
+  const std::int16_t answer = WholeAnswer(chill, units, kFahrenheitToCelsius);
+  return Outcome{ResultText(WindChillLine(answer, ScaleOf(units))),
+                 GivenMembers(units, {{"temp", temperature->given}, {"wind", speed->given}}) +
+                     ", " + Member("wind_chill", std::to_string(answer))};
 }
 
 // The one temperature a conversion takes, given after the calculator's name.
@@ -86,62 +122,69 @@ std::optional<Outcome> FahrenheitToCelsiusOf(CommandRun& run, CommandHost&) {
   return Converted(run, Conversion::kFahrenheitToCelsius, "fahrenheit", "celsius");
 }
 
-// The dry and wet bulb, refused in the screen's words as the screen refuses them.
-std::optional<BulbReadings> Bulbs(CommandRun& run, const BulbRefusals& refusals) {
+// The dry and wet bulb as the screen takes them and as given, refused in
+// the screen's words as the screen refuses them.
+struct GivenBulbs {
+  BulbReadings readings;
+  std::string members;
+};
+
+std::optional<GivenBulbs> Bulbs(CommandRun& run, const BulbRefusals& refusals) {
   const auto dry = ReadReading(run, kDryBulb);
   const auto wet = ReadReading(run, kWetBulb);
   if (!dry || !wet) return std::nullopt;
-  const BulbReadings readings{Whole(*dry), Whole(*wet)};
+  const BulbReadings readings{Whole(dry->screen), Whole(wet->screen)};
   if (const auto refusal = BulbRefusal(readings, refusals)) {
     run.Refuse(*refusal);
     return std::nullopt;
   }
-  return readings;
-}
-
-std::string BulbMembers(BulbReadings readings) {
-  return Member("dry", std::to_string(readings.air)) + ", " +
-         Member("wet", std::to_string(readings.wet));
+  return GivenBulbs{readings,
+                    GivenMembers(run.UnitsAsked(), {{"dry", dry->given}, {"wet", wet->given}})};
 }
 
 std::optional<Outcome> HumidityOf(CommandRun& run, CommandHost&) {
-  const auto readings = Bulbs(run, kHumidityRefusals);
-  if (!readings) return std::nullopt;
+  const auto bulbs = Bulbs(run, kHumidityRefusals);
+  if (!bulbs) return std::nullopt;
   CalculatorState state;
   LoadHumidityTable(state);
-  const int percent = HumidityPercent(state.humidity_table, *readings);
+  const int percent = HumidityPercent(state.humidity_table, bulbs->readings);
   return Outcome{ResultText(HumidityLine(percent)),
-                 BulbMembers(*readings) + ", " + Member("humidity", std::to_string(percent))};
+                 bulbs->members + ", " + Member("humidity", std::to_string(percent))};
 }
 
 std::optional<Outcome> CloudBaseOf(CommandRun& run, CommandHost&) {
-  const auto readings = Bulbs(run, kCloudBaseRefusals);
-  if (!readings) return std::nullopt;
+  const Units units = run.UnitsAsked();
+  const auto bulbs = Bulbs(run, kCloudBaseRefusals);
+  if (!bulbs) return std::nullopt;
   AbandoningFaults faults;
-  const std::int16_t feet = CloudBaseFeet(faults, *readings);
-  return Outcome{ResultText(CloudBaseLine(feet)),
-                 BulbMembers(*readings) + ", " + Member("cloud_base", std::to_string(feet))};
+  const std::int16_t height =
+      WholeAnswer(CloudBaseFeet(faults, bulbs->readings), units, kFeetToMetres);
+  return Outcome{ResultText(CloudBaseLine(height, HeightUnitOf(units))),
+                 bulbs->members + ", " + Member("cloud_base", std::to_string(height))};
 }
 
 std::optional<Outcome> SnowLevelOf(CommandRun& run, CommandHost&) {
+  const Units units = run.UnitsAsked();
   const auto average = ReadReading(run, kAverage);
   const auto elevation = ReadReading(run, kElevation);
   if (!average || !elevation) return std::nullopt;
-  const SnowReadings readings{static_cast<float>(*average), run.Flag("--above-clouds"),
-                              static_cast<float>(*elevation)};
+  const SnowReadings readings{static_cast<float>(average->screen), run.Flag("--above-clouds"),
+                              static_cast<float>(elevation->screen)};
   if (const auto refusal = AverageRefusal(readings.average_temperature)) {
     run.Refuse(*refusal);
     return std::nullopt;
   }
   AbandoningFaults faults;
   const SnowLevels levels = SnowLevelFeet(faults, readings);
-  return Outcome{ResultText(SnowAboveSeaLine(levels.above_sea)) +
-                     ResultText(SnowAboveElevationLine(levels.above_elevation)),
-                 Member("average", JsonNumber(readings.average_temperature)) + ", " +
-                     Member("elevation", JsonNumber(readings.elevation)) + ", " +
-                     Member("above_clouds", readings.above_clouds ? "true" : "false") + ", " +
-                     Member("above_sea_level", JsonNumber(levels.above_sea)) + ", " +
-                     Member("above_elevation", JsonNumber(levels.above_elevation))};
+  const float above_sea = RealAnswer(levels.above_sea, units, kFeetToMetres);
+  const float above_elevation = RealAnswer(levels.above_elevation, units, kFeetToMetres);
+  return Outcome{
+      ResultText(SnowAboveSeaLine(above_sea, HeightUnitOf(units))) +
+          ResultText(SnowAboveElevationLine(above_elevation, HeightUnitOf(units))),
+      GivenMembers(units, {{"average", average->given}, {"elevation", elevation->given}}) + ", " +
+          Member("above_clouds", readings.above_clouds ? "true" : "false") + ", " +
+          Member("above_sea_level", JsonNumber(above_sea)) + ", " +
+          Member("above_elevation", JsonNumber(above_elevation))};
 }
 
 // ---- The table of calculators ----
@@ -159,7 +202,7 @@ constexpr auto kWindChillOptions = std::to_array<OptionName>(
 
 constexpr std::string_view kFormatHelp =
     "  --format FORMAT  text, the screen's result line (the default); or json,\n"
-    "                   the readings and the result as numbers\n";
+    "                   the units, the readings as given and the result as numbers\n";
 
 struct Calculator {
   std::string_view name;
@@ -177,7 +220,9 @@ const auto kCalculators = std::to_array<Calculator>({
       "as 3. Above 91.4 F the screen's warning goes to standard error.\n"
       "\n"
       "  --units metric   the temperature in degrees C (F = C x 9/5 + 32) and the\n"
-      "                   wind in km/h (mph = km/h / 1.609344)\n",
+      "                   wind in km/h (mph = km/h / 1.609344), taken as the screen\n"
+      "                   takes them; the answer in degrees C, to the nearest whole\n"
+      "                   degree (halves away from zero)\n",
       kWindChillOptions},
      WindChillOf},
     {"c-to-f",
@@ -208,7 +253,8 @@ const auto kCalculators = std::to_array<Calculator>({
       "bulb) and the wet bulb in whole degrees F, the air 33 to 120, the wet bulb\n"
       "33 up to the air.\n"
       "\n"
-      "  --units metric   both in degrees C (F = C x 9/5 + 32)\n",
+      "  --units metric   both in degrees C (F = C x 9/5 + 32); the answer in metres,\n"
+      "                   to the nearest whole metre (halves away from zero)\n",
       kBulbOptions},
      CloudBaseOf},
     {"snow-level",
@@ -220,7 +266,8 @@ const auto kCalculators = std::to_array<Calculator>({
       "\n"
       "  --above-clouds   the snow level is above the clouds (the screen's y)\n"
       "  --units metric   the average in degrees C (F = C x 9/5 + 32) and the\n"
-      "                   elevation in metres (feet = metres / 0.3048)\n",
+      "                   elevation in metres (feet = metres / 0.3048); the levels in\n"
+      "                   metres, to the nearest whole metre (halves away from zero)\n",
       kSnowOptions},
      SnowLevelOf},
 });

@@ -14,8 +14,10 @@
 #include "commands/shown_name.h"
 #include "common/exit_status.h"
 #include "console/cp437.h"
+#include "console/line_conversion.h"
 #include "console/text_encoders.h"
 #include "console/unit_conversions.h"
+#include "figures/day_reading.h"
 #include "forecast/city_file.h"
 #include "forecast/forecast.h"
 #include "forecast/forecast_report.h"
@@ -60,7 +62,10 @@ constexpr CommandWords kWords = {
     "  --print          also print the copy with lp, as the screen's print choice\n"
     "                   does: then only the first rule that holds, as on the screen\n"
     "  --format FORMAT  text, the printed copy's lines without its footer (the\n"
-    "                   default); or json, with pressure_mb, readings, rules, lines\n"
+    "                   default); or json, with units, town (null when none is\n"
+    "                   known), date (YYYY-MM-DD), pressure_mb, the readings as\n"
+    "                   given (the wind and the sky in the words above), rules\n"
+    "                   and lines\n"
     "\n"
     "Example:\n"
     "  nimbrel forecast --barometer 30.3 --trend rising --wind N --sky high-clouds \\\n"
@@ -72,10 +77,11 @@ constexpr Reading kTemperature{"--temp", true, kFahrenheitToCelsius};
 
 // The barometer in inches of mercury; hectopascals become inches by the
 // forecast screen's own factor, which makes them its millibars again.
-std::optional<double> BarometerInches(CommandRun& run) {
+std::optional<ReadingValue> BarometerInches(CommandRun& run) {
   const auto value = run.RequiredNumber("--barometer", false);
-  if (!value || run.UnitsAsked() != Units::kMetric) return value;
-  return ForecastScreenInchesOfMercury(static_cast<float>(*value));
+  if (!value) return std::nullopt;
+  if (run.UnitsAsked() != Units::kMetric) return ReadingValue{*value, *value};
+  return ReadingValue{ForecastScreenInchesOfMercury(static_cast<float>(*value)), *value};
 }
 
 // A menu reading by its words; a usage error naming what it takes.
@@ -89,9 +95,18 @@ std::optional<Value> Word(CommandRun& run, std::string_view option,
   return value;
 }
 
+// The readings as the dialogue takes them, and the barometer and the
+// temperature as given, in the units asked for.
+struct AskedForecast {
+  ForecastReadings readings;
+  Units units;
+  double barometer;
+  double temperature;
+};
+
 // The readings as the dialogue would take them, or nothing when they do not
 // read (a usage error) or the dialogue would refuse them.
-std::optional<ForecastReadings> Readings(CommandRun& run) {
+std::optional<AskedForecast> Readings(CommandRun& run) {
   ForecastReadings readings;
   const auto inches = BarometerInches(run);
   const auto trend =
@@ -104,7 +119,7 @@ std::optional<ForecastReadings> Readings(CommandRun& run) {
   const auto fahrenheit = ReadReading(run, kTemperature);
   if (!inches || !trend || !wind || !sky || !fahrenheit || run.failed()) return std::nullopt;
 
-  readings.barometer = static_cast<float>(*inches);
+  readings.barometer = static_cast<float>(inches->screen);
   if (!BarometerInRange(readings.barometer)) {
     run.Refuse(std::string(kBarometerRefusal) +
                " A barometer reads 27 to 34 inches of mercury (914 to 1151 hPa).");
@@ -113,10 +128,10 @@ std::optional<ForecastReadings> Readings(CommandRun& run) {
   readings.trend = *trend;
   readings.wind_direction = *wind;
   readings.sky_condition = *sky;
-  readings.temperature = static_cast<std::int16_t>(*fahrenheit);
+  readings.temperature = static_cast<std::int16_t>(fahrenheit->screen);
   readings.print_choice =
       run.Flag("--print") ? PrintChoice::kPrintedCopy : PrintChoice::kScreenOnly;
-  return readings;
+  return AskedForecast{readings, run.UnitsAsked(), inches->given, fahrenheit->given};
 }
 
 // The town of the city file's last entry when it is complete; none when
@@ -146,13 +161,23 @@ std::string TextOf(FaultSink& faults, const ReportLines& report) {
   return text;
 }
 
-std::string JsonOf(const ReportLines& report, const ForecastReadings& readings) {
-  std::string json = "{\n  \"pressure_mb\": " + std::to_string(report.millibars) + ",\n";
-  json += "  \"readings\": {\"barometer\": " + JsonNumber(readings.barometer) +
+// The town in UTF-8, or null when none is known.
+std::string TownJson(const std::string& town) {
+  return Trim(town).empty() ? "null" : JsonString(Utf8Text(town));
+}
+
+std::string JsonOf(const ReportLines& report, const AskedForecast& asked, const std::string& town,
+                   const CalendarDate& today) {
+  const ForecastReadings& readings = asked.readings;
+  std::string json = "{\n  \"units\": " + JsonString(UnitsName(asked.units)) + ",\n";
+  json += "  \"town\": " + TownJson(town) + ",\n";
+  json += "  \"date\": " + JsonString(IsoDate(today)) + ",\n";
+  json += "  \"pressure_mb\": " + std::to_string(report.millibars) + ",\n";
+  json += "  \"readings\": {\"barometer\": " + JsonNumber(static_cast<float>(asked.barometer)) +
           ", \"trend\": " + JsonString(TrendWord(readings.trend)) +
-          ", \"temperature\": " + std::to_string(readings.temperature) +
-          ", \"wind\": " + std::to_string(readings.wind_direction) +
-          ", \"sky\": " + std::to_string(readings.sky_condition) + "},\n";
+          ", \"temperature\": " + JsonNumber(static_cast<float>(asked.temperature)) +
+          ", \"wind\": " + JsonString(WindWord(readings.wind_direction)) +
+          ", \"sky\": " + JsonString(SkyWord(readings.sky_condition)) + "},\n";
   json += "  \"rules\": [";
   for (std::size_t i = 0; i < report.forecast.rules.size(); ++i) {
     json += (i ? ", " : "") + std::to_string(report.forecast.rules[i]);
@@ -175,8 +200,8 @@ CalendarDate DateOf(std::chrono::year_month_day date) {
 
 int ForecastOf(CommandRun& run, CommandHost& host) {
   const bool json = run.Choice("--format", kFormatChoices) == 1;
-  const auto readings = Readings(run);
-  if (!readings) return run.status();
+  const auto asked = Readings(run);
+  if (!asked) return run.status();
 
   ForecastState state;
   LoadForecastData(state);
@@ -185,9 +210,12 @@ int ForecastOf(CommandRun& run, CommandHost& host) {
   if (run.failed()) return run.status();
 
   AbandoningFaults faults;
-  const ReportLines report = ComposeReport(faults, state, *readings, DateOf(host.Today()));
-  const int status = run.Finish(json ? JsonOf(report, *readings) : TextOf(faults, report));
-  if (readings->print_choice == PrintChoice::kPrintedCopy) {
+  const CalendarDate today = DateOf(host.Today());
+  ReportLines report = ComposeReport(faults, state, asked->readings, today);
+  if (Trim(state.city_name).empty()) report.header = TownlessHeaderLine(today);
+  const int status =
+      run.Finish(json ? JsonOf(report, *asked, state.city_name, today) : TextOf(faults, report));
+  if (asked->readings.print_choice == PrintChoice::kPrintedCopy) {
     CommandPrinterFaults printer_faults(run);
     try {
       PrintForecastCopy(host.SystemPrinter(), printer_faults, report);

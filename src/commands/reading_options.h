@@ -20,9 +20,15 @@ struct Reading {
   UnitConversion to_metric;  // from the screen's unit
 };
 
-// The required reading in the screen's units, or nothing after a usage error.
-// A metric reading is read as a real, turned into the screen's unit, then held
-// as the screen holds it.
-std::optional<double> ReadReading(CommandRun& run, const Reading& reading);
+// A reading as the screen takes it, and as it was given.
+struct ReadingValue {
+  double screen;  // in the screen's unit, held as the screen holds it
+  double given;   // in the units asked for: a metric reading as typed
+};
+
+// The required reading, or nothing after a usage error. A metric reading is
+// read as a real, turned into the screen's unit, then held as the screen
+// holds it.
+std::optional<ReadingValue> ReadReading(CommandRun& run, const Reading& reading);
 
 }  // namespace nimbrel

@@ -6,12 +6,18 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "console/exact_decimal.h"
 
 namespace nimbrel {
 
 enum class Units { kUs, kMetric };
+
+// "us" or "metric", as --units takes them and JSON names them.
+constexpr std::string_view UnitsName(Units units) {
+  return units == Units::kMetric ? "metric" : "us";
+}
 
 struct UnitConversion {
   std::int64_t shift;  // in whole US units

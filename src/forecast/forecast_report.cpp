@@ -41,6 +41,14 @@ ForecastLine HeaderLine(const std::string& city_name, const CalendarDate& today)
   return {"              ", city_name, "'s 24 hour forecast for ", DateText(today), " is:"};
 }
 
+}  // namespace
+
+ForecastLine TownlessHeaderLine(const CalendarDate& today) {
+  return {"              ", "24 hour forecast for ", DateText(today), " is:"};
+}
+
+namespace {
+
 // ---- The report part by part: each on the screen, then on the copy ----
 
 void ShowPressure(Console& console, const ReportLines& report) {

@@ -29,6 +29,9 @@ struct ReportLines {
 ReportLines ComposeReport(FaultSink& faults, const ForecastState& state,
                           const ForecastReadings& readings, const CalendarDate& today);
 
+// The header the command line gives where no town is known: no possessive.
+ForecastLine TownlessHeaderLine(const CalendarDate& today);
+
 void ForecastReport(Services& services, const ForecastState& state,
                     const ForecastReadings& readings);
 

@@ -23,16 +23,17 @@ constexpr auto kTrendWords = std::to_array<TrendWords>({
     {Trend::kSteady, 'S', "steady"},
 });
 
-// In the wind menu's order: the four main directions, then the four between.
+// In the wind menu's order: the four main directions, then the four between;
+// the letters first, as a report names the wind.
 constexpr auto kWindWords = std::to_array<std::array<std::string_view, 2>>({
-    {"n", "north"},
-    {"s", "south"},
-    {"e", "east"},
-    {"w", "west"},
-    {"ne", "north-east"},
-    {"nw", "north-west"},
-    {"se", "south-east"},
-    {"sw", "south-west"},
+    {"N", "north"},
+    {"S", "south"},
+    {"E", "east"},
+    {"W", "west"},
+    {"NE", "north-east"},
+    {"NW", "north-west"},
+    {"SE", "south-east"},
+    {"SW", "south-west"},
 });
 
 // In the sky menu's order.
@@ -94,6 +95,14 @@ std::optional<std::int16_t> WindFromWord(std::string_view word) {
 std::optional<std::int16_t> SkyFromWord(std::string_view word) {
   return NamedChoice(word, kSkyWords,
                      [](std::string_view name) { return std::array<std::string_view, 1>{name}; });
+}
+
+std::string_view WindWord(std::int16_t wind) {
+  return kWindWords[static_cast<std::size_t>(wind - 1)][0];
+}
+
+std::string_view SkyWord(std::int16_t sky) {
+  return kSkyWords[static_cast<std::size_t>(sky - 1)];
 }
 
 }  // namespace nimbrel

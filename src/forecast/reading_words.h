@@ -24,4 +24,9 @@ std::optional<std::int16_t> WindFromWord(std::string_view word);
 // The sky menu's number for "1" to "5" or a name ("high-clouds"), in any case.
 std::optional<std::int16_t> SkyFromWord(std::string_view word);
 
+// The words of a menu number (1 to 8, 1 to 5) as the options take them: the
+// wind's letters ("NW") and the sky's name ("overcast").
+std::string_view WindWord(std::int16_t wind);
+std::string_view SkyWord(std::int16_t sky);
+
 }  // namespace nimbrel

@@ -247,35 +247,49 @@ TEST(CalcCommand, AnOverflowIsAResultTooLarge) {
   }
 }
 
-TEST(CalcCommand, JsonHasTheReadingsAndTheResultAsNumbers) {
+TEST(CalcCommand, JsonHasTheUnitsTheReadingsAndTheResultAsNumbers) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"wind-chill", "--temp", "20", "--wind", "20", "--format", "json"},
-       R"({"temp": 20, "wind": 20, "wind_chill": -11})"},
+       R"({"units": "us", "temp": 20, "wind": 20, "wind_chill": -11})"},
       {{"c-to-f", "20", "--format=json"}, R"({"celsius": 20, "fahrenheit": 68})"},
       {{"f-to-c", "--format", "json", "68"}, R"({"fahrenheit": 68, "celsius": 20})"},
       {{"humidity", "--dry", "70", "--wet", "60", "--format", "json"},
-       R"({"dry": 70, "wet": 60, "humidity": 55})"},
+       R"({"units": "us", "dry": 70, "wet": 60, "humidity": 55})"},
       {{"cloud-base", "--dry", "70", "--wet", "60", "--format", "json"},
-       R"({"dry": 70, "wet": 60, "cloud_base": 2273})"},
+       R"({"units": "us", "dry": 70, "wet": 60, "cloud_base": 2273})"},
       {{"snow-level", "--average", "45", "--elevation", "1234.5", "--format", "json"},
-       R"({"average": 45, "elevation": 1234.5, "above_clouds": false, )"
+       R"({"units": "us", "average": 45, "elevation": 1234.5, "above_clouds": false, )"
        R"("above_sea_level": 3603.5, "above_elevation": 2369})"},
+      // Metric: the readings as given, the answer converted back.
+      {{"wind-chill", "--temp", "-4", "--wind", "30", "--units", "metric", "--format", "json"},
+       R"({"units": "metric", "temp": -4, "wind": 30, "wind_chill": -19})"},
+      {{"humidity", "--dry", "21.1", "--wet", "15.6", "--units", "metric", "--format", "json"},
+       R"({"units": "metric", "dry": 21.1, "wet": 15.6, "humidity": 55})"},
+      {{"cloud-base", "--dry", "21.1", "--wet", "15.6", "--units", "metric", "--format", "json"},
+       R"({"units": "metric", "dry": 21.1, "wet": 15.6, "cloud_base": 693})"},
+      {{"snow-level", "--average", "10", "--elevation", "457.2", "--units", "metric", "--format",
+        "json"},
+       R"({"units": "metric", "average": 10, "elevation": 457.2, "above_clouds": false, )"
+       R"("above_sea_level": 1457, "above_elevation": 1000})"},
   };
   for (const auto& [words, json] : cases) EXPECT_EQ(FromTheCommand(words), json + "\n");
 }
 
-TEST(CalcCommand, MetricReadingsAreConvertedBeforeTheChecks) {
+TEST(CalcCommand, MetricReadingsAreConvertedBeforeTheChecksAndTheAnswerBack) {
   // 21.1 C is 69.98 F, taken as 70; 15.6 C is 60.08 F, taken as 60.
   EXPECT_EQ(FromTheCommand({"humidity", "--dry", "21.1", "--wet", "15.6", "--units", "metric"}),
             "Relative humidity = 55 percent\n");
-  // -6.7 C and 32.2 km/h: 20 F and 20 mph.
+  // 2273 feet are 692.8 m.
+  EXPECT_EQ(FromTheCommand({"cloud-base", "--dry", "21.1", "--wet", "15.6", "--units", "metric"}),
+            "The cloud base is 693 metres above the ground.\n");
+  // -6.7 C and 32.2 km/h: 20 F and 20 mph, whose -11 F is -23.9 C.
   EXPECT_EQ(FromTheCommand({"wind-chill", "--temp", "-6.7", "--wind", "32.2", "--units", "metric"}),
-            "The wind chill factor is-11 °F\n");
-  // 10 C is 50 F; 457.2 m is 1500 feet.
+            "The wind chill factor is-24 °C\n");
+  // 10 C is 50 F; 457.2 m is 1500 feet; 4780 and 3280 feet are 1456.9 and 999.7 m.
   EXPECT_EQ(FromTheCommand(
                 {"snow-level", "--average", "10", "--elevation", "457.2", "--units", "metric"}),
-            "The snow level above sea-level is 4780 feet.\n"
-            "The snow level above your elevation is 3280 feet.\n");
+            "The snow level above sea-level is 1457 metres.\n"
+            "The snow level above your elevation is 1000 metres.\n");
   // 0 C is 32 F, which the snow level refuses; -0.4 C is 31.28 F, taken as 31, which the
   // humidity refuses, and 0.4 C is 32.72 F, taken as 33.
   FromTheCommand({"snow-level", "--average", "0", "--elevation", "0", "--units", "metric"}, 2);

@@ -180,16 +180,19 @@ TEST(ForecastCommand, EveryReadingGivesTheReportScreensLines) {
   }
 }
 
-TEST(ForecastCommand, JsonHasThePressureTheReadingsTheRulesAndTheLines) {
+TEST(ForecastCommand, JsonHasTheUnitsTheTownTheDateThePressureTheReadingsTheRulesAndTheLines) {
   MemoryCommandHost host;
   ASSERT_EQ(RunCommandWith(RunForecast, host,
                            Words({30.0f, Trend::kRising, 45, 8, 1}, {"--format", "json"})),
             0);
   EXPECT_EQ(host.output,
             "{\n"
+            "  \"units\": \"us\",\n"
+            "  \"town\": \"Reno\",\n"
+            "  \"date\": \"2026-12-21\",\n"
             "  \"pressure_mb\": 1016,\n"
             "  \"readings\": {\"barometer\": 30, \"trend\": \"rising\", \"temperature\": 45, "
-            "\"wind\": 8, \"sky\": 1},\n"
+            "\"wind\": \"SW\", \"sky\": \"clear\"},\n"
             "  \"rules\": [2, 5, 8],\n"
             "  \"lines\": [\n"
             "    \"    Clear or scattered clouds\",\n"
@@ -308,16 +311,19 @@ TEST(ForecastCommand, TheTemperatureFollowsTheWholeNumberRules) {
   }
 }
 
-TEST(ForecastCommand, MetricReadingsAreConvertedBeforeTheChecks) {
+TEST(ForecastCommand, MetricReadingsAreConvertedBeforeTheChecksAndGivenBackAsGiven) {
   MemoryCommandHost host;
   ASSERT_EQ(RunCommandWith(RunForecast, host,
-                           {"--barometer", "1016", "--trend", "s", "--wind", "1", "--sky", "1",
-                            "--temp", "20", "--units", "metric", "--format", "json"}),
+                           {"--barometer", "1016.4", "--trend", "s", "--wind", "nw", "--sky", "4",
+                            "--temp", "7", "--units", "metric", "--format", "json"}),
             0)
       << host.error;
+  EXPECT_NE(host.output.find("\"units\": \"metric\",\n"), std::string::npos) << host.output;
   EXPECT_NE(host.output.find("\"pressure_mb\": 1016,"), std::string::npos) << host.output;
-  EXPECT_NE(host.output.find("\"temperature\": 68,"), std::string::npos) << host.output;
-  EXPECT_NE(host.output.find("\"barometer\": 30.00"), std::string::npos) << host.output;
+  EXPECT_NE(host.output.find("{\"barometer\": 1016.4, \"trend\": \"steady\", \"temperature\": 7, "
+                             "\"wind\": \"NW\", \"sky\": \"overcast\"}"),
+            std::string::npos)
+      << host.output;
 
   // 30 inches of mercury in hPa would be refused as inches, and 1200 hPa is off the planet.
   MemoryCommandHost us;
@@ -348,7 +354,7 @@ TEST(ForecastCommand, TheTownFromTheCityFileWhenThereIsOne) {
     std::vector<std::string> more;
     std::string header;
   };
-  const std::string header_end = "'s 24 hour forecast for 12-21-2026 is:";
+  const std::string header_end = "24 hour forecast for 12-21-2026 is:";
   const Case cases[] = {
       {"\"Reno\",\"1\"\r\n\"Ely\",\"1\"\r\n", {}, "Ely"},
       {"\"Reno\",\"1\"\r\n", {"--city", "Tahoe City"}, "Tahoe City"},
@@ -363,7 +369,9 @@ TEST(ForecastCommand, TheTownFromTheCityFileWhenThereIsOne) {
     std::vector<std::string> words = no_city;
     words.insert(words.end(), c.more.begin(), c.more.end());
     ASSERT_EQ(RunCommandWith(RunForecast, host, words), 0) << host.error;
-    EXPECT_EQ(LinesOf(host.output).at(8), std::string(14, ' ') + c.header + header_end);
+    // Where no town is known, the header has no possessive.
+    EXPECT_EQ(LinesOf(host.output).at(8),
+              std::string(14, ' ') + (c.header.empty() ? "" : c.header + "'s ") + header_end);
     if (c.file.empty()) {
       EXPECT_FALSE(host.files.Has("nimb.cfg"));
     }

@@ -83,11 +83,16 @@ TEST(ScriptingEndToEnd, AFreshCityFileIsNeitherAskedAboutNorWritten) {
   words.insert(words.end(), {"--format", "json"});
   const PlainRun run = RunIn(folder, words);
   ASSERT_EQ(run.exit_status, 0) << run.standard_error;
-  EXPECT_EQ(run.standard_output,
+  // No town: null, and today's date in ISO form.
+  EXPECT_EQ(std::regex_replace(run.standard_output,
+                               std::regex("\"date\": \"\\d{4}-\\d\\d-\\d\\d\""), "\"date\": DATE"),
             "{\n"
+            "  \"units\": \"us\",\n"
+            "  \"town\": null,\n"
+            "  \"date\": DATE,\n"
             "  \"pressure_mb\": 1026,\n"
             "  \"readings\": {\"barometer\": 30.3, \"trend\": \"rising\", \"temperature\": 28, "
-            "\"wind\": 1, \"sky\": 2},\n"
+            "\"wind\": \"N\", \"sky\": \"high-clouds\"},\n"
             "  \"rules\": [1],\n"
             "  \"lines\": [\n"
             "    \"    Clear or scattered clouds\",\n"
