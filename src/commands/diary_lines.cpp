@@ -54,7 +54,7 @@ bool ReadKnownDates(FileSystem& files, std::string_view path, KnownDates& dates,
 
 bool ReadKnownDates(OpenFile& file, KnownDates& dates, std::string& reason) {
   const std::unique_ptr<RecordSource> records = ReadDiaryRecords(file);
-  DiaryRecord record;
+  RecordTexts record;
   while (records->Next(record)) {
     if (const auto date = ReadDate(record)) dates.Add(*date);
   }
