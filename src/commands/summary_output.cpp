@@ -13,14 +13,14 @@
 namespace nimbrel {
 namespace {
 
-std::string Shown(const FigureColumn& column, const PeriodFigures& entry, Units units) {
-  return ShownValue(column.value(entry), column.quantity, units);
+std::string Shown(const FigureColumn& column, const PeriodFigures& entry, const SummaryForm& form) {
+  return ShownValue(ValueOf(column, entry, form.strict), column.quantity, form.units);
 }
 
-void WriteCsvRow(const PeriodFigures& entry, Units units, TextOutput& out) {
+void WriteCsvRow(const PeriodFigures& entry, const SummaryForm& form, TextOutput& out) {
   const auto columns = FigureColumns();
   for (std::size_t i = 0; i < columns.size(); ++i) {
-    out << (i ? "," : "") << Shown(columns[i], entry, units);
+    out << (i ? "," : "") << Shown(columns[i], entry, form);
   }
   out << "\r\n";
 }
@@ -58,12 +58,12 @@ void WriteJsonHeader(std::string_view file, const SummaryCounts& counts, Units u
       .Whole(static_cast<std::int64_t>(counts.unread));
 }
 
-void WriteJsonEntry(const PeriodFigures& entry, Units units, JsonWriter& json) {
+void WriteJsonEntry(const PeriodFigures& entry, Units units, JsonWriter& json, bool strict) {
   json.BeginObject();
   for (const FigureColumn& column : FigureColumns()) {
     if (column.key == "month" && entry.month == 0) continue;
     json.Key(column.key);
-    WriteJsonValue(column.value(entry), column.quantity, units, json);
+    WriteJsonValue(ValueOf(column, entry, strict), column.quantity, units, json);
   }
   json.EndObject();
 }
@@ -78,13 +78,13 @@ void WriteSummaryJson(const DiaryDays& days, std::string_view file, const Summar
   std::vector<PeriodFigures> years;
   EachYear(days, [&](const YearFigures& year) {
     for (const PeriodFigures& month : year.months) {
-      WriteJsonEntry(month, form.units, json);
+      WriteJsonEntry(month, form.units, json, form.strict);
       out.Gathered();
     }
     years.push_back(year.year);
   });
   json.EndArray().Key("years").BeginArray(JsonLayout::Lines(4, 2));
-  for (const PeriodFigures& year : years) WriteJsonEntry(year, form.units, json);
+  for (const PeriodFigures& year : years) WriteJsonEntry(year, form.units, json, form.strict);
   json.EndArray().EndObject();
   out << "\n";
 }
@@ -95,10 +95,10 @@ void WriteSummaryCsv(const DiaryDays& days, const SummaryForm& form, TextOutput&
   out << "\r\n";
   EachYear(days, [&](const YearFigures& year) {
     if (form.by_year) {
-      WriteCsvRow(year.year, form.units, out);
+      WriteCsvRow(year.year, form, out);
       return;
     }
-    for (const PeriodFigures& month : year.months) WriteCsvRow(month, form.units, out);
+    for (const PeriodFigures& month : year.months) WriteCsvRow(month, form, out);
   });
 }
 

@@ -28,6 +28,7 @@ struct SummaryForm {
   bool by_year = false;      // entries a year each, instead of a month each
   std::optional<int> month;  // only this month of each year
   Units units = Units::kUs;
+  bool strict = false;  // leave out the figures too many missing days spoil
 };
 
 // A figure as JSON and CSV show it: rounded to its unit's decimals, or a
@@ -41,8 +42,9 @@ void WriteJsonValue(const FigureValue& value, Quantity quantity, Units units, Js
 // the rest and closes it.
 void WriteJsonHeader(std::string_view file, const SummaryCounts& counts, Units units,
                      JsonWriter& json);
-// The figures of one entry as a JSON object on one line.
-void WriteJsonEntry(const PeriodFigures& entry, Units units, JsonWriter& json);
+// The figures of one entry as a JSON object on one line; under `strict`,
+// null where the missing days leave a figure out.
+void WriteJsonEntry(const PeriodFigures& entry, Units units, JsonWriter& json, bool strict = false);
 
 // `file` is the diary's name as the command line gave it. For each year a
 // page of two tables, temperature and precipitation, a line per month and
