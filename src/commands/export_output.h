@@ -6,6 +6,7 @@
 #include <string>
 
 #include "commands/text_output.h"
+#include "console/json_writer.h"
 #include "diary_file/diary_record.h"
 
 namespace nimbrel {
@@ -31,7 +32,7 @@ class RecordExport {
   TextOutput& out_;
   std::size_t records_ = 0;
   std::size_t number_ = 0;  // of the record being written
-  std::string utf8_;  // a field's text, kept from one to the next
+  JsonWriter json_{out_.gathered()};
 };
 
 }  // namespace nimbrel
