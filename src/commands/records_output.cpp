@@ -5,7 +5,7 @@
 #include "commands/report_table.h"
 #include "commands/shown_name.h"
 #include "commands/station_text.h"
-#include "console/text_encoders.h"
+#include "console/json_writer.h"
 
 namespace nimbrel {
 namespace {
@@ -100,24 +100,35 @@ bool Shown(std::optional<int> asked, int month) {
   return !asked || *asked == month;
 }
 
-std::string RecordJson(const Record& record, const RecordForm& form, Units units) {
-  if (!record.value) return "null";
-  return "{\"value\": " + RecordValue(record, form.quantity, units) +
-         ", \"date\": " + JsonString(RecordDate(record, form.of_month)) +
-         ", \"sharing\": " + std::to_string(record.sharing) + "}";
-}
-
-std::string RecordSetJson(const RecordSet& set, Units units) {
-  std::string json;
-  for (const RecordForm& form : RecordForms()) {
-    json += (json.empty() ? "" : ", ") + JsonString(form.key) + ": " +
-            RecordJson(set[static_cast<std::size_t>(form.kind)], form, units);
+void WriteRecordJson(const Record& record, const RecordForm& form, Units units, JsonWriter& json) {
+  if (!record.value) {
+    json.Null();
+    return;
   }
-  return json;
+  json.BeginObject()
+      .Key("value")
+      .NumberText(RecordValue(record, form.quantity, units))
+      .Key("date")
+      .String(RecordDate(record, form.of_month))
+      .Key("sharing")
+      .Whole(record.sharing)
+      .EndObject();
 }
 
-std::string Optional(const std::optional<int>& value) {
-  return value ? std::to_string(*value) : "null";
+// The members of a set of records, into the object open.
+void WriteRecordSetJson(const RecordSet& set, Units units, JsonWriter& json) {
+  for (const RecordForm& form : RecordForms()) {
+    json.Key(form.key);
+    WriteRecordJson(set[static_cast<std::size_t>(form.kind)], form, units, json);
+  }
+}
+
+void WriteOptional(const std::optional<int>& value, JsonWriter& json) {
+  if (value) {
+    json.Whole(*value);
+  } else {
+    json.Null();
+  }
 }
 
 // The keys of a standing's side: "warmest" and "warmer", say.
@@ -125,19 +136,24 @@ struct StandingKeys {
   std::string_view key, highest, lowest, higher, lower;
 };
 
-std::string StandingJson(const StandingKeys& keys, const Standing& standing, Quantity quantity,
-                         Units units) {
-  const std::string k(keys.key);
-  return JsonString(k) + ": " +
-         (standing.value ? ShownIn(*standing.value, quantity, units).Text() : "null") + ", " +
-         JsonString(k + "_years") + ": " + std::to_string(standing.of) + ", " +
-         JsonString(std::string(keys.highest) + "_place") + ": " +
-         (standing.value ? std::to_string(standing.highest_place) : "null") + ", " +
-         JsonString(std::string(keys.lowest) + "_place") + ": " +
-         (standing.value ? std::to_string(standing.lowest_place) : "null") + ", " +
-         JsonString(std::string(keys.higher) + "_since") + ": " + Optional(standing.higher_since) +
-         ", " + JsonString(std::string(keys.lower) + "_since") + ": " +
-         Optional(standing.lower_since);
+void WriteStandingJson(const StandingKeys& keys, const Standing& standing, Quantity quantity,
+                       Units units, JsonWriter& json) {
+  const std::string key(keys.key);
+  json.Key(key);
+  if (standing.value) {
+    json.NumberText(ShownIn(*standing.value, quantity, units).Text());
+  } else {
+    json.Null();
+  }
+  json.Key(key + "_years").Whole(standing.of);
+  json.Key(std::string(keys.highest) + "_place");
+  WriteOptional(standing.value ? std::optional(standing.highest_place) : std::nullopt, json);
+  json.Key(std::string(keys.lowest) + "_place");
+  WriteOptional(standing.value ? std::optional(standing.lowest_place) : std::nullopt, json);
+  json.Key(std::string(keys.higher) + "_since");
+  WriteOptional(standing.higher_since, json);
+  json.Key(std::string(keys.lower) + "_since");
+  WriteOptional(standing.lower_since, json);
 }
 
 }  // namespace
@@ -193,30 +209,33 @@ void WriteRecordsCsv(const DiaryRecords& records, std::optional<int> month, Unit
 void WriteRecordsJson(const DiaryRecords& records, std::string_view file,
                       const SummaryCounts& counts, std::optional<int> month, Units units,
                       TextOutput& out) {
-  WriteJsonHeader(file, counts, units, out);
-  if (!month) out << ",\n  \"all_time\": {" << RecordSetJson(records.all_time, units) << "}";
-  out << ",\n  \"months\": [";
-  bool first = true;
+  JsonWriter json(out.gathered());
+  WriteJsonHeader(file, counts, units, json);
+  if (!month) {
+    json.Key("all_time").BeginObject();
+    WriteRecordSetJson(records.all_time, units, json);
+    json.EndObject();
+  }
+  json.Key("months").BeginArray(JsonLayout::Lines(4, 2));
   for (int m = 1; m <= 12; ++m) {
     if (!Shown(month, m)) continue;
-    out << (first ? "\n    " : ",\n    ") << "{\"month\": " << std::to_string(m) << ", "
-        << RecordSetJson(records.months[static_cast<std::size_t>(m - 1)], units) << "}";
-    first = false;
+    json.BeginObject().Key("month").Whole(m);
+    WriteRecordSetJson(records.months[static_cast<std::size_t>(m - 1)], units, json);
+    json.EndObject();
   }
-  out << "\n  ],\n  \"year\": " << Optional(records.year) << ",\n  \"standings\": [";
-  first = true;
+  json.EndArray().Key("year");
+  WriteOptional(records.year, json);
+  json.Key("standings").BeginArray(JsonLayout::Lines(4, 2));
   for (const MonthStanding& standing : records.standings) {
-    out << (first ? "\n    " : ",\n    ") << "{\"month\": " << std::to_string(standing.month)
-        << ", "
-        << StandingJson({"mean", "warmest", "coldest", "warmer", "colder"}, standing.mean,
-                        Quantity::kTemperature, units)
-        << ", "
-        << StandingJson({"precip_total", "wettest", "driest", "wetter", "drier"}, standing.precip,
-                        Quantity::kPrecipitation, units)
-        << "}";
-    first = false;
+    json.BeginObject().Key("month").Whole(standing.month);
+    WriteStandingJson({"mean", "warmest", "coldest", "warmer", "colder"}, standing.mean,
+                      Quantity::kTemperature, units, json);
+    WriteStandingJson({"precip_total", "wettest", "driest", "wetter", "drier"}, standing.precip,
+                      Quantity::kPrecipitation, units, json);
+    json.EndObject();
   }
-  out << (first ? "]" : "\n  ]") << "\n}\n";
+  json.EndArray().EndObject();
+  out << "\n";
 }
 
 }  // namespace nimbrel
