@@ -172,15 +172,13 @@ void WriteMonth(const MonthByDay& month, std::string_view file, Units units, boo
   out.Stored(metric ? kLegendMetric : kLegend);
 }
 
-void WriteJsonDay(const CalendarDay& day, Units units, TextOutput& out) {
-  out << "{";
-  bool first = true;
+void WriteJsonDay(const CalendarDay& day, Units units, JsonWriter& json) {
+  json.BeginObject();
   for (const DayColumn& column : DayColumns()) {
-    out << (first ? "" : ", ") << JsonString(column.key) << ": "
-        << JsonValue(column.value(day), column.quantity, units);
-    first = false;
+    json.Key(column.key);
+    WriteJsonValue(column.value(day), column.quantity, units, json);
   }
-  out << "}";
+  json.EndObject();
 }
 
 }  // namespace
@@ -212,23 +210,19 @@ void WriteDayByDayCsv(const DiaryDays& days, Units units, TextOutput& out) {
 
 void WriteDayByDayJson(const DiaryDays& days, std::string_view file, const SummaryCounts& counts,
                        Units units, bool strict, TextOutput& out) {
-  WriteJsonHeader(file, counts, units, out);
-  out << ",\n  \"months\": [";
-  bool first_month = true;
+  JsonWriter json(out.gathered());
+  WriteJsonHeader(file, counts, units, json);
+  json.Key("months").BeginArray(JsonLayout::Lines(4, 2));
   EachMonthByDay(days, [&](const MonthByDay& month) {
-    out << (first_month ? "\n    {\"month\": " : ",\n    {\"month\": ");
-    WriteJsonEntry(month.month, units, out, strict);
-    out << ",\n     \"days\": [";
-    bool first_day = true;
-    for (const CalendarDay& day : month.days) {
-      out << (first_day ? "\n      " : ",\n      ");
-      WriteJsonDay(day, units, out);
-      first_day = false;
-    }
-    out << "\n     ]}";
-    first_month = false;
+    json.BeginObject(JsonLayout::Hanging(5)).Key("month");
+    WriteJsonEntry(month.month, units, json, strict);
+    json.Key("days").BeginArray(JsonLayout::Lines(6, 5));
+    for (const CalendarDay& day : month.days) WriteJsonDay(day, units, json);
+    json.EndArray().EndObject();
+    out.Gathered();
   });
-  out << (first_month ? "]" : "\n  ]") << "\n}\n";
+  json.EndArray().EndObject();
+  out << "\n";
 }
 
 }  // namespace nimbrel
