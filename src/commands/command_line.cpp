@@ -30,7 +30,7 @@ constexpr auto kCommands = std::to_array<Command>({
     {"forecast", "the 24-hour forecast from readings given as options", RunForecast},
     {"calc", "the five calculators, each by its name (calc --help lists them)", RunCalc},
     {"summary", "climate figures by month and year, as a report, CSV or JSON", RunSummary},
-    {"records", "the diary's records, and where a year's months stand among the years", RunRecords},
+    {"records", "the records of all time and of each month, and a year among them", RunRecords},
     {"export", "every record of the diary, as CSV or JSON", RunExport},
     {"chart", "an SVG picture of one year's highs, lows and precipitation", RunChart},
     {"add", "one day for the diary, from the options given", RunAdd},
