@@ -7,6 +7,7 @@
 
 #include "commands/report_table.h"
 #include "commands/shown_name.h"
+#include "commands/station_text.h"
 #include "console/text_encoders.h"
 #include "figures/month_by_day.h"
 
@@ -162,15 +163,13 @@ void WriteMonth(const MonthByDay& month, std::string_view file, Units units, Tex
   out.Stored(metric ? kLegendMetric : kLegend);
 }
 
-void WriteJsonDay(const CalendarDay& day, Units units, TextOutput& out) {
-  out << "{";
-  bool first = true;
+void WriteJsonDay(const CalendarDay& day, Units units, JsonWriter& json) {
+  json.BeginObject();
   for (const DayColumn& column : DayColumns()) {
-    out << (first ? "" : ", ") << JsonString(column.key) << ": "
-        << JsonValue(column.value(day), column.quantity, units);
-    first = false;
+    json.Key(column.key);
+    WriteJsonValue(column.value(day), column.quantity, units, json);
   }
-  out << "}";
+  json.EndObject();
 }
 
 }  // namespace
@@ -180,7 +179,7 @@ void WriteDayByDayReport(const DiaryDays& days, std::string_view file, const Sum
   bool any = false;
   EachMonthByDay(days, [&](const MonthByDay& month) {
     if (any) out << kNewPage;
-    WriteMonth(month, file, units, out);
+    WriteMonth(month, ReportName(counts.station, file), units, out);
     any = true;
   });
   WriteReportEnd(any, file, counts, out);
@@ -202,23 +201,19 @@ void WriteDayByDayCsv(const DiaryDays& days, Units units, TextOutput& out) {
 
 void WriteDayByDayJson(const DiaryDays& days, std::string_view file, const SummaryCounts& counts,
                        Units units, TextOutput& out) {
-  WriteJsonHeader(file, counts, units, out);
-  out << ",\n  \"months\": [";
-  bool first_month = true;
+  JsonWriter json(out.gathered());
+  WriteJsonHeader(file, counts, units, json);
+  json.Key("months").BeginArray(JsonLayout::Lines(4, 2));
   EachMonthByDay(days, [&](const MonthByDay& month) {
-    out << (first_month ? "\n    {\"month\": " : ",\n    {\"month\": ");
-    WriteJsonEntry(month.month, units, out);
-    out << ",\n     \"days\": [";
-    bool first_day = true;
-    for (const CalendarDay& day : month.days) {
-      out << (first_day ? "\n      " : ",\n      ");
-      WriteJsonDay(day, units, out);
-      first_day = false;
-    }
-    out << "\n     ]}";
-    first_month = false;
+    json.BeginObject(JsonLayout::Hanging(5)).Key("month");
+    WriteJsonEntry(month.month, units, json);
+    json.Key("days").BeginArray(JsonLayout::Lines(6, 5));
+    for (const CalendarDay& day : month.days) WriteJsonDay(day, units, json);
+    json.EndArray().EndObject();
+    out.Gathered();
   });
-  out << (first_month ? "]" : "\n  ]") << "\n}\n";
+  json.EndArray().EndObject();
+  out << "\n";
 }
 
 }  // namespace nimbrel

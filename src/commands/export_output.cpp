@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <string>
 
 #include "console/line_conversion.h"
@@ -105,7 +106,7 @@ RecordExport::RecordExport(ExportFormat format, TextOutput& out) : format_(forma
 
 void RecordExport::Start() {
   if (format_ == ExportFormat::kJson) {
-    out_ << "[";
+    json_.BeginArray(JsonLayout::Lines(2, 0));
     return;
   }
   out_ << "record,date";
@@ -142,19 +143,24 @@ void RecordExport::AddCsv(const RecordTexts& record, const std::string& date) {
 }
 
 void RecordExport::AddJson(const RecordTexts& record, const std::string& date) {
-  out_ << (records_ > 1 ? ",\n  " : "\n  ") << "{\"record\": " << std::to_string(records_)
-       << ", \"date\": " << JsonString(date);
+  json_.BeginObject()
+      .Key("record")
+      .Whole(static_cast<std::int64_t>(records_))
+      .Key("date")
+      .String(date);
   for (const ExportColumn& column : kColumns) {
-    utf8_.clear();
-    AppendCp437AsUtf8(Trim(record.*column.field), utf8_, LineEnds::kKept);
-    out_ << ", " << JsonString(column.key) << ": " << JsonString(utf8_);
+    json_.Key(column.key).Cp437String(Trim(record.*column.field), LineEnds::kKept);
   }
-  out_ << "}";
+  json_.EndObject();
+  out_.Gathered();
 }
 
 void RecordExport::Finish() {
   if (records_ == 0) Start();
-  if (format_ == ExportFormat::kJson) out_ << (records_ ? "\n]\n" : "]\n");
+  if (format_ == ExportFormat::kJson) {
+    json_.EndArray();
+    out_ << "\n";
+  }
 }
 
 }  // namespace nimbrel

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "commands/text_output.h"
+#include "console/json_writer.h"
 #include "diary_file/diary_record.h"
 
 namespace nimbrel {
@@ -29,7 +30,7 @@ class RecordExport {
   ExportFormat format_;
   TextOutput& out_;
   std::size_t records_ = 0;
-  std::string utf8_;  // a field's text, kept from one to the next
+  JsonWriter json_{out_.gathered()};
 };
 
 }  // namespace nimbrel

@@ -11,6 +11,7 @@
 #include "commands/diary_lines.h"
 #include "commands/input_lines.h"
 #include "commands/shown_name.h"
+#include "commands/station_source.h"
 #include "commands/text_output.h"
 #include "common/exit_status.h"
 #include "station_data/csv_days.h"
@@ -33,7 +34,8 @@ constexpr std::string_view kHelp =
     "format is found from the content.\n"
     "\n"
     "  --format FORMAT     ghcn-dly or csv, where the content does not tell\n"
-    "  --station ID        the station to read from a file of several\n"
+    "  --station ID        the station or place to read from a file of several,\n"
+    "                      by its identifier or its name\n"
     "  --units us|metric   a CSV file's units: us (the default) for degrees F,\n"
     "                      inches and inches of mercury, metric for degrees C,\n"
     "                      mm and hPa; a .dly file is always metric\n"
@@ -180,6 +182,30 @@ class Import {
     return status_;
   }
 
+  // The station file beside the diary takes what the input says of its
+  // station, in the fields it has no value for yet, and says so.
+  void NoteStation(const Station& described) {
+    const auto file = StationFileName(request_.diary);
+    if (!file) return;
+    Station known;
+    std::string reason;
+    if (!ReadStation(host_.CurrentFolder(), *file, known, reason)) {
+      FileFailed(ShownName(*file), reason);
+      return;
+    }
+    const Station fill = FieldsToFill(known, described);
+    std::string noted;
+    for (const StationFieldForm& form : StationFields()) {
+      if (!fill[form.field].empty()) noted += (noted.empty() ? "" : ", ") + std::string(form.key);
+    }
+    if (noted.empty()) return;
+    if (!AddStationEntries(host_.CurrentFolder(), *file, StationEntries(fill), reason)) {
+      FileFailed(ShownName(*file), reason);
+      return;
+    }
+    Complain(ShownName(*file) + ": the station's " + noted + " noted from " + InputName());
+  }
+
   // Every line of the input into `station`; false when the input cannot be
   // read whole or is refused part way.
   bool ReadInput(StationImport& station) {
@@ -232,7 +258,9 @@ class Import {
       return FileFailed(ShownName(request_.diary),
                         pieces.problem().empty() ? reason : pieces.problem());
     }
-    return Report(imported, *pieces.stored());
+    Report(imported, *pieces.stored());
+    NoteStation(imported.described());
+    return status_;
   }
 
   int Refused(std::string_view refusal) {
@@ -243,10 +271,7 @@ class Import {
   // The line that ends an import.
   int Report(const ImportedDays& imported, const StoredDays& stored) {
     Complain(std::string(request_.dry_run ? "would import " : "imported ") +
-             std::to_string(stored.added()) + " days (" + std::to_string(stored.known()) +
-             " already in the diary, " + std::to_string(imported.dropped()) +
-             " dropped by quality flag, " + std::to_string(imported.unread()) +
-             " rows unread) into " + ShownName(request_.diary));
+             ImportedCounts(stored, imported) + " into " + ShownName(request_.diary));
     return kDoneStatus;
   }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "commands/text_output.h"
+#include "console/json_writer.h"
+#include "diary_file/station_file.h"
 #include "figures/diary_days.h"
 #include "figures/figure_units.h"
 #include "figures/period_figures.h"
@@ -18,6 +20,7 @@ struct SummaryCounts {
   std::size_t records = 0;
   std::size_t unread = 0;
   std::string problem;  // why the reading stopped before the end, or empty
+  Station station;      // the station the diary is of, as the file beside it says
 };
 
 // How the summary is asked for.
@@ -25,6 +28,7 @@ struct SummaryForm {
   bool by_year = false;      // entries a year each, instead of a month each
   std::optional<int> month;  // only this month of each year
   Units units = Units::kUs;
+  bool strict = false;  // leave out the figures too many missing days spoil
 };
 
 // A figure as JSON and CSV show it: rounded to its unit's decimals, or a
@@ -32,13 +36,15 @@ struct SummaryForm {
 std::string ShownValue(const FigureValue& value, Quantity quantity, Units units);
 // The figure as a JSON value: a number, a quoted date, true or false, or
 // null.
-std::string JsonValue(const FigureValue& value, Quantity quantity, Units units);
-// The opening of a JSON document of the diary's figures: its name, the
-// units and what the reading came to; the caller adds the rest.
+void WriteJsonValue(const FigureValue& value, Quantity quantity, Units units, JsonWriter& json);
+// Opens a JSON document of the diary's figures, an object of a member a
+// line: its name, the units and what the reading came to; the caller adds
+// the rest and closes it.
 void WriteJsonHeader(std::string_view file, const SummaryCounts& counts, Units units,
-                     TextOutput& out);
-// The figures of one entry as a JSON object on one line.
-void WriteJsonEntry(const PeriodFigures& entry, Units units, TextOutput& out);
+                     JsonWriter& json);
+// The figures of one entry as a JSON object on one line; under `strict`,
+// null where the missing days leave a figure out.
+void WriteJsonEntry(const PeriodFigures& entry, Units units, JsonWriter& json, bool strict = false);
 
 // `file` is the diary's name as the command line gave it. For each year a
 // page of two tables, temperature and precipitation, a line per month and

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "station_data/station_reader.h"
@@ -28,6 +29,10 @@ class CsvDays {
   static std::optional<CsvDays> FromHeader(const std::vector<std::string>& header,
                                            const ColumnMaps& maps, Units units,
                                            std::string& problem);
+
+  // Whether a number may be written with a decimal comma, as spreadsheets
+  // write them where commas do not separate the fields.
+  void ReadDecimalCommas(bool allowed) { decimal_commas_ = allowed; }
 
   // Reads record `row` into `days`.
   void ReadRow(const std::vector<std::string>& fields, std::size_t row, ImportedDays& days);
@@ -50,6 +55,9 @@ class CsvDays {
   };
 
   std::optional<WrittenDate> ReadWrittenDate(std::string_view text);
+  // What the row says of the station it is of.
+  void Describe(const std::vector<std::string>& fields, ImportedDays& days) const;
+  std::optional<ExactDecimal> ReadValue(std::string_view text) const;
   bool ReadReading(const std::vector<std::string>& fields, CsvField field, StationReading reading,
                    Quantity quantity, StationDay& day, ImportedDays& days) const;
   bool ReadSnow(const std::vector<std::string>& fields, StationDay& day, ImportedDays& days) const;
@@ -57,6 +65,13 @@ class CsvDays {
   bool AnswersSnowQuestion(const std::vector<std::string>& fields) const;
 
   std::array<Column, kCsvFieldCount> columns_{};
+  // The columns that describe the station, by StationField.
+  std::array<std::optional<std::size_t>, std::tuple_size_v<decltype(Station::values)>>
+      description_{};
+  std::vector<std::size_t> places_;  // the columns that name a row's place, the first its identity
+  std::vector<std::string_view> place_;  // the row's place
+  bool whole_degrees_ = false;           // the row is a US station's in degrees C
+  bool decimal_commas_ = false;
   Units units_ = Units::kUs;
   std::size_t header_size_ = 0;
   std::optional<DateOrder> form_;  // ISO, or slashes and points, as the first date was

@@ -59,22 +59,78 @@ TEST(ClimateEndToEnd, SummaryReportOfTheDiaryFoundInAnyCase) {
   EXPECT_EQ(run.standard_error, "");
   EXPECT_NE(run.standard_output.find("Climate summary for 1993, weather.dat\n"), std::string::npos)
       << run.standard_output;
-  EXPECT_NE(run.standard_output.find(
-                "\nDec     3 37.0 29.5  35.5 52.0 25    21.0 26      59    0    0    2   1   0\n"),
-            std::string::npos)
-      << run.standard_output;
   EXPECT_NE(
-      run.standard_output.find("\nDec     3  0.40    0.40 27        1     1     0     1    1\n"),
-      std::string::npos);
+      run.standard_output.find(
+          "\nDec   28  29 37.0 29.5  35.5 52.0 25    21.0 26      59    0    0    2   1   0\n"),
+      std::string::npos)
+      << run.standard_output;
+  EXPECT_NE(run.standard_output.find(
+                "\nDec     3     28  0.40    0.40 27        1     1     0     1    1\n"),
+            std::string::npos);
+}
+
+// A January of 1993 with a week never entered and a day of no readings,
+// beside a dry February: the missing days in every output, and what the
+// strict rules leave out of them.
+TEST(ClimateEndToEnd, MissingDaysAreCountedAndStrictLeavesOutWhatTheySpoil) {
+  std::string diary;
+  for (int day = 1; day <= 31; ++day) {
+    if (day >= 10 && day <= 16) continue;
+    const std::string date =
+        "\"1\",\"" + std::to_string(day) + "\",\"93\",\"30.00\",\"moot\",\"moot\",";
+    diary += Line(date + (day == 20 ? R"("--","--","--","---")" : R"("40","20","0.10","---")"));
+  }
+  for (int day = 1; day <= 28; ++day) {
+    diary += Line("\"2\",\"" + std::to_string(day) + R"(","93","30.00","moot","moot","50","30",)" +
+                  (day == 5 ? R"("-0.20","---")" : R"("0.0","---")"));
+  }
+  const DiaryFolder folder(diary);
+  const std::vector<std::string> csv_words = {"summary", "--format", "csv"};
+  const PlainRun lenient = RunIn(folder.path(), csv_words);
+  EXPECT_EQ(lenient.exit_status, 0);
+  EXPECT_NE(lenient.standard_output.find(",precip_max,precip_max_date,high_missing,low_missing,"
+                                         "precip_missing\r\n"),
+            std::string::npos)
+      << lenient.standard_output;
+  // January: 23 days of readings, the means over them; eight days missing
+  EXPECT_NE(lenient.standard_output.find("\r\n1993,1,24,40.0,20.0,30.0,40.0,1993-01-01,"),
+            std::string::npos);
+  EXPECT_NE(lenient.standard_output.find(",0.10,1993-01-01,8,8,8\r\n"), std::string::npos);
+  // February is dry but for a negative amount, which is no reading: no wettest day
+  EXPECT_NE(lenient.standard_output.find(",0.00,,0,0,1\r\n"), std::string::npos);
+  std::vector<std::string> strict_words = csv_words;
+  strict_words.push_back("--strict");
+  const PlainRun strict = RunIn(folder.path(), strict_words);
+  EXPECT_EQ(strict.exit_status, 0);
+  EXPECT_NE(strict.standard_output.find("\r\n1993,1,24,,,,,,,,,,,,,,,,,,,,,,,8,8,8\r\n"),
+            std::string::npos)
+      << strict.standard_output;
+  // February's temperatures are whole, its precipitation is not
+  EXPECT_NE(strict.standard_output.find("\r\n1993,2,28,50.0,30.0,40.0,50.0,1993-02-01,30.0,"),
+            std::string::npos);
+  EXPECT_NE(strict.standard_output.find(",700.0,0.0,0,0,28,0,,,,,,,30.00,,,0,0,1\r\n"),
+            std::string::npos);
+  const PlainRun json = RunIn(folder.path(), {"summary", "--format", "json", "--strict"});
+  EXPECT_NE(json.standard_output.find("{\"year\": 1993, \"days\": 52, \"high_mean\": null,"),
+            std::string::npos)
+      << json.standard_output;
+  EXPECT_NE(json.standard_output.find("\"high_missing\": 314, \"low_missing\": 314, "
+                                      "\"precip_missing\": 315}"),
+            std::string::npos);
+  const PlainRun report = RunIn(folder.path(), {"summary", "--strict"});
+  EXPECT_NE(report.standard_output.find("\nJan    8   8\n"), std::string::npos)
+      << report.standard_output;
+  EXPECT_NE(report.standard_output.find("\nJan    24      8\n"), std::string::npos);
+  EXPECT_NE(report.standard_output.find("\nBlank: left out"), std::string::npos);
 }
 
 TEST(ClimateEndToEnd, SummaryAsJsonAndCsv) {
   const DiaryFolder folder(kDiary);
   const PlainRun json = RunIn(folder.path(), {"summary", "--format", "json"});
   EXPECT_EQ(json.exit_status, 0);
-  EXPECT_TRUE(
-      json.standard_output.starts_with("{\n  \"file\": \"weather.dat\",\n  \"units\": \"us\",\n  "
-                                       "\"records\": 4,\n  \"unread\": 0,\n  \"months\": ["))
+  EXPECT_TRUE(json.standard_output.starts_with(
+      "{\n  \"file\": \"weather.dat\",\n  \"station\": null,\n  \"units\": \"us\",\n  "
+      "\"records\": 4,\n  \"unread\": 0,\n  \"months\": ["))
       << json.standard_output;
   EXPECT_TRUE(json.standard_output.ends_with("]\n}\n"));
   const PlainRun csv = RunIn(folder.path(), {"summary", "--format", "csv", "--by", "year"});
@@ -420,6 +476,63 @@ TEST(ClimateEndToEnd, TheMonthDayByDay) {
   EXPECT_EQ(clash.exit_status, 2);
   EXPECT_TRUE(
       clash.standard_error.starts_with("nimbrel: --month and --year name different years\n"));
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// The station file beside the diary: filled by an import where it has no
+// value, set by hand, and named by every report, the chart and the JSON.
+TEST(ClimateEndToEnd, TheStationNamedBesideTheDiary) {
+  const DiaryFolder folder(
+      "STATION,NAME,LATITUDE,LONGITUDE,ELEVATION,DATE,TMAX,TMIN,PRCP\n"
+      "USW00023185,\"RENO AIRPORT, NV US\",39.4839,-119.7711,1344.2,2012-01-01,55,29,0.00\n"
+      "USW00023185,\"RENO AIRPORT, NV US\",39.4839,-119.7711,1344.2,2012-01-02,56,36,0.43\n",
+      "station.csv");
+  const PlainRun shown_empty = RunIn(folder.path(), {"station"});
+  EXPECT_EQ(shown_empty.exit_status, 0);
+  EXPECT_NE(shown_empty.standard_output.find("\nName          --\n"), std::string::npos)
+      << shown_empty.standard_output;
+  EXPECT_EQ(RunIn(folder.path(), {"station", "--name", "Reno, NV"}).exit_status, 0);
+  const PlainRun imported = RunIn(folder.path(), {"import", "station.csv"});
+  EXPECT_EQ(imported.exit_status, 0);
+  EXPECT_NE(imported.standard_error.find(
+                "nimbrel: weather.stn: the station's id, latitude, longitude, elevation noted "
+                "from station.csv\n"),
+            std::string::npos)
+      << imported.standard_error;
+  EXPECT_EQ(FileText(folder.path() + "/weather.stn"),
+            "\"name\",\"Reno, NV\"\r\n\"id\",\"USW00023185\"\r\n\"latitude\",\"39.4839\"\r\n"
+            "\"longitude\",\"-119.7711\"\r\n\"elevation\",\"1344.2\"\r\n");
+  const PlainRun again = RunIn(folder.path(), {"import", "station.csv", "--replace"});
+  EXPECT_EQ(again.standard_error.find("weather.stn"), std::string::npos) << again.standard_error;
+
+  EXPECT_TRUE(RunIn(folder.path(), {"summary"})
+                  .standard_output.starts_with("Climate summary for 2012, Reno, NV\n"));
+  EXPECT_TRUE(RunIn(folder.path(), {"summary", "--by", "day"})
+                  .standard_output.starts_with("January 2012 day by day, Reno, NV\n"));
+  EXPECT_NE(RunIn(folder.path(), {"chart", "--year", "2012"})
+                .standard_output.find(">Weather diary, 2012: Reno, NV<"),
+            std::string::npos);
+  EXPECT_NE(RunIn(folder.path(), {"summary", "--format", "json"})
+                .standard_output.find("\n  \"station\": {\"name\": \"Reno, NV\", \"id\": "
+                                      "\"USW00023185\", \"latitude\": 39.4839, \"longitude\": "
+                                      "-119.7711, \"elevation\": 1344.2},\n"),
+            std::string::npos);
+
+  // A name edited away by hand: the identifier names the station then.
+  std::ofstream(folder.path() + "/weather.stn", std::ios::app | std::ios::binary)
+      << "\"name\",\"\"\r\n";
+  EXPECT_TRUE(RunIn(folder.path(), {"summary"})
+                  .standard_output.starts_with("Climate summary for 2012, USW00023185\n"));
+  const PlainRun refused = RunIn(folder.path(), {"station", "--latitude", "91"});
+  EXPECT_EQ(refused.exit_status, 2);
+  EXPECT_TRUE(refused.standard_error.starts_with(
+      "nimbrel: not a latitude from -90 to 90: '91'\nUsage: nimbrel station"));
+  const PlainRun quoted = RunIn(folder.path(), {"station", "--name", "say \"hi\""});
+  EXPECT_EQ(quoted.exit_status, 2);
 }
 
 }  // namespace
