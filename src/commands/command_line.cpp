@@ -74,6 +74,7 @@ constexpr std::string_view kExamplesAndStatus =
     "  nimbrel summary --year 1993 | lp\n"
     "  nimbrel export --format json > diary.json\n"
     "  nimbrel chart --year 1993 --output 1993.svg\n"
+    "  nimbrel site ~/public_html/weather\n"
     "  nimbrel add --date 2026-12-21 --high 41 --low 28 --precip T\n"
     "  nimbrel import USC00026481.dly\n"
     "\n"
