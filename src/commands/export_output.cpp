@@ -114,9 +114,10 @@ void RecordExport::Start() {
   out_ << "\r\n";
 }
 
-void RecordExport::Add(const RecordTexts& record) {
+void RecordExport::Add(const RecordTexts& record, std::size_t number) {
   if (records_ == 0) Start();
   ++records_;
+  number_ = number;
   const std::string date = DateText(record);
   if (format_ == ExportFormat::kJson) {
     AddJson(record, date);
@@ -127,11 +128,11 @@ void RecordExport::Add(const RecordTexts& record) {
 
 void RecordExport::AddCsv(const RecordTexts& record, const std::string& date) {
   std::string& out = out_.gathered();
-  if (AppendPlainRow(records_, date, record, out)) {
+  if (AppendPlainRow(number_, date, record, out)) {
     out_.Gathered();
     return;
   }
-  out += std::to_string(records_);
+  out += std::to_string(number_);
   out += ',';
   out += date;
   for (const ExportColumn& column : kColumns) {
@@ -145,7 +146,7 @@ void RecordExport::AddCsv(const RecordTexts& record, const std::string& date) {
 void RecordExport::AddJson(const RecordTexts& record, const std::string& date) {
   json_.BeginObject()
       .Key("record")
-      .Whole(static_cast<std::int64_t>(records_))
+      .Whole(static_cast<std::int64_t>(number_))
       .Key("date")
       .String(date);
   for (const ExportColumn& column : kColumns) {
