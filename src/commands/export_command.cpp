@@ -34,7 +34,8 @@ int ExportOf(CommandRun& run, CommandHost& host) {
   if (!source) return run.status();
   TextOutput out(host.StandardOutput());
   RecordExport records(format, out);
-  run.EachRecord(*source, [&](const RecordTexts& record) { records.Add(record); });
+  run.EachRecord(*source,
+                 [&](const RecordTexts& record) { records.Add(record, source->Number()); });
   if (!run.read_failed() || records.records() > 0) records.Finish();
   return run.Finish(out);
 }
