@@ -56,11 +56,6 @@ void OptionalCopy::EmptyLines(int count, Location location) {
   if (copy_) copy_->EmptyLines(count, location);
 }
 
-void OptionalCopy::FooterAndFinish(Location footer_location, Location finish_location) {
-  Footer(footer_location);
-  Finish(finish_location);
-}
-
 void OptionalCopy::Footer(Location location) {
   if (copy_) PrintFooter(*copy_, location);
 }

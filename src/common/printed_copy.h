@@ -42,8 +42,6 @@ class OptionalCopy {
 
   void Line(std::string_view cp437, Location location);
   void EmptyLines(int count, Location location);
-  // The footer, then the copy handed to the printer.
-  void FooterAndFinish(Location footer_location, Location finish_location);
   // Whether a copy was asked for.
   bool wanted() const { return copy_.has_value(); }
   void Footer(Location location);
