@@ -197,7 +197,9 @@ TEST(ClimateReport, MetricHeadingsNameTheirUnits) {
                .form = {.by_year = false, .month = std::nullopt, .units = Units::kMetric}});
   EXPECT_NE(report.find("\nTemperature, \u00b0C\n"), std::string::npos);
   EXPECT_NE(report.find("\nPrecipitation, mm\n"), std::string::npos);
-  EXPECT_NE(report.find(" \u226532   \u22640  \u22640 \u2264-18\n"), std::string::npos) << report;
+  // The limits as counted: 90 F and 0 F are 32.2 C and -17.8 C.
+  EXPECT_NE(report.find(" \u226532.2   \u22640  \u22640 \u2264-17.8\n"), std::string::npos)
+      << report;
   EXPECT_NE(report.find("degree days in \u00b0C from 18.3 \u00b0C"), std::string::npos);
   const std::vector<std::string> year = WordsOf(report, "Year");
   EXPECT_EQ(year[5], "56.7");                        // 134.0 F
