@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 
 #include "commands/day_options.h"
@@ -142,9 +143,14 @@ int AddOf(CommandRun& run, CommandHost& host) {
     return run.status();
   }
   if (!run.Flag("--verbose")) return kDoneStatus;
+  // The line is written once the day is safe; should it fail, the day is
+  // in the diary all the same, and a script must not add it again.
   TextOutput out(host.StandardOutput());
   out.Stored(line);
-  return run.Finish(out);
+  if (out.Flush()) return kDoneStatus;
+  run.Fail("write error: " + std::string(std::strerror(out.failure())) + "; the day was added to " +
+           ShownName(options.diary));
+  return run.status();
 }
 
 }  // namespace

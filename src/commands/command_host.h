@@ -29,7 +29,8 @@ class CommandHost {
   virtual ~CommandHost() = default;
   // The diary at `path`; on failure nothing, with the system's reason.
   virtual std::unique_ptr<RecordSource> OpenDiary(std::string_view path, std::string& reason) = 0;
-  // Whether `path` names the diary opened last, through any link.
+  // Whether `path` names the diary opened last, through any link, or names
+  // no file while one whose name differs from it only in case is that diary.
   virtual bool IsTheDiary(std::string_view path) = 0;
   // A new file for `path`; on failure nothing, with why.
   virtual std::unique_ptr<NewFile> CreateFile(std::string_view path, std::string& reason) = 0;

@@ -53,7 +53,9 @@ std::unique_ptr<RecordSource> StandardCommandHost::OpenDiary(std::string_view pa
 }
 
 bool StandardCommandHost::IsTheDiary(std::string_view path) {
-  return diary_ && IdentityOf(path) == diary_;
+  // A name in another case would be taken for the diary by the next
+  // command that looks for it, and hide it.
+  return diary_ && IdentityInAnyCase(path) == diary_;
 }
 
 std::unique_ptr<NewFile> StandardCommandHost::CreateFile(std::string_view path,

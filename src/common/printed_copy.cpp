@@ -28,10 +28,12 @@ void PrintedCopy::EmptyLines(int count, int location) {
   for (int i = 0; i < count; ++i) Line("", location);
 }
 
-void PrintedCopy::Finish(int location) {
-  if (!open_) return;
+bool PrintedCopy::Finish(int location) {
+  if (!open_) return true;
   open_ = false;
-  RaisePrinterFailure(faults_, printer_.FinishCopy(), location);
+  const PrinterFailure failure = printer_.FinishCopy();
+  RaisePrinterFailure(faults_, failure, location);
+  return failure == PrinterFailure::kNone;
 }
 
 // The copy is given up before the trap shows the failure: when the trap
@@ -55,9 +57,16 @@ void OptionalCopy::EmptyLines(int count, int location) {
 }
 
 void OptionalCopy::FooterAndFinish(int footer_location, int finish_location) {
-  if (!copy_) return;
-  PrintFooter(*copy_, footer_location);
-  copy_->Finish(finish_location);
+  Footer(footer_location);
+  Finish(finish_location);
+}
+
+void OptionalCopy::Footer(int location) {
+  if (copy_) PrintFooter(*copy_, location);
+}
+
+bool OptionalCopy::Finish(int location) {
+  return !copy_ || copy_->Finish(location);
 }
 
 void PrintFooter(PrintedCopy& copy, int location) {

@@ -22,8 +22,9 @@ class PrintedCopy {
 
   void Line(std::string_view cp437, int location);
   void EmptyLines(int count, int location);
-  // Hands the copy to the printer; nothing more is printed on it.
-  void Finish(int location);
+  // Hands the copy to the printer; nothing more is printed on it. False
+  // when the printer failed and the trap let the command go on.
+  bool Finish(int location);
 
  private:
   void Drop(PrinterFailure failure, int location);
@@ -43,6 +44,11 @@ class OptionalCopy {
   void EmptyLines(int count, int location);
   // The footer, then the copy handed to the printer.
   void FooterAndFinish(int footer_location, int finish_location);
+  // Whether a copy was asked for.
+  bool wanted() const { return copy_.has_value(); }
+  void Footer(int location);
+  // Hands the copy to the printer, as PrintedCopy::Finish does.
+  bool Finish(int location);
 
  private:
   std::optional<PrintedCopy> copy_;

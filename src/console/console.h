@@ -61,7 +61,8 @@ class Console {
   template <typename T>
   T PromptInput(std::string_view prompt);
 
-  // Shows the screen now, for the last frame before the program ends.
+  // Shows the screen now: before a wait that is not for a key (the print
+  // spooler), and for the last frame before the program ends.
   void Present() { Flush(false); }
 
   CalendarDate Today() { return host_.Today(); }

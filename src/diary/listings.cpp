@@ -77,8 +77,16 @@ class ListingOutput {
     }
   }
 
-  void Finish() {
-    copy_.FooterAndFinish(location::kListingPrintFooter, location::kListingPrintFinish);
+  // After the last record: the copy's footer.
+  void EndCopy() { copy_.Footer(location::kListingPrintFooter); }
+
+  // Hands the copy to the printer once the screen shows all there is to
+  // see, since its spooler may take a while. False when the printer failed
+  // and the error trap let the listing go on.
+  bool HandOverCopy() {
+    if (!copy_.wanted()) return true;
+    console_.Present();
+    return copy_.Finish(location::kListingPrintFinish);
   }
 
  private:
@@ -99,14 +107,23 @@ bool ListRecords(ListingReader& diary, DiaryRecord& record, const Filter& filter
     match_found = true;
     output.Show(record);
   }
-  output.Finish();
+  output.EndCopy();
   return match_found;
 }
 
-void MenuPrompt(Console& console) {
+void MenuPromptText(Console& console) {
   console.SetColor(color::kBlack);
   PrintBlankRows(console, 1);
   console.PrintText(" Press any key for menu...", Ending::kNewLine);
+}
+
+// The prompt stands under the whole listing before the copy goes to the
+// printer, so a key pressed while the spooler takes it answers the prompt
+// it was pressed at. A printer fault's error screen takes the screen; the
+// prompt is written again under it.
+void MenuPrompt(Console& console, ListingOutput& output) {
+  MenuPromptText(console);
+  if (!output.HandOverCopy()) MenuPromptText(console);
   console.WaitAnyKey();
   console.SetColor(color::kBlue);
 }
@@ -138,7 +155,7 @@ bool SearchOnce(Services& services, DiaryState& state, const Search& search) {
     console.PrintText("No match found for ", Ending::kStay);
     console.PrintText(state.search_text, Ending::kNewLine);
   }
-  MenuPrompt(console);
+  MenuPrompt(console, output);
   return true;
 }
 
@@ -169,7 +186,7 @@ void FullListing(Services& services, DiaryState& state) {
   PrintBlankRows(console, 1);
   ListingOutput output(services, printed);
   ListRecords(diary, state.record, Filter{nullptr, {}}, output);
-  MenuPrompt(console);
+  MenuPrompt(console, output);
   state.search_text.clear();
 }
 

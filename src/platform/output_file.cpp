@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "platform/name_in_other_case.h"
 #include "platform/write_all.h"
 
 namespace nimbrel {
@@ -19,8 +20,12 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// The permissions a new file gets, as open would give it.
-mode_t NewFileMode() {
+// The permissions of the file written in place of `path`: those of the
+// file it replaces, so that a private one stays private; for a new one (or
+// in place of a link), those open would give it under the umask.
+mode_t ModeInPlaceOf(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 07777;
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
@@ -33,6 +38,12 @@ std::optional<FileIdentity> IdentityOf(std::string_view path) {
   if (::stat(std::string(path).c_str(), &info) != 0) return std::nullopt;
   return FileIdentity{static_cast<std::uint64_t>(info.st_dev),
                       static_cast<std::uint64_t>(info.st_ino)};
+}
+
+std::optional<FileIdentity> IdentityInAnyCase(std::string_view path) {
+  if (auto identity = IdentityOf(path)) return identity;
+  const auto other = NameInOtherCase(std::string(path));
+  return other ? IdentityOf(*other) : std::nullopt;
 }
 
 std::unique_ptr<OutputFile> OutputFile::Create(std::string_view path, int& failure) {
@@ -54,7 +65,7 @@ std::unique_ptr<OutputFile> OutputFile::Create(std::string_view path, int& failu
     failure = errno;
     return nullptr;
   }
-  ::fchmod(fd, NewFileMode());
+  ::fchmod(fd, ModeInPlaceOf(name));
   return std::unique_ptr<OutputFile>(new OutputFile(fd, name, temporary));
 }
 

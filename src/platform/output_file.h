@@ -16,6 +16,10 @@ namespace nimbrel {
 // Which file `path` names now, through any symbolic links; nothing when
 // there is none.
 std::optional<FileIdentity> IdentityOf(std::string_view path);
+// Which file a program that finds a file by its name in any case would take
+// `path` for: the one it names, or where it names none, one whose name
+// differs only in case.
+std::optional<FileIdentity> IdentityInAnyCase(std::string_view path);
 
 class OutputFile {
  public:

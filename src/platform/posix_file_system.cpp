@@ -1,8 +1,6 @@
 #include "platform/posix_file_system.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <strings.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +14,7 @@
 
 #include "console/end_request.h"
 #include "platform/end_signals_held.h"
+#include "platform/name_in_other_case.h"
 
 namespace nimbrel {
 
@@ -221,22 +220,6 @@ class PosixFile final : public OpenFile {
   // While the lock is held; the file is closed before it goes.
   std::optional<EndSignalsHeld> end_held_;
 };
-
-// A file in the current folder whose name matches `name` but for case, as
-// files brought over from machines with upper-case names are.
-std::optional<std::string> NameInOtherCase(const std::string& name) {
-  DIR* folder = ::opendir(".");
-  if (folder == nullptr) return std::nullopt;
-  std::optional<std::string> found;
-  while (const dirent* entry = ::readdir(folder)) {
-    if (::strcasecmp(entry->d_name, name.c_str()) == 0) {
-      found = entry->d_name;
-      break;
-    }
-  }
-  ::closedir(folder);
-  return found;
-}
 
 int OpenFlags(OpenMode mode) {
   return mode == OpenMode::kRead ? O_RDONLY | O_CLOEXEC : O_RDWR | O_CLOEXEC;

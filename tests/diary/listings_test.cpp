@@ -399,6 +399,60 @@ TEST(ListingCopy, OnlyYesAsksForACopy) {
   }
 }
 
+// The spooler may take a while with the copy: by the time it is handed
+// over, the screen shows the whole listing, to its last record and its
+// prompt, so a key pressed meanwhile answers that prompt.
+TEST(ListingCopy, TheWholeListingAndItsPromptShowBeforeTheCopyIsHandedOver) {
+  std::string forty;
+  for (int day = 1; day <= 40; ++day) forty += RecordLine(DayOfMonth("3", day));
+  struct Case {
+    void (*listing)(Services&, DiaryState&);
+    std::string file;
+    std::string_view keys;
+    std::string last_line;  // the row above the prompt's empty row
+  };
+  const Case cases[] = {
+      {FullListing, forty, "y\r  ", ShownRow(DayOfMonth("3", 40))},
+      {MonthListing, forty, "3\ry\r  ", ShownRow(DayOfMonth("3", 40))},
+      {YearListing, forty, "94\ry\r", At25("No match found for 94")},
+      {FullListing, StoredLine(kChristmas) + StoredLine(kSnowyDay), "y\r",
+       ShownRow(Day(kSnowyDay))},
+  };
+  for (const Case& c : cases) {
+    TestRig rig;
+    rig.files.Put(kName, c.file);
+    std::optional<Screen> shown;
+    rig.printer.WhenHandedOver([&] { shown = rig.host.shown(); });
+    DiaryState state;
+    rig.host.Type(c.keys);
+    EXPECT_THROW(c.listing(rig.services, state), ScriptExhausted);
+    ASSERT_TRUE(shown) << c.keys;
+    const int prompt = rig.screen().row() - 1;
+    EXPECT_EQ(Row(*shown, prompt), " Press any key for menu...") << c.keys;
+    EXPECT_EQ(Row(*shown, prompt - 2), c.last_line) << c.keys;
+    EXPECT_EQ(rig.printer.copies().size(), 1u) << c.keys;
+  }
+}
+
+// A fault met as the copy is handed over shows its error screen over the
+// listing; the prompt stands again under it before the key is waited for.
+TEST(ListingCopy, AFaultAtTheHandOverIsShownAndThePromptStandsAgain) {
+  TestRig rig;
+  rig.files.Put(kName, StoredLine(kChristmas));
+  rig.printer.FailFinish(PrinterFailure::kFault);
+  DiaryState state;
+  rig.host.Type("y\r  ");
+  FullListing(rig.services, state);
+  const auto& waits = rig.host.waits();
+  ASSERT_GE(waits.size(), 2u);
+  const Screen& fault = waits[waits.size() - 2];
+  EXPECT_EQ(Row(fault, 5), "  Device fault...could be your printer");
+  EXPECT_EQ(Row(fault, fault.row()), "Press any key to resume with program.");
+  const Screen& prompt = waits.back();
+  EXPECT_EQ(Row(prompt, 5), "  Device fault...could be your printer");
+  EXPECT_EQ(Row(prompt, prompt.row() - 1), " Press any key for menu...");
+}
+
 // One error screen for the copy, however many lines are left: the copy is
 // dropped and the listing goes on, its pages and all, without printing.
 TEST(ListingCopy, ADeviceFaultIsShownOnceAndTheListingGoesOnUnprinted) {

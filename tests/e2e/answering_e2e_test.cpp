@@ -199,6 +199,48 @@ TEST(PrintedCopyEndToEnd, AListingKilledPartWayPrintsNothing) {
   EXPECT_FALSE(fs::exists(spooler / "lp.out"));
 }
 
+// A spooler that takes its time with a listing's copy: while it runs, the
+// screen shows the listing to its last record and its prompt, and a key
+// pressed meanwhile answers that prompt once the copy is taken, whole.
+TEST(PrintedCopyEndToEnd, TheWholeListingShowsWhileTheSpoolerTakesItsTime) {
+  PtySession session;
+  std::string december;
+  for (int day = 1; day <= 20; ++day) {
+    december += "\"12\",\"" + std::to_string(day) + kDay.substr(8);
+  }
+  session.PutFile("weather.dat", december);
+  const fs::path spooler = InstallSpooler(
+      session, "/bin/cat > \"$0.out\"\nwhile [ ! -e \"$0.go\" ]; do /bin/sleep 0.05; done\n");
+  ASSERT_TRUE(session.StartAtMainMenu());
+  session.SendKeys("a4");
+  ASSERT_TRUE(AnswerWhenAsked(session, 21, "Print a copy, y/N : ", "y"));
+  ASSERT_TRUE(session.WaitForScreen(
+      [&] { return LowestText(session).starts_with("  Press any key for more"); },
+      "the first page's pause"));
+  session.SendKeys(" ");
+  ASSERT_TRUE(AwaitFile(session, spooler / "lp.pid"));
+  ASSERT_TRUE(session.WaitForScreen(
+      [&] { return LowestText(session).starts_with(" Press any key for menu"); },
+      "the prompt under the last record"));
+  int prompt = 24;
+  while (prompt > 2 && !session.RowText(prompt).starts_with(" Press any key for menu")) --prompt;
+  EXPECT_EQ(session.RowText(prompt - 2).substr(0, 10), " 12-20-93 ");
+  session.SendKeys(" ");
+  session.Watch(Milliseconds{300});
+  EXPECT_TRUE(LowestText(session).starts_with(" Press any key for menu"));
+  EXPECT_TRUE(Runs(spooler / "lp.pid"));
+
+  std::ofstream(spooler / "lp.go").flush();
+  ASSERT_TRUE(session.WaitForText(19, " Select a number"));
+  std::ifstream printed(spooler / "lp.out", std::ios::binary);
+  const std::string copy{std::istreambuf_iterator<char>(printed), {}};
+  EXPECT_NE(copy.find("\r\n 12-19-93 "), std::string::npos);
+  EXPECT_NE(copy.find("\r\n 12-20-93 "), std::string::npos);
+  EXPECT_NE(copy.find("  ~~~~~~~~~~~~~~~~~\r\n"), std::string::npos);
+  session.SendKeys("5q");
+  EXPECT_EQ(session.WaitForExit(), 0);
+}
+
 // With `lp` linked to /bin/true, which takes nothing, the copy is lost: one
 // device fault for it, and the listing goes on with one key a page.
 TEST(PrintedCopyEndToEnd, ASpoolerThatTakesNothingIsOneDeviceFault) {
@@ -213,23 +255,30 @@ TEST(PrintedCopyEndToEnd, ASpoolerThatTakesNothingIsOneDeviceFault) {
   ASSERT_TRUE(session.WaitForText(21, "Print a copy, y/N : "));
   session.SendKeys("y\r");
 
+  // The last page and its prompt show before the copy is handed over, so
+  // the fault follows them; the prompt then stands again under the fault.
   int pages = 0;
   int faults = 0;
   const auto last_row = [&] { return LowestText(session); };
+  const auto at_the_end = [&] {
+    return faults > 0 && last_row().starts_with(" Press any key for menu");
+  };
+  const auto at_the_fault = [&] {
+    return faults == 0 && session.RowText(2).starts_with("  ********  ERROR # 25");
+  };
   for (int keys = 0; keys < 20; ++keys) {
     ASSERT_TRUE(session.WaitForScreen(
         [&] {
-          return last_row().starts_with(" Press any key for menu") ||
-                 last_row().starts_with("  Press any key for more") ||
-                 session.RowText(2).starts_with("  ********  ERROR # 25");
+          return at_the_end() || at_the_fault() ||
+                 last_row().starts_with("  Press any key for more");
         },
         "a page, the fault or the end"));
-    if (last_row().starts_with(" Press any key for menu")) break;
-    if (last_row().starts_with("  Press any key for more")) {
-      ++pages;
-    } else {
+    if (at_the_end()) break;
+    if (at_the_fault()) {
       EXPECT_EQ(session.TextAt(5, 1, 38), "  Device fault...could be your printer");
       ++faults;
+    } else {
+      ++pages;
     }
     session.SendKeys(" ");
     ASSERT_TRUE(session.WaitUntilKeysRead(kPatience));

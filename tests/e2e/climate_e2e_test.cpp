@@ -257,29 +257,34 @@ std::vector<std::string> Names(const std::string& folder) {
 }
 
 // An output that is the diary being read, by its own name, in another
-// case, through a link or under a file size limit, is refused before
-// anything is written: the diary stays as it was.
+// case (found so, or named so beside it, where the next command would take
+// it for the diary), through a link or under a file size limit, is refused
+// before anything is written: the diary stays as it was, and no file is made.
 TEST(ClimateEndToEnd, AChartOverTheDiaryItselfIsRefused) {
   struct Case {
     const char* name;
     const char* script;
     const char* named;  // as the message names it
+    const char* diary;  // the diary's name after the script
   };
   const Case cases[] = {
-      {"ItsOwnName", "\"$0\" chart --year 93 --output weather.dat", "weather.dat"},
+      {"ItsOwnName", "\"$0\" chart --year 93 --output weather.dat", "weather.dat", "weather.dat"},
       {"FoundInAnotherCase",
-       "mv weather.dat WEATHER.DAT && \"$0\" chart --year 93 --output WEATHER.DAT", "WEATHER.DAT"},
+       "mv weather.dat WEATHER.DAT && \"$0\" chart --year 93 --output WEATHER.DAT", "WEATHER.DAT",
+       "WEATHER.DAT"},
+      {"NamedInAnotherCase",
+       "mv weather.dat WEATHER.DAT && \"$0\" chart --year 93 --output weather.dat", "weather.dat",
+       "WEATHER.DAT"},
       {"ThroughALink", "ln -s weather.dat link.svg && \"$0\" chart --year 93 --output link.svg",
-       "link.svg"},
+       "link.svg", "weather.dat"},
       {"GivenByFileUnderALimit",
        "mv weather.dat keep.dat && ulimit -f 1 && \"$0\" chart --year 93 --file keep.dat --output "
        "keep.dat",
-       "keep.dat"},
+       "keep.dat", "keep.dat"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const DiaryFolder folder(kDiary);
-    const std::vector<std::string> before = Names(folder.path());
     const PlainRun run = RunInShell(c.script, folder.path());
     EXPECT_EQ(run.exit_status, 2);
     EXPECT_EQ(run.standard_error,
@@ -288,8 +293,35 @@ TEST(ClimateEndToEnd, AChartOverTheDiaryItselfIsRefused) {
                   "Usage: nimbrel chart --year YEAR [--output FILE] [--units us|metric]\n"
                   "                     [--file PATH]\n");
     EXPECT_EQ(run.standard_output, "");
-    const fs::path diary = fs::path(folder.path()) / fs::path(c.named).filename();
-    EXPECT_EQ(Contents(fs::canonical(diary)), kDiary);
+    EXPECT_EQ(Contents(fs::path(folder.path()) / c.diary), kDiary);
+    const bool linked = std::string(c.named) == "link.svg";
+    const std::vector<std::string> names = linked
+                                               ? std::vector<std::string>{"link.svg", "weather.dat"}
+                                               : std::vector<std::string>{c.diary};
+    EXPECT_EQ(Names(folder.path()), names);
+  }
+}
+
+// A chart written in place of a file keeps that file's mode, so a private
+// one stays private; a new one gets the mode the umask leaves.
+TEST(ClimateEndToEnd, AChartKeepsTheModeOfTheFileItReplaces) {
+  const DiaryFolder folder(kDiary);
+  const struct {
+    const char* script;
+    fs::perms mode;
+  } cases[] = {
+      {"umask 022 && touch 93.svg && chmod 600 93.svg", fs::perms(0600)},
+      {"umask 022 && touch 93.svg && chmod 664 93.svg", fs::perms(0664)},
+      {"umask 022", fs::perms(0644)},
+      {"umask 077", fs::perms(0600)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    fs::remove(fs::path(folder.path()) / "93.svg");
+    const PlainRun run = RunInShell(
+        std::string(c.script) + " && \"$0\" chart --year 93 --output 93.svg", folder.path());
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(fs::status(fs::path(folder.path()) / "93.svg").permissions(), c.mode);
   }
 }
 

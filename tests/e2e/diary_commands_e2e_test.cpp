@@ -468,6 +468,21 @@ TEST(DiaryCommandsEndToEnd, TwoImportsOfOneFileAtOnceAddEachDateOnce) {
       << run.standard_output;
 }
 
+// `add --verbose` to a full standard output: the day is in the diary, once,
+// and the message says so, so that a script does not add it again.
+TEST(DiaryCommandsEndToEnd, AVerboseAddToAFullOutputSaysTheDayWasAdded) {
+  const Folder folder;
+  folder.Put("weather.dat", kTwoDays);
+  const PlainRun run = RunWithoutTerminal(
+      {"add", "--date", "1993-12-27", "--high", "41", "--precip", "0", "--verbose"}, "/dev/full",
+      kPatience, folder.path());
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.standard_error,
+            "nimbrel: write error: No space left on device; the day was added to weather.dat\n");
+  EXPECT_EQ(folder.Read("weather.dat"),
+            kTwoDays + Lines({R"("12","27","93","-----","moot","moot","41","","0.0","---")"}));
+}
+
 // A FIFO as the diary to add to is refused at once; nothing waits on it.
 TEST(DiaryCommandsEndToEnd, AFifoAsTheDiaryToAddToIsRefused) {
   const Folder folder;

@@ -19,6 +19,7 @@ PrinterFailure RecordingPrinter::PrintLine(std::string_view cp437) {
 }
 
 PrinterFailure RecordingPrinter::FinishCopy() {
+  if (handed_over_) handed_over_();
   if (open_ && finish_failure_ == PrinterFailure::kNone) copies_.push_back(current_);
   open_ = false;
   current_.clear();

@@ -2,6 +2,7 @@
 // told to fail any step with any of the printer's failures.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ class RecordingPrinter final : public Printer {
   void FailBegin(PrinterFailure failure) { begin_failure_ = failure; }
   // The handing over of every finished copy fails with `failure`.
   void FailFinish(PrinterFailure failure) { finish_failure_ = failure; }
+  // Runs `look` as each copy is handed over, as the spooler starts on it.
+  void WhenHandedOver(std::function<void()> look) { handed_over_ = std::move(look); }
 
   PrinterFailure BeginCopy() override;
   PrinterFailure PrintLine(std::string_view cp437) override;
@@ -33,6 +36,7 @@ class RecordingPrinter final : public Printer {
   std::map<int, PrinterFailure> line_failures_;
   PrinterFailure begin_failure_ = PrinterFailure::kNone;
   PrinterFailure finish_failure_ = PrinterFailure::kNone;
+  std::function<void()> handed_over_;
   int lines_tried_ = 0;
   int cancelled_ = 0;
   bool open_ = false;

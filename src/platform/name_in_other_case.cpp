@@ -1,0 +1,25 @@
+#include "platform/name_in_other_case.h"
+
+#include <dirent.h>
+#include <strings.h>
+
+namespace nimbrel {
+
+std::optional<std::string> NameInOtherCase(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder_part = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  const std::string name = path.substr(folder_part.size());
+  DIR* folder = ::opendir(folder_part.empty() ? "." : folder_part.c_str());
+  if (folder == nullptr) return std::nullopt;
+  std::optional<std::string> found;
+  while (const dirent* entry = ::readdir(folder)) {
+    if (::strcasecmp(entry->d_name, name.c_str()) == 0) {
+      found = folder_part + entry->d_name;
+      break;
+    }
+  }
+  ::closedir(folder);
+  return found;
+}
+
+}  // namespace nimbrel
