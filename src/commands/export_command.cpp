@@ -30,9 +30,8 @@ constexpr CommandWords kExportWords = {
     "  --file PATH     the diary to read instead of weather.dat; - reads it\n"
     "                  from standard input\n"
     "\n"
-    "Examples:\n"
-    "  nimbrel export > diary.csv\n"
-    "  nimbrel export --numbers --units metric > diary-metric.csv\n",
+    "Example: nimbrel export > diary.csv\n"
+    "         nimbrel export --numbers --units metric > diary-metric.csv\n",
     kExportOptions,
 };
 
