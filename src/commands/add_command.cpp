@@ -27,7 +27,8 @@ constexpr std::string_view kHelp =
     "Adds one day to the end of the diary, stored as the add screen stores the\n"
     "same answers typed: an option left out is an empty answer, with the add\n"
     "screen's defaults (\"--\" for no high, \"-----\" for no barometer, \"moot\"\n"
-    "for both bulbs below freezing, \"0.0\" for no precipitation).\n"
+    "for both bulbs below freezing); no --precip is no reading (\"--\"), and\n"
+    "--precip 0 a dry day (\"0.0\").\n"
     "\n"
     "  --date YYYY-MM-DD   the day; the year is written in two digits from 1969\n"
     "                      to 2068, as the diary's year search reads them\n"
@@ -111,6 +112,10 @@ std::optional<StationDay> DayOf(CommandRun& run, Units units) {
     const auto value = ExactDecimal::Read(*text);
     if (!value) {
       run.Misuse("not a number of " + std::string(option.name) + ": '" + ShownName(*text) + "'");
+      return std::nullopt;
+    }
+    if (option.reading == kPrecipReading && value->units() < 0) {
+      run.Misuse("not an amount of --precip: '" + ShownName(*text) + "'");
       return std::nullopt;
     }
     day.readings[option.reading] = InDiaryUnits(*value, option.quantity, units);

@@ -192,7 +192,7 @@ std::unique_ptr<RecordSource> CommandRun::OpenDiary() {
 bool CommandRun::ReadDays(DiaryDays& days) {
   const std::unique_ptr<RecordSource> source = OpenDiary();
   if (!source) return false;
-  EachRecord(*source, [&](const DiaryRecord& record) { days.Add(record); });
+  EachRecord(*source, [&](const RecordTexts& record) { days.Add(record); });
   return !read_failed_;
 }
 

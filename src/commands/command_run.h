@@ -97,7 +97,7 @@ class CommandRun {
   // once the output is written.
   template <typename Take>
   void EachRecord(RecordSource& source, Take take) {
-    DiaryRecord record;
+    RecordTexts record;
     while (source.Next(record)) take(record);
     problem_ = source.Problem();
     read_failed_ = source.ReadFailed();

@@ -14,6 +14,12 @@ namespace {
 
 constexpr std::string_view kNotRegular = "not a regular file";
 
+// Why adding failed, in words: the lock's wait that ran out (the failure of
+// a lock that would block) is another program's doing, not the file's.
+std::string AppendFailure(int failure) {
+  return failure == EWOULDBLOCK ? "another program holds the diary's lock" : std::strerror(failure);
+}
+
 // Opens the diary for adding and runs `append` on it.
 template <typename Append>
 bool OpenAndAppend(FileSystem& files, std::string_view path, std::string& reason, Append append) {
@@ -24,7 +30,7 @@ bool OpenAndAppend(FileSystem& files, std::string_view path, std::string& reason
     return false;
   }
   if (failure == 0) failure = append(file).errno_value;
-  if (failure != 0) reason = std::strerror(failure);
+  if (failure != 0) reason = AppendFailure(failure);
   return failure == 0;
 }
 
@@ -54,7 +60,7 @@ bool ReadKnownDates(FileSystem& files, std::string_view path, KnownDates& dates,
 
 bool ReadKnownDates(OpenFile& file, KnownDates& dates, std::string& reason) {
   const std::unique_ptr<RecordSource> records = ReadDiaryRecords(file);
-  DiaryRecord record;
+  RecordTexts record;
   while (records->Next(record)) {
     if (const auto date = ReadDate(record)) dates.Add(*date);
   }

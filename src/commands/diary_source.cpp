@@ -13,7 +13,7 @@ class DiaryRecords : public RecordSource {
       : owned_(std::move(file)), reader_(*owned_) {}
   explicit DiaryRecords(OpenFile& file) : reader_(file) {}
 
-  bool Next(DiaryRecord& record) override {
+  bool Next(RecordTexts& record) override {
     const RecordRead read = reader_.Next(record);
     if (read == RecordRead::kRecord) return true;
     if (reader_.failure() != 0) {

@@ -1,6 +1,7 @@
 #include "commands/export_output.h"
 
 #include <array>
+#include <charconv>
 #include <string>
 
 #include "console/line_conversion.h"
@@ -12,36 +13,52 @@ namespace {
 
 struct ExportColumn {
   std::string_view key;
-  std::string DiaryRecord::*field;
+  std::string_view RecordTexts::*field;
 };
 
 constexpr auto kColumns = std::to_array<ExportColumn>({
-    {"month", &DiaryRecord::month},
-    {"day", &DiaryRecord::day},
-    {"year", &DiaryRecord::year},
-    {"high", &DiaryRecord::high},
-    {"low", &DiaryRecord::low},
-    {"barometer", &DiaryRecord::barometer},
-    {"dry_bulb", &DiaryRecord::dry_bulb},
-    {"wet_bulb", &DiaryRecord::wet_bulb},
-    {"precip", &DiaryRecord::precip},
-    {"snow", &DiaryRecord::snow},
+    {"month", &RecordTexts::month},
+    {"day", &RecordTexts::day},
+    {"year", &RecordTexts::year},
+    {"high", &RecordTexts::high},
+    {"low", &RecordTexts::low},
+    {"barometer", &RecordTexts::barometer},
+    {"dry_bulb", &RecordTexts::dry_bulb},
+    {"wet_bulb", &RecordTexts::wet_bulb},
+    {"precip", &RecordTexts::precip},
+    {"snow", &RecordTexts::snow},
 });
 static_assert(kColumns.size() == kFileOrder.size());
 
-// One look at each byte: fields are short and many.
-bool NeedsQuotes(std::string_view text) {
+// The bytes a CSV field holds as they are: printable ASCII but the comma
+// and the quote. A field of these alone, as nearly all are, is copied out
+// whole; any other byte needs quotes around the field or becomes UTF-8.
+constexpr std::array<bool, 256> kPlainInCsv = [] {
+  std::array<bool, 256> plain{};
+  for (int c = ' '; c < 0x7F; ++c) plain[static_cast<std::size_t>(c)] = c != ',' && c != '"';
+  return plain;
+}();
+
+bool PlainInCsv(std::string_view text) {
   for (const char c : text) {
-    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+    if (!kPlainInCsv[static_cast<unsigned char>(c)]) return false;
   }
-  return false;
+  return true;
 }
 
-// A CSV field: in quotes, its quotes doubled, when it holds a comma, a line
-// end or a quote.
-void AppendCsvField(std::string_view text, TextOutput& out) {
+bool NeedsQuotes(std::string_view text) {
+  return text.find_first_of(",\"\r\n") != std::string_view::npos;
+}
+
+// A CSV field in UTF-8: in quotes, its quotes doubled, when it holds a
+// comma, a line end or a quote.
+void AppendCsvField(std::string_view text, std::string& out) {
+  if (PlainInCsv(text)) {
+    out.append(text);
+    return;
+  }
   if (!NeedsQuotes(text)) {
-    out.Stored(text);
+    AppendCp437AsUtf8(text, out, LineEnds::kKept);
     return;
   }
   std::string quoted = "\"";
@@ -49,10 +66,35 @@ void AppendCsvField(std::string_view text, TextOutput& out) {
     quoted += c;
     if (c == '"') quoted += c;
   }
-  out.Stored(quoted + "\"");
+  AppendCp437AsUtf8(quoted + "\"", out, LineEnds::kKept);
 }
 
-std::string DateText(const DiaryRecord& record) {
+// A row is written whole into a piece of this many bytes, byte by byte,
+// when each of its texts is plain and no longer than kShortText: nearly
+// every row of a diary, written with no call for each of its short texts.
+constexpr std::size_t kShortText = 32;
+constexpr std::size_t kRowBytes = 512;
+
+// The row of a record numbered `number`, or false when it is not so plain.
+bool AppendPlainRow(std::size_t number, std::string_view date, const RecordTexts& record,
+                    std::string& out) {
+  char row[kRowBytes];
+  char* at = std::to_chars(row, row + kRowBytes, number).ptr;
+  *at++ = ',';
+  for (const char c : date) *at++ = c;
+  for (const ExportColumn& column : kColumns) {
+    const std::string_view text = Trim(record.*column.field);
+    if (text.size() > kShortText || !PlainInCsv(text)) return false;
+    *at++ = ',';
+    for (const char c : text) *at++ = c;
+  }
+  *at++ = '\r';
+  *at++ = '\n';
+  out.append(row, static_cast<std::size_t>(at - row));
+  return true;
+}
+
+std::string DateText(const RecordTexts& record) {
   const auto date = ReadDate(record);
   return date ? IsoDate(*date) : std::string();
 }
@@ -71,7 +113,7 @@ void RecordExport::Start() {
   out_ << "\r\n";
 }
 
-void RecordExport::Add(const DiaryRecord& record) {
+void RecordExport::Add(const RecordTexts& record) {
   if (records_ == 0) Start();
   ++records_;
   const std::string date = DateText(record);
@@ -82,16 +124,24 @@ void RecordExport::Add(const DiaryRecord& record) {
   }
 }
 
-void RecordExport::AddCsv(const DiaryRecord& record, const std::string& date) {
-  out_ << std::to_string(records_) << "," << date;
-  for (const ExportColumn& column : kColumns) {
-    out_ << ",";
-    AppendCsvField(Trim(record.*column.field), out_);
+void RecordExport::AddCsv(const RecordTexts& record, const std::string& date) {
+  std::string& out = out_.gathered();
+  if (AppendPlainRow(records_, date, record, out)) {
+    out_.Gathered();
+    return;
   }
-  out_ << "\r\n";
+  out += std::to_string(records_);
+  out += ',';
+  out += date;
+  for (const ExportColumn& column : kColumns) {
+    out += ',';
+    AppendCsvField(Trim(record.*column.field), out);
+  }
+  out += "\r\n";
+  out_.Gathered();
 }
 
-void RecordExport::AddJson(const DiaryRecord& record, const std::string& date) {
+void RecordExport::AddJson(const RecordTexts& record, const std::string& date) {
   out_ << (records_ > 1 ? ",\n  " : "\n  ") << "{\"record\": " << std::to_string(records_)
        << ", \"date\": " << JsonString(date);
   for (const ExportColumn& column : kColumns) {

@@ -16,15 +16,15 @@ class RecordExport {
  public:
   // Nothing is written until the first record or Finish.
   RecordExport(ExportFormat format, TextOutput& out);
-  void Add(const DiaryRecord& record);
+  void Add(const RecordTexts& record);
   // Closes the JSON array; the heading alone when no record came.
   void Finish();
   std::size_t records() const { return records_; }
 
  private:
   void Start();
-  void AddCsv(const DiaryRecord& record, const std::string& date);
-  void AddJson(const DiaryRecord& record, const std::string& date);
+  void AddCsv(const RecordTexts& record, const std::string& date);
+  void AddJson(const RecordTexts& record, const std::string& date);
 
   ExportFormat format_;
   TextOutput& out_;

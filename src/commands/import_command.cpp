@@ -243,10 +243,7 @@ class Import {
   // The line that ends an import.
   int Report(const ImportedDays& imported, const StoredDays& stored) {
     Complain(std::string(request_.dry_run ? "would import " : "imported ") +
-             std::to_string(stored.added()) + " days (" + std::to_string(stored.known()) +
-             " already in the diary, " + std::to_string(imported.dropped()) +
-             " dropped by quality flag, " + std::to_string(imported.unread()) +
-             " rows unread) into " + ShownName(request_.diary));
+             ImportedCounts(stored, imported) + " into " + ShownName(request_.diary));
     return kDoneStatus;
   }
 

@@ -41,7 +41,7 @@ std::string Snow(std::string_view stored) {
   return {};
 }
 
-NumberRow RowOf(const DiaryRecord& record, Units units) {
+NumberRow RowOf(const RecordTexts& record, Units units) {
   const DayFigures figures = ReadFigures(record);
   const auto date = ReadDate(record);
   return {date ? IsoDate(*date) : std::string(),
@@ -73,7 +73,7 @@ void NumberExport::Start() {
   out_ << "\r\n";
 }
 
-void NumberExport::Add(const DiaryRecord& record) {
+void NumberExport::Add(const RecordTexts& record) {
   if (records_ == 0) Start();
   ++records_;
   const NumberRow row = RowOf(record, units_);

@@ -17,7 +17,7 @@ class NumberExport {
  public:
   // Nothing is written until the first record or Finish.
   NumberExport(ExportFormat format, Units units, TextOutput& out);
-  void Add(const DiaryRecord& record);
+  void Add(const RecordTexts& record);
   // Closes the JSON document; the heading alone when no record came.
   void Finish();
   std::size_t records() const { return records_; }

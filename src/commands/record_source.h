@@ -11,9 +11,10 @@ namespace nimbrel {
 class RecordSource {
  public:
   virtual ~RecordSource() = default;
-  // Reads the next whole record into `record`; false at the end of the
-  // file, at a record cut short by the end, or when the file fails.
-  virtual bool Next(DiaryRecord& record) = 0;
+  // Reads the next whole record into `record`, its texts valid until the
+  // next read; false at the end of the file, at a record cut short by the
+  // end, or when the file fails.
+  virtual bool Next(RecordTexts& record) = 0;
   // After Next gave false: empty at a clean end, else why reading stopped,
   // such as "record 7 is cut short".
   virtual std::string Problem() const = 0;

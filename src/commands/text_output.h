@@ -31,6 +31,11 @@ class TextOutput {
   }
   // A text from the diary file, in code page 437.
   void Stored(std::string_view text);
+  // The UTF-8 text gathered and not yet handed on, for a writer of many
+  // short pieces to append to in place; Gathered() then hands on a full
+  // piece.
+  std::string& gathered() { return buffer_; }
+  void Gathered() { Filled(); }
   // False once a write has failed.
   bool Flush();
   // The errno value of the write that failed, or 0.

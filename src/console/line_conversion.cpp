@@ -16,17 +16,6 @@ std::string_view Trim(std::string_view text, std::string_view blanks) {
   return text.substr(first, last - first + 1);
 }
 
-std::optional<int> Digits(std::string_view text, int limit) {
-  if (text.empty()) return std::nullopt;
-  int value = 0;
-  for (const char c : text) {
-    if (!IsDigit(c)) return std::nullopt;
-    value = value * 10 + (c - '0');
-    if (value > limit) return std::nullopt;
-  }
-  return value;
-}
-
 bool SameTextAnyCase(std::string_view a, std::string_view b) {
   const auto fold = [](char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;

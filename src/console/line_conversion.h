@@ -9,16 +9,33 @@
 
 namespace nimbrel {
 
-// The text without the blanks before and after it; `blanks` are the
-// characters that count as blanks.
-std::string_view Trim(std::string_view text, std::string_view blanks = " ");
+// The text without the blanks before and after it. Kept here, as the
+// commands trim every text of every record.
+inline std::string_view Trim(std::string_view text) {
+  std::size_t first = 0;
+  std::size_t end = text.size();
+  while (first < end && text[first] == ' ') ++first;
+  while (end > first && text[end - 1] == ' ') --end;
+  return text.substr(first, end - first);
+}
+// The same, `blanks` the characters that count as blanks.
+std::string_view Trim(std::string_view text, std::string_view blanks);
 // Whether `c` is one of the digits 0 to 9.
 constexpr bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 // Digits only, as a number; empty for no digits, another character, or a
-// value past `limit`.
-std::optional<int> Digits(std::string_view text, int limit);
+// value past `limit`. Kept here too, for the date of every record.
+inline std::optional<int> Digits(std::string_view text, int limit) {
+  if (text.empty()) return std::nullopt;
+  int value = 0;
+  for (const char c : text) {
+    if (!IsDigit(c)) return std::nullopt;
+    value = value * 10 + (c - '0');
+    if (value > limit) return std::nullopt;
+  }
+  return value;
+}
 // Whether two texts are the same but for the case of their letters A to Z.
 bool SameTextAnyCase(std::string_view a, std::string_view b);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace nimbrel {
 
@@ -21,6 +22,20 @@ RecordRead DiaryReader::Next(DiaryRecord& record) {
   }
   ++records_;
   return RecordRead::kRecord;
+}
+
+RecordRead DiaryReader::Next(RecordTexts& record) {
+  if (ended_ == RecordRead::kRecord && !fields_.EndOfRecords()) {
+    std::array<std::string_view*, kFileOrder.size()> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = &(record.*kTextsInFileOrder[i]);
+    if (fields_.NextQuoted(texts)) {
+      ++records_;
+      return RecordRead::kRecord;
+    }
+  }
+  const RecordRead read = Next(held_);
+  if (read == RecordRead::kRecord) record = held_;
+  return read;
 }
 
 }  // namespace nimbrel

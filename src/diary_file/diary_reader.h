@@ -39,6 +39,8 @@ class DiaryReader {
   // Reads the next record into `record`. After anything but a record, the
   // reader answers the same again.
   RecordRead Next(DiaryRecord& record);
+  // The same, the texts viewed where they were read, until the next read.
+  RecordRead Next(RecordTexts& record);
   // The errno value of the read that failed, or 0.
   int failure() const { return failure_; }
   // The whole records read so far.
@@ -46,6 +48,7 @@ class DiaryReader {
 
  private:
   FieldReader fields_;
+  DiaryRecord held_;  // a record read by the whole grammar, for its texts
   RecordRead ended_ = RecordRead::kRecord;
   int failure_ = 0;
   std::size_t records_ = 0;

@@ -10,10 +10,12 @@
 
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -73,6 +75,36 @@ class FieldReader {
     }
     position_ = static_cast<std::size_t>(at - data);
     return ShortOnes(fields, start, at);
+  }
+  // Reads the next fields as views into the block, valid until the next
+  // read, when they have the form this program writes: each in quotes,
+  // closed by a comma, the last by a line end (CR LF or LF), all of them
+  // already in the block and together no longer than one field may be.
+  // False, with nothing read, for any other form, which Next then reads by
+  // the whole grammar. Most records of a file are read here, with one look
+  // at each byte and nothing copied.
+  bool NextQuoted(std::span<std::string_view* const> fields) {
+    const char* const data = block_.data();
+    const char* const end = data + std::min(filled_, position_ + kLongestField);
+    const char* at = data + position_;
+    for (std::size_t read = 0; read < fields.size(); ++read) {
+      if (at == end || *at != kFieldQuote) return false;
+      const char* const text = at + 1;
+      const char* const close = grammar::FindQuote(text, end);
+      if (close == nullptr || end - close < 2) return false;
+      *fields[read] = std::string_view(text, static_cast<std::size_t>(close - text));
+      const char separator = close[1];
+      at = close + 2;
+      if (read + 1 < fields.size()) {
+        if (separator != ',') return false;
+      } else if (separator == '\r' && at < end && *at == '\n') {
+        ++at;
+      } else if (separator != '\n') {
+        return false;
+      }
+    }
+    position_ = static_cast<std::size_t>(at - data);
+    return true;
   }
   bool Next(std::string& field) {
     std::string* const one[] = {&field};

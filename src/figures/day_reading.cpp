@@ -13,18 +13,18 @@ constexpr auto kMonthNames =
                                      "August", "September", "October", "November", "December"});
 static_assert(kMonthNames.size() == 12);
 
+// A reading's decimals kept, and what a number of them is worth in billionths.
+constexpr std::size_t kMostDecimals = 9;
+constexpr auto kPowersOfTen = std::to_array<Billionths>(
+    {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000, kBillion});
+static_assert(kPowersOfTen.size() == kMostDecimals + 1);
+
 // The POSIX reading of a two-digit year: 69 to 99 in the 1900s, the rest
 // in the 2000s.
 constexpr int kCenturyPivot = kFirstTwoDigitYear % 100;
 
-}  // namespace
-
-std::optional<int> ReadMonth(std::string_view text) {
-  text = Trim(text);
-  if (const auto number = Digits(text, 12)) {
-    if (*number >= 1) return number;
-    return std::nullopt;
-  }
+// The month of an English name or its first three letters, in any case.
+std::optional<int> NamedMonth(std::string_view text) {
   for (std::size_t i = 0; i < kMonthNames.size(); ++i) {
     if (SameTextAnyCase(text, kMonthNames[i]) ||
         SameTextAnyCase(text, kMonthNames[i].substr(0, 3))) {
@@ -34,12 +34,32 @@ std::optional<int> ReadMonth(std::string_view text) {
   return std::nullopt;
 }
 
-std::optional<int> ReadYear(std::string_view text) {
+// ReadMonth and ReadYear, kept inline for the date of every record.
+inline std::optional<int> MonthOf(std::string_view text) {
+  text = Trim(text);
+  if (const auto number = Digits(text, 12)) {
+    if (*number >= 1) return number;
+    return std::nullopt;
+  }
+  return NamedMonth(text);
+}
+
+inline std::optional<int> YearOf(std::string_view text) {
   text = Trim(text);
   if (text.size() == 3 || text.size() > 4) return std::nullopt;
   const auto number = Digits(text, 9999);
   if (!number || text.size() == 4) return number;
   return *number >= kCenturyPivot ? 1900 + *number : 2000 + *number;
+}
+
+}  // namespace
+
+std::optional<int> ReadMonth(std::string_view text) {
+  return MonthOf(text);
+}
+
+std::optional<int> ReadYear(std::string_view text) {
+  return YearOf(text);
 }
 
 std::optional<CalendarDate> ReadYearMonth(std::string_view text) {
@@ -54,14 +74,14 @@ std::optional<CalendarDate> ReadYearMonth(std::string_view text) {
 
 std::optional<CalendarDate> ReadDate(std::string_view month, std::string_view day,
                                      std::string_view year) {
-  const auto m = ReadMonth(month);
-  const auto y = ReadYear(year);
+  const auto m = MonthOf(month);
+  const auto y = YearOf(year);
   const auto d = Digits(Trim(day), 31);
   if (!m || !y || !d || !IsDate(*y, *m, *d)) return std::nullopt;
   return CalendarDate{*y, *m, *d};
 }
 
-std::optional<CalendarDate> ReadDate(const DiaryRecord& record) {
+std::optional<CalendarDate> ReadDate(const RecordTexts& record) {
   return ReadDate(record.month, record.day, record.year);
 }
 
@@ -69,33 +89,36 @@ std::optional<CalendarDate> ReadDate(const DiaryRecord& record) {
 // the ninth dropped: a reading written by a spreadsheet as
 // 0.30000000000000004 is the 0.3 that was meant.
 std::optional<Billionths> ReadNumber(std::string_view text) {
-  constexpr int kMostDecimals = 9;
   text = Trim(text);
-  std::size_t at = 0;
-  const bool negative = !text.empty() && text[0] == '-';
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  const bool negative = at < end && *at == '-';
   if (negative) ++at;
-  Billionths units = 0;
-  std::size_t whole_digits = 0;
-  for (; at < text.size() && IsDigit(text[at]); ++at, ++whole_digits) {
-    units = units * 10 + (text[at] - '0');
-    if (units >= kBillion) return std::nullopt;
+  const char* const whole_start = at;
+  Billionths whole = 0;
+  for (; at < end && IsDigit(*at); ++at) {
+    whole = whole * 10 + (*at - '0');
+    if (whole >= kBillion) return std::nullopt;
   }
-  std::size_t fraction_digits = 0;
-  int decimals = 0;
-  if (at < text.size() && text[at] == '.') {
-    for (++at; at < text.size() && IsDigit(text[at]); ++at, ++fraction_digits) {
+  bool any_digit = at != whole_start;
+  Billionths fraction = 0;
+  std::size_t decimals = 0;
+  if (at < end && *at == '.') {
+    const char* const fraction_start = ++at;
+    for (; at < end && IsDigit(*at); ++at) {
       if (decimals == kMostDecimals) continue;
-      units = units * 10 + (text[at] - '0');
+      fraction = fraction * 10 + (*at - '0');
       ++decimals;
     }
-    if (fraction_digits == 0) return std::nullopt;
+    if (at == fraction_start) return std::nullopt;
+    any_digit = true;
   }
-  if (at != text.size() || whole_digits + fraction_digits == 0) return std::nullopt;
-  for (; decimals < kMostDecimals; ++decimals) units *= 10;
+  if (at != end || !any_digit) return std::nullopt;
+  const Billionths units = whole * kBillion + fraction * kPowersOfTen[kMostDecimals - decimals];
   return negative ? -units : units;
 }
 
-DayFigures ReadFigures(const DiaryRecord& record) {
+DayFigures ReadFigures(const RecordTexts& record) {
   DayFigures figures;
   figures.high = ReadNumber(record.high);
   figures.low = ReadNumber(record.low);

@@ -44,8 +44,8 @@ struct DayFigures {
   std::optional<Billionths> barometer;
 };
 
-DayFigures ReadFigures(const DiaryRecord& record);
-std::optional<CalendarDate> ReadDate(const DiaryRecord& record);
+DayFigures ReadFigures(const RecordTexts& record);
+std::optional<CalendarDate> ReadDate(const RecordTexts& record);
 
 // "1993-12-25".
 std::string IsoDate(const CalendarDate& date);

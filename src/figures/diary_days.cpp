@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -19,6 +18,16 @@ constexpr std::size_t kPieceDays = 32 * 1024;
 std::size_t SizeIndex(std::size_t room) {
   return static_cast<std::size_t>(std::lower_bound(kRoomSizes.begin(), kRoomSizes.end(), room) -
                                   kRoomSizes.begin());
+}
+
+// How many days of a month `bits` holds. The build runs on any x86-64,
+// where std::popcount is a call into the library for want of the
+// instruction; these few steps stay inline.
+std::size_t DaysIn(std::uint32_t bits) {
+  bits -= (bits >> 1) & 0x5555'5555u;
+  bits = (bits & 0x3333'3333u) + ((bits >> 2) & 0x3333'3333u);
+  bits = (bits + (bits >> 4)) & 0x0F0F'0F0Fu;
+  return (bits * 0x0101'0101u) >> 24;
 }
 
 Billionths Packed(const std::optional<Billionths>& reading) {
@@ -76,10 +85,10 @@ DayFigures PackedDay::Unpacked(bool snow) const {
 
 void MonthDays::Put(int day, const DayFigures& figures, DayRooms& rooms) {
   const std::uint32_t bit = 1u << day;
-  const auto at = static_cast<std::size_t>(std::popcount(present_ & (bit - 1)));
+  const auto at = DaysIn(present_ & (bit - 1));
   snow_ = figures.snow ? snow_ | bit : snow_ & ~bit;
   if ((present_ & bit) == 0) {
-    const auto count = static_cast<std::size_t>(std::popcount(present_));
+    const auto count = DaysIn(present_);
     const std::size_t room = count == 0 ? 0 : DayRooms::RoomFor(count);
     if (count == room) {
       PackedDay* const days = rooms.Take(DayRooms::RoomFor(count + 1));
@@ -99,7 +108,7 @@ DiaryDays::DiaryDays(std::optional<int> year, std::optional<int> month)
       first_year_(year.value_or(0)),
       years_(static_cast<std::size_t>(year ? 1 : kYears)) {}
 
-bool DiaryDays::Add(const DiaryRecord& record) {
+bool DiaryDays::Add(const RecordTexts& record) {
   ++records_;
   const auto date = ReadDate(record);
   if (!date) {

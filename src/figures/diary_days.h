@@ -77,7 +77,7 @@ class DiaryDays {
   explicit DiaryDays(std::optional<int> year = std::nullopt,
                      std::optional<int> month = std::nullopt);
   // Takes one record in file order; false when its date does not read.
-  bool Add(const DiaryRecord& record);
+  bool Add(const RecordTexts& record);
   // Each day kept, in calendar order, to `visit`.
   template <typename Visit>
   void InOrder(Visit&& visit) const {

@@ -30,6 +30,14 @@ constexpr auto kFieldNames = std::to_array<FieldNames>({
 });
 static_assert(kFieldNames.size() == kCsvFieldCount);
 
+// The columns that tell places apart: a station's identifier first, then
+// the names of places.
+constexpr std::string_view kPlaceNames[] = {"station", "location", "name", "city", "site"};
+
+// GHCN's country code of the United States, where readings are taken in
+// whole degrees F.
+constexpr std::string_view kUsStation = "US";
+
 struct ReadingColumn {
   CsvField field;
   StationReading reading;
@@ -124,18 +132,38 @@ std::optional<CsvDays> CsvDays::FromHeader(const std::vector<std::string>& heade
   for (const auto& [field, name] : maps) {
     days.columns_[field].value = column_named(name);
     if (!days.columns_[field].value) {
-      problem = "no column is named '" + name + "'";
+      problem = "no column named '" + name + "'";
       return std::nullopt;
     }
   }
+  std::vector<std::size_t> used;
   for (const FieldNames& field_names : kFieldNames) {
     Column& column = days.columns_[field_names.field];
     for (const std::string_view name : field_names.names) {
       if (!column.value && !name.empty()) column.value = column_named(name);
     }
     if (column.value) {
+      used.push_back(*column.value);
       column.attributes =
           column_named(std::string(names[*column.value]) + std::string(kAttributesSuffix));
+      if (column.attributes) used.push_back(*column.attributes);
+    }
+  }
+  if (const auto& station = days.columns_[kStationColumn].value) days.places_.push_back(*station);
+  for (const std::string_view name : kPlaceNames) {
+    const auto column = column_named(name);
+    if (column &&
+        std::find(days.places_.begin(), days.places_.end(), *column) == days.places_.end()) {
+      days.places_.push_back(*column);
+    }
+  }
+  used.insert(used.end(), days.places_.begin(), days.places_.end());
+  for (const std::size_t column : used) {
+    if (std::count_if(names.begin(), names.end(), [&](std::string_view named) {
+          return SameTextAnyCase(named, names[column]);
+        }) > 1) {
+      problem = "two columns named '" + std::string(names[column]) + "'";
+      return std::nullopt;
     }
   }
   const bool has_reading = std::any_of(kFieldNames.begin() + 1, kFieldNames.end() - 1,
@@ -183,6 +211,13 @@ std::optional<CsvDays::WrittenDate> CsvDays::ReadWrittenDate(std::string_view te
   return date;
 }
 
+std::optional<ExactDecimal> CsvDays::ReadValue(std::string_view text) const {
+  if (!decimal_commas_ || text.find(',') == std::string_view::npos) return ExactDecimal::Read(text);
+  std::string written(text);
+  std::replace(written.begin(), written.end(), ',', '.');
+  return ExactDecimal::Read(written);
+}
+
 bool CsvDays::ReadReading(const std::vector<std::string>& fields, CsvField field,
                           StationReading reading, Quantity quantity, StationDay& day,
                           ImportedDays& days) const {
@@ -199,9 +234,12 @@ bool CsvDays::ReadReading(const std::vector<std::string>& fields, CsvField field
     day.readings[kPrecipReading] = ExactDecimal();
     return true;
   }
-  const auto value = ExactDecimal::Read(text);
+  const auto value = ReadValue(text);
   if (!value) return false;
-  day.readings[reading] = InDiaryUnits(*value, quantity, units_);
+  if (reading == kPrecipReading && value->units() < 0) return true;  // no amount is negative
+  day.readings[reading] = quantity == Quantity::kTemperature && whole_degrees_
+                              ? UsFromMetric(*value, kFahrenheitToCelsius, 0)
+                              : InDiaryUnits(*value, quantity, units_);
   return true;
 }
 
@@ -223,7 +261,7 @@ bool CsvDays::ReadSnow(const std::vector<std::string>& fields, StationDay& day,
     day.snow = true;
   } else if (OneOfAnyCase(kSnowNo, text)) {
     day.snow = day.snow.value_or(false);
-  } else if (const auto snowfall = ExactDecimal::Read(text)) {
+  } else if (const auto snowfall = ReadValue(text)) {
     day.snow = day.snow.value_or(false) || snowfall->units() > 0;
   } else {
     return false;
@@ -241,11 +279,18 @@ void CsvDays::ReadRow(const std::vector<std::string>& fields, std::size_t row, I
     days.Unread(row);
     return;
   }
-  if (const Column& station = columns_[kStationColumn]; station.value) {
-    const std::string_view id = TrimField(fields[*station.value]);
-    if (!id.empty() && !days.FromStation(id)) return;
+  place_.clear();
+  for (const std::size_t column : places_) {
+    const std::string_view name = TrimField(fields[column]);
+    if (!name.empty()) place_.push_back(name);
   }
-  const auto date = ReadWrittenDate(TrimField(fields[*columns_[kDateColumn].value]));
+  if (!days.FromPlace(place_)) return;
+  const Column& station = columns_[kStationColumn];
+  // A US station's metric temperatures were read in whole degrees F.
+  whole_degrees_ = units_ == Units::kMetric && station.value &&
+                   TrimField(fields[*station.value]).starts_with(kUsStation);
+  const std::string_view date_text = TrimField(fields[*columns_[kDateColumn].value]);
+  const auto date = ReadWrittenDate(date_text);
   StationDay day;
   bool read = date.has_value() && ReadSnow(fields, day, days);
   for (const ReadingColumn& reading : kReadingColumns) {
@@ -266,7 +311,11 @@ void CsvDays::ReadRow(const std::vector<std::string>& fields, std::size_t row, I
     precip = ExactDecimal();
   }
   day.date = {date->year, date->first, date->second};
-  if (day.HasReading() && !days.days().Replace(day)) days.Unread(row);
+  if (!day.HasReading()) return;
+  const auto outcome = days.days().Add(day, static_cast<std::uint32_t>(row));
+  if (outcome != DayOutcome::kNew) {
+    days.Added(outcome, date_text, days.days().FirstRow(day.date), row);
+  }
 }
 
 bool CsvDays::Finish(ImportedDays& days, std::string& problem) {

@@ -29,6 +29,10 @@ class CsvDays {
                                            const ColumnMaps& maps, Units units,
                                            std::string& problem);
 
+  // Whether a number may be written with a decimal comma, as spreadsheets
+  // write them where commas do not separate the fields.
+  void ReadDecimalCommas(bool allowed) { decimal_commas_ = allowed; }
+
   // Reads record `row` into `days`.
   void ReadRow(const std::vector<std::string>& fields, std::size_t row, ImportedDays& days);
 
@@ -50,6 +54,7 @@ class CsvDays {
   };
 
   std::optional<WrittenDate> ReadWrittenDate(std::string_view text);
+  std::optional<ExactDecimal> ReadValue(std::string_view text) const;
   bool ReadReading(const std::vector<std::string>& fields, CsvField field, StationReading reading,
                    Quantity quantity, StationDay& day, ImportedDays& days) const;
   bool ReadSnow(const std::vector<std::string>& fields, StationDay& day, ImportedDays& days) const;
@@ -57,6 +62,10 @@ class CsvDays {
   bool AnswersSnowQuestion(const std::vector<std::string>& fields) const;
 
   std::array<Column, kCsvFieldCount> columns_{};
+  std::vector<std::size_t> places_;  // the columns that name a row's place, the first its identity
+  std::vector<std::string_view> place_;  // the row's place
+  bool whole_degrees_ = false;           // the row is a US station's in degrees C
+  bool decimal_commas_ = false;
   Units units_ = Units::kUs;
   std::size_t header_size_ = 0;
   std::optional<DateOrder> form_;  // ISO, or slashes and points, as the first date was

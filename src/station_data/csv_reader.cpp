@@ -28,12 +28,14 @@ bool CsvReader::ReadLine(std::string_view line, ImportedDays& days,
 
 void CsvReader::ReadRecord(ImportedDays& days, std::optional<ImportProblem>& problem) {
   ++row_;
-  const bool split = SplitCsvRecord(record_, fields_);
+  if (!csv_) separator_ = SeparatorOf(record_);
+  const bool split = SplitCsvRecord(record_, fields_, separator_);
   record_.clear();
   if (!csv_) {
     std::string why;
     if (split) csv_ = CsvDays::FromHeader(fields_, choices_.maps, choices_.units, why);
     if (!csv_) problem = ImportProblem{split ? "it has " + why : "its header row does not read"};
+    if (csv_) csv_->ReadDecimalCommas(separator_ != ',');
   } else if (!split) {
     days.Unread(row_);
   } else {

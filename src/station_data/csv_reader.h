@@ -1,5 +1,6 @@
 // The reader of CSV station data: records that a quoted field may carry
-// over line ends, the header row first, then a day a row.
+// over line ends, the header row first, which tells the separator (a comma,
+// a semicolon or a tab), then a day a row.
 #pragma once
 
 #include <memory>
@@ -28,6 +29,7 @@ class CsvReader : public StationReader {
   std::string record_;  // a record whose quoted field goes on past a line end
   bool inside_quotes_ = false;
   std::vector<std::string> fields_;
+  char separator_ = ',';  // found from the header row
   std::size_t row_ = 0;
 };
 

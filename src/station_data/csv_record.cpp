@@ -1,6 +1,7 @@
 #include "station_data/csv_record.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace nimbrel {
 
@@ -8,7 +9,20 @@ bool EndsInsideQuotes(std::string_view text) {
   return std::count(text.begin(), text.end(), '"') % 2 != 0;
 }
 
-bool SplitCsvRecord(std::string_view record, std::vector<std::string>& fields) {
+char SeparatorOf(std::string_view header) {
+  constexpr char kSeparators[] = {',', ';', '\t'};
+  std::size_t counts[std::size(kSeparators)] = {};
+  bool quoted = false;
+  for (const char c : header) {
+    quoted ^= c == '"';
+    for (std::size_t i = 0; i < std::size(kSeparators); ++i) {
+      if (!quoted && c == kSeparators[i]) ++counts[i];
+    }
+  }
+  return kSeparators[std::max_element(std::begin(counts), std::end(counts)) - std::begin(counts)];
+}
+
+bool SplitCsvRecord(std::string_view record, std::vector<std::string>& fields, char separator) {
   while (!record.empty() && (record.back() == '\n' || record.back() == '\r')) {
     record.remove_suffix(1);
   }
@@ -28,7 +42,7 @@ bool SplitCsvRecord(std::string_view record, std::vector<std::string>& fields) {
         quoted = false;
         after_quote = true;
       }
-    } else if (c == ',') {
+    } else if (c == separator) {
       fields.emplace_back();
       after_quote = false;
     } else if (after_quote) {

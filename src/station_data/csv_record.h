@@ -1,6 +1,7 @@
 // Records of comma-separated values as RFC 4180 writes them: fields joined
 // by commas, a field in double quotes holding commas, line ends and doubled
-// quotes, each record ended by a line end.
+// quotes, each record ended by a line end. Spreadsheets join them by
+// semicolons or tabs too.
 #pragma once
 
 #include <string>
@@ -13,8 +14,13 @@ namespace nimbrel {
 // after the line end.
 bool EndsInsideQuotes(std::string_view text);
 
+// The separator a header row joins its fields by: a comma, a semicolon or
+// a tab, whichever stands most often outside quotes (a comma if none).
+char SeparatorOf(std::string_view header);
+
 // The fields of one record, without its line end; false when a quote
 // stands where none may (inside an unquoted field, or after a closing one).
-bool SplitCsvRecord(std::string_view record, std::vector<std::string>& fields);
+bool SplitCsvRecord(std::string_view record, std::vector<std::string>& fields,
+                    char separator = ',');
 
 }  // namespace nimbrel

@@ -11,6 +11,8 @@ constexpr std::int8_t kNone = -1;
 constexpr std::uint8_t kTrace = 1;
 constexpr std::uint8_t kSnowKnown = 2;
 constexpr std::uint8_t kSnow = 4;
+constexpr std::uint8_t kReadingFlags = kTrace | kSnowKnown | kSnow;
+constexpr std::uint8_t kRepeated = 8;  // given twice alike
 constexpr std::size_t kFirstSlots = 1024;
 
 std::size_t SlotOf(std::int32_t key, std::size_t slots) {
@@ -26,30 +28,38 @@ std::int32_t Swapped(std::int32_t key) {
 
 }  // namespace
 
-bool DayTable::Pack(const StationDay& day, PackedDay& packed, bool merge) {
-  PackedDay result = packed;
+std::optional<DayTable::PackedDay> DayTable::Pack(const StationDay& day) {
+  PackedDay packed;
+  packed.key = day.date.Key();
+  packed.scales.fill(kNone);
   for (std::size_t i = 0; i < kStationReadingCount; ++i) {
     const auto& reading = day.readings[i];
-    if (!reading) {
-      if (!merge) result.scales[i] = kNone;
-      continue;
-    }
+    if (!reading) continue;
     if (reading->units() < std::numeric_limits<std::int32_t>::min() ||
         reading->units() > std::numeric_limits<std::int32_t>::max()) {
+      return std::nullopt;
+    }
+    packed.units[i] = static_cast<std::int32_t>(reading->units());
+    packed.scales[i] = static_cast<std::int8_t>(reading->scale());
+  }
+  if (day.trace) packed.flags |= kTrace;
+  if (day.snow) packed.flags |= static_cast<std::uint8_t>(kSnowKnown | (*day.snow ? kSnow : 0));
+  return packed;
+}
+
+bool DayTable::SameReadings(const PackedDay& a, const PackedDay& b) {
+  for (std::size_t i = 0; i < kStationReadingCount; ++i) {
+    if (a.scales[i] != b.scales[i] || (a.scales[i] != kNone && a.units[i] != b.units[i])) {
       return false;
     }
-    result.units[i] = static_cast<std::int32_t>(reading->units());
-    result.scales[i] = static_cast<std::int8_t>(reading->scale());
   }
-  if (!merge || day.readings[kPrecipReading]) {
-    result.flags = static_cast<std::uint8_t>((result.flags & ~kTrace) | (day.trace ? kTrace : 0));
-  }
-  if (day.snow || !merge) {
-    result.flags &= static_cast<std::uint8_t>(~(kSnowKnown | kSnow));
-    if (day.snow) result.flags |= static_cast<std::uint8_t>(kSnowKnown | (*day.snow ? kSnow : 0));
-  }
-  packed = result;
-  return true;
+  return (a.flags & kReadingFlags) == (b.flags & kReadingFlags);
+}
+
+DayOutcome DayTable::GivenTwice(PackedDay& day) {
+  if ((day.flags & kRepeated) == 0) ++given_twice_;
+  day.flags |= kRepeated;
+  return DayOutcome::kGivenTwice;
 }
 
 StationDay DayTable::Unpack(const PackedDay& packed) {
@@ -73,14 +83,16 @@ void DayTable::Grow() {
   }
 }
 
-DayTable::PackedDay& DayTable::Find(std::int32_t key) {
+DayTable::PackedDay& DayTable::Find(std::int32_t key, bool& found) {
   if (2 * (days_.size() + 1) > slots_.size()) Grow();
   std::size_t slot = SlotOf(key, slots_.size());
+  found = true;
   while (slots_[slot] != 0) {
     PackedDay& day = days_[slots_[slot] - 1];
     if (day.key == key) return day;
     slot = (slot + 1) & (slots_.size() - 1);
   }
+  found = false;
   PackedDay& added = days_.emplace_back();
   added.key = key;
   added.scales.fill(kNone);
@@ -88,17 +100,54 @@ DayTable::PackedDay& DayTable::Find(std::int32_t key) {
   return added;
 }
 
-bool DayTable::Replace(const StationDay& day) {
-  PackedDay packed;
-  packed.key = day.date.Key();
-  if (!Pack(day, packed, false)) return false;
-  Find(packed.key) = packed;
-  return true;
+DayOutcome DayTable::Add(const StationDay& day, std::uint32_t row) {
+  auto packed = Pack(day);
+  if (!packed) return DayOutcome::kUnkept;
+  bool found = false;
+  PackedDay& held = Find(packed->key, found);
+  if (!found) {
+    held = *packed;
+    held.row = row;
+    return DayOutcome::kNew;
+  }
+  return SameReadings(held, *packed) ? GivenTwice(held) : DayOutcome::kOtherReadings;
 }
 
-bool DayTable::Merge(const StationDay& part) {
-  PackedDay& packed = Find(part.date.Key());
-  return Pack(part, packed, true);
+DayOutcome DayTable::Merge(const StationDay& part) {
+  const auto packed = Pack(part);
+  if (!packed) return DayOutcome::kUnkept;
+  bool found = false;
+  PackedDay& held = Find(packed->key, found);
+  bool twice = false;
+  for (std::size_t i = 0; i < kStationReadingCount; ++i) {
+    if (packed->scales[i] == kNone) continue;
+    const std::uint8_t trace = i == kPrecipReading ? packed->flags & kTrace : 0;
+    if (held.scales[i] != kNone) {
+      if (held.units[i] != packed->units[i] || held.scales[i] != packed->scales[i] ||
+          (i == kPrecipReading && (held.flags & kTrace) != trace)) {
+        return DayOutcome::kOtherReadings;
+      }
+      twice = true;
+      continue;
+    }
+    held.units[i] = packed->units[i];
+    held.scales[i] = packed->scales[i];
+    held.flags |= trace;
+  }
+  if ((packed->flags & kSnowKnown) != 0) {
+    const std::uint8_t snow = packed->flags & (kSnowKnown | kSnow);
+    if ((held.flags & kSnowKnown) != 0) {
+      if ((held.flags & (kSnowKnown | kSnow)) != snow) return DayOutcome::kOtherReadings;
+      twice = true;
+    }
+    held.flags |= snow;
+  }
+  return twice ? GivenTwice(held) : DayOutcome::kNew;
+}
+
+std::uint32_t DayTable::FirstRow(const CalendarDate& date) {
+  bool found = false;
+  return Find(date.Key(), found).row;
 }
 
 void DayTable::SwapMonthsAndDays() {

@@ -1,24 +1,34 @@
-// The days of an import by date, each as the file's last word on it gave
-// it, kept small: memory grows with the number of distinct dates, about 50
-// bytes each, however long the file.
+// The days of an import by date, each as the file gave it, a date given
+// twice told apart by whether its readings are the same, kept small: memory grows with the number
+// of distinct dates, about 50 bytes each, however long the file.
 #pragma once
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "station_data/station_day.h"
 
 namespace nimbrel {
 
+// What adding a day, or part of one, found for its date.
+enum class DayOutcome {
+  kNew,            // readings the table did not hold for the date
+  kGivenTwice,     // the same readings again
+  kOtherReadings,  // other readings for readings it holds
+  kUnkept,         // a reading holds more digits than the table keeps (nine)
+};
+
 class DayTable {
  public:
-  // A whole day, replacing what the table held for its date. False when a
-  // reading holds more digits than the table keeps (nine).
-  bool Replace(const StationDay& day);
-  // Part of a day: the readings and the snow it has replace those of its
-  // date, the rest stay.
-  bool Merge(const StationDay& part);
+  // A whole day read from record `row`. A date the table holds is given
+  // twice: the day stays as it was, and with other readings the outcome
+  // says so; the earlier record is then FirstRow().
+  DayOutcome Add(const StationDay& day, std::uint32_t row);
+  // Part of a day: the readings and the snow it has join those of its
+  // date. A reading the date already has is given twice.
+  DayOutcome Merge(const StationDay& part);
   // Reads every date's month as its day and its day as its month.
   void SwapMonthsAndDays();
 
@@ -26,6 +36,10 @@ class DayTable {
   // The places of the days in calendar order, each a day that has a reading.
   std::vector<std::uint32_t> InOrder() const;
   StationDay At(std::uint32_t place) const { return Unpack(days_[place]); }
+  // The record that first gave `date`, by Add.
+  std::uint32_t FirstRow(const CalendarDate& date);
+  // The dates given twice with the same readings.
+  std::size_t given_twice() const { return given_twice_; }
 
  private:
   struct PackedDay {
@@ -33,15 +47,20 @@ class DayTable {
     std::array<std::int32_t, kStationReadingCount> units{};
     std::array<std::int8_t, kStationReadingCount> scales{};  // kNone: no reading
     std::uint8_t flags = 0;
+    std::uint32_t row = 0;  // the record that first gave it
   };
 
-  PackedDay& Find(std::int32_t key);
+  PackedDay& Find(std::int32_t key, bool& found);
   void Grow();
-  static bool Pack(const StationDay& day, PackedDay& packed, bool merge);
+  static std::optional<PackedDay> Pack(const StationDay& day);
   static StationDay Unpack(const PackedDay& packed);
+  static bool SameReadings(const PackedDay& a, const PackedDay& b);
+  // Notes `day` as given twice, and counts it the first time.
+  DayOutcome GivenTwice(PackedDay& day);
 
   std::deque<PackedDay> days_;
   std::vector<std::uint32_t> slots_;  // open addressing: 1 + the day's index, 0 empty
+  std::size_t given_twice_ = 0;
 };
 
 }  // namespace nimbrel

@@ -31,14 +31,15 @@ enum class Element { kHigh, kLow, kPrecip, kSnowfall };
 struct ElementRow {
   std::string_view code;
   Element element;
-  int scale;  // digits of the value after the point: 1 for tenths
+  int scale;    // digits of the value after the point: 1 for tenths
+  bool amount;  // an amount, which a negative value cannot be: no reading
 };
 
 constexpr auto kElements = std::to_array<ElementRow>({
-    {"TMAX", Element::kHigh, 1},
-    {"TMIN", Element::kLow, 1},
-    {"PRCP", Element::kPrecip, 1},
-    {"SNOW", Element::kSnowfall, 0},
+    {"TMAX", Element::kHigh, 1, false},
+    {"TMIN", Element::kLow, 1, false},
+    {"PRCP", Element::kPrecip, 1, true},
+    {"SNOW", Element::kSnowfall, 0, true},
 });
 
 const ElementRow* FindElement(std::string_view code) {
@@ -48,17 +49,23 @@ const ElementRow* FindElement(std::string_view code) {
   return nullptr;
 }
 
-// One day's value of the element as the day's readings.
-StationDay PartOfDay(const ElementRow& row, CalendarDate date, ExactDecimal raw, bool trace) {
+// GHCN's country code of the United States, where readings are taken in
+// whole degrees F.
+constexpr std::string_view kUsStation = "US";
+
+// One day's value of the element as the day's readings, the temperatures
+// in `decimals` of a degree F.
+StationDay PartOfDay(const ElementRow& row, CalendarDate date, ExactDecimal raw, bool trace,
+                     int decimals) {
   StationDay part;
   part.date = date;
   const ExactDecimal value(raw.units(), row.scale);
   switch (row.element) {
     case Element::kHigh:
-      part.readings[kHighReading] = InDiaryUnits(value, Quantity::kTemperature, Units::kMetric);
+      part.readings[kHighReading] = UsFromMetric(value, kFahrenheitToCelsius, decimals);
       break;
     case Element::kLow:
-      part.readings[kLowReading] = InDiaryUnits(value, Quantity::kTemperature, Units::kMetric);
+      part.readings[kLowReading] = UsFromMetric(value, kFahrenheitToCelsius, decimals);
       break;
     case Element::kPrecip:
       part.readings[kPrecipReading] = InDiaryUnits(value, Quantity::kPrecipitation, Units::kMetric);
@@ -85,20 +92,23 @@ bool LooksLikeGhcnDaily(std::string_view line) {
   return true;
 }
 
-void ReadGhcnDailyLine(std::string_view line, std::size_t row, ImportedDays& days) {
+bool GhcnDailyReader::ReadLine(std::string_view line, ImportedDays& days,
+                               std::optional<ImportProblem>&) {
+  const std::size_t row = ++row_;
   while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
   if (!LooksLikeGhcnDaily(line)) {
     days.Unread(row);
-    return;
+    return true;
   }
-  if (!days.FromStation(Trim(line.substr(0, kStationWidth)))) return;
+  const std::string_view station = Trim(line.substr(0, kStationWidth));
+  if (!days.FromStation(station)) return true;
   const ElementRow* element = FindElement(line.substr(kElementAt, 4));
-  if (element == nullptr) return;
+  if (element == nullptr) return true;
   const auto year = ReadYear(line.substr(kYearAt, 4));
   const auto month = ReadMonth(line.substr(kMonthAt, 2));
   if (!year || !month) {
     days.Unread(row);
-    return;
+    return true;
   }
   // The last groups' blanks may have been cut off the line's end.
   std::string padded(line);
@@ -110,25 +120,31 @@ void ReadGhcnDailyLine(std::string_view line, std::size_t row, ImportedDays& day
     const auto value = ExactDecimal::Read(Trim(groups[i].substr(0, kValueWidth)));
     if (!value || value->scale() != 0) {
       days.Unread(row);
-      return;
+      return true;
     }
     values[i] = *value;
   }
+  const std::size_t first_line =
+      first_lines_.try_emplace({std::string(element->code), *year * 12 + *month}, row)
+          .first->second;
+  const int decimals = station.starts_with(kUsStation) ? 0 : 1;
   const std::size_t month_days = static_cast<std::size_t>(DaysInMonth(*year, *month));
-  for (std::size_t i = 0; i < month_days; ++i) {
-    if (values[i].units() == kMissing) continue;
+  for (std::size_t i = 0; i < kDays; ++i) {
+    if (values[i].units() == kMissing || (element->amount && values[i].units() < 0)) continue;
+    if (i >= month_days) {
+      days.OnNoSuchDay();
+      continue;
+    }
     if (groups[i][kQualityFlag] != ' ') {
       days.DroppedByQuality();
       continue;
     }
     const CalendarDate date{*year, *month, static_cast<int>(i) + 1};
-    days.days().Merge(PartOfDay(*element, date, values[i], groups[i][kMeasurementFlag] == 'T'));
+    const StationDay part =
+        PartOfDay(*element, date, values[i], groups[i][kMeasurementFlag] == 'T', decimals);
+    const DayOutcome outcome = days.days().Merge(part);
+    if (outcome != DayOutcome::kNew) days.Added(outcome, IsoDate(date), first_line, row);
   }
-}
-
-bool GhcnDailyReader::ReadLine(std::string_view line, ImportedDays& days,
-                               std::optional<ImportProblem>&) {
-  ReadGhcnDailyLine(line, ++row_, days);
   return true;
 }
 

@@ -7,8 +7,11 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "station_data/station_reader.h"
 
@@ -17,12 +20,11 @@ namespace nimbrel {
 // Whether `line` has the shape of a ".dly" line.
 bool LooksLikeGhcnDaily(std::string_view line);
 
-// Reads line number `row` into `days`. Elements other than the four are
-// passed over; a value with a quality flag is left out and counted; a
-// measurement flag T on precipitation is a trace.
-void ReadGhcnDailyLine(std::string_view line, std::size_t row, ImportedDays& days);
-
-// The reader of ".dly" files: each line read on its own.
+// The reader of ".dly" files: each line read on its own. Elements other
+// than the four are passed over; a value with a quality flag is left out
+// and counted; a measurement flag T on precipitation is a trace. A US
+// station (its identifier starting with GHCN's country code "US") read in
+// whole degrees F has its temperatures stored so, as they were read.
 class GhcnDailyReader : public StationReader {
  public:
   bool ReadLine(std::string_view line, ImportedDays& days,
@@ -31,6 +33,8 @@ class GhcnDailyReader : public StationReader {
 
  private:
   std::size_t row_ = 0;
+  // The line that first gave each element's month, by element and month.
+  std::map<std::pair<std::string, int>, std::size_t> first_lines_;
 };
 
 std::unique_ptr<StationReader> MakeGhcnDailyReader(const ReaderChoices& choices);

@@ -4,18 +4,30 @@
 
 namespace nimbrel {
 
-ImportedDays::ImportedDays(std::optional<std::string> station) : chosen_(std::move(station)) {}
+ImportedDays::ImportedDays(std::optional<std::string> place) : chosen_(std::move(place)) {}
 
-bool ImportedDays::FromStation(std::string_view station) {
-  if (std::find(stations_.begin(), stations_.end(), station) == stations_.end()) {
-    stations_.emplace_back(station);
+bool ImportedDays::FromPlace(std::span<const std::string_view> names) {
+  if (names.empty()) return true;
+  if (std::find(places_.begin(), places_.end(), names.front()) == places_.end()) {
+    places_.emplace_back(names.front());
   }
-  return chosen_ ? station == *chosen_ : station == stations_.front();
+  if (!chosen_) return names.front() == places_.front();
+  const bool chosen = std::find(names.begin(), names.end(), *chosen_) != names.end();
+  found_chosen_ |= chosen;
+  return chosen;
 }
 
 void ImportedDays::Unread(std::size_t row) {
   ++unread_;
   if (named_unread_.size() < kNamedUnread) named_unread_.push_back(row);
+}
+
+void ImportedDays::Added(DayOutcome outcome, std::string_view date, std::size_t first_row,
+                         std::size_t row) {
+  if (outcome == DayOutcome::kUnkept) Unread(row);
+  if (outcome == DayOutcome::kOtherReadings && !twice_given_) {
+    twice_given_ = TwiceGiven{std::string(date), first_row, row};
+  }
 }
 
 }  // namespace nimbrel

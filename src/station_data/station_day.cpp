@@ -22,6 +22,13 @@ static_assert(kAnswerFields.size() == kStationReadingCount);
 
 constexpr int kLastTwoDigitYear = kFirstTwoDigitYear + 99;
 
+// A precipitation that was not read is stored as no reading, as "--" stands
+// for no high, never as the "0.0" of an empty answer, which says the day
+// was dry; its snow field says whether the source said it snowed.
+constexpr std::string_view kNoPrecip = "--";
+constexpr std::string_view kSnowed = " Y";
+constexpr std::string_view kNoSnow = "---";
+
 std::string YearText(int year, YearDigits digits) {
   if (digits == YearDigits::kAsTheDiaryReads && year >= kFirstTwoDigitYear &&
       year <= kLastTwoDigitYear) {
@@ -48,7 +55,13 @@ bool StationDay::HasReading() const {
 std::optional<std::string> StoreDay(const StationDay& day, YearDigits digits, DiaryRecord& stored) {
   stored = TypedAnswers(day, digits);
   const DiaryRecord typed = stored;
-  if (StoreAnswers(stored)) return std::nullopt;
+  if (StoreAnswers(stored)) {
+    if (!day.readings[kPrecipReading]) {
+      stored.precip = kNoPrecip;
+      stored.snow = day.snow.value_or(false) ? kSnowed : kNoSnow;
+    }
+    return std::nullopt;
+  }
   return IsoDate(day.date) + ": the wet bulb " + typed.wet_bulb + " is above the dry bulb " +
          typed.dry_bulb;
 }

@@ -45,7 +45,9 @@ enum class YearDigits { kAsTheDiaryReads, kFour };
 // yes). A missing reading is an empty answer.
 DiaryRecord TypedAnswers(const StationDay& day, YearDigits digits);
 
-// The day as the add screen stores those answers, into `stored`. When the
+// The day as the add screen stores those answers, into `stored`, but for a
+// precipitation not read: that is stored as no reading, "--", with "---"
+// for snow, or " Y" where the source said it snowed. When the
 // screen would refuse an answer, why, naming the day and the field, such as
 // "2012-01-05: the wet bulb 50 is above the dry bulb 45".
 std::optional<std::string> StoreDay(const StationDay& day, YearDigits digits, DiaryRecord& stored);

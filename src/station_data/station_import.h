@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "station_data/import_text.h"
 #include "station_data/imported_days.h"
 #include "station_data/known_dates.h"
 #include "station_data/station_format.h"
@@ -39,10 +40,14 @@ class StationImport {
   const ImportedDays& imported() const { return days_; }
 
  private:
+  // One line of the file's text, as UTF-8.
+  bool ReadText(std::string_view line);
   void Refuse(std::string text);
 
   ImportChoices choices_;
   ImportedDays days_;
+  ImportText text_;
+  std::string decoded_;                    // decoded text not yet read
   std::unique_ptr<StationReader> reader_;  // made at the first line
   std::optional<ImportProblem> problem_;
 };
@@ -71,5 +76,10 @@ class StoredDays {
   std::size_t next_ = 0;
   std::size_t known_ = 0;
 };
+
+// What an import adds and leaves out, as its report line gives it: "6 days
+// (0 already in the diary, 2 dropped by quality flag, 0 rows unread, 0
+// given twice, 1 on days that do not exist)".
+std::string ImportedCounts(const StoredDays& stored, const ImportedDays& imported);
 
 }  // namespace nimbrel

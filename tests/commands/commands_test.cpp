@@ -200,14 +200,16 @@ TEST(ClimateExport, EveryRecordInFileOrderWithItsTrimmedTexts) {
   MemoryCommandHost host;
   host.records = kSampleDiary;
   host.records->push_back({"4", "1", "93", "30,1", "say \"hi\"", "", "60", "40", "0.0", "---"});
+  host.records->push_back({"4", "2", "93", "", "40\xF8", "", std::string(40, '7'), "", "", ""});
   EXPECT_EQ(RunExport({}, host), kDoneStatus);
   const std::vector<std::string> rows = Rows(host.output);
-  ASSERT_EQ(rows.size(), 13u);
+  ASSERT_EQ(rows.size(), 14u);
   EXPECT_EQ(rows[0], "record,date,month,day,year,high,low,barometer,dry_bulb,wet_bulb,precip,snow");
   EXPECT_EQ(rows[1], "1,1993-01-05,Jan,5,93,30,10,30.10,moot,moot,T,N");
   EXPECT_EQ(rows[5], "5,1993-01-05,JAN,5,93,32,12,30.30,moot,moot,t,N");  // both kept
   EXPECT_EQ(rows[6], "6,,2,29,93,60,40,30.00,50,45,0.0,---");             // no date
   EXPECT_EQ(rows[12], "12,1993-04-01,4,1,93,60,40,\"30,1\",\"say \"\"hi\"\"\",,0.0,---");
+  EXPECT_EQ(rows[13], "13,1993-04-02,4,2,93," + std::string(40, '7') + ",,,40\u00b0,,,");
 }
 
 TEST(ClimateExport, JsonIsAnArrayOfObjects) {

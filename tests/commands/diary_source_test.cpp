@@ -25,10 +25,16 @@ std::unique_ptr<RecordSource> OpenDiary(MemoryFiles& files, std::string_view pat
   return host.OpenDiary(path, reason);
 }
 
+// Each record's texts kept, as the next read may move what they view.
 std::vector<DiaryRecord> ReadAll(RecordSource& source) {
   std::vector<DiaryRecord> records;
-  DiaryRecord record;
-  while (source.Next(record)) records.push_back(record);
+  RecordTexts texts;
+  while (source.Next(texts)) {
+    DiaryRecord& record = records.emplace_back();
+    for (std::size_t i = 0; i < kFileOrder.size(); ++i) {
+      record.*kFileOrder[i] = texts.*kTextsInFileOrder[i];
+    }
+  }
   return records;
 }
 

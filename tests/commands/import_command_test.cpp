@@ -57,7 +57,10 @@ TEST(ImportCommand, AFailureAtAnyStepOfTheAppendLeavesTheDiaryAsItWas) {
     host.files.FailOn("weather.dat", c.op, c.errno_value);
     EXPECT_EQ(Import(host), kFileStatus);
     EXPECT_EQ(host.error,
-              "nimbrel: weather.dat: " + std::string(std::strerror(c.errno_value)) + "\n");
+              "nimbrel: weather.dat: " +
+                  std::string(c.op == FileOp::kLock ? "another program holds the diary's lock"
+                                                    : std::strerror(c.errno_value)) +
+                  "\n");
     EXPECT_EQ(host.files.Get("weather.dat"), kDiary);
     EXPECT_EQ(host.files.locks_held(), 0);
   }
@@ -83,13 +86,13 @@ TEST(ImportCommand, AWholeImportGoesOverTheEndMarkAndIsNotRepeated) {
   EXPECT_EQ(after.find('\x1a'), std::string::npos);
   EXPECT_EQ(host.error,
             "nimbrel: imported 672 days (0 already in the diary, 0 dropped by quality flag, 0 "
-            "rows unread) into weather.dat\n");
+            "rows unread, 0 given twice, 0 on days that do not exist) into weather.dat\n");
   host.error.clear();
   ASSERT_EQ(Import(host), kDoneStatus);
   EXPECT_EQ(host.files.Get("weather.dat"), after);
   EXPECT_EQ(host.error,
             "nimbrel: imported 0 days (672 already in the diary, 0 dropped by quality flag, 0 "
-            "rows unread) into weather.dat\n");
+            "rows unread, 0 given twice, 0 on days that do not exist) into weather.dat\n");
 }
 
 TEST(ImportCommand, AnInputThatFailsPartWayWritesNothing) {

@@ -102,5 +102,41 @@ TEST(DiaryReader, AFailedReadWhereARecordStartsOrInsideOne) {
   EXPECT_EQ(reader.records(), 0u);
 }
 
+// Whatever form a record has, its texts viewed where they were read are
+// the texts the record gets, and the reading ends the same way.
+TEST(DiaryReader, TextsViewedAreTheRecordsTextsInEveryForm) {
+  const std::string plain = StoredLine(kChristmas);
+  const std::string forms[] = {
+      plain + plain,
+      plain + "\"1\",\"2\",\"93\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\n" + plain,  // empty texts, LF
+      plain + "\"1\",\"2\",\"93\"\r\n\"-\",\"a,b\", 7 ,x,\"\",\"\" , \" T\"\r" + plain,
+      plain + "\"1\",\"2\",\"93\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\r\n" + plain,  // a comma last
+      plain + "\"1\"_\"2\",\"93\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n" + plain,   // a stray byte
+      std::string(DiaryReader::kBlockSize - 30, ' ') + plain + plain,  // a block's end inside
+      plain + "\"12\",\"26\"",                                         // cut short
+      plain + "\"12\",\"" + std::string(FieldReader::kLongestField + 1, '2') + "\"\r\n",
+  };
+  for (const std::string& form : forms) {
+    SCOPED_TRACE(form.substr(form.size() - std::min<std::size_t>(form.size(), 80)));
+    MemoryFiles files;
+    files.Put(kName, form);
+    const auto whole = Opened(files);
+    const auto viewed = Opened(files);
+    DiaryReader by_record(*whole);
+    DiaryReader by_texts(*viewed);
+    DiaryRecord record;
+    RecordTexts texts;
+    for (RecordRead read = RecordRead::kRecord; read == RecordRead::kRecord;) {
+      read = by_record.Next(record);
+      ASSERT_EQ(by_texts.Next(texts), read);
+      if (read != RecordRead::kRecord) break;
+      for (std::size_t i = 0; i < kFileOrder.size(); ++i) {
+        EXPECT_EQ(texts.*kTextsInFileOrder[i], record.*kFileOrder[i]);
+      }
+    }
+    EXPECT_EQ(by_texts.records(), by_record.records());
+  }
+}
+
 }  // namespace
 }  // namespace nimbrel

@@ -1,8 +1,11 @@
 // `nimbrel add` and `nimbrel import` through the built program, with no
 // terminal: the exit status, standard error and the diary's bytes after.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -60,11 +63,11 @@ std::string Lines(std::initializer_list<std::string_view> lines) {
 }
 
 const std::string kFirstStation =
-    Lines({R"("1","1","12","-----","moot","moot","55","28.9","0.0","---")",
-           R"("1","2","12","-----","moot","moot","55.6","35.6","0.43"," N")",
+    Lines({R"("1","1","12","-----","moot","moot","55","29","0.0","---")",
+           R"("1","2","12","-----","moot","moot","56","36","0.43"," N")",
            R"("1","3","12","-----","moot","moot","-40","-49"," T"," N")",
-           R"("1","4","12","-----","moot","moot","32","31.1","4"," Y")",
-           R"("2","28","12","-----","moot","moot","41","","0.0","---")",
+           R"("1","4","12","-----","moot","moot","32","31","4"," Y")",
+           R"("2","28","12","-----","moot","moot","41","","--","---")",
            R"("2","29","12","-----","moot","moot","43","","0.0","---")"});
 
 TEST(DiaryCommandsEndToEnd, ImportOfAStationsDlyFileAndAgain) {
@@ -83,14 +86,14 @@ TEST(DiaryCommandsEndToEnd, ImportOfAStationsDlyFileAndAgain) {
   EXPECT_EQ(first.standard_output, "");
   EXPECT_EQ(first.standard_error,
             "nimbrel: imported 6 days (0 already in the diary, 2 dropped by quality flag, 0 rows "
-            "unread) into weather.dat\n");
+            "unread, 0 given twice, 1 on days that do not exist) into weather.dat\n");
   EXPECT_EQ(folder.Read("weather.dat"), kFirstStation);
 
   const PlainRun again = RunIn(folder, {"import", "--station=USC00000001", dly});
   EXPECT_EQ(again.exit_status, 0);
   EXPECT_EQ(again.standard_error,
             "nimbrel: imported 0 days (6 already in the diary, 2 dropped by quality flag, 0 rows "
-            "unread) into weather.dat\n");
+            "unread, 0 given twice, 1 on days that do not exist) into weather.dat\n");
   EXPECT_EQ(folder.Read("weather.dat"), kFirstStation);
 
   const PlainRun replaced =
@@ -98,8 +101,154 @@ TEST(DiaryCommandsEndToEnd, ImportOfAStationsDlyFileAndAgain) {
   EXPECT_EQ(replaced.exit_status, 0);
   EXPECT_EQ(
       folder.Read("weather.dat"),
-      kFirstStation + Lines({R"("1","1","2012","-----","moot","moot","68","","0.0","---")",
-                             R"("2","1","2012","-----","moot","moot","--","14","0.0","---")"}));
+      kFirstStation + Lines({R"("1","1","2012","-----","moot","moot","68","","--","---")",
+                             R"("2","1","2012","-----","moot","moot","--","14","--","---")"}));
+}
+
+// The bytes of a fixture.
+std::string Fixture(const std::string& name) {
+  std::ifstream file(kFixtures + "/" + name, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+const std::string kOneDay = Lines({R"("9","30","15","30.12","45","40","52","38","0.0","---")"});
+
+TEST(DiaryCommandsEndToEnd, AMissingReadingStaysMissingAndAUsStationKeepsItsWholeDegrees) {
+  const Folder folder;
+  folder.Put("weather.dat", kOneDay);
+  folder.Put("stations.dly", Fixture("us_and_canada.dly"));
+  const PlainRun us = RunIn(folder, {"import", "stations.dly", "--station", "USW00024233"});
+  EXPECT_EQ(us.exit_status, 0);
+  EXPECT_EQ(us.standard_error,
+            "nimbrel: imported 6 days (0 already in the diary, 1 dropped by quality flag, 0 rows "
+            "unread, 5 given twice, 2 on days that do not exist) into weather.dat\n");
+  const std::string after = folder.Read("weather.dat");
+  EXPECT_EQ(after, kOneDay + Lines({
+                                 // 2015 has no 29 or 30 February: their values are counted
+                                 R"("2","28","15","-----","moot","moot","50","","--","---")",
+                                 // 94 and 26 F, kept as 34.4 and -3.3 C: read back whole
+                                 R"("10","1","15","-----","moot","moot","94","26","0.0","---")",
+                                 R"("10","2","15","-----","moot","moot","68","50","1.3"," N")",
+                                 // a missing precipitation, then one that failed its check
+                                 R"("10","3","15","-----","moot","moot","59","48","--","---")",
+                                 R"("10","4","15","-----","moot","moot","61","46","--","---")",
+                                 R"("10","5","15","-----","moot","moot","63","45"," T"," N")",
+                             }));
+  // A station elsewhere keeps its tenths; a negative amount is no reading.
+  EXPECT_EQ(
+      RunIn(folder, {"import", "stations.dly", "--station", "CA001108395", "--file", "canada.dat"})
+          .exit_status,
+      0);
+  EXPECT_EQ(folder.Read("canada.dat"),
+            Lines({R"("10","1","15","-----","moot","moot","93.9","26.1","--","---")"}));
+  // February's day has no precipitation: the summary gives no total, not 0.
+  const PlainRun summary = RunIn(folder, {"summary", "--year", "2015", "--format", "json"});
+  EXPECT_EQ(summary.exit_status, 0);
+  const std::string& json = summary.standard_output;
+  const std::size_t february = json.find("\"month\": 2,");
+  ASSERT_NE(february, std::string::npos) << json;
+  const std::string month = json.substr(february, json.find('}', february) - february);
+  EXPECT_NE(month.find("\"precip_total\": null"), std::string::npos) << month;
+
+  // The same month's high given again, other than the first time: nothing
+  // goes in, and both lines are named.
+  std::string other_high = "USW00024233201510TMAX  355  7";
+  for (int day = 2; day <= 31; ++day) other_high += "-9999   ";
+  folder.Put("twice.dly", Fixture("us_and_canada.dly") + other_high + "\n");
+  const PlainRun twice =
+      RunIn(folder, {"import", "twice.dly", "--station", "USW00024233", "--replace"});
+  EXPECT_EQ(twice.exit_status, 1);
+  EXPECT_EQ(twice.standard_error,
+            "nimbrel: twice.dly: rows 2 and 9 give 2015-10-01 twice, with other readings\n");
+  EXPECT_EQ(folder.Read("weather.dat"), after);
+}
+
+TEST(DiaryCommandsEndToEnd, PlacesInOneCsvAreToldApartAndADateGivenTwiceIsNamed) {
+  const Folder folder;
+  folder.Put("weather.dat", kOneDay);
+  folder.Put("places.csv", Fixture("two_places.csv"));
+  const PlainRun unchosen = RunIn(folder, {"import", "places.csv", "--units", "metric"});
+  EXPECT_EQ(unchosen.exit_status, 2);
+  EXPECT_EQ(unchosen.standard_error,
+            "nimbrel: places.csv: it holds several stations (Seattle, New York); choose one with "
+            "--station\n");
+  EXPECT_EQ(folder.Read("weather.dat"), kOneDay);
+
+  const PlainRun seattle =
+      RunIn(folder, {"import", "places.csv", "--units", "metric", "--station", "Seattle"});
+  EXPECT_EQ(seattle.exit_status, 0);
+  EXPECT_EQ(seattle.standard_error,
+            "nimbrel: imported 3 days (0 already in the diary, 0 dropped by quality flag, 0 rows "
+            "unread, 1 given twice, 0 on days that do not exist) into weather.dat\n");
+  EXPECT_EQ(folder.Read("weather.dat"),
+            kOneDay + Lines({R"("10","1","15","-----","moot","moot","68","50","0.0","---")",
+                             R"("10","2","15","-----","moot","moot","64.9","48.9","1.3"," N")",
+                             R"("10","3","15","-----","moot","moot","63","48","--","---")"}));
+
+  // NOAA's files name a station by its identifier and by its name.
+  folder.Put("noaa.csv", Fixture("noaa_daily.csv"));
+  EXPECT_EQ(RunIn(folder,
+                  {"import", "noaa.csv", "--station", "SPRINGFIELD 2 NW, US", "--file", "noaa.dat"})
+                .exit_status,
+            0);
+  const std::string noaa = folder.Read("noaa.dat");
+  EXPECT_EQ(std::count(noaa.begin(), noaa.end(), '\n'), 4);
+
+  std::string many = "station,date,high\n";
+  for (int station = 1; station <= 300; ++station) {
+    many += "S" + std::to_string(station) + ",2015-10-01,50\n";
+  }
+  folder.Put("many.csv", many);
+  folder.Put("other.csv", "date,high,low\n2015-10-01,50,40\n2015-10-02,51,41\n2015-10-01,50,39\n");
+  const struct {
+    std::string file;
+    int status;
+    std::string error;
+  } refused[] = {
+      {"many.csv", 2,
+       "nimbrel: many.csv: it holds several stations (S1, S2, S3 and 297 more); choose one with "
+       "--station\n"},
+      {"other.csv", 1,
+       "nimbrel: other.csv: rows 2 and 4 give 2015-10-01 twice, with other readings\n"},
+  };
+  const std::string before = folder.Read("weather.dat");
+  for (const auto& c : refused) {
+    const PlainRun run = RunIn(folder, {"import", c.file});
+    EXPECT_EQ(run.exit_status, c.status);
+    EXPECT_EQ(run.standard_error, c.error);
+    EXPECT_EQ(folder.Read("weather.dat"), before);
+  }
+}
+
+TEST(DiaryCommandsEndToEnd, SpreadsheetFilesReadAsTheyAreSaved) {
+  const Folder folder;
+  // A byte-order mark, semicolons and decimal commas; UTF-16 and tabs.
+  for (const std::string name : {"spreadsheet.csv", "spreadsheet_unicode.txt"}) {
+    SCOPED_TRACE(name);
+    folder.Put(name, Fixture(name));
+    const PlainRun run = RunIn(folder, {"import", name, "--file", name + ".dat"});
+    EXPECT_EQ(run.exit_status, 0) << run.standard_error;
+    const bool unicode = name == "spreadsheet_unicode.txt";
+    EXPECT_EQ(folder.Read(name + ".dat"),
+              Lines({R"("10","1","15","-----","moot","moot","68","50.5","0.0","---")",
+                     unicode ? R"("10","2","15","-----","moot","moot","67","49","--","---")"
+                             : R"("10","2","15","-----","moot","moot","67","49","1.3"," N")"}));
+  }
+}
+
+TEST(DiaryCommandsEndToEnd, ALockHeldTooLongIsAnotherProgramsDoing) {
+  const Folder folder;
+  folder.Put("weather.dat", kOneDay);
+  const int holder = ::open((folder.path() + "/weather.dat").c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+  const PlainRun run =
+      RunWithoutTerminal({"add", "--date", "2015-10-01"}, {}, Milliseconds{30'000}, folder.path());
+  ::close(holder);
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.standard_error, "nimbrel: weather.dat: another program holds the diary's lock\n");
+  EXPECT_EQ(folder.Read("weather.dat"), kOneDay);
 }
 
 TEST(DiaryCommandsEndToEnd, ImportFromStandardInputOverAnEndMark) {
@@ -119,9 +268,9 @@ TEST(DiaryCommandsEndToEnd, ImportFromStandardInputOverAnEndMark) {
   EXPECT_EQ(run.standard_output, added);
   EXPECT_EQ(run.standard_error,
             "nimbrel: would import 5 days (0 already in the diary, 0 dropped by quality flag, 0 "
-            "rows unread) into weather.dat\n"
+            "rows unread, 0 given twice, 0 on days that do not exist) into weather.dat\n"
             "nimbrel: imported 5 days (0 already in the diary, 0 dropped by quality flag, 0 rows "
-            "unread) into weather.dat\n");
+            "unread, 0 given twice, 0 on days that do not exist) into weather.dat\n");
   EXPECT_EQ(folder.Read("weather.dat"),
             Lines({R"("12","25","93","30.12","45","40","52","38","0.0","---")"}) + added);
 }
@@ -139,7 +288,7 @@ TEST(DiaryCommandsEndToEnd, ImportOfNoaaDailySummariesNamesItsUnreadRows) {
   EXPECT_EQ(run.standard_error,
             "nimbrel: noaa.csv:7: a row that does not read\n"
             "nimbrel: imported 4 days (0 already in the diary, 2 dropped by quality flag, 1 rows "
-            "unread) into other.dat\n");
+            "unread, 0 given twice, 0 on days that do not exist) into other.dat\n");
   EXPECT_EQ(folder.Read("other.dat"),
             Lines({R"("1","1","12","-----","moot","moot","55","29","0.0","---")",
                    R"("1","2","12","-----","moot","moot","56","36","0.43"," N")",
@@ -154,6 +303,7 @@ TEST(DiaryCommandsEndToEnd, RefusedFilesWriteNothing) {
   folder.Put("ambiguous.csv", "date,high\n1/2/2012,50\n3/4/2012,51\n");
   folder.Put("bulbs.csv", "date,dry_bulb,wet_bulb\n2012-01-05,45,50\n");
   folder.Put("open.csv", "date,high\n2012-01-01,\"50\n" + std::string(70000, '\n'));
+  folder.Put("twice.csv", "DATE,TMAX,TMAX\n2012-01-01,50,51\n");
   const struct {
     std::vector<std::string> arguments;
     int status;
@@ -172,6 +322,10 @@ TEST(DiaryCommandsEndToEnd, RefusedFilesWriteNothing) {
        "nimbrel: bulbs.csv: 2012-01-05: the wet bulb 50 is above the dry bulb 45\n"},
       {{"import", "missing.csv"}, 1, "nimbrel: missing.csv: No such file or directory\n"},
       {{"import", "open.csv"}, 1, "nimbrel: open.csv: row 2 opens a quote that no line closes\n"},
+      {{"import", "twice.csv"}, 2, "nimbrel: twice.csv: it has two columns named 'TMAX'\n"},
+      {{"import", "bulbs.csv", "--map", "high=nonexist"},
+       2,
+       "nimbrel: bulbs.csv: it has no column named 'nonexist'\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments[1]);
@@ -241,8 +395,16 @@ TEST(DiaryCommandsEndToEnd, AddStoresTheAddScreensLine) {
   EXPECT_EQ(refused.exit_status, 2);
   EXPECT_EQ(refused.standard_error,
             "nimbrel: 2026-01-08: the wet bulb 50 is above the dry bulb 45\n");
+  // No --precip is no reading; --precip 0 a dry day; a negative amount is refused.
+  EXPECT_EQ(RunIn(folder, {"add", "--date", "2026-01-09", "--precip", "0"}).exit_status, 0);
+  EXPECT_EQ(RunIn(folder, {"add", "--date", "2026-01-10", "--snow", "y"}).exit_status, 0);
+  const PlainRun negative = RunIn(folder, {"add", "--date", "2026-01-11", "--precip", "-0.1"});
+  EXPECT_EQ(negative.exit_status, 2);
+  EXPECT_TRUE(negative.standard_error.starts_with("nimbrel: not an amount of --precip: '-0.1'\n"));
   EXPECT_EQ(folder.Read("weather.dat"),
-            Lines({R"("12","25","93","30.12","45","40","52","38","0.0","---")"}) + metric_line);
+            Lines({R"("12","25","93","30.12","45","40","52","38","--","---")"}) + metric_line +
+                Lines({R"("1","9","26","-----","moot","moot","--","--","0.0","---")",
+                       R"("1","10","26","-----","moot","moot","--","--","--"," Y")"}));
 }
 
 const std::string kTwoDays = Lines({R"("12","25","93","30.12","45","40","52","38","0.0","---")",
@@ -373,7 +535,7 @@ TEST(DiaryCommandsEndToEnd, AddWhileTheAddScreenIsOpenLosesNeitherDay) {
   ASSERT_TRUE(AnswerWhenAsked(session, 16, "Month : ", "q"));
   ASSERT_TRUE(session.WaitForText(19, " Select a number"));
   EXPECT_EQ(session.ReadFile("weather.dat"),
-            Lines({R"("12","24","93","-----","moot","moot","49","","0.0","---")",
+            Lines({R"("12","24","93","-----","moot","moot","49","","--","---")",
                    R"("12","25","93","-----","moot","moot","52","38","0.0","---")"}));
   session.SendKeys("5");
   ASSERT_TRUE(session.WaitForText(9, "<G>et a Forecast"));

@@ -122,7 +122,10 @@ TEST(ClimateDayReading, PrecipitationTraceAndSnow) {
   EXPECT_TRUE(snow.snow);
   EXPECT_TRUE(ReadFigures(Record("0.40", "y")).snow);
   EXPECT_FALSE(ReadFigures(Record("0.40", "yes")).snow);
-  EXPECT_FALSE(ReadFigures(Record("TT", " N")).precip.has_value());
+  // no reading: not a number, the dashes of an import, a negative amount
+  for (const std::string_view none : {"TT", "--", "-0.5"}) {
+    EXPECT_FALSE(ReadFigures(Record(none, " N")).precip.has_value()) << none;
+  }
   const DayFigures none = ReadFigures(Record("0.0", "---"));
   EXPECT_EQ(none.precip, 0);
   EXPECT_FALSE(none.high || none.low || none.barometer);

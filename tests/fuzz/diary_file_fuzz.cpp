@@ -17,7 +17,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/error_codes.h"
@@ -115,7 +117,29 @@ std::string TypedField(FuzzedDataProvider& input) {
   return field;
 }
 
+// The records as the commands read them, each text viewed where it was
+// read, and how the reading ended; or, with `Record` DiaryRecord, as the
+// listings read them.
+template <typename Record>
+std::pair<std::vector<Fields>, nimbrel::RecordRead> ReadWith(const std::string& bytes) {
+  MemoryFiles files;
+  files.Put(kDiaryFile, bytes);
+  std::unique_ptr<nimbrel::OpenFile> file;
+  REQUIRE(files.Open(kDiaryFile, nimbrel::OpenMode::kRead, file) == 0);
+  nimbrel::DiaryReader reader(*file);
+  std::vector<Fields> records;
+  Record record;
+  nimbrel::RecordRead read;
+  while ((read = reader.Next(record)) == nimbrel::RecordRead::kRecord) {
+    const nimbrel::RecordTexts texts = record;
+    Fields& fields = records.emplace_back();
+    for (auto text : nimbrel::kTextsInFileOrder) fields.emplace_back(texts.*text);
+  }
+  return {records, read};
+}
+
 void CheckBlocks(const std::string& bytes, std::size_t block_break) {
+  REQUIRE(ReadWith<nimbrel::RecordTexts>(bytes) == ReadWith<DiaryRecord>(bytes));
   const Reading alone = ReadAll(bytes);
   std::vector<Fields> expected;
   const std::size_t cut = block_break % (bytes.size() + 1);

@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string reason;
   const auto records = reader.OpenDiary("added", reason);
   REQUIRE(records != nullptr);
-  nimbrel::DiaryRecord record;
+  nimbrel::RecordTexts record;
   std::int32_t last = 0;
   while (records->Next(record)) {
     const auto date = nimbrel::ReadDate(record);

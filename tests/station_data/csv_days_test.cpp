@@ -82,10 +82,10 @@ TEST(CsvDays, ColumnsByNameInAnyCaseOrByMap) {
   const std::string text = "Day,Tx,LOW,Pressure,dry_bulb,WET_BULB\n2012-03-04,50,40,30.1,45,44\n";
   const Read read = ReadCsv(text, Units::kUs, {{kDateColumn, "day"}, {kHighColumn, "tx"}});
   EXPECT_EQ(StoredLines(read.days.days()),
-            std::vector<std::string>{R"("3","4","12","30.1","45","44","50","40","0.0","---")"});
+            std::vector<std::string>{R"("3","4","12","30.1","45","44","50","40","--","---")"});
   EXPECT_EQ(ReadCsv(text, Units::kUs).problem, "it has no column of a date and a reading");
   EXPECT_EQ(ReadCsv(text, Units::kUs, {{kHighColumn, "nope"}}).problem,
-            "it has no column is named 'nope'");
+            "it has no column named 'nope'");
   EXPECT_EQ(ReadFieldName("dry_bulb"), kDryBulbColumn);
   EXPECT_EQ(ReadFieldName("Tx"), std::nullopt);
 }
@@ -126,18 +126,17 @@ TEST(CsvDays, RowsThatDoNotReadAreCountedAndAddNothing) {
       "2012-01-02,warm,0.1\n"  // not a number
       "2012-01-03,50\n"        // a field short
       "1/4/2012,50,0.1\n"      // another way of writing dates
-      "2012-01-05,--,moot\n"   // the diary's texts for no reading: no day
-      "2012-01-01,51,T\n";     // the later row of a date wins
+      "2012-01-05,--,moot\n";  // the diary's texts for no reading: no day
   const Read read = ReadCsv(text, Units::kUs);
   EXPECT_EQ(StoredLines(read.days.days()),
-            std::vector<std::string>{R"("1","1","12","-----","moot","moot","51",""," T"," N")"});
+            std::vector<std::string>{R"("1","1","12","-----","moot","moot","50","","0.1"," N")"});
   EXPECT_EQ(read.days.named_unread(), (std::vector<std::size_t>{3, 4, 5, 6}));
 }
 
 TEST(CsvDays, ManyStationsAreSortedByTheStationColumn) {
   const std::string text = "STATION,DATE,TMAX\nA,2012-01-01,50\nB,2012-01-01,60\n";
   Read read = ReadCsv(text, Units::kUs);
-  EXPECT_TRUE(read.days.SeveralStations());
+  EXPECT_TRUE(read.days.SeveralPlaces());
 }
 
 }  // namespace

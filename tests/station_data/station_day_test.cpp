@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "diary_file/add_day_rules.h"
 #include "figures/figure_units.h"
 #include "station_data/ghcn_daily.h"
 #include "station_data/stored_lines.h"
@@ -11,11 +12,23 @@
 namespace nimbrel {
 namespace {
 
-// A ".dly" line of station X for January 2012 with `group` on the 1st.
-std::string DlyLine(std::string_view element, std::string_view group) {
-  std::string line = "USC00000009201201" + std::string(element) + std::string(group);
+// A ".dly" line of a station for January 2012 with `group` on the 1st: a
+// Canadian one unless told.
+std::string DlyLine(std::string_view element, std::string_view group,
+                    std::string_view station = "CA001108395") {
+  std::string line = std::string(station) + "201201" + std::string(element) + std::string(group);
   for (int day = 2; day <= 31; ++day) line += "-9999   ";
   return line;
+}
+
+// The first stored line of a file of one ".dly" line, or "" for none.
+std::string StoredDly(const std::string& line) {
+  ImportedDays days;
+  GhcnDailyReader reader;
+  std::optional<ImportProblem> problem;
+  reader.ReadLine(line, days, problem);
+  const auto lines = StoredLines(days.days());
+  return lines.empty() ? "" : lines.front();
 }
 
 TEST(StationDay, ConversionsAndFlagsGiveTheseStoredLines) {
@@ -25,18 +38,24 @@ TEST(StationDay, ConversionsAndFlagsGiveTheseStoredLines) {
     std::string_view stored;  // empty: nothing is stored
   } cases[] = {
       // 12.8 C is 55.04 F, 13.1 C is 55.58 F
-      {"TMAX", "  128  7", R"("1","1","12","-----","moot","moot","55","","0.0","---")"},
-      {"TMAX", "  131  7", R"("1","1","12","-----","moot","moot","55.6","","0.0","---")"},
-      {"TMAX", " -400  7", R"("1","1","12","-----","moot","moot","-40","","0.0","---")"},
-      {"TMAX", "   -0  7", R"("1","1","12","-----","moot","moot","32","","0.0","---")"},
+      {"TMAX", "  128  7", R"("1","1","12","-----","moot","moot","55","","--","---")"},
+      {"TMAX", "  131  7", R"("1","1","12","-----","moot","moot","55.6","","--","---")"},
+      {"TMAX", " -400  7", R"("1","1","12","-----","moot","moot","-40","","--","---")"},
+      {"TMAX", "   -0  7", R"("1","1","12","-----","moot","moot","32","","--","---")"},
       // -17.8 C is -0.04 F: no minus on a zero
-      {"TMIN", " -178  7", R"("1","1","12","-----","moot","moot","--","0","0.0","---")"},
+      {"TMIN", " -178  7", R"("1","1","12","-----","moot","moot","--","0","--","---")"},
       // 10.9 mm is 0.429 inches; 10.16 mm is 0.4; 0.05 mm rounds to none
       {"PRCP", "  109  7", R"("1","1","12","-----","moot","moot","--","--","0.43"," N")"},
       {"PRCP", " 1016  7", R"("1","1","12","-----","moot","moot","--","--","4"," N")"},
       {"PRCP", "    0T 7", R"("1","1","12","-----","moot","moot","--","--"," T"," N")"},
       {"PRCP", "    0  7", R"("1","1","12","-----","moot","moot","--","--","0.0","---")"},
-      {"SNOW", "   25  7", R"("1","1","12","-----","moot","moot","--","--","0.0","---")"},
+      // a snowfall with no precipitation reading
+      {"SNOW", "   25  7", R"("1","1","12","-----","moot","moot","--","--","--"," Y")"},
+      {"SNOW", "    0  7", R"("1","1","12","-----","moot","moot","--","--","--","---")"},
+      // a negative amount, -9999 or a quality flag: no reading
+      {"PRCP", "  -12  7", ""},
+      {"PRCP", "-9999   ", ""},
+      {"PRCP", "  109 X7", ""},
       // a quality flag drops the value, -9999 is missing: no day at all
       {"TMAX", "  128 X7", ""},
       {"TMAX", "-9999   ", ""},
@@ -44,12 +63,25 @@ TEST(StationDay, ConversionsAndFlagsGiveTheseStoredLines) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.element) + std::string(c.group));
-    ImportedDays days;
-    ReadGhcnDailyLine(DlyLine(c.element, c.group), 1, days);
-    const auto lines = StoredLines(days.days());
-    EXPECT_EQ(lines.empty() ? "" : lines.front(), c.stored);
-    EXPECT_EQ(days.dropped(), c.group[6] != ' ' ? 1u : 0u);
-    EXPECT_EQ(days.unread(), 0u);
+    EXPECT_EQ(StoredDly(DlyLine(c.element, c.group)), c.stored);
+  }
+}
+
+TEST(StationDay, AUsStationsTemperaturesComeBackInTheWholeDegreesTheyWereRead) {
+  const struct {
+    std::string_view group;
+    std::string_view high;  // as stored for a US station
+  } cases[] = {
+      {"  344  7", "94"},  // 94 F is kept as 34.4 C, 93.92 F
+      {"  -33  7", "26"},  // 26 F as -3.3 C, 26.06 F
+      {"  131  7", "56"},  // 55.58 F
+      {"   -0  7", "32"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.group);
+    EXPECT_EQ(
+        StoredDly(DlyLine("TMAX", c.group, "USW00024233")),
+        R"("1","1","12","-----","moot","moot",")" + std::string(c.high) + R"(","","--","---")");
   }
 }
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "diary_file/add_day_rules.h"
 #include "diary_file/record_line.h"
 #include "station_data/imported_days.h"
 
@@ -18,8 +17,8 @@ inline std::vector<std::string> StoredLines(const DayTable& days,
                                             YearDigits digits = YearDigits::kAsTheDiaryReads) {
   std::vector<std::string> lines;
   for (const std::uint32_t place : days.InOrder()) {
-    DiaryRecord record = TypedAnswers(days.At(place), digits);
-    std::string line = StoreAnswers(record) ? RecordLine(record) : "refused";
+    DiaryRecord record;
+    std::string line = StoreDay(days.At(place), digits, record) ? "refused" : RecordLine(record);
     if (line.ends_with("\r\n")) line.resize(line.size() - 2);
     lines.push_back(line);
   }

@@ -13,7 +13,7 @@ class ListedRecords final : public RecordSource {
  public:
   ListedRecords(std::vector<DiaryRecord> records, ListedEnd end)
       : records_(std::move(records)), end_(std::move(end)) {}
-  bool Next(DiaryRecord& record) override {
+  bool Next(RecordTexts& record) override {
     if (next_ == records_.size() && end_.out_of_memory) throw std::bad_alloc();
     if (next_ == records_.size()) return false;
     record = records_[next_++];
