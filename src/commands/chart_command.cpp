@@ -3,6 +3,7 @@
 #include <array>
 
 #include "commands/command_run.h"
+#include "commands/station_source.h"
 #include "commands/year_chart.h"
 #include "figures/day_reading.h"
 
@@ -42,6 +43,7 @@ int ChartOf(CommandRun& run, CommandHost& host) {
     run.FileFailed(run.file(), "no day of " + std::to_string(*year));
     return run.Finish();
   }
+  const Station station = StationOf(run, host, run.file());
   const auto output = run.Value("--output");
   std::unique_ptr<NewFile> file;
   if (output && *output != "-") {
@@ -57,7 +59,7 @@ int ChartOf(CommandRun& run, CommandHost& host) {
     }
   }
   TextOutput out(file ? *file : host.StandardOutput());
-  WriteYearChart(days, *year, run.file(), units, out);
+  WriteYearChart(days, *year, run.file(), station, units, out);
   if (!out.Flush()) return run.WriteFailed(out.failure());
   if (file) {
     if (const int failure = file->PutInPlace()) return run.WriteFailed(failure);

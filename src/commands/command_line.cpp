@@ -11,6 +11,7 @@
 #include "commands/forecast_command.h"
 #include "commands/import_command.h"
 #include "commands/shown_name.h"
+#include "commands/station_command.h"
 #include "commands/summary_command.h"
 #include "common/version.h"
 
@@ -32,6 +33,7 @@ constexpr auto kCommands = std::to_array<Command>({
     {"chart", "an SVG picture of one year's highs, lows and precipitation", RunChart},
     {"add", "one day for the diary, from the options given", RunAdd},
     {"import", "the days of a NOAA GHCN-Daily .dly file or a CSV, for the diary", RunImport},
+    {"station", "the station the diary is of, shown or set", RunStation},
 });
 
 // The column the descriptions of the options and commands start in.

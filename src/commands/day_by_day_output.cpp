@@ -7,6 +7,7 @@
 
 #include "commands/report_table.h"
 #include "commands/shown_name.h"
+#include "commands/station_text.h"
 #include "console/text_encoders.h"
 #include "figures/month_by_day.h"
 
@@ -180,7 +181,7 @@ void WriteDayByDayReport(const DiaryDays& days, std::string_view file, const Sum
   bool any = false;
   EachMonthByDay(days, [&](const MonthByDay& month) {
     if (any) out << kNewPage;
-    WriteMonth(month, file, units, out);
+    WriteMonth(month, ReportName(counts.station, file), units, out);
     any = true;
   });
   WriteReportEnd(any, file, counts, out);

@@ -11,6 +11,7 @@
 #include "commands/diary_lines.h"
 #include "commands/input_lines.h"
 #include "commands/shown_name.h"
+#include "commands/station_source.h"
 #include "commands/text_output.h"
 #include "common/exit_status.h"
 #include "station_data/csv_days.h"
@@ -180,6 +181,30 @@ class Import {
     return status_;
   }
 
+  // The station file beside the diary takes what the input says of its
+  // station, in the fields it has no value for yet, and says so.
+  void NoteStation(const Station& described) {
+    const auto file = StationFileName(request_.diary);
+    if (!file) return;
+    Station known;
+    std::string reason;
+    if (!ReadStation(host_.CurrentFolder(), *file, known, reason)) {
+      FileFailed(ShownName(*file), reason);
+      return;
+    }
+    const Station fill = FieldsToFill(known, described);
+    std::string noted;
+    for (const StationFieldForm& form : StationFields()) {
+      if (!fill[form.field].empty()) noted += (noted.empty() ? "" : ", ") + std::string(form.key);
+    }
+    if (noted.empty()) return;
+    if (!AddStationEntries(host_.CurrentFolder(), *file, StationEntries(fill), reason)) {
+      FileFailed(ShownName(*file), reason);
+      return;
+    }
+    Complain(ShownName(*file) + ": the station's " + noted + " noted from " + InputName());
+  }
+
   // Every line of the input into `station`; false when the input cannot be
   // read whole or is refused part way.
   bool ReadInput(StationImport& station) {
@@ -232,7 +257,9 @@ class Import {
       return FileFailed(ShownName(request_.diary),
                         pieces.problem().empty() ? reason : pieces.problem());
     }
-    return Report(imported, *pieces.stored());
+    Report(imported, *pieces.stored());
+    NoteStation(imported.described());
+    return status_;
   }
 
   int Refused(std::string_view refusal) {

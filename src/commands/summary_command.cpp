@@ -4,6 +4,7 @@
 
 #include "commands/command_run.h"
 #include "commands/day_by_day_output.h"
+#include "commands/station_source.h"
 #include "commands/summary_output.h"
 #include "figures/day_reading.h"
 #include "figures/period_figures.h"
@@ -78,7 +79,8 @@ int SummaryOf(CommandRun& run, CommandHost& host) {
   if (run.failed()) return run.status();
   DiaryDays days(year, month);
   if (!run.ReadDays(days)) return run.Finish();
-  const SummaryCounts counts{days.records(), days.unread(), run.problem()};
+  const SummaryCounts counts{days.records(), days.unread(), run.problem(),
+                             StationOf(run, host, run.file())};
   TextOutput out(host.StandardOutput());
   if (by == 2) {
     WriteByDay(days, run.file(), counts, format, form.units, out);

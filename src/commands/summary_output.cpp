@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "commands/shown_name.h"
+#include "commands/station_text.h"
 #include "console/text_encoders.h"
 #include "figures/period_figures.h"
 
@@ -59,6 +60,7 @@ std::string JsonValue(const FigureValue& value, Quantity quantity, Units units) 
 void WriteJsonHeader(std::string_view file, const SummaryCounts& counts, Units units,
                      TextOutput& out) {
   out << "{\n  \"file\": " << JsonString(ShownName(file))
+      << ",\n  \"station\": " << StationJson(counts.station)
       << ",\n  \"units\": " << JsonString(units == Units::kMetric ? "metric" : "us")
       << ",\n  \"records\": " << std::to_string(counts.records)
       << ",\n  \"unread\": " << std::to_string(counts.unread);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "commands/text_output.h"
+#include "diary_file/station_file.h"
 #include "figures/diary_days.h"
 #include "figures/figure_units.h"
 #include "figures/period_figures.h"
@@ -18,6 +19,7 @@ struct SummaryCounts {
   std::size_t records = 0;
   std::size_t unread = 0;
   std::string problem;  // why the reading stopped before the end, or empty
+  Station station;      // the station the diary is of, as the file beside it says
 };
 
 // How the summary is asked for.

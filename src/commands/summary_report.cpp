@@ -8,6 +8,7 @@
 
 #include "commands/report_table.h"
 #include "commands/shown_name.h"
+#include "commands/station_text.h"
 #include "commands/summary_output.h"
 
 namespace nimbrel {
@@ -207,13 +208,15 @@ bool WriteYears(const DiaryDays& days, const SummaryForm& form, std::string_view
 
 void WriteSummaryReport(const DiaryDays& days, std::string_view file, const SummaryCounts& counts,
                         const SummaryForm& form, TextOutput& out) {
+  // The pages name the station where one is known, and the file where none is.
+  const std::string named = ReportName(counts.station, file);
   bool any = false;
   if (form.by_year) {
-    any = WriteYears(days, form, file, out);
+    any = WriteYears(days, form, named, out);
   } else {
     EachYear(days, [&](const YearFigures& year) {
       if (any) out << kNewPage;
-      WriteYear(year, form, file, out);
+      WriteYear(year, form, named, out);
       any = true;
     });
   }

@@ -237,15 +237,17 @@ void WriteLine(const YearDays& days, const Scales& scales,
   if (!dots.empty()) out << "<g fill=\"" << colour << "\">\n" << dots << "</g>\n";
 }
 
-// The diary's name without its folders; standard input by that name.
-std::string ChartName(std::string_view file) {
+// The station's name where one is known, or else the diary's name without
+// its folders; standard input by that name.
+std::string ChartName(std::string_view file, const Station& station) {
+  if (!station.Title().empty()) return XmlEscaped(ShownName(station.Title()));
   return file == "-" ? "standard input" : XmlEscaped(ShownName(BaseName(file)));
 }
 
 }  // namespace
 
-void WriteYearChart(const DiaryDays& days, int year, std::string_view file, Units units,
-                    TextOutput& out) {
+void WriteYearChart(const DiaryDays& days, int year, std::string_view file, const Station& station,
+                    Units units, TextOutput& out) {
   YearDays year_days(DaysInYear(year));
   days.InOrder([&](const DatedDay& day) {
     if (day.date.year == year) {
@@ -259,8 +261,8 @@ void WriteYearChart(const DiaryDays& days, int year, std::string_view file, Unit
       << "\" font-family=\"sans-serif\">\n"
       << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n"
       << "<text x=\"" << Number(kWidth / 2) << "\" y=\"28\" font-size=\"18\" "
-      << "text-anchor=\"middle\">Weather diary, " << std::to_string(year) << ": " << ChartName(file)
-      << "</text>\n";
+      << "text-anchor=\"middle\">Weather diary, " << std::to_string(year) << ": "
+      << ChartName(file, station) << "</text>\n";
   WriteLegend(out);
   WriteDegreeScale(scales, out);
   WriteMonths(scales, year, out);

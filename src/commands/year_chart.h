@@ -8,13 +8,15 @@
 #include <string_view>
 
 #include "commands/text_output.h"
+#include "diary_file/station_file.h"
 #include "figures/diary_days.h"
 #include "figures/figure_units.h"
 
 namespace nimbrel {
 
-// Only the days of `year` are drawn; `file` is named by its last part.
-void WriteYearChart(const DiaryDays& days, int year, std::string_view file, Units units,
-                    TextOutput& out);
+// Only the days of `year` are drawn. The title names the station where
+// one is known, and else `file` by its last part.
+void WriteYearChart(const DiaryDays& days, int year, std::string_view file, const Station& station,
+                    Units units, TextOutput& out);
 
 }  // namespace nimbrel

@@ -30,6 +30,19 @@ constexpr auto kFieldNames = std::to_array<FieldNames>({
 });
 static_assert(kFieldNames.size() == kCsvFieldCount);
 
+// The columns NOAA's Climate Data Online gives a station's description in;
+// its identifier is the station column.
+struct DescriptionColumn {
+  StationField field;
+  std::string_view name;
+};
+constexpr auto kDescriptionColumns = std::to_array<DescriptionColumn>({
+    {StationField::kName, "name"},
+    {StationField::kLatitude, "latitude"},
+    {StationField::kLongitude, "longitude"},
+    {StationField::kElevation, "elevation"},
+});
+
 // The columns that tell places apart: a station's identifier first, then
 // the names of places.
 constexpr std::string_view kPlaceNames[] = {"station", "location", "name", "city", "site"};
@@ -166,6 +179,11 @@ std::optional<CsvDays> CsvDays::FromHeader(const std::vector<std::string>& heade
       return std::nullopt;
     }
   }
+  for (const DescriptionColumn& description : kDescriptionColumns) {
+    days.description_[static_cast<std::size_t>(description.field)] = column_named(description.name);
+  }
+  days.description_[static_cast<std::size_t>(StationField::kId)] =
+      days.columns_[kStationColumn].value;
   const bool has_reading = std::any_of(kFieldNames.begin() + 1, kFieldNames.end() - 1,
                                        [&](const FieldNames& field_names) {
                                          return days.columns_[field_names.field].value.has_value();
@@ -175,6 +193,14 @@ std::optional<CsvDays> CsvDays::FromHeader(const std::vector<std::string>& heade
     return std::nullopt;
   }
   return days;
+}
+
+void CsvDays::Describe(const std::vector<std::string>& fields, ImportedDays& days) const {
+  for (std::size_t field = 0; field < description_.size(); ++field) {
+    if (description_[field]) {
+      days.Describe(static_cast<StationField>(field), TrimField(fields[*description_[field]]));
+    }
+  }
 }
 
 std::optional<CsvDays::WrittenDate> CsvDays::ReadWrittenDate(std::string_view text) {
@@ -285,6 +311,7 @@ void CsvDays::ReadRow(const std::vector<std::string>& fields, std::size_t row, I
     if (!name.empty()) place_.push_back(name);
   }
   if (!days.FromPlace(place_)) return;
+  Describe(fields, days);
   const Column& station = columns_[kStationColumn];
   // A US station's metric temperatures were read in whole degrees F.
   whole_degrees_ = units_ == Units::kMetric && station.value &&

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "station_data/station_reader.h"
@@ -54,6 +55,8 @@ class CsvDays {
   };
 
   std::optional<WrittenDate> ReadWrittenDate(std::string_view text);
+  // What the row says of the station it is of.
+  void Describe(const std::vector<std::string>& fields, ImportedDays& days) const;
   std::optional<ExactDecimal> ReadValue(std::string_view text) const;
   bool ReadReading(const std::vector<std::string>& fields, CsvField field, StationReading reading,
                    Quantity quantity, StationDay& day, ImportedDays& days) const;
@@ -62,6 +65,9 @@ class CsvDays {
   bool AnswersSnowQuestion(const std::vector<std::string>& fields) const;
 
   std::array<Column, kCsvFieldCount> columns_{};
+  // The columns that describe the station, by StationField.
+  std::array<std::optional<std::size_t>, std::tuple_size_v<decltype(Station::values)>>
+      description_{};
   std::vector<std::size_t> places_;  // the columns that name a row's place, the first its identity
   std::vector<std::string_view> place_;  // the row's place
   bool whole_degrees_ = false;           // the row is a US station's in degrees C

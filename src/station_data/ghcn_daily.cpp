@@ -102,6 +102,7 @@ bool GhcnDailyReader::ReadLine(std::string_view line, ImportedDays& days,
   }
   const std::string_view station = Trim(line.substr(0, kStationWidth));
   if (!days.FromStation(station)) return true;
+  days.Describe(StationField::kId, station);
   const ElementRow* element = FindElement(line.substr(kElementAt, 4));
   if (element == nullptr) return true;
   const auto year = ReadYear(line.substr(kYearAt, 4));

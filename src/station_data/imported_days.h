@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "diary_file/station_file.h"
 #include "station_data/day_table.h"
 
 namespace nimbrel {
@@ -39,6 +40,13 @@ class ImportedDays {
   bool ChosenFound() const { return !chosen_ || found_chosen_ || places_.empty(); }
   const std::vector<std::string>& places() const { return places_; }
 
+  // What the file says of the station read: the first value it gives for
+  // each field.
+  void Describe(StationField field, std::string_view value) {
+    if (described_[field].empty()) described_[field] = value;
+  }
+  const Station& described() const { return described_; }
+
   DayTable& days() { return days_; }
   const DayTable& days() const { return days_; }
 
@@ -60,6 +68,7 @@ class ImportedDays {
 
  private:
   DayTable days_;
+  Station described_;
   std::optional<std::string> chosen_;
   bool found_chosen_ = false;
   std::vector<std::string> places_;

@@ -400,7 +400,7 @@ TEST(ClimateSummary, TheJsonNamesTheFileInValidUtf8) {
   const std::vector<std::string_view> arguments = {"--format", "json", "--file", "a\x1b\xff.dat"};
   EXPECT_EQ(RunSummary(arguments, host), kDoneStatus);
   EXPECT_TRUE(host.output.starts_with(
-      "{\n  \"file\": \"a\\\\x1b\xef\xbf\xbd.dat\",\n  \"units\": \"us\",\n"))
+      "{\n  \"file\": \"a\\\\x1b\xef\xbf\xbd.dat\",\n  \"station\": null,\n  \"units\": \"us\",\n"))
       << host.output;
 }
 

@@ -181,13 +181,13 @@ TEST(ClimateReport, YearsAreSeparatedByAFormFeed) {
 
 TEST(ClimateReport, ACutShortDiaryIsSaidOnItsLastLine) {
   const std::string report = Written(
-      {.diary = AColdYear(), .counts = {4, 0, "record 5 is cut short by the end of the file"}});
+      {.diary = AColdYear(), .counts = {4, 0, "record 5 is cut short by the end of the file", {}}});
   EXPECT_TRUE(
       report.ends_with("\n4 records read, 0 with a date that does not read.\n"
                        "The diary was not read to its end: record 5 is cut short by the "
                        "end of the file.\n"))
       << report;
-  EXPECT_TRUE(Written({.diary = AColdYear(), .counts = {4, 0, ""}})
+  EXPECT_TRUE(Written({.diary = AColdYear(), .counts = {4, 0, "", {}}})
                   .ends_with("\n4 records read, 0 with a date that does not read.\n"));
 }
 

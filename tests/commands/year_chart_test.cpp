@@ -27,7 +27,7 @@ std::string Chart(const std::vector<DiaryRecord>& diary, std::string_view file =
   TextInto sink(svg);
   {
     TextOutput out(sink);
-    WriteYearChart(days, 1993, file, units, out);
+    WriteYearChart(days, 1993, file, {}, units, out);
   }
   return svg;
 }

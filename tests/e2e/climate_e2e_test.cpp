@@ -72,9 +72,9 @@ TEST(ClimateEndToEnd, SummaryAsJsonAndCsv) {
   const DiaryFolder folder(kDiary);
   const PlainRun json = RunIn(folder.path(), {"summary", "--format", "json"});
   EXPECT_EQ(json.exit_status, 0);
-  EXPECT_TRUE(
-      json.standard_output.starts_with("{\n  \"file\": \"weather.dat\",\n  \"units\": \"us\",\n  "
-                                       "\"records\": 4,\n  \"unread\": 0,\n  \"months\": ["))
+  EXPECT_TRUE(json.standard_output.starts_with(
+      "{\n  \"file\": \"weather.dat\",\n  \"station\": null,\n  \"units\": \"us\",\n  "
+      "\"records\": 4,\n  \"unread\": 0,\n  \"months\": ["))
       << json.standard_output;
   EXPECT_TRUE(json.standard_output.ends_with("]\n}\n"));
   const PlainRun csv = RunIn(folder.path(), {"summary", "--format", "csv", "--by", "year"});
@@ -461,6 +461,63 @@ TEST(ClimateEndToEnd, TheMonthDayByDay) {
   EXPECT_EQ(clash.exit_status, 2);
   EXPECT_TRUE(
       clash.standard_error.starts_with("nimbrel: --month and --year name different years\n"));
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// The station file beside the diary: filled by an import where it has no
+// value, set by hand, and named by every report, the chart and the JSON.
+TEST(ClimateEndToEnd, TheStationNamedBesideTheDiary) {
+  const DiaryFolder folder(
+      "STATION,NAME,LATITUDE,LONGITUDE,ELEVATION,DATE,TMAX,TMIN,PRCP\n"
+      "USW00023185,\"RENO AIRPORT, NV US\",39.4839,-119.7711,1344.2,2012-01-01,55,29,0.00\n"
+      "USW00023185,\"RENO AIRPORT, NV US\",39.4839,-119.7711,1344.2,2012-01-02,56,36,0.43\n",
+      "station.csv");
+  const PlainRun shown_empty = RunIn(folder.path(), {"station"});
+  EXPECT_EQ(shown_empty.exit_status, 0);
+  EXPECT_NE(shown_empty.standard_output.find("\nName          --\n"), std::string::npos)
+      << shown_empty.standard_output;
+  EXPECT_EQ(RunIn(folder.path(), {"station", "--name", "Reno, NV"}).exit_status, 0);
+  const PlainRun imported = RunIn(folder.path(), {"import", "station.csv"});
+  EXPECT_EQ(imported.exit_status, 0);
+  EXPECT_NE(imported.standard_error.find(
+                "nimbrel: weather.stn: the station's id, latitude, longitude, elevation noted "
+                "from station.csv\n"),
+            std::string::npos)
+      << imported.standard_error;
+  EXPECT_EQ(FileText(folder.path() + "/weather.stn"),
+            "\"name\",\"Reno, NV\"\r\n\"id\",\"USW00023185\"\r\n\"latitude\",\"39.4839\"\r\n"
+            "\"longitude\",\"-119.7711\"\r\n\"elevation\",\"1344.2\"\r\n");
+  const PlainRun again = RunIn(folder.path(), {"import", "station.csv", "--replace"});
+  EXPECT_EQ(again.standard_error.find("weather.stn"), std::string::npos) << again.standard_error;
+
+  EXPECT_TRUE(RunIn(folder.path(), {"summary"})
+                  .standard_output.starts_with("Climate summary for 2012, Reno, NV\n"));
+  EXPECT_TRUE(RunIn(folder.path(), {"summary", "--by", "day"})
+                  .standard_output.starts_with("January 2012 day by day, Reno, NV\n"));
+  EXPECT_NE(RunIn(folder.path(), {"chart", "--year", "2012"})
+                .standard_output.find(">Weather diary, 2012: Reno, NV<"),
+            std::string::npos);
+  EXPECT_NE(RunIn(folder.path(), {"summary", "--format", "json"})
+                .standard_output.find("\n  \"station\": {\"name\": \"Reno, NV\", \"id\": "
+                                      "\"USW00023185\", \"latitude\": 39.4839, \"longitude\": "
+                                      "-119.7711, \"elevation\": 1344.2},\n"),
+            std::string::npos);
+
+  // A name edited away by hand: the identifier names the station then.
+  std::ofstream(folder.path() + "/weather.stn", std::ios::app | std::ios::binary)
+      << "\"name\",\"\"\r\n";
+  EXPECT_TRUE(RunIn(folder.path(), {"summary"})
+                  .standard_output.starts_with("Climate summary for 2012, USW00023185\n"));
+  const PlainRun refused = RunIn(folder.path(), {"station", "--latitude", "91"});
+  EXPECT_EQ(refused.exit_status, 2);
+  EXPECT_TRUE(refused.standard_error.starts_with(
+      "nimbrel: not a latitude from -90 to 90: '91'\nUsage: nimbrel station"));
+  const PlainRun quoted = RunIn(folder.path(), {"station", "--name", "say \"hi\""});
+  EXPECT_EQ(quoted.exit_status, 2);
 }
 
 }  // namespace

@@ -86,7 +86,9 @@ TEST(DiaryCommandsEndToEnd, ImportOfAStationsDlyFileAndAgain) {
   EXPECT_EQ(first.standard_output, "");
   EXPECT_EQ(first.standard_error,
             "nimbrel: imported 6 days (0 already in the diary, 2 dropped by quality flag, 0 rows "
-            "unread, 0 given twice, 1 on days that do not exist) into weather.dat\n");
+            "unread, 0 given twice, 1 on days that do not exist) into weather.dat\nnimbrel: "
+            "weather.stn: the station's id noted from " +
+                dly + "\n");
   EXPECT_EQ(folder.Read("weather.dat"), kFirstStation);
 
   const PlainRun again = RunIn(folder, {"import", "--station=USC00000001", dly});
@@ -288,7 +290,8 @@ TEST(DiaryCommandsEndToEnd, ImportOfNoaaDailySummariesNamesItsUnreadRows) {
   EXPECT_EQ(run.standard_error,
             "nimbrel: noaa.csv:7: a row that does not read\n"
             "nimbrel: imported 4 days (0 already in the diary, 2 dropped by quality flag, 1 rows "
-            "unread, 0 given twice, 0 on days that do not exist) into other.dat\n");
+            "unread, 0 given twice, 0 on days that do not exist) into other.dat\n"
+            "nimbrel: other.stn: the station's name, id noted from noaa.csv\n");
   EXPECT_EQ(folder.Read("other.dat"),
             Lines({R"("1","1","12","-----","moot","moot","55","29","0.0","---")",
                    R"("1","2","12","-----","moot","moot","56","36","0.43"," N")",
