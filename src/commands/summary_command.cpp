@@ -12,13 +12,18 @@
 namespace nimbrel {
 namespace {
 
-constexpr auto kSummaryOptions = std::to_array<OptionName>(
-    {{"--year"}, {"--month"}, {"--by"}, {"--format"}, {"--units"}, {"--file"}});
+constexpr auto kSummaryOptions = std::to_array<OptionName>({{"--year"},
+                                                            {"--month"},
+                                                            {"--by"},
+                                                            {"--format"},
+                                                            {"--units"},
+                                                            {"--strict", false},
+                                                            {"--file"}});
 
 constexpr CommandWords kSummaryWords = {
     "Usage: nimbrel summary [--year YEAR] [--month MONTH] [--by month|year|day]\n"
     "                       [--format text|csv|json] [--units us|metric]\n"
-    "                       [--file PATH]\n",
+    "                       [--strict] [--file PATH]\n",
     "Climate figures of the diary by month and by year: mean high and low,\n"
     "the highest and lowest with their dates, heating and cooling degree days\n"
     "from 65 F, the precipitation and the wettest day, and the days of each\n"
@@ -37,6 +42,10 @@ constexpr CommandWords kSummaryWords = {
     "                  month and the year entries\n"
     "  --units UNITS   us: degrees F, inches (the default); or metric: degrees C,\n"
     "                  millimetres, hectopascals\n"
+    "  --strict        leave out a mean when more than five days of the month, or\n"
+    "                  more than three in a row, miss its reading; a total, count,\n"
+    "                  extreme or degree days when any day does; a year's figure\n"
+    "                  when a month's is left out\n"
     "  --file PATH     the diary to read instead of weather.dat; - reads it\n"
     "                  from standard input\n"
     "\n"
@@ -75,7 +84,7 @@ int SummaryOf(CommandRun& run, CommandHost& host) {
   ReadPeriod(run, year, month);
   const std::size_t format = run.Choice("--format", kSummaryFormats);
   const std::size_t by = run.Choice("--by", kPeriods);
-  const SummaryForm form{by == 1, month, run.UnitsAsked()};
+  const SummaryForm form{by == 1, month, run.UnitsAsked(), run.Flag("--strict")};
   if (run.failed()) return run.status();
   DiaryDays days(year, month);
   if (!run.ReadDays(days)) return run.Finish();

@@ -12,31 +12,31 @@
 namespace nimbrel {
 namespace {
 
-std::string Shown(const FigureColumn& column, const PeriodFigures& entry, Units units) {
-  return ShownValue(column.value(entry), column.quantity, units);
+std::string Shown(const FigureColumn& column, const PeriodFigures& entry, const SummaryForm& form) {
+  return ShownValue(ValueOf(column, entry, form.strict), column.quantity, form.units);
 }
 
 // Writes a JSON array one entry at a time.
 class JsonEntries {
  public:
-  JsonEntries(Units units, TextOutput& out) : units_(units), out_(out) { out_ << "["; }
+  JsonEntries(const SummaryForm& form, TextOutput& out) : form_(form), out_(out) { out_ << "["; }
   void Add(const PeriodFigures& entry) {
     out_ << (first_ ? "\n    " : ",\n    ");
-    WriteJsonEntry(entry, units_, out_);
+    WriteJsonEntry(entry, form_.units, out_, form_.strict);
     first_ = false;
   }
   void Finish() { out_ << (first_ ? "]" : "\n  ]"); }
 
  private:
-  Units units_;
+  const SummaryForm& form_;
   TextOutput& out_;
   bool first_ = true;
 };
 
-void WriteCsvRow(const PeriodFigures& entry, Units units, TextOutput& out) {
+void WriteCsvRow(const PeriodFigures& entry, const SummaryForm& form, TextOutput& out) {
   const auto columns = FigureColumns();
   for (std::size_t i = 0; i < columns.size(); ++i) {
-    out << (i ? "," : "") << Shown(columns[i], entry, units);
+    out << (i ? "," : "") << Shown(columns[i], entry, form);
   }
   out << "\r\n";
 }
@@ -66,13 +66,13 @@ void WriteJsonHeader(std::string_view file, const SummaryCounts& counts, Units u
       << ",\n  \"unread\": " << std::to_string(counts.unread);
 }
 
-void WriteJsonEntry(const PeriodFigures& entry, Units units, TextOutput& out) {
+void WriteJsonEntry(const PeriodFigures& entry, Units units, TextOutput& out, bool strict) {
   out << "{";
   bool first = true;
   for (const FigureColumn& column : FigureColumns()) {
     if (column.key == "month" && entry.month == 0) continue;
     out << (first ? "" : ", ") << JsonString(column.key) << ": "
-        << JsonValue(column.value(entry), column.quantity, units);
+        << JsonValue(ValueOf(column, entry, strict), column.quantity, units);
     first = false;
   }
   out << "}";
@@ -84,7 +84,7 @@ void WriteSummaryJson(const DiaryDays& days, std::string_view file, const Summar
                       const SummaryForm& form, TextOutput& out) {
   WriteJsonHeader(file, counts, form.units, out);
   out << ",\n  \"months\": ";
-  JsonEntries months(form.units, out);
+  JsonEntries months(form, out);
   std::vector<PeriodFigures> years;
   EachYear(days, [&](const YearFigures& year) {
     for (const PeriodFigures& month : year.months) months.Add(month);
@@ -92,7 +92,7 @@ void WriteSummaryJson(const DiaryDays& days, std::string_view file, const Summar
   });
   months.Finish();
   out << ",\n  \"years\": ";
-  JsonEntries year_entries(form.units, out);
+  JsonEntries year_entries(form, out);
   for (const PeriodFigures& year : years) year_entries.Add(year);
   year_entries.Finish();
   out << "\n}\n";
@@ -104,10 +104,10 @@ void WriteSummaryCsv(const DiaryDays& days, const SummaryForm& form, TextOutput&
   out << "\r\n";
   EachYear(days, [&](const YearFigures& year) {
     if (form.by_year) {
-      WriteCsvRow(year.year, form.units, out);
+      WriteCsvRow(year.year, form, out);
       return;
     }
-    for (const PeriodFigures& month : year.months) WriteCsvRow(month, form.units, out);
+    for (const PeriodFigures& month : year.months) WriteCsvRow(month, form, out);
   });
 }
 

@@ -27,6 +27,7 @@ struct SummaryForm {
   bool by_year = false;      // entries a year each, instead of a month each
   std::optional<int> month;  // only this month of each year
   Units units = Units::kUs;
+  bool strict = false;  // leave out the figures too many missing days spoil
 };
 
 // A figure as JSON and CSV show it: rounded to its unit's decimals, or a
@@ -39,8 +40,9 @@ std::string JsonValue(const FigureValue& value, Quantity quantity, Units units);
 // units and what the reading came to; the caller adds the rest.
 void WriteJsonHeader(std::string_view file, const SummaryCounts& counts, Units units,
                      TextOutput& out);
-// The figures of one entry as a JSON object on one line.
-void WriteJsonEntry(const PeriodFigures& entry, Units units, TextOutput& out);
+// The figures of one entry as a JSON object on one line; under `strict`,
+// null where the missing days leave a figure out.
+void WriteJsonEntry(const PeriodFigures& entry, Units units, TextOutput& out, bool strict = false);
 
 // `file` is the diary's name as the command line gave it. For each year a
 // page of two tables, temperature and precipitation, a line per month and

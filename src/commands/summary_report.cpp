@@ -37,7 +37,7 @@ struct ReportTableForm {
 
 // clang-format off
 constexpr auto kTemperatureColumns = std::to_array<ReportColumn>({
-    {"", "Days", "", "days"},
+    {"No", "hi", "", "high_missing"}, {"No", "lo", "", "low_missing"},
     {"Mean", "high", "", "high_mean"}, {"Mean", "low", "", "low_mean"},
     {"Daily", "mean", "", "mean"},
     {"Max", "high", "", "high_max"}, {"", "day", "", "high_max_date"},
@@ -49,7 +49,7 @@ constexpr auto kTemperatureColumns = std::to_array<ReportColumn>({
     {"Low", "\xF3" "0", "\xF3" "-17.8", "days_low_le_0"},
 });
 constexpr auto kPrecipitationColumns = std::to_array<ReportColumn>({
-    {"", "Days", "", "days"},
+    {"", "Days", "", "days"}, {"No", "precip", "", "precip_missing"},
     {"", "Total", "", "precip_total"},
     {"Most in", "a day", "", "precip_max"}, {"", "day", "", "precip_max_date"},
     {"Days", "\xF2" "0.01", "\xF2" "0.25", "days_precip_ge_001"},
@@ -81,7 +81,8 @@ constexpr std::string_view kLegend =
     "0.01 and the like: days of\n"
     "at least that many inches; a trace adds nothing and counts among the trace\n"
     "days alone. Snow: days the precipitation was snow. --: no day of the period\n"
-    "has the reading.\n";
+    "has the reading. No hi, no lo, no precip: the days of the month or year\n"
+    "without a high, a low, a precipitation, absent or holding no reading.\n";
 constexpr std::string_view kLegendMetric =
     "Means are over the days with a reading. The day of a highest, lowest or\n"
     "wettest is month/day on a year's line, the first on a tie. Heat and cool:\n"
@@ -99,7 +100,13 @@ constexpr std::string_view kLegendMetric =
     "0.25 and the like: days of at least 0.25, 2.5 or 25.4 mm (0.01,\n"
     "0.10 or 1.00 inch); a trace adds nothing and counts among the trace days\n"
     "alone. Snow: days the precipitation was snow. --: no day of the period has\n"
-    "the reading.\n";
+    "the reading. No hi, no lo, no precip: the days of the month or year\n"
+    "without a high, a low, a precipitation, absent or holding no reading.\n";
+// Under --strict, after the legend.
+constexpr std::string_view kStrictLegend =
+    "Blank: left out, a mean as more than five days, or more than three in a\n"
+    "row, miss its reading; any other figure as a day misses it; a year's\n"
+    "figure as a month's is left out.\n";
 
 // The figure a report column shows; a key the figures do not have is a
 // fault of the table above, never a column shown with another's figures.
@@ -117,13 +124,14 @@ std::string DayOf(const CalendarDate& date, bool whole_year) {
                     : std::to_string(date.day);
 }
 
+// A figure left out is blank; one no day of the period has is "--".
 std::string FigureText(const ReportColumn& column, const FigureColumn& figure,
-                       const PeriodFigures& entry, Units units) {
-  const FigureValue value = figure.value(entry);
+                       const PeriodFigures& entry, const SummaryForm& form) {
+  const FigureValue value = ValueOf(figure, entry, form.strict);
   if (value.date) return DayOf(*value.date, entry.month == 0);
-  if (figure.quantity == Quantity::kDate) return {};
+  if (figure.quantity == Quantity::kDate || value.left_out) return {};
   if (!value.number) return std::string(kNoFigure);
-  return ShownIn(*value.number, figure.quantity, units, column.places).Text();
+  return ShownIn(*value.number, figure.quantity, form.units, column.places).Text();
 }
 
 // One table: its title, its headings, and a line for each entry, each
@@ -131,8 +139,8 @@ std::string FigureText(const ReportColumn& column, const FigureColumn& figure,
 using LabelledEntries = std::vector<std::pair<std::string, const PeriodFigures*>>;
 
 std::string TableText(const ReportTableForm& table, std::string_view period,
-                      const LabelledEntries& entries, Units units) {
-  const bool metric = units == Units::kMetric;
+                      const LabelledEntries& entries, const SummaryForm& form) {
+  const bool metric = form.units == Units::kMetric;
   std::vector<bool> left = {true};
   std::vector<std::string> upper = {""}, lower = {std::string(period)};
   std::vector<const FigureColumn*> figures;
@@ -154,7 +162,7 @@ std::string TableText(const ReportTableForm& table, std::string_view period,
     std::vector<std::string> row = {label};
     row.reserve(table.columns.size() + 1);
     for (std::size_t i = 0; i < table.columns.size(); ++i) {
-      row.push_back(FigureText(table.columns[i], *figures[i], *entry, units));
+      row.push_back(FigureText(table.columns[i], *figures[i], *entry, form));
     }
     text.Add(std::move(row));
   }
@@ -163,11 +171,12 @@ std::string TableText(const ReportTableForm& table, std::string_view period,
 
 // The two tables and the legend, under the title.
 void WritePage(std::string_view title, std::string_view file, std::string_view period,
-               const LabelledEntries& entries, Units units, TextOutput& out) {
+               const LabelledEntries& entries, const SummaryForm& form, TextOutput& out) {
   out << title << ShortenedName(file, kReportColumns - title.size()) << "\n\n";
   for (const ReportTableForm& table : kTables)
-    out.Stored(TableText(table, period, entries, units) + "\n");
-  out.Stored(units == Units::kMetric ? kLegendMetric : kLegend);
+    out.Stored(TableText(table, period, entries, form) + "\n");
+  out.Stored(form.units == Units::kMetric ? kLegendMetric : kLegend);
+  if (form.strict) out.Stored(kStrictLegend);
 }
 
 // A year's page: its months, then the year, unless one month of each year
@@ -185,7 +194,7 @@ void WriteYear(const YearFigures& year, const SummaryForm& form, std::string_vie
     entries.emplace_back("", nullptr);
     entries.emplace_back("Year", &year.year);
   }
-  WritePage(title, file, "Mon", entries, form.units, out);
+  WritePage(title, file, "Mon", entries, form, out);
 }
 
 // One page with a line a year, for comparing them; false when no year has
@@ -200,7 +209,7 @@ bool WriteYears(const DiaryDays& days, const SummaryForm& form, std::string_view
   const std::string title =
       form.month ? "Climate summary of " + std::string(MonthName(*form.month)) + " by year, "
                  : std::string("Climate summary by year, ");
-  WritePage(title, file, "Year", entries, form.units, out);
+  WritePage(title, file, "Year", entries, form, out);
   return true;
 }
 

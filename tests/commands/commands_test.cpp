@@ -164,23 +164,24 @@ TEST(ClimateSummary, TheReportByMonthAndByYearFitsEightyColumns) {
   const std::string report = host.output;
   EXPECT_NE(report.find("\fClimate summary for 1993, weather.dat\n"), std::string::npos);
   EXPECT_NE(
-      report.find("\nJan     4 34.0 12.3  23.2 50.0 7   -5.0 8    126    0    0    2   3   1\n"),
+      report.find("\nJan   28  28 34.0 12.3  23.2 50.0 7   -5.0 8    126    0    0    2   3   1\n"),
       std::string::npos)
       << report;
-  EXPECT_NE(report.find("\nYear    4 34.0 12.3  23.2 50.0 1/7 -5.0 1/8  126"), std::string::npos);
-  EXPECT_NE(report.find("\nJan     4  1.75    1.25 8       2     2     1     1    1\n"),
+  EXPECT_NE(report.find("\nYear 362 362 34.0 12.3  23.2 50.0 1/7 -5.0 1/8  126"),
+            std::string::npos);
+  EXPECT_NE(report.find("\nJan     4     27  1.75    1.25 8       2     2     1     1    1\n"),
             std::string::npos);
   const std::vector<std::string_view> by_year = {"--by", "year"};
   host.output.clear();
   EXPECT_EQ(RunSummary(by_year, host), kDoneStatus);
   const std::string years = host.output;
-  EXPECT_NE(years.find("\nYear Days high  low"), std::string::npos) << years;
-  EXPECT_NE(
-      years.find("\n1969    1 95.0 75.0  85.0 95.0 7/4  75.0 7/4     0   20    1    0   0   0\n"),
-      std::string::npos)
+  EXPECT_NE(years.find("\nYear  hi  lo high  low"), std::string::npos) << years;
+  EXPECT_NE(years.find(
+                "\n1969 364 364 95.0 75.0  85.0 95.0 7/4  75.0 7/4     0   20    1    0   0   0\n"),
+            std::string::npos)
       << years;
   // a dry year has no wettest day
-  EXPECT_NE(years.find("\n2068    1  0.00    0.00" + std::string(10, ' ') + "0"),
+  EXPECT_NE(years.find("\n2068    1    365  0.00    0.00" + std::string(10, ' ') + "0"),
             std::string::npos);
   EXPECT_EQ(years.find("\nJan "), std::string::npos);
   for (const std::string& text : {report, years}) {

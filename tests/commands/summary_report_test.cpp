@@ -93,18 +93,18 @@ TEST(ClimateReport, ColumnsNeverRunTogether) {
   for (const auto& diary : {AColdYear(), arctic}) {
     const std::string report = Written({.diary = diary});
     for (const std::string& line : Lines(report)) EXPECT_LE(Columns(line), 80u) << line;
-    // fifteen columns of temperature, ten of precipitation on the year's lines
-    EXPECT_EQ(WordsOf(report, "Year", 0).size(), 15u) << report;
-    EXPECT_EQ(WordsOf(report, "Year", 1).size(), 10u) << report;
+    // sixteen columns of temperature, eleven of precipitation on the year's lines
+    EXPECT_EQ(WordsOf(report, "Year", 0).size(), 16u) << report;
+    EXPECT_EQ(WordsOf(report, "Year", 1).size(), 11u) << report;
   }
   const std::string cold = Written({.diary = AColdYear()});
   const std::vector<std::string> year = WordsOf(cold, "Year");
-  EXPECT_EQ(year[6], "7/14");
-  EXPECT_EQ(year[8], "1/3");  // the first of the two coldest days
+  EXPECT_EQ(year[7], "7/14");
+  EXPECT_EQ(year[9], "1/3");  // the first of the two coldest days
   const std::vector<std::string> arctic_year = WordsOf(Written({.diary = arctic}), "Year");
-  EXPECT_EQ(arctic_year[7], "-79.8");
-  EXPECT_EQ(arctic_year[8], "12/28");
-  EXPECT_EQ(arctic_year[9], "38517");
+  EXPECT_EQ(arctic_year[8], "-79.8");
+  EXPECT_EQ(arctic_year[9], "12/28");
+  EXPECT_EQ(arctic_year[10], "38517");
 }
 
 TEST(ClimateReport, TwoTablesAYearNamedByWhatTheyCount) {
@@ -118,13 +118,14 @@ TEST(ClimateReport, TwoTablesAYearNamedByWhatTheyCount) {
   EXPECT_NE(report.find("\u22650.01 \u22650.10 \u22651.00  days days\n"), std::string::npos)
       << report;
   EXPECT_EQ(report.find("Rain"), std::string::npos);
-  // total, wettest day and its date, the three amounts, trace days, snow days
+  // the days, those without precipitation, total, wettest day and its
+  // date, the three amounts, trace days, snow days
   const std::vector<std::string> precipitation = WordsOf(report, "Year", 1);
-  EXPECT_EQ(precipitation, (std::vector<std::string>{"Year", "4", "1.32", "1.30", "12/28", "2", "1",
-                                                     "1", "1", "2"}));
+  EXPECT_EQ(precipitation, (std::vector<std::string>{"Year", "4", "361", "1.32", "1.30", "12/28",
+                                                     "2", "1", "1", "1", "2"}));
   const std::vector<std::string> january = WordsOf(report, "Jan", 0);
-  EXPECT_EQ(january[1], "1");
-  EXPECT_EQ(january[8], "3");  // the day of the lowest, on a month's line
+  EXPECT_EQ(january[1], "30");  // days without a high
+  EXPECT_EQ(january[9], "3");   // the day of the lowest, on a month's line
 }
 
 // Degree days are whole in the report, rounded from their exact value.
@@ -136,8 +137,8 @@ TEST(ClimateReport, WholeDegreeDaysRoundTheirExactValue) {
   diary.push_back(Day("2", "1", "93", "65.0", "65.2", "0.0"));  // a tenth of a cooling day
   diary.push_back(Day("2", "2", "93", "65.0", "65.8", "0.0"));  // and four tenths: half a day
   const std::string report = Written({.diary = diary});
-  EXPECT_EQ(WordsOf(report, "Jan")[9], "503");  // 10 times 50.25
-  EXPECT_EQ(WordsOf(report, "Feb")[10], "1");   // 0.5
+  EXPECT_EQ(WordsOf(report, "Jan")[10], "503");  // 10 times 50.25
+  EXPECT_EQ(WordsOf(report, "Feb")[11], "1");    // 0.5
 }
 
 TEST(ClimateReport, ALongPathGivesWayAtItsStart) {
@@ -161,7 +162,7 @@ TEST(ClimateReport, AMonthAloneHasNoYearLine) {
   EXPECT_EQ(report.find("\nYear"), std::string::npos) << report;
   const std::string by_year = Written({.diary = diary, .form = {.by_year = true, .month = 1}});
   EXPECT_NE(by_year.find("Climate summary of January by year, weather.dat\n"), std::string::npos);
-  EXPECT_EQ(WordsOf(by_year, "1994", 0)[1], "1");
+  EXPECT_EQ(WordsOf(by_year, "1994", 1)[1], "1");  // the days of January 1994
 }
 
 // A page a year, so that a printer starts each year on a page of its own.
@@ -191,6 +192,48 @@ TEST(ClimateReport, ACutShortDiaryIsSaidOnItsLastLine) {
                   .ends_with("\n4 records read, 0 with a date that does not read.\n"));
 }
 
+// Each table shows the days each reading misses; under --strict a figure
+// left out is blank, where one no day has is "--", and the legend says why.
+TEST(ClimateReport, MissingDaysShowAndStrictFiguresLeftOutAreBlank) {
+  std::vector<DiaryRecord> june;
+  for (int day = 1; day <= 30; ++day) {
+    if (day == 9) continue;
+    june.push_back(Day("6", std::to_string(day), "93", "70", day == 3 ? "--" : "50", "0.00"));
+  }
+  struct ReportCase {
+    const char* why;
+    bool strict;
+    std::size_t table;
+    std::vector<std::string> june;
+  };
+  const ReportCase cases[] = {
+      {"every figure from the days there",
+       false,
+       0,
+       {"Jun", "1", "2", "70.0", "50.0", "60.0", "70.0", "1", "50.0", "1", "140", "0", "0", "0",
+        "0", "0"}},
+      {"a mean kept, the rest left out", true, 0, {"Jun", "1", "2", "70.0", "50.0", "60.0"}},
+      {"a dry month has no wettest day",
+       false,
+       1,
+       {"Jun", "29", "1", "0.00", "0.00", "0", "0", "0", "0", "0"}},
+      {"precipitation left out", true, 1, {"Jun", "29", "1"}},
+  };
+  for (const ReportCase& c : cases) {
+    SCOPED_TRACE(c.why);
+    const std::string report =
+        Written({.diary = june, .form = {.month = 6, .units = Units::kUs, .strict = c.strict}});
+    EXPECT_EQ(WordsOf(report, "Jun", c.table), c.june) << report;
+    EXPECT_EQ(report.find("\nBlank: left out") != std::string::npos, c.strict);
+  }
+  const std::string no_lows =
+      Written({.diary = {Day("6", "1", "93", "70", "--", "0.00")},
+               .form = {.month = std::nullopt, .units = Units::kUs, .strict = true}});
+  EXPECT_EQ(WordsOf(no_lows, "Jun", 0), (std::vector<std::string>{"Jun", "29", "30"}));
+  const std::string lenient = Written({.diary = {Day("6", "1", "93", "70", "--", "0.00")}});
+  EXPECT_EQ(WordsOf(lenient, "Jun", 0)[4], "--");  // no day of June has a low
+}
+
 TEST(ClimateReport, MetricHeadingsNameTheirUnits) {
   const std::string report =
       Written({.diary = AColdYear(),
@@ -202,9 +245,9 @@ TEST(ClimateReport, MetricHeadingsNameTheirUnits) {
       << report;
   EXPECT_NE(report.find("degree days in \u00b0C from 18.3 \u00b0C"), std::string::npos);
   const std::vector<std::string> year = WordsOf(report, "Year");
-  EXPECT_EQ(year[5], "56.7");                        // 134.0 F
-  EXPECT_EQ(year[7], "-46.7");                       // -52.0 F
-  EXPECT_EQ(WordsOf(report, "Year", 1)[2], "33.5");  // 1.32 inches
+  EXPECT_EQ(year[6], "56.7");                        // 134.0 F
+  EXPECT_EQ(year[8], "-46.7");                       // -52.0 F
+  EXPECT_EQ(WordsOf(report, "Year", 1)[3], "33.5");  // 1.32 inches
   for (const std::string& line : Lines(report)) EXPECT_LE(Columns(line), 80u) << line;
 }
 

@@ -59,13 +59,69 @@ TEST(ClimateEndToEnd, SummaryReportOfTheDiaryFoundInAnyCase) {
   EXPECT_EQ(run.standard_error, "");
   EXPECT_NE(run.standard_output.find("Climate summary for 1993, weather.dat\n"), std::string::npos)
       << run.standard_output;
-  EXPECT_NE(run.standard_output.find(
-                "\nDec     3 37.0 29.5  35.5 52.0 25    21.0 26      59    0    0    2   1   0\n"),
-            std::string::npos)
-      << run.standard_output;
   EXPECT_NE(
-      run.standard_output.find("\nDec     3  0.40    0.40 27        1     1     0     1    1\n"),
-      std::string::npos);
+      run.standard_output.find(
+          "\nDec   28  29 37.0 29.5  35.5 52.0 25    21.0 26      59    0    0    2   1   0\n"),
+      std::string::npos)
+      << run.standard_output;
+  EXPECT_NE(run.standard_output.find(
+                "\nDec     3     28  0.40    0.40 27        1     1     0     1    1\n"),
+            std::string::npos);
+}
+
+// A January of 1993 with a week never entered and a day of no readings,
+// beside a dry February: the missing days in every output, and what the
+// strict rules leave out of them.
+TEST(ClimateEndToEnd, MissingDaysAreCountedAndStrictLeavesOutWhatTheySpoil) {
+  std::string diary;
+  for (int day = 1; day <= 31; ++day) {
+    if (day >= 10 && day <= 16) continue;
+    const std::string date =
+        "\"1\",\"" + std::to_string(day) + "\",\"93\",\"30.00\",\"moot\",\"moot\",";
+    diary += Line(date + (day == 20 ? R"("--","--","--","---")" : R"("40","20","0.10","---")"));
+  }
+  for (int day = 1; day <= 28; ++day) {
+    diary += Line("\"2\",\"" + std::to_string(day) + R"(","93","30.00","moot","moot","50","30",)" +
+                  (day == 5 ? R"("-0.20","---")" : R"("0.0","---")"));
+  }
+  const DiaryFolder folder(diary);
+  const std::vector<std::string> csv_words = {"summary", "--format", "csv"};
+  const PlainRun lenient = RunIn(folder.path(), csv_words);
+  EXPECT_EQ(lenient.exit_status, 0);
+  EXPECT_NE(lenient.standard_output.find(",precip_max,precip_max_date,high_missing,low_missing,"
+                                         "precip_missing\r\n"),
+            std::string::npos)
+      << lenient.standard_output;
+  // January: 23 days of readings, the means over them; eight days missing
+  EXPECT_NE(lenient.standard_output.find("\r\n1993,1,24,40.0,20.0,30.0,40.0,1993-01-01,"),
+            std::string::npos);
+  EXPECT_NE(lenient.standard_output.find(",0.10,1993-01-01,8,8,8\r\n"), std::string::npos);
+  // February is dry but for a negative amount, which is no reading: no wettest day
+  EXPECT_NE(lenient.standard_output.find(",0.00,,0,0,1\r\n"), std::string::npos);
+  std::vector<std::string> strict_words = csv_words;
+  strict_words.push_back("--strict");
+  const PlainRun strict = RunIn(folder.path(), strict_words);
+  EXPECT_EQ(strict.exit_status, 0);
+  EXPECT_NE(strict.standard_output.find("\r\n1993,1,24,,,,,,,,,,,,,,,,,,,,,,,8,8,8\r\n"),
+            std::string::npos)
+      << strict.standard_output;
+  // February's temperatures are whole, its precipitation is not
+  EXPECT_NE(strict.standard_output.find("\r\n1993,2,28,50.0,30.0,40.0,50.0,1993-02-01,30.0,"),
+            std::string::npos);
+  EXPECT_NE(strict.standard_output.find(",700.0,0.0,0,0,28,0,,,,,,,30.00,,,0,0,1\r\n"),
+            std::string::npos);
+  const PlainRun json = RunIn(folder.path(), {"summary", "--format", "json", "--strict"});
+  EXPECT_NE(json.standard_output.find("{\"year\": 1993, \"days\": 52, \"high_mean\": null,"),
+            std::string::npos)
+      << json.standard_output;
+  EXPECT_NE(json.standard_output.find("\"high_missing\": 314, \"low_missing\": 314, "
+                                      "\"precip_missing\": 315}"),
+            std::string::npos);
+  const PlainRun report = RunIn(folder.path(), {"summary", "--strict"});
+  EXPECT_NE(report.standard_output.find("\nJan    8   8\n"), std::string::npos)
+      << report.standard_output;
+  EXPECT_NE(report.standard_output.find("\nJan    24      8\n"), std::string::npos);
+  EXPECT_NE(report.standard_output.find("\nBlank: left out"), std::string::npos);
 }
 
 TEST(ClimateEndToEnd, SummaryAsJsonAndCsv) {

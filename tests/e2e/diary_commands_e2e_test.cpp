@@ -125,7 +125,8 @@ TEST(DiaryCommandsEndToEnd, AMissingReadingStaysMissingAndAUsStationKeepsItsWhol
   EXPECT_EQ(us.exit_status, 0);
   EXPECT_EQ(us.standard_error,
             "nimbrel: imported 6 days (0 already in the diary, 1 dropped by quality flag, 0 rows "
-            "unread, 5 given twice, 2 on days that do not exist) into weather.dat\n");
+            "unread, 5 given twice, 2 on days that do not exist) into weather.dat\n"
+            "nimbrel: weather.stn: the station's id noted from stations.dly\n");
   const std::string after = folder.Read("weather.dat");
   EXPECT_EQ(after, kOneDay + Lines({
                                  // 2015 has no 29 or 30 February: their values are counted
