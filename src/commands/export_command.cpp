@@ -39,7 +39,7 @@ constexpr auto kExportFormats = std::to_array<std::string_view>({"csv", "json"})
 
 template <typename Export>
 int Exported(CommandRun& run, RecordSource& source, TextOutput& out, Export records) {
-  run.EachRecord(source, [&](const RecordTexts& record) { records.Add(record); });
+  run.EachRecord(source, [&](const RecordTexts& record) { records.Add(record, source.Number()); });
   if (!run.read_failed() || records.records() > 0) records.Finish();
   return run.Finish(out);
 }

@@ -8,6 +8,7 @@
 
 #include "commands/export_output.h"
 #include "commands/text_output.h"
+#include "console/json_writer.h"
 #include "console/unit_conversions.h"
 #include "diary_file/diary_record.h"
 
@@ -17,7 +18,8 @@ class NumberExport {
  public:
   // Nothing is written until the first record or Finish.
   NumberExport(ExportFormat format, Units units, TextOutput& out);
-  void Add(const RecordTexts& record);
+  // `record`, the `number`th in the file.
+  void Add(const RecordTexts& record, std::size_t number);
   // Closes the JSON document; the heading alone when no record came.
   void Finish();
   std::size_t records() const { return records_; }
@@ -29,6 +31,7 @@ class NumberExport {
   Units units_;
   TextOutput& out_;
   std::size_t records_ = 0;
+  JsonWriter json_{out_.gathered()};
 };
 
 }  // namespace nimbrel

@@ -122,6 +122,12 @@ TEST(ClimateEndToEnd, MissingDaysAreCountedAndStrictLeavesOutWhatTheySpoil) {
       << report.standard_output;
   EXPECT_NE(report.standard_output.find("\nJan    24      8\n"), std::string::npos);
   EXPECT_NE(report.standard_output.find("\nBlank: left out"), std::string::npos);
+  const PlainRun by_day = RunIn(folder.path(), {"summary", "--by", "day", "--strict"});
+  EXPECT_NE(by_day.standard_output.find("\nMean high left out, mean low left out, mean left out\n"),
+            std::string::npos)
+      << by_day.standard_output;
+  EXPECT_NE(by_day.standard_output.find("\nDays missing: high 8, low 8, precipitation 8\n"),
+            std::string::npos);
 }
 
 TEST(ClimateEndToEnd, SummaryAsJsonAndCsv) {
