@@ -582,5 +582,73 @@ TEST(ClimateEndToEnd, TheStationNamedBesideTheDiary) {
   EXPECT_EQ(quoted.exit_status, 2);
 }
 
+// Four Julys, each a month of the same day: 2014 the warmest, 2013 the
+// wettest, a high of 95 first on 2012-07-15 and on every day of 2014.
+std::string FourJulys() {
+  struct July {
+    const char* year;
+    const char* high;
+    const char* low;
+    const char* precip;
+  };
+  const July julys[] = {{"2012", "90", "70", "0.10"},
+                        {"2013", "85", "65", "0.20"},
+                        {"2014", "95", "71", "0.05"},
+                        {"2015", "88", "70", "0.15"}};
+  std::string diary;
+  for (const July& july : julys) {
+    for (int day = 1; day <= 31; ++day) {
+      const bool hot = std::string(july.year) == "2012" && day == 15;
+      diary += Line(std::string("\"7\",\"") + std::to_string(day) + "\",\"" + july.year +
+                    "\",\"30.00\",\"moot\",\"moot\",\"" + (hot ? "95" : july.high) + "\",\"" +
+                    july.low + "\",\"" + july.precip + "\",\" N\"");
+    }
+  }
+  return diary;
+}
+
+// The records of several years: ties give the first date and how many
+// share it, and the latest year's month stands among the same months.
+TEST(ClimateEndToEnd, RecordsWithTiesAndTheLatestYearAmongTheYears) {
+  const DiaryFolder folder(FourJulys());
+  const PlainRun text = RunIn(folder.path(), {"records"});
+  EXPECT_EQ(text.exit_status, 0);
+  EXPECT_EQ(text.standard_error, "");
+  const std::string& out = text.standard_output;
+  for (const char* line :
+       {"\nAll time\n  Highest high  95.0 \u00b0F 2012-07-15 and 31 more\n",
+        "\n  Lowest high   85.0 \u00b0F 2013-07-01 and 30 more\n",
+        "\n  Wettest day   0.20 in 2013-07-01 and 30 more\n", "\n  Wettest month 6.20 in 2013-07\n",
+        "\n  Driest month  1.55 in 2014-07\n", "\n  Warmest month 83.0 \u00b0F 2014-07\n",
+        "\nJanuary\n  Highest high  --\n",
+        "\nJuly 2015 among the years\n"
+        "  mean 79.0 \u00b0F: the 2nd coldest July of 4, the coldest since 2013\n"
+        "  precipitation 4.65 in: the 2nd wettest July of 4, the wettest since "
+        "2013\n"}) {
+    EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+  }
+  const PlainRun earlier = RunIn(folder.path(), {"records", "--year", "2014", "--month", "jul"});
+  EXPECT_EQ(earlier.standard_output.find("All time"), std::string::npos);
+  EXPECT_NE(earlier.standard_output.find(
+                "  mean 83.0 \u00b0F: the warmest July of 4, the warmest since the diary began\n"),
+            std::string::npos)
+      << earlier.standard_output;
+  const PlainRun json = RunIn(folder.path(), {"records", "--format", "json", "--units", "metric"});
+  EXPECT_NE(json.standard_output.find("\"all_time\": {\"high_max\": {\"value\": 35.0, \"date\": "
+                                      "\"2012-07-15\", \"sharing\": 32}, "),
+            std::string::npos)
+      << json.standard_output;
+  EXPECT_NE(json.standard_output.find(
+                "{\"month\": 7, \"mean\": 26.1, \"mean_years\": 4, \"warmest_place\": 3, "
+                "\"coldest_place\": 2, \"warmer_since\": 2014, \"colder_since\": 2013, "
+                "\"precip_total\": 118.1, \"precip_total_years\": 4, \"wettest_place\": 2, "
+                "\"driest_place\": 3, \"wetter_since\": 2013, \"drier_since\": 2014}"),
+            std::string::npos);
+  const PlainRun csv = RunIn(folder.path(), {"records", "--format", "csv", "--month", "7"});
+  EXPECT_TRUE(csv.standard_output.starts_with(
+      "period,record,value,date,sharing\r\n7,high_max,95.0,2012-07-15,32\r\n"))
+      << csv.standard_output;
+}
+
 }  // namespace
 }  // namespace nimbrel::e2e
