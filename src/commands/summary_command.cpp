@@ -73,10 +73,10 @@ void ReadPeriod(CommandRun& run, std::optional<int>& year, std::optional<int>& m
 }
 
 void WriteByDay(const DiaryDays& days, std::string_view file, const SummaryCounts& counts,
-                std::size_t format, Units units, TextOutput& out) {
-  if (format == 0) WriteDayByDayReport(days, file, counts, units, out);
-  if (format == 1) WriteDayByDayCsv(days, units, out);
-  if (format == 2) WriteDayByDayJson(days, file, counts, units, out);
+                std::size_t format, const SummaryForm& form, TextOutput& out) {
+  if (format == 0) WriteDayByDayReport(days, file, counts, form.units, form.strict, out);
+  if (format == 1) WriteDayByDayCsv(days, form.units, out);
+  if (format == 2) WriteDayByDayJson(days, file, counts, form.units, form.strict, out);
 }
 
 int SummaryOf(CommandRun& run, CommandHost& host) {
@@ -92,7 +92,7 @@ int SummaryOf(CommandRun& run, CommandHost& host) {
                              StationOf(run, host, run.file())};
   TextOutput out(host.StandardOutput());
   if (by == 2) {
-    WriteByDay(days, run.file(), counts, format, form.units, out);
+    WriteByDay(days, run.file(), counts, format, form, out);
   } else if (format == 0) {
     WriteSummaryReport(days, run.file(), counts, form, out);
   } else if (format == 1) {

@@ -14,16 +14,6 @@ MonthByDay Month(int year, int month) {
   return by_day;
 }
 
-MissingDays MissingOf(const std::vector<CalendarDay>& days) {
-  MissingDays missing;
-  for (const CalendarDay& day : days) {
-    missing.high += !day.figures || !day.figures->high;
-    missing.low += !day.figures || !day.figures->low;
-    missing.precip += !day.figures || !day.figures->precip;
-  }
-  return missing;
-}
-
 }  // namespace
 
 // A month of 0 is none yet.
@@ -32,7 +22,6 @@ void EachMonthByDay(const DiaryDays& days, const std::function<void(const MonthB
   const auto finish_month = [&] {
     if (month.month.month == 0) return;
     month.month.EndMonth();
-    month.missing = MissingOf(month.days);
     take(month);
     month = MonthByDay();
   };
