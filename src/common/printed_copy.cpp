@@ -56,11 +56,6 @@ void OptionalCopy::EmptyLines(int count, int location) {
   if (copy_) copy_->EmptyLines(count, location);
 }
 
-void OptionalCopy::FooterAndFinish(int footer_location, int finish_location) {
-  Footer(footer_location);
-  Finish(finish_location);
-}
-
 void OptionalCopy::Footer(int location) {
   if (copy_) PrintFooter(*copy_, location);
 }

@@ -42,8 +42,6 @@ class OptionalCopy {
 
   void Line(std::string_view cp437, int location);
   void EmptyLines(int count, int location);
-  // The footer, then the copy handed to the printer.
-  void FooterAndFinish(int footer_location, int finish_location);
   // Whether a copy was asked for.
   bool wanted() const { return copy_.has_value(); }
   void Footer(int location);
