@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -20,7 +19,7 @@
 
 #include "bench/diary_file.h"
 #include "bench/program_figures.h"
-#include "support/run_to_end.h"
+#include "bench/timed_run.h"
 
 namespace nimbrel::bench {
 namespace {
@@ -45,30 +44,6 @@ constexpr double kImportBytesPerDate = 64;
 constexpr int kImportRows = 1'000'000;
 constexpr int kFewDates = 10'000;
 
-using std::chrono::duration;
-
-struct Finished {
-  double ms;
-  long peak_kib;  // the process's VmHWM as it ended
-};
-
-// Runs `words` to its end, its standard output into a pipe that is read
-// (grep stops at the first match when it writes to /dev/null) or into
-// /dev/null.
-Finished TimedRun(std::vector<std::string> words, bool output_to_null) {
-  const std::string what = words[0] + " " + words[1];
-  const testing::RunResult run = testing::RunToEnd(
-      {.words = std::move(words), .output_file = output_to_null ? "/dev/null" : ""});
-  // grep -c ends with 1 when it counted nothing; more is trouble, as it is
-  // for the program.
-  if (!run.exit_status || *run.exit_status > 1) {
-    throw std::runtime_error(what + " ended with status " +
-                             (run.exit_status ? std::to_string(*run.exit_status) : "none") + ": " +
-                             run.standard_error);
-  }
-  return {duration<double, std::milli>(run.elapsed).count(), run.peak_kib};
-}
-
 // The median time of `words` run over and over, beside grep's on `diary`.
 struct Timing {
   double ms;
@@ -77,50 +52,27 @@ struct Timing {
 
 Timing TimeBesideGrep(const std::vector<std::string>& words, const std::string& diary) {
   const std::vector<std::string> grep = {"grep", "-c", "-F", "\"13\"", diary};
-  TimedRun(grep, false);  // both start from a file in the page cache
-  TimedRun(words, true);
+  TimedRun(grep);  // both start from a file in the page cache
+  TimedRun(words, kNowhere);
   std::vector<double> runs, greps;
   for (int run = 0; run < kTimedRuns; ++run) {
-    runs.push_back(TimedRun(words, true).ms);
-    greps.push_back(TimedRun(grep, false).ms);
+    runs.push_back(TimedRun(words, kNowhere).ms);
+    greps.push_back(TimedRun(grep).ms);
   }
   return {Median(runs), Median(greps)};
-}
-
-// A CSV file of `rows` days from 1 January 1000, its dates coming round
-// after `dates` days, in the form `nimbrel import` reads.
-void WriteDaysCsv(const std::filesystem::path& path, int rows, int dates) {
-  std::ofstream out(path, std::ios::binary);
-  out << "date,high,low,precip\n";
-  constexpr int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  int year = 1000, month = 1, day = 1;
-  char line[64];
-  for (int row = 0; row < rows; ++row) {
-    if (row % dates == 0) year = 1000, month = 1, day = 1;
-    std::snprintf(line, sizeof line, "%04d-%02d-%02d,%d,%d,0.%02d\n", year, month, day,
-                  50 + row % 40, 30 + row % 20, row % 90);
-    out << line;
-    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-    if (++day > kMonthDays[month - 1] + (month == 2 && leap ? 1 : 0)) {
-      day = 1;
-      if (++month > 12) month = 1, ++year;
-    }
-  }
 }
 
 // `import` of `file` into a diary that does not exist yet, each time.
 Finished ImportIntoNothing(const std::string& program, const std::string& file,
                            const std::filesystem::path& diary) {
   std::filesystem::remove(diary);
-  return TimedRun({program, "import", file, "--file", diary.string()}, true);
+  return TimedRun({program, "import", file, "--file", diary.string()}, kNowhere);
 }
 
 void AddImportFigures(const std::string& program, const std::filesystem::path& folder,
                       const std::string& long_diary, double export_ms, FigureTable& table) {
   const std::filesystem::path exported = folder / "export.csv";
-  TimedRun({"sh", "-c", "exec \"$0\" export --format csv --file \"$1\" > \"$2\"", program,
-            long_diary, exported.string()},
-           true);
+  TimedRun({program, "export", "--format", "csv", "--file", long_diary}, exported);
   const std::filesystem::path diary = folder / "imported.dat";
   ImportIntoNothing(program, exported.string(), diary);
   std::vector<double> runs;
@@ -185,7 +137,7 @@ std::string PeakNote(double peak_kib, double other_kib) {
 double MedianPeak(const std::vector<std::string>& words) {
   std::vector<double> peaks;
   for (int run = 0; run < kTimedRuns; ++run) {
-    peaks.push_back(static_cast<double>(TimedRun(words, true).peak_kib));
+    peaks.push_back(static_cast<double>(TimedRun(words, kNowhere).peak_kib));
   }
   return Median(peaks);
 }
@@ -233,10 +185,10 @@ void AddClimateFigures(const Workbench& bench, FigureTable& table) {
 
   std::vector<double> long_peaks, short_peaks;
   for (int run = 0; run < kTimedRuns; ++run) {
-    long_peaks.push_back(
-        static_cast<double>(TimedRun({program, "summary", "--file", long_diary}, true).peak_kib));
-    short_peaks.push_back(
-        static_cast<double>(TimedRun({program, "summary", "--file", short_diary}, true).peak_kib));
+    long_peaks.push_back(static_cast<double>(
+        TimedRun({program, "summary", "--file", long_diary}, kNowhere).peak_kib));
+    short_peaks.push_back(static_cast<double>(
+        TimedRun({program, "summary", "--file", short_diary}, kNowhere).peak_kib));
   }
   const double long_peak = Median(long_peaks);
   const double short_peak = Median(short_peaks);

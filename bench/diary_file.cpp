@@ -72,4 +72,22 @@ std::uint64_t WriteDiary(const std::filesystem::path& folder, int days, YearDigi
   return std::filesystem::file_size(path);
 }
 
+void WriteDaysCsv(const std::filesystem::path& path, int rows, int dates) {
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+  if (!file) throw std::runtime_error("cannot write " + path.string());
+  std::fputs("date,high,low,precip\n", file.get());
+  int year = 1000, month = 1, day = 1;
+  for (int row = 0; row < rows; ++row) {
+    if (row % dates == 0) year = 1000, month = 1, day = 1;
+    std::fprintf(file.get(), "%04d-%02d-%02d,%d,%d,0.%02d\n", year, month, day, 50 + row % 40,
+                 30 + row % 20, row % 90);
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    if (++day > kDaysInMonth[month - 1] + (month == 2 && leap ? 1 : 0)) {
+      day = 1;
+      if (++month > 12) month = 1, ++year;
+    }
+  }
+  if (std::fflush(file.get()) != 0) throw std::runtime_error("cannot write " + path.string());
+}
+
 }  // namespace nimbrel::bench

@@ -1,6 +1,6 @@
 // Runs the whole-program figures and prints each beside its target; the exit
 // status is 1 when any target is missed. Names of groups on the command line
-// (bytes, climate, diary, idle, start-up) run only those.
+// (bytes, climate, diary, idle, peers, start-up) run only those.
 #include "bench/program_figures.h"
 
 #include <cstdio>
@@ -36,8 +36,8 @@ using Group = std::function<void(const Workbench&, FigureTable&)>;
 
 const std::map<std::string, Group, std::less<>>& Groups() {
   static const std::map<std::string, Group, std::less<>> groups = {
-      {"bytes", AddByteFigures}, {"climate", AddClimateFigures},  {"diary", AddDiaryFigures},
-      {"idle", AddIdleFigures},  {"start-up", AddStartUpFigures},
+      {"bytes", AddByteFigures}, {"climate", AddClimateFigures}, {"diary", AddDiaryFigures},
+      {"idle", AddIdleFigures},  {"peers", AddPeerFigures},      {"start-up", AddStartUpFigures},
   };
   return groups;
 }

@@ -46,5 +46,7 @@ void AddStartUpFigures(const Workbench& bench, FigureTable& table);
 void AddDiaryFigures(const Workbench& bench, FigureTable& table);
 // The diary's commands on a million days: time beside grep, and memory.
 void AddClimateFigures(const Workbench& bench, FigureTable& table);
+// The import, the export and the summary beside mawk, the CSV export and wc.
+void AddPeerFigures(const Workbench& bench, FigureTable& table);
 
 }  // namespace nimbrel::bench

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "commands/day_options.h"
 #include "commands/diary_lines.h"
@@ -142,10 +143,14 @@ int AddOf(CommandRun& run, CommandHost& host) {
     return run.status();
   }
   const std::string line = RecordLine(stored);
+  std::vector<std::string> passed;
   std::string reason;
-  if (!AddLineToDiary(host.CurrentFolder(), options.diary, line, reason)) {
+  if (!AddLineToDiary(host.CurrentFolder(), options.diary, line, passed, reason)) {
     run.FileFailed(options.diary, reason);
     return run.status();
+  }
+  for (const std::string& record : passed) {
+    host.Complain("nimbrel: " + ShownName(options.diary) + ": " + ListingsStopAt(record) + "\n");
   }
   if (!run.Flag("--verbose")) return kDoneStatus;
   // The line is written once the day is safe; should it fail, the day is

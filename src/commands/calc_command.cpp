@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "calculators/calculations.h"
 #include "calculators/calculators.h"
@@ -13,17 +15,24 @@
 #include "commands/command_output.h"
 #include "commands/command_run.h"
 #include "commands/reading_options.h"
-#include "console/text_encoders.h"
+#include "console/json_writer.h"
 #include "console/unit_conversions.h"
 
 namespace nimbrel {
 
 namespace {
 
+// A member of a calculation's JSON object: its name and its value.
+struct JsonMember {
+  std::string_view name;
+  std::variant<std::int64_t, float, bool, std::string_view> value;
+};
+using JsonMembers = std::vector<JsonMember>;
+
 // What one calculation gives: the text lines and the JSON object's members.
 struct Outcome {
   std::string text;
-  std::string json;
+  JsonMembers members;
 };
 
 constexpr Reading kTemperature{"--temp", true, kFahrenheitToCelsius};
@@ -37,17 +46,39 @@ std::int16_t Whole(double value) {
   return static_cast<std::int16_t>(value);
 }
 
-std::string Member(std::string_view name, const std::string& number) {
-  return "\"" + std::string(name) + "\": " + number;
+void WriteValue(std::int64_t value, JsonWriter& json) {
+  json.Whole(value);
+}
+void WriteValue(float value, JsonWriter& json) {
+  json.Number(value);
+}
+void WriteValue(bool value, JsonWriter& json) {
+  json.Bool(value);
+}
+void WriteValue(std::string_view value, JsonWriter& json) {
+  json.String(value);
 }
 
-// The readings as given, the units first.
-std::string GivenMembers(Units units,
-                         std::initializer_list<std::pair<std::string_view, double>> given) {
-  std::string members = Member("units", JsonString(UnitsName(units)));
-  for (const auto& [name, value] : given) {
-    members += ", " + Member(name, JsonNumber(static_cast<float>(value)));
+// The members as one JSON object on a line of its own.
+std::string JsonOf(const JsonMembers& members) {
+  std::string text;
+  JsonWriter json(text);
+  json.BeginObject();
+  for (const JsonMember& member : members) {
+    json.Key(member.name);
+    std::visit([&](auto value) { WriteValue(value, json); }, member.value);
   }
+  json.EndObject();
+  return text + "\n";
+}
+
+// The readings as given, the units first, then the members that follow.
+JsonMembers GivenMembers(Units units,
+                         std::initializer_list<std::pair<std::string_view, double>> given,
+                         std::initializer_list<JsonMember> then = {}) {
+  JsonMembers members = {{"units", UnitsName(units)}};
+  for (const auto& [name, value] : given) members.push_back({name, static_cast<float>(value)});
+  members.insert(members.end(), then);
   return members;
 }
 
@@ -71,6 +102,12 @@ std::string_view HeightUnitOf(Units units) {
   return units == Units::kMetric ? "metres" : "feet";
 }
 
+// `members`, then `result`.
+JsonMembers Then(JsonMembers members, JsonMember result) {
+  members.push_back(result);
+  return members;
+}
+
 // ---- The calculations ----
 
 std::optional<Outcome> WindChillOf(CommandRun& run, CommandHost& host) {
@@ -86,8 +123,8 @@ std::optional<Outcome> WindChillOf(CommandRun& run, CommandHost& host) {
   }
   const std::int16_t answer = WholeAnswer(chill, units, kFahrenheitToCelsius);
   return Outcome{ResultText(WindChillLine(answer, ScaleOf(units))),
-                 GivenMembers(units, {{"temp", temperature->given}, {"wind", speed->given}}) +
-                     ", " + Member("wind_chill", std::to_string(answer))};
+                 GivenMembers(units, {{"temp", temperature->given}, {"wind", speed->given}},
+                              {{"wind_chill", std::int64_t{answer}}})};
 }
 
 // The one temperature a conversion takes, given after the calculator's name.
@@ -110,8 +147,7 @@ std::optional<Outcome> Converted(CommandRun& run, Conversion conversion,
   AbandoningFaults faults;
   const std::int16_t result = ConvertedTemperature(faults, conversion, *given);
   return Outcome{ResultText(ConversionLine(conversion, *given, result)),
-                 Member(given_name, std::to_string(*given)) + ", " +
-                     Member(result_name, std::to_string(result))};
+                 {{given_name, std::int64_t{*given}}, {result_name, std::int64_t{result}}}};
 }
 
 std::optional<Outcome> CelsiusToFahrenheitOf(CommandRun& run, CommandHost&) {
@@ -126,7 +162,7 @@ std::optional<Outcome> FahrenheitToCelsiusOf(CommandRun& run, CommandHost&) {
 // the screen's words as the screen refuses them.
 struct GivenBulbs {
   BulbReadings readings;
-  std::string members;
+  JsonMembers members;
 };
 
 std::optional<GivenBulbs> Bulbs(CommandRun& run, const BulbRefusals& refusals) {
@@ -149,7 +185,7 @@ std::optional<Outcome> HumidityOf(CommandRun& run, CommandHost&) {
   LoadHumidityTable(state);
   const int percent = HumidityPercent(state.humidity_table, bulbs->readings);
   return Outcome{ResultText(HumidityLine(percent)),
-                 bulbs->members + ", " + Member("humidity", std::to_string(percent))};
+                 Then(bulbs->members, {"humidity", std::int64_t{percent}})};
 }
 
 std::optional<Outcome> CloudBaseOf(CommandRun& run, CommandHost&) {
@@ -160,7 +196,7 @@ std::optional<Outcome> CloudBaseOf(CommandRun& run, CommandHost&) {
   const std::int16_t height =
       WholeAnswer(CloudBaseFeet(faults, bulbs->readings), units, kFeetToMetres);
   return Outcome{ResultText(CloudBaseLine(height, HeightUnitOf(units))),
-                 bulbs->members + ", " + Member("cloud_base", std::to_string(height))};
+                 Then(bulbs->members, {"cloud_base", std::int64_t{height}})};
 }
 
 std::optional<Outcome> SnowLevelOf(CommandRun& run, CommandHost&) {
@@ -178,13 +214,12 @@ std::optional<Outcome> SnowLevelOf(CommandRun& run, CommandHost&) {
   const SnowLevels levels = SnowLevelFeet(faults, readings);
   const float above_sea = RealAnswer(levels.above_sea, units, kFeetToMetres);
   const float above_elevation = RealAnswer(levels.above_elevation, units, kFeetToMetres);
-  return Outcome{
-      ResultText(SnowAboveSeaLine(above_sea, HeightUnitOf(units))) +
-          ResultText(SnowAboveElevationLine(above_elevation, HeightUnitOf(units))),
-      GivenMembers(units, {{"average", average->given}, {"elevation", elevation->given}}) + ", " +
-          Member("above_clouds", readings.above_clouds ? "true" : "false") + ", " +
-          Member("above_sea_level", JsonNumber(above_sea)) + ", " +
-          Member("above_elevation", JsonNumber(above_elevation))};
+  return Outcome{ResultText(SnowAboveSeaLine(above_sea, HeightUnitOf(units))) +
+                     ResultText(SnowAboveElevationLine(above_elevation, HeightUnitOf(units))),
+                 GivenMembers(units, {{"average", average->given}, {"elevation", elevation->given}},
+                              {{"above_clouds", readings.above_clouds},
+                               {"above_sea_level", above_sea},
+                               {"above_elevation", above_elevation}})};
 }
 
 // ---- The table of calculators ----
@@ -306,7 +341,7 @@ int Calculate(const Calculator& calculator, std::span<const std::string_view> ar
   try {
     const auto outcome = calculator.run(run, host);
     if (!outcome) return run.status();
-    return run.Finish(json ? "{" + outcome->json + "}\n" : outcome->text);
+    return run.Finish(json ? JsonOf(outcome->members) : outcome->text);
   } catch (const CommandAbandoned&) {
     run.Fail("the result is too large");
     return run.status();

@@ -1,7 +1,5 @@
 #include "commands/command_output.h"
 
-#include <charconv>
-
 #include "console/text_encoders.h"
 
 namespace nimbrel {
@@ -21,12 +19,6 @@ std::string Utf8Text(std::string_view cp437) {
   std::string text;
   AppendCp437AsUtf8(cp437, text);
   return text;
-}
-
-std::string JsonNumber(float value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
 }
 
 }  // namespace nimbrel

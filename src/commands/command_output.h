@@ -16,7 +16,5 @@ std::string ResultText(std::span<const std::string> items);
 std::string LineText(std::string_view cp437);
 // Code-page-437 text as UTF-8, every byte as its glyph.
 std::string Utf8Text(std::string_view cp437);
-// The shortest text that reads back as `value`, as JSON writes numbers.
-std::string JsonNumber(float value);
 
 }  // namespace nimbrel

@@ -208,6 +208,7 @@ int CommandRun::Finish(std::string_view text) {
 }
 
 int CommandRun::Finish() {
+  for (const std::string& passed : passed_) FileFailed(file(), passed);
   if (!problem_.empty()) FileFailed(file(), problem_);
   return status_;
 }

@@ -101,6 +101,7 @@ class CommandRun {
     while (source.Next(record)) take(record);
     problem_ = source.Problem();
     read_failed_ = source.ReadFailed();
+    passed_ = source.Passed();
   }
   // Why the reading stopped before the end of the file, or empty.
   const std::string& problem() const { return problem_; }
@@ -111,7 +112,8 @@ class CommandRun {
   // be opened or read, and nothing is to be written.
   bool ReadDays(DiaryDays& days);
 
-  // The status once the output is written: the reading's problem, if any.
+  // The status once the output is written: the bad records passed over and
+  // the reading's problem, if any.
   int Finish(TextOutput& out);
   int Finish();
   // Writes `text` to standard output; the status once it is written.
@@ -132,6 +134,7 @@ class CommandRun {
   int status_ = kDoneStatus;
   std::string problem_;
   bool read_failed_ = false;
+  std::vector<std::string> passed_;  // the bad records passed over, each named
 };
 
 // Runs `body` with the command's options read; the help when asked for.

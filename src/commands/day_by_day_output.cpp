@@ -17,6 +17,7 @@ namespace {
 constexpr int kReportColumns = 80;
 constexpr std::string_view kNoFigure = "--";
 constexpr std::string_view kNotHeld = "M";
+constexpr std::string_view kLeftOut = "left out";
 constexpr std::string_view kNewPage = "\f";
 
 // A column of the days' table: its two heading rows and the day's figure,
@@ -128,11 +129,13 @@ std::string DaysTable(const MonthByDay& month, Units units) {
   return table.Text();
 }
 
-std::string MonthLineText(MonthLine line, const PeriodFigures& month, Units units) {
+// A figure left out under the strict rules says so after its words: a
+// blank there would read as a figure lost.
+std::string MonthLineText(MonthLine line, const PeriodFigures& month, Units units, bool strict) {
   std::string text;
   for (const MonthPiece& piece : line) {
     const FigureColumn& figure = Named(FigureColumns(), piece.key);
-    const FigureValue value = figure.value(month);
+    const FigureValue value = ValueOf(figure, month, strict);
     const std::string_view words =
         units == Units::kMetric && !piece.words_metric.empty() ? piece.words_metric : piece.words;
     if (figure.quantity == Quantity::kDate) {
@@ -140,13 +143,15 @@ std::string MonthLineText(MonthLine line, const PeriodFigures& month, Units unit
       continue;
     }
     text.append(words).append(
-        value.number ? ShownIn(*value.number, figure.quantity, units, piece.places).Text()
-                     : std::string(kNoFigure));
+        value.left_out ? std::string(kLeftOut)
+        : value.number ? ShownIn(*value.number, figure.quantity, units, piece.places).Text()
+                       : std::string(kNoFigure));
   }
   return text + "\n";
 }
 
-void WriteMonth(const MonthByDay& month, std::string_view file, Units units, TextOutput& out) {
+void WriteMonth(const MonthByDay& month, std::string_view file, Units units, bool strict,
+                TextOutput& out) {
   const bool metric = units == Units::kMetric;
   const std::string title = std::string(MonthName(month.month.month)) + " " +
                             std::to_string(month.month.year) + " day by day, ";
@@ -156,32 +161,34 @@ void WriteMonth(const MonthByDay& month, std::string_view file, Units units, Tex
                     : "Temperature \xF8"
                       "F, precipitation inches\n\n");
   out.Stored(DaysTable(month, units) + "\n");
-  for (const MonthLine line : kMonthLines) out.Stored(MonthLineText(line, month.month, units));
-  out << "Days missing: high " << std::to_string(month.missing.high) << ", low "
-      << std::to_string(month.missing.low) << ", precipitation "
-      << std::to_string(month.missing.precip) << "\n\n";
+  for (const MonthLine line : kMonthLines)
+    out.Stored(MonthLineText(line, month.month, units, strict));
+  const auto missing = [&](ReadingKind reading) {
+    return std::to_string(month.month.Of(reading).missing);
+  };
+  out << "Days missing: high " << missing(ReadingKind::kHigh) << ", low "
+      << missing(ReadingKind::kLow) << ", precipitation " << missing(ReadingKind::kPrecip)
+      << "\n\n";
   out.Stored(metric ? kLegendMetric : kLegend);
 }
 
-void WriteJsonDay(const CalendarDay& day, Units units, TextOutput& out) {
-  out << "{";
-  bool first = true;
+void WriteJsonDay(const CalendarDay& day, Units units, JsonWriter& json) {
+  json.BeginObject();
   for (const DayColumn& column : DayColumns()) {
-    out << (first ? "" : ", ") << JsonString(column.key) << ": "
-        << JsonValue(column.value(day), column.quantity, units);
-    first = false;
+    json.Key(column.key);
+    WriteJsonValue(column.value(day), column.quantity, units, json);
   }
-  out << "}";
+  json.EndObject();
 }
 
 }  // namespace
 
 void WriteDayByDayReport(const DiaryDays& days, std::string_view file, const SummaryCounts& counts,
-                         Units units, TextOutput& out) {
+                         Units units, bool strict, TextOutput& out) {
   bool any = false;
   EachMonthByDay(days, [&](const MonthByDay& month) {
     if (any) out << kNewPage;
-    WriteMonth(month, ReportName(counts.station, file), units, out);
+    WriteMonth(month, ReportName(counts.station, file), units, strict, out);
     any = true;
   });
   WriteReportEnd(any, file, counts, out);
@@ -202,24 +209,20 @@ void WriteDayByDayCsv(const DiaryDays& days, Units units, TextOutput& out) {
 }
 
 void WriteDayByDayJson(const DiaryDays& days, std::string_view file, const SummaryCounts& counts,
-                       Units units, TextOutput& out) {
-  WriteJsonHeader(file, counts, units, out);
-  out << ",\n  \"months\": [";
-  bool first_month = true;
+                       Units units, bool strict, TextOutput& out) {
+  JsonWriter json(out.gathered());
+  WriteJsonHeader(file, counts, units, json);
+  json.Key("months").BeginArray(JsonLayout::Lines(4, 2));
   EachMonthByDay(days, [&](const MonthByDay& month) {
-    out << (first_month ? "\n    {\"month\": " : ",\n    {\"month\": ");
-    WriteJsonEntry(month.month, units, out);
-    out << ",\n     \"days\": [";
-    bool first_day = true;
-    for (const CalendarDay& day : month.days) {
-      out << (first_day ? "\n      " : ",\n      ");
-      WriteJsonDay(day, units, out);
-      first_day = false;
-    }
-    out << "\n     ]}";
-    first_month = false;
+    json.BeginObject(JsonLayout::Hanging(5)).Key("month");
+    WriteJsonEntry(month.month, units, json, strict);
+    json.Key("days").BeginArray(JsonLayout::Lines(6, 5));
+    for (const CalendarDay& day : month.days) WriteJsonDay(day, units, json);
+    json.EndArray().EndObject();
+    out.Gathered();
   });
-  out << (first_month ? "]" : "\n  ]") << "\n}\n";
+  json.EndArray().EndObject();
+  out << "\n";
 }
 
 }  // namespace nimbrel

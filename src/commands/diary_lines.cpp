@@ -43,8 +43,7 @@ std::optional<std::string> DiaryKindProblem(FileSystem& files, std::string_view 
   return std::nullopt;
 }
 
-bool ReadKnownDates(FileSystem& files, std::string_view path, KnownDates& dates,
-                    std::string& reason) {
+bool ReadDiaryHeld(FileSystem& files, std::string_view path, DiaryHeld& held, std::string& reason) {
   std::unique_ptr<OpenFile> file;
   if (const int failure = files.Open(path, OpenMode::kRead, file)) {
     if (failure == ENOENT) return true;  // no diary yet: no date to skip
@@ -55,19 +54,24 @@ bool ReadKnownDates(FileSystem& files, std::string_view path, KnownDates& dates,
     reason = kNotRegular;
     return false;
   }
-  return ReadKnownDates(*file, dates, reason);
+  return ReadDiaryHeld(*file, held, reason);
 }
 
-bool ReadKnownDates(OpenFile& file, KnownDates& dates, std::string& reason) {
+bool ReadDiaryHeld(OpenFile& file, DiaryHeld& held, std::string& reason) {
   const std::unique_ptr<RecordSource> records = ReadDiaryRecords(file);
   RecordTexts record;
   while (records->Next(record)) {
-    if (const auto date = ReadDate(record)) dates.Add(*date);
+    if (const auto date = ReadDate(record)) held.dates.Add(*date);
   }
+  held.passed = records->Passed();
   // A record cut short at the end holds no date to skip; a file that fails
   // to read could hold any.
   if (records->ReadFailed()) reason = records->Problem();
   return !records->ReadFailed();
+}
+
+std::string ListingsStopAt(std::string_view passed) {
+  return std::string(passed) + ", where the diary's listings stop";
 }
 
 bool AddToDiary(FileSystem& files, std::string_view path, LinePieces& lines, std::string& reason) {
@@ -76,11 +80,45 @@ bool AddToDiary(FileSystem& files, std::string_view path, LinePieces& lines, std
   });
 }
 
+namespace {
+
+// One line, after a look under the lock at the bad records of the diary.
+class LookedOverLine : public LinePieces {
+ public:
+  explicit LookedOverLine(std::string_view line) : line_(line) {}
+
+  int Start(OpenFile& file) override {
+    DiaryHeld held;
+    if (!ReadDiaryHeld(file, held, problem_)) return EIO;
+    passed_ = std::move(held.passed);
+    return 0;
+  }
+  bool Next(std::string& piece) override {
+    if (given_) return false;
+    piece.append(line_);
+    given_ = true;
+    return true;
+  }
+
+  std::vector<std::string>& passed() { return passed_; }
+  const std::string& problem() const { return problem_; }
+
+ private:
+  std::string_view line_;
+  bool given_ = false;
+  std::vector<std::string> passed_;
+  std::string problem_;
+};
+
+}  // namespace
+
 bool AddLineToDiary(FileSystem& files, std::string_view path, std::string_view line,
-                    std::string& reason) {
-  return OpenAndAppend(files, path, reason, [&](std::unique_ptr<OpenFile>& file) {
-    return AppendLine(files, path, file, line, kFileOrder.size());
-  });
+                    std::vector<std::string>& passed, std::string& reason) {
+  LookedOverLine looked(line);
+  const bool added = AddToDiary(files, path, looked, reason);
+  if (!looked.problem().empty()) reason = looked.problem();
+  passed = std::move(looked.passed());
+  return added;
 }
 
 }  // namespace nimbrel

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <string>
 
 #include "console/line_conversion.h"
@@ -105,7 +106,7 @@ RecordExport::RecordExport(ExportFormat format, TextOutput& out) : format_(forma
 
 void RecordExport::Start() {
   if (format_ == ExportFormat::kJson) {
-    out_ << "[";
+    json_.BeginArray(JsonLayout::Lines(2, 0));
     return;
   }
   out_ << "record,date";
@@ -113,9 +114,10 @@ void RecordExport::Start() {
   out_ << "\r\n";
 }
 
-void RecordExport::Add(const RecordTexts& record) {
+void RecordExport::Add(const RecordTexts& record, std::size_t number) {
   if (records_ == 0) Start();
   ++records_;
+  number_ = number;
   const std::string date = DateText(record);
   if (format_ == ExportFormat::kJson) {
     AddJson(record, date);
@@ -126,11 +128,11 @@ void RecordExport::Add(const RecordTexts& record) {
 
 void RecordExport::AddCsv(const RecordTexts& record, const std::string& date) {
   std::string& out = out_.gathered();
-  if (AppendPlainRow(records_, date, record, out)) {
+  if (AppendPlainRow(number_, date, record, out)) {
     out_.Gathered();
     return;
   }
-  out += std::to_string(records_);
+  out += std::to_string(number_);
   out += ',';
   out += date;
   for (const ExportColumn& column : kColumns) {
@@ -142,19 +144,24 @@ void RecordExport::AddCsv(const RecordTexts& record, const std::string& date) {
 }
 
 void RecordExport::AddJson(const RecordTexts& record, const std::string& date) {
-  out_ << (records_ > 1 ? ",\n  " : "\n  ") << "{\"record\": " << std::to_string(records_)
-       << ", \"date\": " << JsonString(date);
+  json_.BeginObject()
+      .Key("record")
+      .Whole(static_cast<std::int64_t>(number_))
+      .Key("date")
+      .String(date);
   for (const ExportColumn& column : kColumns) {
-    utf8_.clear();
-    AppendCp437AsUtf8(Trim(record.*column.field), utf8_, LineEnds::kKept);
-    out_ << ", " << JsonString(column.key) << ": " << JsonString(utf8_);
+    json_.Key(column.key).Cp437String(Trim(record.*column.field), LineEnds::kKept);
   }
-  out_ << "}";
+  json_.EndObject();
+  out_.Gathered();
 }
 
 void RecordExport::Finish() {
   if (records_ == 0) Start();
-  if (format_ == ExportFormat::kJson) out_ << (records_ ? "\n]\n" : "]\n");
+  if (format_ == ExportFormat::kJson) {
+    json_.EndArray();
+    out_ << "\n";
+  }
 }
 
 }  // namespace nimbrel

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "commands/text_output.h"
+#include "console/json_writer.h"
 #include "diary_file/diary_record.h"
 
 namespace nimbrel {
@@ -16,7 +17,8 @@ class RecordExport {
  public:
   // Nothing is written until the first record or Finish.
   RecordExport(ExportFormat format, TextOutput& out);
-  void Add(const RecordTexts& record);
+  // `record`, the `number`th in the file.
+  void Add(const RecordTexts& record, std::size_t number);
   // Closes the JSON array; the heading alone when no record came.
   void Finish();
   std::size_t records() const { return records_; }
@@ -29,7 +31,8 @@ class RecordExport {
   ExportFormat format_;
   TextOutput& out_;
   std::size_t records_ = 0;
-  std::string utf8_;  // a field's text, kept from one to the next
+  std::size_t number_ = 0;  // of the record being written
+  JsonWriter json_{out_.gathered()};
 };
 
 }  // namespace nimbrel

@@ -14,6 +14,7 @@
 #include "commands/shown_name.h"
 #include "common/exit_status.h"
 #include "console/cp437.h"
+#include "console/json_writer.h"
 #include "console/line_conversion.h"
 #include "console/text_encoders.h"
 #include "console/unit_conversions.h"
@@ -161,36 +162,42 @@ std::string TextOf(FaultSink& faults, const ReportLines& report) {
   return text;
 }
 
-// The town in UTF-8, or null when none is known.
-std::string TownJson(const std::string& town) {
-  return Trim(town).empty() ? "null" : JsonString(Utf8Text(town));
-}
-
 std::string JsonOf(const ReportLines& report, const AskedForecast& asked, const std::string& town,
                    const CalendarDate& today) {
   const ForecastReadings& readings = asked.readings;
-  std::string json = "{\n  \"units\": " + JsonString(UnitsName(asked.units)) + ",\n";
-  json += "  \"town\": " + TownJson(town) + ",\n";
-  json += "  \"date\": " + JsonString(IsoDate(today)) + ",\n";
-  json += "  \"pressure_mb\": " + std::to_string(report.millibars) + ",\n";
-  json += "  \"readings\": {\"barometer\": " + JsonNumber(static_cast<float>(asked.barometer)) +
-          ", \"trend\": " + JsonString(TrendWord(readings.trend)) +
-          ", \"temperature\": " + JsonNumber(static_cast<float>(asked.temperature)) +
-          ", \"wind\": " + JsonString(WindWord(readings.wind_direction)) +
-          ", \"sky\": " + JsonString(SkyWord(readings.sky_condition)) + "},\n";
-  json += "  \"rules\": [";
-  for (std::size_t i = 0; i < report.forecast.rules.size(); ++i) {
-    json += (i ? ", " : "") + std::to_string(report.forecast.rules[i]);
+  std::string text;
+  JsonWriter json(text);
+  json.BeginObject(JsonLayout::Lines(2, 0)).Key("units").String(UnitsName(asked.units));
+  json.Key("town");
+  if (Trim(town).empty()) {
+    json.Null();  // no town is known
+  } else {
+    json.Cp437String(town, LineEnds::kGlyphs);
   }
-  json += "],\n  \"lines\": [";
-  const auto& lines = report.forecast.screen;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  json.Key("date").String(IsoDate(today)).Key("pressure_mb").Whole(report.millibars);
+  json.Key("readings")
+      .BeginObject()
+      .Key("barometer")
+      .Number(static_cast<float>(asked.barometer))
+      .Key("trend")
+      .String(TrendWord(readings.trend))
+      .Key("temperature")
+      .Number(static_cast<float>(asked.temperature))
+      .Key("wind")
+      .String(WindWord(readings.wind_direction))
+      .Key("sky")
+      .String(SkyWord(readings.sky_condition))
+      .EndObject();
+  json.Key("rules").BeginArray();
+  for (const int rule : report.forecast.rules) json.Whole(rule);
+  json.EndArray().Key("lines").BeginArray(JsonLayout::Lines(4, 2));
+  for (const ForecastLine& items : report.forecast.screen) {
     std::string line;
-    for (const std::string& item : lines[i]) line += item;
-    json += (i ? ",\n    " : "\n    ") + JsonString(Utf8Text(line));
+    for (const std::string& item : items) line += item;
+    json.Cp437String(line, LineEnds::kGlyphs);
   }
-  json += lines.empty() ? "]\n}\n" : "\n  ]\n}\n";
-  return json;
+  json.EndArray().EndObject();
+  return text + "\n";
 }
 
 CalendarDate DateOf(std::chrono::year_month_day date) {

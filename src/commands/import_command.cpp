@@ -6,6 +6,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "commands/day_options.h"
 #include "commands/diary_lines.h"
@@ -85,9 +86,10 @@ class StoredPieces : public LinePieces {
       : imported_(imported), request_(request) {}
 
   int Start(OpenFile& file) override {
-    KnownDates diary_dates;
-    if (!ReadKnownDates(file, diary_dates, problem_)) return kNotStarted;
-    stored_.emplace(imported_.days(), diary_dates, request_.replace, request_.digits);
+    DiaryHeld held;
+    if (!ReadDiaryHeld(file, held, problem_)) return kNotStarted;
+    passed_ = std::move(held.passed);
+    stored_.emplace(imported_.days(), held.dates, request_.replace, request_.digits);
     refusal_ = stored_->Refusal();
     return refusal_ ? kNotStarted : 0;
   }
@@ -98,6 +100,8 @@ class StoredPieces : public LinePieces {
   const std::optional<std::string>& refusal() const { return refusal_; }
   // Why the diary's dates could not be read, or empty.
   const std::string& problem() const { return problem_; }
+  // The bad records of the diary, passed over.
+  const std::vector<std::string>& passed() const { return passed_; }
 
  private:
   static constexpr int kNotStarted = ECANCELED;
@@ -107,6 +111,7 @@ class StoredPieces : public LinePieces {
   std::optional<StoredDays> stored_;
   std::optional<std::string> refusal_;
   std::string problem_;
+  std::vector<std::string> passed_;
 };
 
 // The request the words make; a word refused is a usage error of the run.
@@ -236,17 +241,17 @@ class Import {
 
   // The lines that the days would add written to standard output.
   int DryRun(const ImportedDays& imported) {
-    KnownDates diary_dates;
+    DiaryHeld held;
     std::string reason;
-    if (!ReadKnownDates(host_.CurrentFolder(), request_.diary, diary_dates, reason)) {
+    if (!ReadDiaryHeld(host_.CurrentFolder(), request_.diary, held, reason)) {
       return FileFailed(ShownName(request_.diary), reason);
     }
-    StoredDays stored(imported.days(), diary_dates, request_.replace, request_.digits);
+    StoredDays stored(imported.days(), held.dates, request_.replace, request_.digits);
     if (const auto refusal = stored.Refusal()) return Refused(*refusal);
     TextOutput out(host_.StandardOutput());
     for (std::string piece; stored.NextPiece(piece, kPieceBytes); piece.clear()) out.Stored(piece);
     if (!out.Flush()) return FileFailed("write error", std::strerror(out.failure()));
-    return Report(imported, stored);
+    return Report(imported, stored, held.passed);
   }
 
   // The days added to the diary.
@@ -258,7 +263,7 @@ class Import {
       return FileFailed(ShownName(request_.diary),
                         pieces.problem().empty() ? reason : pieces.problem());
     }
-    Report(imported, *pieces.stored());
+    Report(imported, *pieces.stored(), pieces.passed());
     NoteStation(imported.described());
     return status_;
   }
@@ -268,8 +273,12 @@ class Import {
     return kUsageStatus;
   }
 
-  // The line that ends an import.
-  int Report(const ImportedDays& imported, const StoredDays& stored) {
+  // The line that ends an import, after the bad records of the diary.
+  int Report(const ImportedDays& imported, const StoredDays& stored,
+             const std::vector<std::string>& passed) {
+    for (const std::string& record : passed) {
+      Complain(ShownName(request_.diary) + ": " + ListingsStopAt(record));
+    }
     Complain(std::string(request_.dry_run ? "would import " : "imported ") +
              ImportedCounts(stored, imported) + " into " + ShownName(request_.diary));
     return kDoneStatus;

@@ -2,7 +2,9 @@
 // reading ended.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "diary_file/diary_record.h"
 
@@ -21,6 +23,15 @@ class RecordSource {
   // After Next gave false: whether the file itself failed to read, so
   // that the problem is the system's reason.
   virtual bool ReadFailed() const = 0;
+  // The place in the file of the record Next gave last, from 1, the bad
+  // records passed over counted.
+  virtual std::size_t Number() const = 0;
+  // The bad records passed over so far, each named, such as "record 7: a
+  // field longer than 4096 bytes".
+  virtual const std::vector<std::string>& Passed() const {
+    static const std::vector<std::string> none;
+    return none;
+  }
 };
 
 }  // namespace nimbrel

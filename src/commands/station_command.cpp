@@ -10,7 +10,7 @@
 #include "commands/shown_name.h"
 #include "commands/station_source.h"
 #include "commands/station_text.h"
-#include "console/text_encoders.h"
+#include "console/json_writer.h"
 
 namespace nimbrel {
 namespace {
@@ -48,7 +48,7 @@ constexpr CommandWords kStationWords = {
     kStationOptions,
 };
 
-constexpr std::array<std::string_view, 2> kStationFormats = {"text", "json"};
+constexpr auto kStationFormats = std::to_array<std::string_view>({"text", "json"});
 
 // What the words ask for: the fields to set, none to show the station.
 struct StationRequest {
@@ -97,9 +97,17 @@ int StationOfDiary(CommandRun& run, CommandHost& host) {
   const Station station = StationOf(run, host, run.file());
   if (run.failed()) return run.status();
   if (!request->json) return run.Finish(StationText(station, run.file(), request->file));
-  return run.Finish("{\n  \"file\": " + JsonString(ShownName(run.file())) +
-                    ",\n  \"station_file\": " + JsonString(ShownName(request->file)) +
-                    ",\n  \"station\": " + StationJson(station) + "\n}\n");
+  std::string text;
+  JsonWriter json(text);
+  json.BeginObject(JsonLayout::Lines(2, 0))
+      .Key("file")
+      .String(ShownName(run.file()))
+      .Key("station_file")
+      .String(ShownName(request->file))
+      .Key("station");
+  WriteStationJson(station, json);
+  json.EndObject();
+  return run.Finish(text + "\n");
 }
 
 }  // namespace

@@ -1,10 +1,6 @@
 #include "commands/station_text.h"
 
-#include <array>
-#include <charconv>
-
 #include "commands/shown_name.h"
-#include "console/text_encoders.h"
 
 namespace nimbrel {
 
@@ -15,23 +11,25 @@ std::string ReportName(const Station& station, std::string_view diary) {
 
 // A value stands in the file as it was set; a position that no longer
 // reads as a number, edited by hand, is null.
-std::string StationJson(const Station& station) {
-  if (station.values == Station().values) return "null";
-  std::string json = "{";
+void WriteStationJson(const Station& station, JsonWriter& json) {
+  if (station.values == Station().values) {
+    json.Null();
+    return;
+  }
+  json.BeginObject();
   for (const StationFieldForm& form : StationFields()) {
     const std::string& value = station[form.field];
-    json += (json.size() > 1 ? ", " : "") + JsonString(form.key) + ": ";
+    json.Key(form.key);
     const auto number = form.least ? StationNumber(value) : std::nullopt;
     if (value.empty() || (form.least && (!number || StationValueProblem(form.field, value)))) {
-      json += "null";
+      json.Null();
     } else if (number) {
-      std::array<char, 32> text{};
-      json.append(text.data(), std::to_chars(text.data(), text.data() + text.size(), *number).ptr);
+      json.Number(*number);
     } else {
-      json += JsonString(ShownName(value));
+      json.String(ShownName(value));
     }
   }
-  return json + "}";
+  json.EndObject();
 }
 
 }  // namespace nimbrel

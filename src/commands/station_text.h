@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/json_writer.h"
 #include "diary_file/station_file.h"
 
 namespace nimbrel {
@@ -14,6 +15,6 @@ std::string ReportName(const Station& station, std::string_view diary);
 
 // The station as a JSON object of its fields, each a string, or a number
 // for a position; null when nothing is known of it.
-std::string StationJson(const Station& station);
+void WriteStationJson(const Station& station, JsonWriter& json);
 
 }  // namespace nimbrel

@@ -1,5 +1,6 @@
 #include "commands/summary_output.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -15,23 +16,6 @@ namespace {
 std::string Shown(const FigureColumn& column, const PeriodFigures& entry, const SummaryForm& form) {
   return ShownValue(ValueOf(column, entry, form.strict), column.quantity, form.units);
 }
-
-// Writes a JSON array one entry at a time.
-class JsonEntries {
- public:
-  JsonEntries(const SummaryForm& form, TextOutput& out) : form_(form), out_(out) { out_ << "["; }
-  void Add(const PeriodFigures& entry) {
-    out_ << (first_ ? "\n    " : ",\n    ");
-    WriteJsonEntry(entry, form_.units, out_, form_.strict);
-    first_ = false;
-  }
-  void Finish() { out_ << (first_ ? "]" : "\n  ]"); }
-
- private:
-  const SummaryForm& form_;
-  TextOutput& out_;
-  bool first_ = true;
-};
 
 void WriteCsvRow(const PeriodFigures& entry, const SummaryForm& form, TextOutput& out) {
   const auto columns = FigureColumns();
@@ -49,53 +33,60 @@ std::string ShownValue(const FigureValue& value, Quantity quantity, Units units)
   return ShownIn(*value.number, quantity, units).Text();
 }
 
-std::string JsonValue(const FigureValue& value, Quantity quantity, Units units) {
+void WriteJsonValue(const FigureValue& value, Quantity quantity, Units units, JsonWriter& json) {
   const std::string shown = ShownValue(value, quantity, units);
-  if (shown.empty()) return "null";
-  if (quantity == Quantity::kDate) return JsonString(shown);
-  if (quantity == Quantity::kFlag) return shown == "0" ? "false" : "true";
-  return shown;
+  if (shown.empty()) {
+    json.Null();
+  } else if (quantity == Quantity::kDate) {
+    json.String(shown);
+  } else if (quantity == Quantity::kFlag) {
+    json.Bool(shown != "0");
+  } else {
+    json.NumberText(shown);
+  }
 }
 
 void WriteJsonHeader(std::string_view file, const SummaryCounts& counts, Units units,
-                     TextOutput& out) {
-  out << "{\n  \"file\": " << JsonString(ShownName(file))
-      << ",\n  \"station\": " << StationJson(counts.station)
-      << ",\n  \"units\": " << JsonString(units == Units::kMetric ? "metric" : "us")
-      << ",\n  \"records\": " << std::to_string(counts.records)
-      << ",\n  \"unread\": " << std::to_string(counts.unread);
+                     JsonWriter& json) {
+  json.BeginObject(JsonLayout::Lines(2, 0)).Key("file").String(ShownName(file)).Key("station");
+  WriteStationJson(counts.station, json);
+  json.Key("units")
+      .String(units == Units::kMetric ? "metric" : "us")
+      .Key("records")
+      .Whole(static_cast<std::int64_t>(counts.records))
+      .Key("unread")
+      .Whole(static_cast<std::int64_t>(counts.unread));
 }
 
-void WriteJsonEntry(const PeriodFigures& entry, Units units, TextOutput& out, bool strict) {
-  out << "{";
-  bool first = true;
+void WriteJsonEntry(const PeriodFigures& entry, Units units, JsonWriter& json, bool strict) {
+  json.BeginObject();
   for (const FigureColumn& column : FigureColumns()) {
     if (column.key == "month" && entry.month == 0) continue;
-    out << (first ? "" : ", ") << JsonString(column.key) << ": "
-        << JsonValue(ValueOf(column, entry, strict), column.quantity, units);
-    first = false;
+    json.Key(column.key);
+    WriteJsonValue(ValueOf(column, entry, strict), column.quantity, units, json);
   }
-  out << "}";
+  json.EndObject();
 }
 
 // The months go out as they are gathered; the years, at most one for each
 // four-digit year, are held for the second array.
 void WriteSummaryJson(const DiaryDays& days, std::string_view file, const SummaryCounts& counts,
                       const SummaryForm& form, TextOutput& out) {
-  WriteJsonHeader(file, counts, form.units, out);
-  out << ",\n  \"months\": ";
-  JsonEntries months(form, out);
+  JsonWriter json(out.gathered());
+  WriteJsonHeader(file, counts, form.units, json);
+  json.Key("months").BeginArray(JsonLayout::Lines(4, 2));
   std::vector<PeriodFigures> years;
   EachYear(days, [&](const YearFigures& year) {
-    for (const PeriodFigures& month : year.months) months.Add(month);
+    for (const PeriodFigures& month : year.months) {
+      WriteJsonEntry(month, form.units, json, form.strict);
+      out.Gathered();
+    }
     years.push_back(year.year);
   });
-  months.Finish();
-  out << ",\n  \"years\": ";
-  JsonEntries year_entries(form, out);
-  for (const PeriodFigures& year : years) year_entries.Add(year);
-  year_entries.Finish();
-  out << "\n}\n";
+  json.EndArray().Key("years").BeginArray(JsonLayout::Lines(4, 2));
+  for (const PeriodFigures& year : years) WriteJsonEntry(year, form.units, json, form.strict);
+  json.EndArray().EndObject();
+  out << "\n";
 }
 
 void WriteSummaryCsv(const DiaryDays& days, const SummaryForm& form, TextOutput& out) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "commands/text_output.h"
+#include "console/json_writer.h"
 #include "diary_file/station_file.h"
 #include "figures/diary_days.h"
 #include "figures/figure_units.h"
@@ -35,14 +36,15 @@ struct SummaryForm {
 std::string ShownValue(const FigureValue& value, Quantity quantity, Units units);
 // The figure as a JSON value: a number, a quoted date, true or false, or
 // null.
-std::string JsonValue(const FigureValue& value, Quantity quantity, Units units);
-// The opening of a JSON document of the diary's figures: its name, the
-// units and what the reading came to; the caller adds the rest.
+void WriteJsonValue(const FigureValue& value, Quantity quantity, Units units, JsonWriter& json);
+// Opens a JSON document of the diary's figures, an object of a member a
+// line: its name, the units and what the reading came to; the caller adds
+// the rest and closes it.
 void WriteJsonHeader(std::string_view file, const SummaryCounts& counts, Units units,
-                     TextOutput& out);
+                     JsonWriter& json);
 // The figures of one entry as a JSON object on one line; under `strict`,
 // null where the missing days leave a figure out.
-void WriteJsonEntry(const PeriodFigures& entry, Units units, TextOutput& out, bool strict = false);
+void WriteJsonEntry(const PeriodFigures& entry, Units units, JsonWriter& json, bool strict = false);
 
 // `file` is the diary's name as the command line gave it. For each year a
 // page of two tables, temperature and precipitation, a line per month and

@@ -1,6 +1,7 @@
 // The program's code-page-437 text as it leaves the program in other forms:
 // UTF-8 for a terminal, the printer and the commands' output, and escaped
-// for an XML document (the chart, the screen pictures) or a JSON string.
+// for an XML document (the chart, the screen pictures); JSON strings are the
+// JSON writer's.
 #pragma once
 
 #include <string>
@@ -20,8 +21,5 @@ void AppendCp437AsUtf8(std::string_view cp437, std::string& out,
 
 // The characters that would end a text or an attribute, written as entities.
 std::string XmlEscaped(std::string_view text);
-
-// `text`, UTF-8, as a JSON string: in its quotes, control characters escaped.
-std::string JsonString(std::string_view text);
 
 }  // namespace nimbrel

@@ -24,20 +24,29 @@ enum class RecordRead {
   kCutShort,  // the file ended inside the record: the fields read until then
               // hold their new texts, the others their old ones
   kTooLong,   // a field of the record is longer than any a line holds
-              // (FieldReader::kLongestField): a bad record, which ends the diary
+              // (FieldReader::kLongestField): a bad record, which ends the
+              // diary, or which a reader that passes over such records has
+              // passed over, reading on after it
   kFailed,    // the file failed to read where a record would start; inside a
               // record a failure is kCutShort, with failure() set
 };
+
+// What a record with a field too long does to the reading: it ends the
+// diary, as the listings read it, or it is passed over as one bad record
+// and the reading goes on after it, as the commands read it (in a file
+// whose size bounds the passing; in a pipe or a device it ends the diary).
+enum class LongFields { kEndTheDiary, kPassOver };
 
 class DiaryReader {
  public:
   static constexpr std::size_t kBlockSize = FieldReader::kBlockSize;
 
   // Reads `file` from its first byte; the file must outlive the reader.
-  explicit DiaryReader(OpenFile& file) : fields_(file) {}
+  explicit DiaryReader(OpenFile& file, LongFields long_fields = LongFields::kEndTheDiary)
+      : fields_(file), long_fields_(long_fields) {}
 
-  // Reads the next record into `record`. After anything but a record, the
-  // reader answers the same again.
+  // Reads the next record into `record`. After anything but a record (or a
+  // bad record passed over), the reader answers the same again.
   RecordRead Next(DiaryRecord& record);
   // The same, the texts viewed where they were read, until the next read.
   RecordRead Next(RecordTexts& record);
@@ -45,9 +54,13 @@ class DiaryReader {
   int failure() const { return failure_; }
   // The whole records read so far.
   std::size_t records() const { return records_; }
+  // The bad records passed over so far.
+  std::size_t passed() const { return passed_; }
 
  private:
   FieldReader fields_;
+  LongFields long_fields_;
+  std::size_t passed_ = 0;
   DiaryRecord held_;  // a record read by the whole grammar, for its texts
   RecordRead ended_ = RecordRead::kRecord;
   int failure_ = 0;

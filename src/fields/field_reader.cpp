@@ -74,6 +74,67 @@ std::size_t FieldReader::TooLong() {
   return 0;
 }
 
+bool FieldReader::PassOverFields(std::uint64_t from, std::size_t count) {
+  std::uint64_t size = 0;
+  if (!too_long_ || file_.Size(size) != 0 || size == 0) return false;
+  too_long_ = false;
+  file_ended_ = false;
+  next_read_offset_ = from;
+  position_ = filled_ = 0;
+  for (std::size_t passed = 0; passed < count; ++passed) {
+    if (!PassOverField()) {
+      TooLong();
+      return false;
+    }
+  }
+  return true;
+}
+
+bool FieldReader::PassBlanks() {
+  for (;;) {
+    const char* const data = block_.data();
+    position_ =
+        static_cast<std::size_t>(grammar::SkipBlanks(data + position_, data + filled_) - data);
+    if (position_ < filled_) return true;
+    if (!ReadMore()) return false;
+  }
+}
+
+bool FieldReader::PassUpTo(std::string_view stops) {
+  for (;;) {
+    const char* const from = block_.data() + position_;
+    const char* found = block_.data() + filled_;
+    for (const char stop : stops) {
+      const void* at = std::memchr(from, stop, static_cast<std::size_t>(found - from));
+      if (at != nullptr) found = static_cast<const char*>(at);
+    }
+    position_ = static_cast<std::size_t>(found - block_.data());
+    if (position_ < filled_) return true;
+    if (!ReadMore()) return false;
+  }
+}
+
+bool FieldReader::PassOverField() {
+  if (!PassBlanks()) return false;
+  if (block_[position_] == kFieldQuote) {
+    ++position_;
+    if (!PassUpTo(std::string_view(&kFieldQuote, 1))) return false;
+    ++position_;
+    if (!PassBlanks()) return true;
+  } else if (!PassUpTo(",\r\n")) {
+    return true;  // a field that the end of the file ends
+  }
+  // One comma, or one line end (CR LF, CR or LF), when one is next.
+  const char separator = block_[position_];
+  if (separator == ',' || separator == '\n') {
+    ++position_;
+  } else if (separator == '\r') {
+    ++position_;
+    if ((position_ < filled_ || ReadMore()) && block_[position_] == '\n') ++position_;
+  }
+  return true;
+}
+
 bool FieldReader::ReadMore() {
   if (file_ended_) return false;
   EndIfRequested();

@@ -115,6 +115,15 @@ class FieldReader {
   int TakeFailure() { return std::exchange(failure_, 0); }
   // Whether the reading ended at a field longer than kLongestField.
   bool FieldTooLong() const { return too_long_; }
+  // Where in the file the next byte to read stands.
+  std::uint64_t offset() const { return OffsetOf(position_); }
+  // Once the reading ended at a field too long: reads on from `from`,
+  // where the record that holds it starts, passing over `count` fields
+  // without keeping their text, however long, so that the reading goes on
+  // after them. False, the reading ended as before, when the file ends (or
+  // fails) first, or has no size to bound the passing, as a pipe or a
+  // device that might never end.
+  bool PassOverFields(std::uint64_t from, std::size_t count);
   // Once the reading has come to the file's end inside a record.
   CutEnd cut_end() const { return cut_end_; }
 
@@ -132,6 +141,14 @@ class FieldReader {
   std::size_t WholeUntilTooLong(std::span<std::string* const> fields);
   // Ends the reading at a field too long: nothing more is read.
   std::size_t TooLong();
+  // One field passed over, with its separator; false when the file ends
+  // before the field is whole.
+  bool PassOverField();
+  // Passes over bytes up to the first of `stops`, reading on block after
+  // block; false when the file ends first.
+  bool PassUpTo(std::string_view stops);
+  // Passes over blanks; false at the end of the file.
+  bool PassBlanks();
   // Most fields keep their length from one record to the next: their bytes
   // are then copied over in place, without the library's general assignment.
   static void SetText(std::string& into, const char* from, const char* to) {

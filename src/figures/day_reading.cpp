@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "console/line_conversion.h"
 
@@ -34,32 +35,86 @@ std::optional<int> NamedMonth(std::string_view text) {
   return std::nullopt;
 }
 
-// ReadMonth and ReadYear, kept inline for the date of every record.
-inline std::optional<int> MonthOf(std::string_view text) {
-  text = Trim(text);
-  if (const auto number = Digits(text, 12)) {
-    if (*number >= 1) return number;
-    return std::nullopt;
-  }
-  return NamedMonth(text);
+// ReadMonth, ReadYear and the day's digits as plain numbers, kNone when
+// they do not read: kept inline, and free of optionals passed through
+// memory, for the date of every record.
+constexpr int kNone = -1;
+
+inline int NumberOf(std::string_view digits, int limit) {
+  const auto number = Digits(digits, limit);
+  return number ? *number : kNone;
 }
 
-inline std::optional<int> YearOf(std::string_view text) {
+inline int MonthOf(std::string_view text) {
   text = Trim(text);
-  if (text.size() == 3 || text.size() > 4) return std::nullopt;
-  const auto number = Digits(text, 9999);
-  if (!number || text.size() == 4) return number;
-  return *number >= kCenturyPivot ? 1900 + *number : 2000 + *number;
+  const int number = NumberOf(text, 12);
+  if (number != kNone) return number >= 1 ? number : kNone;
+  const auto named = NamedMonth(text);
+  return named ? *named : kNone;
+}
+
+inline int YearOf(std::string_view text) {
+  text = Trim(text);
+  if (text.size() == 3 || text.size() > 4) return kNone;
+  const int number = NumberOf(text, 9999);
+  if (number == kNone || text.size() == 4) return number;
+  return number >= kCenturyPivot ? 1900 + number : 2000 + number;
+}
+
+std::optional<int> Read(int number) {
+  if (number == kNone) return std::nullopt;
+  return number;
+}
+
+// ReadNumber's reading, or kNoNumber (below every reading, so below 0):
+// inline and without an optional to pack, for the figures of every record.
+// Read exactly in one pass, as whole billionths, with the decimals past
+// the ninth dropped: a reading written by a spreadsheet as
+// 0.30000000000000004 is the 0.3 that was meant.
+constexpr Billionths kNoNumber = std::numeric_limits<Billionths>::min();
+
+inline Billionths UnitsOf(std::string_view text) {
+  text = Trim(text);
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  const bool negative = at < end && *at == '-';
+  if (negative) ++at;
+  const char* const whole_start = at;
+  Billionths whole = 0;
+  for (; at < end && IsDigit(*at); ++at) {
+    whole = whole * 10 + (*at - '0');
+    if (whole >= kBillion) return kNoNumber;
+  }
+  bool any_digit = at != whole_start;
+  Billionths fraction = 0;
+  std::size_t decimals = 0;
+  if (at < end && *at == '.') {
+    const char* const fraction_start = ++at;
+    for (; at < end && IsDigit(*at); ++at) {
+      if (decimals == kMostDecimals) continue;
+      fraction = fraction * 10 + (*at - '0');
+      ++decimals;
+    }
+    if (at == fraction_start) return kNoNumber;
+    any_digit = true;
+  }
+  if (at != end || !any_digit) return kNoNumber;
+  const Billionths units = whole * kBillion + fraction * kPowersOfTen[kMostDecimals - decimals];
+  return negative ? -units : units;
+}
+
+void SetReading(std::optional<Billionths>& reading, Billionths units) {
+  if (units != kNoNumber) reading = units;
 }
 
 }  // namespace
 
 std::optional<int> ReadMonth(std::string_view text) {
-  return MonthOf(text);
+  return Read(MonthOf(text));
 }
 
 std::optional<int> ReadYear(std::string_view text) {
-  return YearOf(text);
+  return Read(YearOf(text));
 }
 
 std::optional<CalendarDate> ReadYearMonth(std::string_view text) {
@@ -74,60 +129,38 @@ std::optional<CalendarDate> ReadYearMonth(std::string_view text) {
 
 std::optional<CalendarDate> ReadDate(std::string_view month, std::string_view day,
                                      std::string_view year) {
-  const auto m = MonthOf(month);
-  const auto y = YearOf(year);
-  const auto d = Digits(Trim(day), 31);
-  if (!m || !y || !d || !IsDate(*y, *m, *d)) return std::nullopt;
-  return CalendarDate{*y, *m, *d};
+  RecordTexts texts;
+  texts.month = month;
+  texts.day = day;
+  texts.year = year;
+  return ReadDate(texts);
 }
 
-std::optional<CalendarDate> ReadDate(const RecordTexts& record) {
-  return ReadDate(record.month, record.day, record.year);
+bool ReadDate(const RecordTexts& record, CalendarDate& date) {
+  const int m = MonthOf(record.month);
+  const int y = YearOf(record.year);
+  const int d = NumberOf(Trim(record.day), 31);
+  if (m == kNone || y == kNone || d == kNone || !IsDate(y, m, d)) return false;
+  date = {y, m, d};
+  return true;
 }
 
-// Read exactly in one pass, as whole billionths, with the decimals past
-// the ninth dropped: a reading written by a spreadsheet as
-// 0.30000000000000004 is the 0.3 that was meant.
 std::optional<Billionths> ReadNumber(std::string_view text) {
-  text = Trim(text);
-  const char* at = text.data();
-  const char* const end = at + text.size();
-  const bool negative = at < end && *at == '-';
-  if (negative) ++at;
-  const char* const whole_start = at;
-  Billionths whole = 0;
-  for (; at < end && IsDigit(*at); ++at) {
-    whole = whole * 10 + (*at - '0');
-    if (whole >= kBillion) return std::nullopt;
-  }
-  bool any_digit = at != whole_start;
-  Billionths fraction = 0;
-  std::size_t decimals = 0;
-  if (at < end && *at == '.') {
-    const char* const fraction_start = ++at;
-    for (; at < end && IsDigit(*at); ++at) {
-      if (decimals == kMostDecimals) continue;
-      fraction = fraction * 10 + (*at - '0');
-      ++decimals;
-    }
-    if (at == fraction_start) return std::nullopt;
-    any_digit = true;
-  }
-  if (at != end || !any_digit) return std::nullopt;
-  const Billionths units = whole * kBillion + fraction * kPowersOfTen[kMostDecimals - decimals];
-  return negative ? -units : units;
+  const Billionths units = UnitsOf(text);
+  if (units == kNoNumber) return std::nullopt;
+  return units;
 }
 
 DayFigures ReadFigures(const RecordTexts& record) {
   DayFigures figures;
-  figures.high = ReadNumber(record.high);
-  figures.low = ReadNumber(record.low);
-  figures.barometer = ReadNumber(record.barometer);
+  SetReading(figures.high, UnitsOf(record.high));
+  SetReading(figures.low, UnitsOf(record.low));
+  SetReading(figures.barometer, UnitsOf(record.barometer));
   const std::string_view precip = Trim(record.precip);
   if (precip == "T" || precip == "t") {
     figures.trace = true;
     figures.precip = 0;
-  } else if (const auto amount = ReadNumber(precip); amount && *amount >= 0) {
+  } else if (const Billionths amount = UnitsOf(precip); amount >= 0) {
     figures.precip = amount;  // an amount below nothing is no reading
   }
   const std::string_view snow = Trim(record.snow);

@@ -45,7 +45,15 @@ struct DayFigures {
 };
 
 DayFigures ReadFigures(const RecordTexts& record);
-std::optional<CalendarDate> ReadDate(const RecordTexts& record);
+// The record's date into `date`; false when it does not read.
+bool ReadDate(const RecordTexts& record, CalendarDate& date);
+// The same as an optional, made where it is used: an optional handed back
+// from a call costs a stall for every record.
+inline std::optional<CalendarDate> ReadDate(const RecordTexts& record) {
+  CalendarDate date;
+  if (!ReadDate(record, date)) return std::nullopt;
+  return date;
+}
 
 // "1993-12-25".
 std::string IsoDate(const CalendarDate& date);

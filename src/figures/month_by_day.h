@@ -16,20 +16,12 @@ namespace nimbrel {
 struct CalendarDay {
   CalendarDate date;
   std::optional<DayFigures> figures;  // none when the diary does not hold the day
-};
-
-// The days of a month a reading is missing on: days the diary does not
-// hold, and days it holds without that reading.
-struct MissingDays {
-  int high = 0;
-  int low = 0;
-  int precip = 0;
+  DegreeDayRule degree_days = DegreeDayRule::kExactMean;
 };
 
 struct MonthByDay {
   PeriodFigures month;
   std::vector<CalendarDay> days;  // every day of the calendar month, in order
-  MissingDays missing;
 };
 
 // Each month of `days` that holds a day, in calendar order; only one

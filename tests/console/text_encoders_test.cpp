@@ -25,10 +25,8 @@ TEST(TextEncoders, LineEndsAreGlyphsOnTheScreenAndLineEndsInAFile) {
   EXPECT_EQ(plain, "ab c");
 }
 
-TEST(TextEncoders, XmlAndJsonKeepTheirDocumentsWhole) {
+TEST(TextEncoders, XmlKeepsItsDocumentWhole) {
   EXPECT_EQ(XmlEscaped("a&b <c> \"d\" 'e'"), "a&amp;b &lt;c&gt; &quot;d&quot; 'e'");
-  EXPECT_EQ(JsonString(""), "\"\"");
-  EXPECT_EQ(JsonString("a\"b\\c\n\r\t\x01 é"), "\"a\\\"b\\\\c\\n\\r\\t\\u0001 é\"");
 }
 
 }  // namespace

@@ -79,6 +79,52 @@ TEST(DiaryReader, AFieldTooLongEndsTheDiary) {
   EXPECT_EQ(reader.failure(), 0);
 }
 
+// A reader that passes over such records reads on after the bad record,
+// its ten fields passed over however long the field, quoted or not, and
+// whatever block its end falls in; one that the end of the file cuts short
+// ends the diary as before.
+TEST(DiaryReader, AFieldTooLongIsPassedOverAsOneBadRecord) {
+  const std::string bad_field(FieldReader::kLongestField + 1, '2');
+  const std::string huge_field(3 * DiaryReader::kBlockSize + 7, '2');
+  // The other nine fields, 34 bytes: the CR LF that ends the last falls
+  // across the passing's first block when the long field holds 40 bytes
+  // less than a block.
+  const std::string rest = ",\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"g\",\"h\"\r\n";
+  const struct {
+    const char* name;
+    std::string bad_record;
+    bool read_on;
+  } cases[] = {
+      {"Quoted", "\"12\",\"" + bad_field + "\"" + rest, true},
+      {"Bare", "\"12\", " + bad_field + " " + rest, true},
+      {"LongerThanBlocks", "\"12\",\"" + huge_field + "\"" + rest, true},
+      {"CrLfAcrossABlock",
+       "\"12\",\"" + std::string(DiaryReader::kBlockSize - 40, '2') + "\"" + rest, true},
+      {"CutShort", "\"12\",\"" + bad_field + "\",\"a\"\r\n", false},
+      {"InsideQuotesToTheEnd", "\"12\",\"" + bad_field, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryFiles files;
+    files.Put(kName,
+              StoredLine(kSnowyDay) + c.bad_record + (c.read_on ? StoredLine(kChristmas) : ""));
+    const auto file = Opened(files);
+    DiaryReader reader(*file, LongFields::kPassOver);
+    DiaryRecord record;
+    EXPECT_EQ(reader.Next(record), RecordRead::kRecord);
+    EXPECT_EQ(reader.Next(record), RecordRead::kTooLong);
+    if (c.read_on) {
+      EXPECT_EQ(reader.Next(record), RecordRead::kRecord);
+      EXPECT_EQ(FieldsOf(record), FieldsOf(testing::Day(kChristmas)));
+      EXPECT_EQ(reader.Next(record), RecordRead::kEnd);
+    } else {
+      EXPECT_EQ(reader.Next(record), RecordRead::kTooLong);
+    }
+    EXPECT_EQ(reader.records(), c.read_on ? 2u : 1u);
+    EXPECT_EQ(reader.passed(), c.read_on ? 1u : 0u);
+  }
+}
+
 // Where a record would start, a failed read is a failure; inside one, the
 // record is cut short by it.
 TEST(DiaryReader, AFailedReadWhereARecordStartsOrInsideOne) {

@@ -564,8 +564,9 @@ std::string LinesImported(const Folder& folder) {
 }
 
 // A shell loop appends numbered lines with `>>` for as long as an import
-// runs (of no date, so that none is an imported day): every one of them is
-// still there, whole, and so is every imported day.
+// runs (of no date, so that none is an imported day), a few hundred a
+// second, as a logging script might: every one of them is still there,
+// whole, and so is every imported day.
 TEST(DiaryCommandsEndToEnd, LinesAShellAppendsDuringAnImportStayWhole) {
   const Folder folder;
   folder.Put("weather.dat", kTwoDays);
@@ -573,7 +574,7 @@ TEST(DiaryCommandsEndToEnd, LinesAShellAppendsDuringAnImportStayWhole) {
   const PlainRun run = RunInShell(
       "(\"$0\" import days.csv; echo $? > status) & i=0; "
       "while [ ! -e status ]; do i=$((i+1)); "
-      "echo \"\\\"13\\\",\\\"1\\\",\\\"1\\\",\\\"$i\\\",,,,,,\" >> weather.dat; done; "
+      "echo \"\\\"13\\\",\\\"1\\\",\\\"1\\\",\\\"$i\\\",,,,,,\" >> weather.dat; sleep 0.001; done; "
       "wait; cat status; echo $i",
       folder.path(), kLongImportPatience);
   std::istringstream words(run.standard_output);
@@ -647,6 +648,61 @@ TEST(DiaryCommandsEndToEnd, AVerboseAddToAFullOutputSaysTheDayWasAdded) {
             "nimbrel: write error: No space left on device; the day was added to weather.dat\n");
   EXPECT_EQ(folder.Read("weather.dat"),
             kTwoDays + Lines({R"("12","27","93","-----","moot","moot","41","","0.0","---")"}));
+}
+
+// A record with a field longer than 4096 bytes is one bad record to the
+// commands: export and summary use every other record and name it (status
+// 1); import sees the dates after it, and import and add say that the
+// listings stop at it, adding their days after everything (status 0).
+TEST(DiaryCommandsEndToEnd, ARecordWithAFieldTooLongIsPassedOver) {
+  const Folder folder;
+  const std::string diary = Lines(
+      {R"("12","25","93","30.12","45","40","52","38","0.0","---")",
+       R"("12","26","93",")" + std::string(5000, 'x') + R"(","moot","moot","30","20"," T"," N")",
+       R"("12","27","93","-----","moot","moot","31","21","0.0","---")"});
+  folder.Put("days.csv", "date,high,precip\n1993-12-27,40,0\n1993-12-28,41,0\n");
+  const std::string bad = "nimbrel: weather.dat: record 2: a field longer than 4096 bytes";
+  const std::string stop = bad + ", where the diary's listings stop\n";
+  const struct {
+    std::vector<std::string> command;
+    int status;
+    std::string output;
+    std::string error;  // how standard error starts
+    std::string added;
+  } cases[] = {
+      {{"export"},
+       1,
+       "record,date,month,day,year,high,low,barometer,dry_bulb,wet_bulb,precip,snow\r\n"
+       "1,1993-12-25,12,25,93,52,38,30.12,45,40,0.0,---\r\n"
+       "3,1993-12-27,12,27,93,31,21,-----,moot,moot,0.0,---\r\n",
+       bad + "\n",
+       ""},
+      {{"summary", "--by", "year", "--format", "json"}, 1, "", bad + "\n", ""},
+      {{"import", "days.csv"},
+       0,
+       "",
+       stop + "nimbrel: imported 1 days (1 already in the diary, ",
+       Lines({R"("12","28","93","-----","moot","moot","41","","0.0","---")"})},
+      {{"add", "--date", "1993-12-29", "--high", "33", "--precip", "0"},
+       0,
+       "",
+       stop,
+       Lines({R"("12","29","93","-----","moot","moot","33","","0.0","---")"})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command[0]);
+    folder.Put("weather.dat", diary);
+    const PlainRun run = RunIn(folder, c.command);
+    EXPECT_EQ(run.exit_status, c.status);
+    EXPECT_EQ(run.standard_error.substr(0, c.error.size()), c.error);
+    if (c.command[0] == "summary") {
+      // Both good days are in the year's figures.
+      EXPECT_NE(run.standard_output.find("\"days\": 2,"), std::string::npos) << run.standard_output;
+    } else {
+      EXPECT_EQ(run.standard_output, c.output);
+    }
+    EXPECT_TRUE(folder.Read("weather.dat") == diary + c.added);
+  }
 }
 
 // A FIFO as the diary to add to is refused at once; nothing waits on it.

@@ -21,6 +21,7 @@ class ListedRecords final : public RecordSource {
   }
   std::string Problem() const override { return end_.problem; }
   bool ReadFailed() const override { return end_.read_failed; }
+  std::size_t Number() const override { return next_; }
 
  private:
   std::vector<DiaryRecord> records_;

@@ -1,0 +1,24 @@
+// A program of the benchmarks run to its end, timed, with its peak memory.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace nimbrel::bench {
+
+struct Finished {
+  double ms;
+  long peak_kib;  // the process's VmHWM as it ended
+};
+
+// Where a timed run's standard output goes when it is not read.
+inline const std::filesystem::path kNowhere = "/dev/null";
+
+// Runs `words` to its end, its standard output into `output`, or into a
+// pipe that is read when `output` is empty (grep stops at the first match
+// when it writes to /dev/null). Throws when it ends with a status over 1
+// (grep -c ends with 1 when it counted nothing).
+Finished TimedRun(std::vector<std::string> words, const std::filesystem::path& output = {});
+
+}  // namespace nimbrel::bench
