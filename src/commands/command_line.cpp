@@ -10,6 +10,7 @@
 #include "commands/export_command.h"
 #include "commands/forecast_command.h"
 #include "commands/import_command.h"
+#include "commands/records_command.h"
 #include "commands/shown_name.h"
 #include "commands/station_command.h"
 #include "commands/summary_command.h"
@@ -29,6 +30,7 @@ constexpr auto kCommands = std::to_array<Command>({
     {"forecast", "the 24-hour forecast from readings given as options", RunForecast},
     {"calc", "the five calculators, each by its name (calc --help lists them)", RunCalc},
     {"summary", "climate figures by month and year, as a report, CSV or JSON", RunSummary},
+    {"records", "the records of all time and of each month, and a year among them", RunRecords},
     {"export", "every record of the diary, as CSV or JSON", RunExport},
     {"chart", "an SVG picture of one year's highs, lows and precipitation", RunChart},
     {"add", "one day for the diary, from the options given", RunAdd},

@@ -18,12 +18,13 @@ constexpr auto kSummaryOptions = std::to_array<OptionName>({{"--year"},
                                                             {"--format"},
                                                             {"--units"},
                                                             {"--strict", false},
+                                                            {"--degree-days"},
                                                             {"--file"}});
 
 constexpr CommandWords kSummaryWords = {
     "Usage: nimbrel summary [--year YEAR] [--month MONTH] [--by month|year|day]\n"
     "                       [--format text|csv|json] [--units us|metric]\n"
-    "                       [--strict] [--file PATH]\n",
+    "                       [--strict] [--degree-days exact|nws] [--file PATH]\n",
     "Climate figures of the diary by month and by year: mean high and low,\n"
     "the highest and lowest with their dates, heating and cooling degree days\n"
     "from 65 F, the precipitation and the wettest day, and the days of each\n"
@@ -46,6 +47,9 @@ constexpr CommandWords kSummaryWords = {
     "                  more than three in a row, miss its reading; a total, count,\n"
     "                  extreme or degree days when any day does; a year's figure\n"
     "                  when a month's is left out\n"
+    "  --degree-days RULE exact: from each day's exact mean (the default); or\n"
+    "                  nws: from its mean rounded to a whole degree F, a half\n"
+    "                  upward, as the National Weather Service counts them\n"
     "  --file PATH     the diary to read instead of weather.dat; - reads it\n"
     "                  from standard input\n"
     "\n"
@@ -56,6 +60,8 @@ constexpr CommandWords kSummaryWords = {
 
 constexpr auto kSummaryFormats = std::to_array<std::string_view>({"text", "csv", "json"});
 constexpr auto kPeriods = std::to_array<std::string_view>({"month", "year", "day"});
+// As DegreeDayRule orders them.
+constexpr auto kDegreeDayRules = std::to_array<std::string_view>({"exact", "nws"});
 
 // --month: a month of every year ("7", "July"), or one month of one year
 // ("1993-07"), which is the year asked for too.
@@ -85,8 +91,10 @@ int SummaryOf(CommandRun& run, CommandHost& host) {
   const std::size_t format = run.Choice("--format", kSummaryFormats);
   const std::size_t by = run.Choice("--by", kPeriods);
   const SummaryForm form{by == 1, month, run.UnitsAsked(), run.Flag("--strict")};
+  const auto rule = static_cast<DegreeDayRule>(run.Choice("--degree-days", kDegreeDayRules));
   if (run.failed()) return run.status();
   DiaryDays days(year, month);
+  days.CountDegreeDays(rule);
   if (!run.ReadDays(days)) return run.Finish();
   const SummaryCounts counts{days.records(), days.unread(), run.problem(),
                              StationOf(run, host, run.file())};
