@@ -18,12 +18,13 @@ constexpr auto kSummaryOptions = std::to_array<OptionName>({{"--year"},
                                                             {"--format"},
                                                             {"--units"},
                                                             {"--strict", false},
+                                                            {"--degree-days"},
                                                             {"--file"}});
 
 constexpr CommandWords kSummaryWords = {
     "Usage: nimbrel summary [--year YEAR] [--month MONTH] [--by month|year|day]\n"
     "                       [--format text|csv|json] [--units us|metric]\n"
-    "                       [--strict] [--file PATH]\n",
+    "                       [--strict] [--degree-days exact|nws] [--file PATH]\n",
     "Climate figures of the diary by month and by year: mean high and low,\n"
     "the highest and lowest with their dates, heating and cooling degree days\n"
     "from 65 F, the precipitation and the wettest day, and the days of each\n"
@@ -46,6 +47,9 @@ constexpr CommandWords kSummaryWords = {
     "                  more than three in a row, miss its reading; a total, count,\n"
     "                  extreme or degree days when any day does; a year's figure\n"
     "                  when a month's is left out\n"
+    "  --degree-days RULE exact: from each day's exact mean (the default); or\n"
+    "                  nws: from its mean rounded to a whole degree F, a half\n"
+    "                  upward, as the National Weather Service counts them\n"
     "  --file PATH     the diary to read instead of weather.dat; - reads it\n"
     "                  from standard input\n"
     "\n"
@@ -62,6 +66,8 @@ constexpr auto kSummaryFormats = std::to_array<WordChoice<SummaryFormat>>(
     {{"text", SummaryFormat::kText}, {"csv", SummaryFormat::kCsv}, {"json", SummaryFormat::kJson}});
 constexpr auto kPeriods = std::to_array<WordChoice<Period>>(
     {{"month", Period::kMonth}, {"year", Period::kYear}, {"day", Period::kDay}});
+constexpr auto kDegreeDayRules = std::to_array<WordChoice<DegreeDayRule>>(
+    {{"exact", DegreeDayRule::kExactMean}, {"nws", DegreeDayRule::kWholeDegreeMean}});
 
 // --year, and --month: a month of every year ("7", "July"), or one month
 // of one year ("1993-07"), which is the year asked for too.
@@ -125,10 +131,13 @@ Parsed<Request> Parse(std::span<const std::string_view> arguments) {
   if (!by.ok()) return by.misuse();
   const auto units = given.UnitsAsked();
   if (!units.ok()) return units.misuse();
+  const auto rule = given.Choice<DegreeDayRule>("--degree-days", kDegreeDayRules);
+  if (!rule.ok()) return rule.misuse();
   request.format = *format;
   request.by = *by;
   request.units = *units;
   request.strict = given.Flag("--strict");
+  request.degree_days = *rule;
   request.file = given.File();
   return request;
 }
@@ -136,6 +145,7 @@ Parsed<Request> Parse(std::span<const std::string_view> arguments) {
 int Run(const Request& request, CommandHost& host) {
   const SummaryForm form{request.by == Period::kYear, request.month, request.units, request.strict};
   DiaryDays days(request.year, request.month);
+  days.CountDegreeDays(request.degree_days);
   const std::unique_ptr<RecordSource> source = OpenDiaryFile(host, request.file);
   if (!source) return kFileStatus;
   const DiaryRead read = EachRecord(*source, [&](const RecordTexts& record) { days.Add(record); });

@@ -10,6 +10,7 @@
 #include "commands/command_host.h"
 #include "commands/given_words.h"
 #include "console/unit_conversions.h"
+#include "figures/diary_days.h"
 
 namespace nimbrel {
 
@@ -27,7 +28,8 @@ struct Request {
   Period by = Period::kMonth;
   Units units = Units::kUs;
   bool strict = false;  // figures left out where too many days miss a reading
-  std::string file;     // the diary
+  DegreeDayRule degree_days = DegreeDayRule::kExactMean;
+  std::string file;  // the diary
 };
 
 // The request of the words after the command's name, its help, or a usage

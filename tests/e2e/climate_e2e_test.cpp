@@ -650,5 +650,33 @@ TEST(ClimateEndToEnd, RecordsWithTiesAndTheLatestYearAmongTheYears) {
       << csv.standard_output;
 }
 
+// Degree days as the weather service counts them: each day's mean rounded
+// to a whole degree, a half upward, before it is taken from 65.
+TEST(ClimateEndToEnd, DegreeDaysFromTheMeanInWholeDegrees) {
+  const DiaryFolder folder(Line(R"("1","1","2020","","","","70","59","0","")") +
+                           Line(R"("1","2","2020","","","","71","60","0","")") +
+                           Line(R"("1","3","2020","","","","0","-1","0","")"));
+  struct Case {
+    const char* rule;
+    const char* figures;
+  };
+  for (const Case& c : {Case{"exact", "\"hdd\": 66.0, \"cdd\": 0.5,"},
+                        Case{"nws", "\"hdd\": 65.0, \"cdd\": 1.0,"}}) {
+    SCOPED_TRACE(c.rule);
+    const PlainRun run =
+        RunIn(folder.path(), {"summary", "--format", "json", "--degree-days", c.rule});
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_NE(run.standard_output.find(c.figures), std::string::npos) << run.standard_output;
+  }
+  const PlainRun days =
+      RunIn(folder.path(), {"summary", "--by", "day", "--format", "csv", "--degree-days", "nws"});
+  EXPECT_NE(days.standard_output.find("\r\n2020-01-01,1,70.0,59.0,64.5,0.0,0.0,"),
+            std::string::npos)
+      << days.standard_output;
+  EXPECT_NE(days.standard_output.find("\r\n2020-01-03,1,0.0,-1.0,-0.5,65.0,0.0,"),
+            std::string::npos);
+  EXPECT_EQ(RunIn(folder.path(), {"summary", "--degree-days", "noaa"}).exit_status, 2);
+}
+
 }  // namespace
 }  // namespace nimbrel::e2e
