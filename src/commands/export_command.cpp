@@ -2,48 +2,82 @@
 
 #include <array>
 
-#include "commands/command_run.h"
+#include "commands/command_steps.h"
 #include "commands/export_output.h"
+#include "commands/number_export.h"
 
 namespace nimbrel {
 namespace {
 
-constexpr auto kExportOptions = std::to_array<OptionName>({{"--format"}, {"--file"}});
+constexpr auto kExportOptions =
+    std::to_array<OptionName>({{"--format"}, {"--numbers", false}, {"--units"}, {"--file"}});
 
 constexpr CommandWords kExportWords = {
-    "Usage: nimbrel export [--format csv|json] [--file PATH]\n",
+    "Usage: nimbrel export [--format csv|json] [--numbers [--units us|metric]]\n"
+    "                      [--file PATH]\n",
     "Every record of the diary in file order, corrected days included: its\n"
     "number, its date as year-month-day (empty when it does not read) and its\n"
-    "ten stored texts.\n"
+    "ten stored texts, without the blanks around them (\" T\" is written T).\n"
     "\n"
     "  --format FORMAT csv (the default) or json\n"
+    "  --numbers       numbers instead of the stored texts: the date with its\n"
+    "                  four-digit year, each reading a number or empty (null in\n"
+    "                  JSON), a trace as precipitation 0 with trace true, snow\n"
+    "                  true, false or empty; JSON is an object of the units and\n"
+    "                  the records\n"
+    "  --units UNITS   with --numbers: us, as the diary keeps them (the default);\n"
+    "                  or metric: degrees C, hPa and mm, to one decimal\n"
     "  --file PATH     the diary to read instead of weather.dat; - reads it\n"
     "                  from standard input\n"
     "\n"
-    "Example: nimbrel export > diary.csv\n",
+    "Example: nimbrel export > diary.csv\n"
+    "         nimbrel export --numbers --units metric > diary-metric.csv\n",
     kExportOptions,
 };
 
-constexpr auto kExportFormats = std::to_array<std::string_view>({"csv", "json"});
+constexpr auto kExportFormats = std::to_array<WordChoice<ExportFormat>>(
+    {{"csv", ExportFormat::kCsv}, {"json", ExportFormat::kJson}});
 
-int ExportOf(CommandRun& run, CommandHost& host) {
-  const auto format =
-      run.Choice("--format", kExportFormats) == 0 ? ExportFormat::kCsv : ExportFormat::kJson;
-  if (run.failed()) return run.status();
-  const std::unique_ptr<RecordSource> source = run.OpenDiary();
-  if (!source) return run.status();
-  TextOutput out(host.StandardOutput());
-  RecordExport records(format, out);
-  run.EachRecord(*source,
-                 [&](const RecordTexts& record) { records.Add(record, source->Number()); });
-  if (!run.read_failed() || records.records() > 0) records.Finish();
-  return run.Finish(out);
+template <typename Export>
+int Exported(const export_command::Request& request, CommandHost& host, RecordSource& source,
+             TextOutput& out, Export records) {
+  const DiaryRead read =
+      EachRecord(source, [&](const RecordTexts& record) { records.Add(record, source.Number()); });
+  if (!read.read_failed || records.records() > 0) records.Finish();
+  return Finished(host, request.file, out, read);
 }
 
 }  // namespace
 
+namespace export_command {
+
+Parsed<Request> Parse(std::span<const std::string_view> arguments) {
+  auto read = GivenWords::Read(arguments, kExportWords);
+  if (!std::holds_alternative<GivenWords>(read)) return ToParsed<Request>(read);
+  const GivenWords& given = std::get<GivenWords>(read);
+  const auto format = given.Choice<ExportFormat>("--format", kExportFormats);
+  if (!format.ok()) return format.misuse();
+  const auto units = given.UnitsAsked();
+  if (!units.ok()) return units.misuse();
+  const bool numbers = given.Flag("--numbers");
+  if (!numbers && given.Value("--units")) return Misuse{"--units goes with --numbers"};
+  return Request{*format, numbers, *units, std::string(given.File())};
+}
+
+int Run(const Request& request, CommandHost& host) {
+  const std::unique_ptr<RecordSource> source = OpenDiaryFile(host, request.file);
+  if (!source) return kFileStatus;
+  TextOutput out(host.StandardOutput());
+  if (request.numbers) {
+    return Exported(request, host, *source, out, NumberExport(request.format, request.units, out));
+  }
+  return Exported(request, host, *source, out, RecordExport(request.format, out));
+}
+
+}  // namespace export_command
+
 int RunExport(std::span<const std::string_view> arguments, CommandHost& host) {
-  return RunWithOptions(arguments, kExportWords, host, ExportOf);
+  return RunCommand(arguments, host, kExportWords, export_command::Parse, export_command::Run);
 }
 
 }  // namespace nimbrel

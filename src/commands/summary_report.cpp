@@ -43,10 +43,10 @@ constexpr auto kTemperatureColumns = std::to_array<ReportColumn>({
     {"Max", "high", "", "high_max"}, {"", "day", "", "high_max_date"},
     {"Min", "low", "", "low_min"}, {"", "day", "", "low_min_date"},
     {"Heat", "dd", "", "hdd", 0}, {"Cool", "dd", "", "cdd", 0},
-    {"High", "\xF2" "90", "\xF2" "32", "days_high_ge_90"},
+    {"High", "\xF2" "90", "\xF2" "32.2", "days_high_ge_90"},
     {"High", "\xF3" "32", "\xF3" "0", "days_high_le_32"},
     {"Low", "\xF3" "32", "\xF3" "0", "days_low_le_32"},
-    {"Low", "\xF3" "0", "\xF3" "-18", "days_low_le_0"},
+    {"Low", "\xF3" "0", "\xF3" "-17.8", "days_low_le_0"},
 });
 constexpr auto kPrecipitationColumns = std::to_array<ReportColumn>({
     {"", "Days", "", "days"}, {"No", "precip", "", "precip_missing"},
@@ -90,8 +90,8 @@ constexpr std::string_view kLegendMetric =
     "C from 18.3 \xF8"
     "C (65 \xF8"
     "F). High \xF2"
-    "32 and the like: days of a\n"
-    "high or low of 32.2 \xF8"
+    "32.2 and the like: days of\n"
+    "a high or low of 32.2 \xF8"
     "C or more, 0 \xF8"
     "C or less, -17.8 \xF8"
     "C or less (90, 32 and\n"

@@ -55,11 +55,15 @@ void ClosingPrompt(Console& console, int prompt_color, std::string_view prompt) 
   console.SetColor(color::kBlue);
 }
 
-void ReturnToMenuPrompt(Console& console) {
+void ReturnToMenuPromptText(Console& console) {
   console.PrintText("", Ending::kNewLine);
   console.SetColor(color::kBlack);
   console.MoveCursor(22, 18);
   console.PrintText("  Press any key to return to menu...", Ending::kNewLine);
+}
+
+void ReturnToMenuPrompt(Console& console) {
+  ReturnToMenuPromptText(console);
   console.WaitAnyKey();
   console.SetColor(color::kBlue);
 }

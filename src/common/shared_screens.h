@@ -24,6 +24,8 @@ void ClosingPrompt(Console& console, int prompt_color, std::string_view prompt);
 // The end of the forecast and of four calculators: the prompt on row 22 and a
 // key wait. The caller then returns, and the main loop shows the menu.
 void ReturnToMenuPrompt(Console& console);
+// The words of that prompt alone, without its key wait.
+void ReturnToMenuPromptText(Console& console);
 // When a refusal's bell sounds: once its text is shown, or first, on the
 // screen as the refused answer left it.
 enum class BellAt { kAfterText, kBeforeText };

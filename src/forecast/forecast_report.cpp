@@ -115,25 +115,23 @@ constexpr ReportPart kReportParts[] = {
 struct ReportWriting {
   Console* screen = nullptr;  // none: the copy alone
   bool printed = true;        // the copy goes to the printer, as asked for
-  bool whole_copy = true;     // the copy ends with its footer and is handed over
+  bool whole_copy = true;     // the copy ends with its footer
 };
 
-// Writes the report in order: each part on the screen, when there is one,
-// then on the copy through `printer`, its failures raised to `faults`. The
-// copy begins once the pressure line is on the screen, so a printer that
-// fails is met with the screen as far as it has come. A whole copy ends with
-// its footer and is handed to the printer; one that is not is dropped.
+// Writes the report in order into `paper`: each part on the screen, when
+// there is one, then on the copy through `printer`, its failures raised to
+// `faults`. The copy begins once the pressure line is on the screen, so a
+// printer that fails is met with the screen as far as it has come. A whole
+// copy ends with its footer; the caller hands it over, and one it does not
+// hand over is dropped.
 void WriteReport(const ReportLines& report, Printer& printer, FaultSink& faults,
-                 const ReportWriting& writing) {
-  std::optional<OptionalCopy> paper;
+                 const ReportWriting& writing, std::optional<OptionalCopy>& paper) {
   for (const ReportPart& part : kReportParts) {
     if (writing.screen) part.show(*writing.screen, report);
     if (!paper) paper.emplace(printer, faults, writing.printed, location::kReportBeginCopy);
     part.print(*paper, report);
   }
-  if (writing.whole_copy) {
-    paper->FooterAndFinish(location::kReportFooter, location::kReportFinish);
-  }
+  if (writing.whole_copy) paper->Footer(location::kReportFooter);
 }
 
 // A printer that keeps the lines of the copy it is given, and never fails.
@@ -168,13 +166,27 @@ void ForecastReport(Services& services, const ForecastState& state,
   console.ClearScreen();
   TitleFrame(console);
   const ReportLines report = ComposeReport(services.faults, state, readings, console.Today());
+  std::optional<OptionalCopy> paper;
   WriteReport(report, services.printer, services.faults,
-              {.screen = &console, .printed = readings.print_choice == PrintChoice::kPrintedCopy});
-  ReturnToMenuPrompt(console);
+              {.screen = &console, .printed = readings.print_choice == PrintChoice::kPrintedCopy},
+              paper);
+  // The prompt stands under the whole report before the copy goes to the
+  // printer, whose spooler may take a while, so a key pressed meanwhile
+  // answers the prompt it was pressed at. A printer fault's error screen
+  // takes the screen; the prompt is written again under it.
+  ReturnToMenuPromptText(console);
+  if (paper->wanted()) {
+    console.Present();
+    if (!paper->Finish(location::kReportFinish)) ReturnToMenuPromptText(console);
+  }
+  console.WaitAnyKey();
+  console.SetColor(color::kBlue);
 }
 
 void PrintForecastCopy(Printer& printer, FaultSink& faults, const ReportLines& report) {
-  WriteReport(report, printer, faults, {});
+  std::optional<OptionalCopy> paper;
+  WriteReport(report, printer, faults, {}, paper);
+  paper->Finish(location::kReportFinish);
 }
 
 std::vector<std::string> ReportCopyLines(FaultSink& faults, const ReportLines& report) {
@@ -184,7 +196,8 @@ std::vector<std::string> ReportCopyLines(FaultSink& faults, const ReportLines& r
     every_line.forecast.paper.push_back(Joined(line));
   }
   LineRecorder recorder;
-  WriteReport(every_line, recorder, faults, {.whole_copy = false});
+  std::optional<OptionalCopy> paper;
+  WriteReport(every_line, recorder, faults, {.whole_copy = false}, paper);
   return recorder.lines;
 }
 

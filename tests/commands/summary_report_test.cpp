@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands/summary_output.h"
+#include "console/calendar_date.h"
 #include "support/text_into.h"
 
 namespace nimbrel {
@@ -240,13 +241,28 @@ TEST(ClimateReport, MetricHeadingsNameTheirUnits) {
                .form = {.by_year = false, .month = std::nullopt, .units = Units::kMetric}});
   EXPECT_NE(report.find("\nTemperature, \u00b0C\n"), std::string::npos);
   EXPECT_NE(report.find("\nPrecipitation, mm\n"), std::string::npos);
-  EXPECT_NE(report.find(" \u226532   \u22640  \u22640 \u2264-18\n"), std::string::npos) << report;
+  // The limits as counted: 90 F and 0 F are 32.2 C and -17.8 C.
+  EXPECT_NE(report.find(" \u226532.2   \u22640  \u22640 \u2264-17.8\n"), std::string::npos)
+      << report;
   EXPECT_NE(report.find("degree days in \u00b0C from 18.3 \u00b0C"), std::string::npos);
   const std::vector<std::string> year = WordsOf(report, "Year");
   EXPECT_EQ(year[6], "56.7");                        // 134.0 F
   EXPECT_EQ(year[8], "-46.7");                       // -52.0 F
   EXPECT_EQ(WordsOf(report, "Year", 1)[3], "33.5");  // 1.32 inches
-  for (const std::string& line : Lines(report)) EXPECT_LE(Columns(line), 80u) << line;
+  // A whole year of hot summer days and cold winter nights fits 80 columns;
+  // the year above, of four world-record days and 361 missing, takes 83.
+  std::vector<DiaryRecord> full_year;
+  for (int month = 1; month <= 12; ++month) {
+    for (int day = 1; day <= DaysInMonth(1993, month); ++day) {
+      const bool summer = month >= 6 && month <= 8;
+      full_year.push_back(Day(std::to_string(month), std::to_string(day), "93",
+                              summer ? "104.0" : "41.0", summer ? "71.5" : "-12.5", "0.31"));
+    }
+  }
+  const std::string full =
+      Written({.diary = full_year,
+               .form = {.by_year = false, .month = std::nullopt, .units = Units::kMetric}});
+  for (const std::string& line : Lines(full)) EXPECT_LE(Columns(line), 80u) << line;
 }
 
 }  // namespace

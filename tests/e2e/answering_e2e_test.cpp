@@ -241,6 +241,33 @@ TEST(PrintedCopyEndToEnd, TheWholeListingShowsWhileTheSpoolerTakesItsTime) {
   EXPECT_EQ(session.WaitForExit(), 0);
 }
 
+// A spooler that takes its time with a forecast's copy: while it runs, the
+// screen shows the whole forecast and its prompt, and a key pressed
+// meanwhile answers that prompt once the copy is taken.
+TEST(PrintedCopyEndToEnd, TheWholeForecastShowsWhileTheSpoolerTakesItsTime) {
+  PtySession session;
+  session.PutFile("nimb.cfg", "\"Reno\",\"1\"\r\n");
+  const fs::path spooler = InstallSpooler(
+      session, "/bin/cat > \"$0.out\"\nwhile [ ! -e \"$0.go\" ]; do /bin/sleep 0.05; done\n");
+  ASSERT_TRUE(session.StartAtMainMenu());
+  PrintAForecast(session, spooler);
+  ASSERT_TRUE(session.WaitForText(22, "  Press any key to return to menu..."));
+  EXPECT_EQ(session.TextAt(10, 1, 20), "              Reno's");
+  session.SendKeys(" ");
+  session.Watch(Milliseconds{300});
+  EXPECT_NE(session.RowText(22).find("  Press any key to return to menu..."), std::string::npos);
+  EXPECT_TRUE(Runs(spooler / "lp.pid"));
+
+  std::ofstream(spooler / "lp.go").flush();
+  ASSERT_TRUE(session.WaitForText(21, "<Q>uit"));
+  std::ifstream printed(spooler / "lp.out", std::ios::binary);
+  const std::string copy{std::istreambuf_iterator<char>(printed), {}};
+  EXPECT_NE(copy.find("Reno's 24 hour forecast for "), std::string::npos);
+  EXPECT_NE(copy.find("  ~~~~~~~~~~~~~~~~~\r\n"), std::string::npos);
+  session.SendKeys("q");
+  EXPECT_EQ(session.WaitForExit(), 0);
+}
+
 // With `lp` linked to /bin/true, which takes nothing, the copy is lost: one
 // device fault for it, and the listing goes on with one key a page.
 TEST(PrintedCopyEndToEnd, ASpoolerThatTakesNothingIsOneDeviceFault) {

@@ -146,17 +146,57 @@ TEST(ClimateEndToEnd, SummaryAsJsonAndCsv) {
       << csv.standard_output;
 }
 
+// The stored texts, and with --numbers what a spreadsheet reads as numbers.
 TEST(ClimateEndToEnd, ExportKeepsEveryRecord) {
   const DiaryFolder folder(kDiary);
-  const PlainRun run = RunIn(folder.path(), {"export", "--file", folder.path() + "/weather.dat"});
-  EXPECT_EQ(run.exit_status, 0);
-  EXPECT_EQ(run.standard_error, "");
-  EXPECT_EQ(run.standard_output,
-            "record,date,month,day,year,high,low,barometer,dry_bulb,wet_bulb,precip,snow\r\n"
-            "1,1993-12-25,12,25,93,52,38,30.12,45,40,0.0,---\r\n"
-            "2,1993-12-26,12,26,93,30,20,-----,moot,moot,T,N\r\n"
-            "3,1993-12-27,Dec,27,93,28,--,29.80,moot,moot,0.40,Y\r\n"
-            "4,1993-12-26,12,26,93,31,21,30.00,moot,moot,T,N\r\n");
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"export", "--file", folder.path() + "/weather.dat"},
+       "record,date,month,day,year,high,low,barometer,dry_bulb,wet_bulb,precip,snow\r\n"
+       "1,1993-12-25,12,25,93,52,38,30.12,45,40,0.0,---\r\n"
+       "2,1993-12-26,12,26,93,30,20,-----,moot,moot,T,N\r\n"
+       "3,1993-12-27,Dec,27,93,28,--,29.80,moot,moot,0.40,Y\r\n"
+       "4,1993-12-26,12,26,93,31,21,30.00,moot,moot,T,N\r\n"},
+      {{"export", "--numbers"},
+       "record,date,high,low,barometer,dry_bulb,wet_bulb,precip,trace,snow\r\n"
+       "1,1993-12-25,52,38,30.12,45,40,0,false,\r\n"
+       "2,1993-12-26,30,20,,,,0,true,false\r\n"
+       "3,1993-12-27,28,,29.8,,,0.4,false,true\r\n"
+       "4,1993-12-26,31,21,30,,,0,true,false\r\n"},
+  };
+  for (const auto& [words, output] : cases) {
+    const PlainRun run = RunIn(folder.path(), words);
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.standard_error, "");
+    EXPECT_EQ(run.standard_output, output);
+  }
+}
+
+// --numbers in the units asked for.
+TEST(ClimateEndToEnd, ExportAsNumbersInMetricUnits) {
+  const DiaryFolder folder(kDiary);
+  const PlainRun json =
+      RunIn(folder.path(), {"export", "--numbers", "--units", "metric", "--format", "json"});
+  EXPECT_EQ(json.exit_status, 0);
+  EXPECT_TRUE(json.standard_output.starts_with(
+      "{\"units\": \"metric\", \"records\": [\n"
+      "  {\"record\": 1, \"date\": \"1993-12-25\", \"high\": 11.1, \"low\": 3.3, "
+      "\"barometer\": 1020, \"dry_bulb\": 7.2, \"wet_bulb\": 4.4, \"precip\": 0, "
+      "\"trace\": false, \"snow\": null},\n"
+      "  {\"record\": 2, \"date\": \"1993-12-26\", \"high\": -1.1, \"low\": -6.7, "
+      "\"barometer\": null, \"dry_bulb\": null, \"wet_bulb\": null, \"precip\": 0, "
+      "\"trace\": true, \"snow\": false},\n"))
+      << json.standard_output;
+  EXPECT_TRUE(
+      json.standard_output.ends_with("\"precip\": 10.2, \"trace\": false, \"snow\": true},\n"
+                                     "  {\"record\": 4, \"date\": \"1993-12-26\", \"high\": -0.6, "
+                                     "\"low\": -6.1, \"barometer\": 1015.9, \"dry_bulb\": null, "
+                                     "\"wet_bulb\": null, \"precip\": 0, \"trace\": true, "
+                                     "\"snow\": false}\n]}\n"))
+      << json.standard_output;
+  // The stored texts have no units to convert.
+  const PlainRun texts = RunIn(folder.path(), {"export", "--units", "metric"});
+  EXPECT_EQ(texts.exit_status, 2);
+  EXPECT_TRUE(texts.standard_error.starts_with("nimbrel: --units goes with --numbers\n"));
 }
 
 TEST(ClimateEndToEnd, ChartWritesAnSvgFile) {
@@ -199,7 +239,8 @@ TEST(ClimateEndToEnd, AMissingDiaryAndAWrongWord) {
   EXPECT_EQ(wrong.exit_status, 2);
   EXPECT_EQ(wrong.standard_error,
             "nimbrel: not a choice of --format: 'xml'\n"
-            "Usage: nimbrel export [--format csv|json] [--file PATH]\n");
+            "Usage: nimbrel export [--format csv|json] [--numbers [--units us|metric]]\n"
+            "                      [--file PATH]\n");
 }
 
 // A diary that cannot be read gives its reason alone; one piped in is read
@@ -607,6 +648,34 @@ TEST(ClimateEndToEnd, RecordsWithTiesAndTheLatestYearAmongTheYears) {
   EXPECT_TRUE(csv.standard_output.starts_with(
       "period,record,value,date,sharing\r\n7,high_max,95.0,2012-07-15,32\r\n"))
       << csv.standard_output;
+}
+
+// Degree days as the weather service counts them: each day's mean rounded
+// to a whole degree, a half upward, before it is taken from 65.
+TEST(ClimateEndToEnd, DegreeDaysFromTheMeanInWholeDegrees) {
+  const DiaryFolder folder(Line(R"("1","1","2020","","","","70","59","0","")") +
+                           Line(R"("1","2","2020","","","","71","60","0","")") +
+                           Line(R"("1","3","2020","","","","0","-1","0","")"));
+  struct Case {
+    const char* rule;
+    const char* figures;
+  };
+  for (const Case& c : {Case{"exact", "\"hdd\": 66.0, \"cdd\": 0.5,"},
+                        Case{"nws", "\"hdd\": 65.0, \"cdd\": 1.0,"}}) {
+    SCOPED_TRACE(c.rule);
+    const PlainRun run =
+        RunIn(folder.path(), {"summary", "--format", "json", "--degree-days", c.rule});
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_NE(run.standard_output.find(c.figures), std::string::npos) << run.standard_output;
+  }
+  const PlainRun days =
+      RunIn(folder.path(), {"summary", "--by", "day", "--format", "csv", "--degree-days", "nws"});
+  EXPECT_NE(days.standard_output.find("\r\n2020-01-01,1,70.0,59.0,64.5,0.0,0.0,"),
+            std::string::npos)
+      << days.standard_output;
+  EXPECT_NE(days.standard_output.find("\r\n2020-01-03,1,0.0,-1.0,-0.5,65.0,0.0,"),
+            std::string::npos);
+  EXPECT_EQ(RunIn(folder.path(), {"summary", "--degree-days", "noaa"}).exit_status, 2);
 }
 
 }  // namespace

@@ -62,6 +62,9 @@ TEST(ForecastEndToEnd, AskedTownReadingsAndAPrintedCopy) {
   EXPECT_EQ(session.TextAt(14, 1, 29), "    Little temperature change");
   EXPECT_EQ(session.TextAt(15, 1, 29), std::string(29, ' '));
 
+  // The copy goes to the spooler once the prompt shows.
+  ASSERT_TRUE(
+      session.WaitForScreen([&] { return fs::exists(spooler / "lp.out"); }, "the spooler's copy"));
   std::ifstream printed(spooler / "lp.out", std::ios::binary);
   const std::string copy{std::istreambuf_iterator<char>(printed), {}};
   EXPECT_EQ(copy,
