@@ -95,12 +95,14 @@ TEST(SiteCommand, PagesCarryTheirLanguageTitleCaptionsAndChartTitles) {
 
 // The figures of a page are those of summary --format json, digit for digit.
 TEST(SiteCommand, FiguresAreTheSummaryJsonFigures) {
-  for (const std::string_view units : {"us", "metric"}) {
+  for (const auto& [units, rule] :
+       {std::pair<std::string_view, std::string_view>{"us", "exact"}, {"metric", "nws"}}) {
     SCOPED_TRACE(units);
     MemoryCommandHost host;
     host.records = TwoYears();
-    ASSERT_EQ(Site(host, {"--units", units, "site"}), kDoneStatus);
-    const std::vector<std::string_view> json = {"--format", "json", "--units", units};
+    ASSERT_EQ(Site(host, {"--units", units, "--degree-days", rule, "site"}), kDoneStatus);
+    const std::vector<std::string_view> json = {"--format", "json",          "--units",
+                                                units,      "--degree-days", rule};
     ASSERT_EQ(RunSummary(json, host), kDoneStatus);
     // A month's entry, or a year's, which has no month.
     const std::regex entry("\\{\"year\": (\\d+)(, \"month\": (\\d+))?, ([^}]*)\\}");
