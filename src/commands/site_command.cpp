@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "commands/command_steps.h"
+#include "commands/degree_day_choice.h"
 #include "commands/site_pages.h"
 #include "commands/station_source.h"
 
@@ -35,9 +36,6 @@ constexpr CommandWords kSiteWords = {
 };
 
 using site_command::Request;
-
-constexpr auto kDegreeDayRules = std::to_array<WordChoice<DegreeDayRule>>(
-    {{"exact", DegreeDayRule::kExactMean}, {"nws", DegreeDayRule::kWholeDegreeMean}});
 
 std::optional<Misuse> ReadFolder(const GivenWords& given, Request& request) {
   if (given.operands().empty()) return Misuse{"site needs the folder to write"};
