@@ -4,6 +4,7 @@
 
 #include "commands/command_run.h"
 #include "commands/day_by_day_output.h"
+#include "commands/normals_source.h"
 #include "commands/station_source.h"
 #include "commands/summary_output.h"
 #include "figures/day_reading.h"
@@ -19,12 +20,17 @@ constexpr auto kSummaryOptions = std::to_array<OptionName>({{"--year"},
                                                             {"--units"},
                                                             {"--strict", false},
                                                             {"--degree-days"},
+                                                            {"--normals"},
+                                                            {"--normals-years"},
+                                                            {"--station"},
                                                             {"--file"}});
 
 constexpr CommandWords kSummaryWords = {
     "Usage: nimbrel summary [--year YEAR] [--month MONTH] [--by month|year|day]\n"
     "                       [--format text|csv|json] [--units us|metric]\n"
-    "                       [--strict] [--degree-days exact|nws] [--file PATH]\n",
+    "                       [--strict] [--degree-days exact|nws]\n"
+    "                       [--normals diary|FILE [--normals-years FIRST-LAST]\n"
+    "                       [--station ID]] [--file PATH]\n",
     "Climate figures of the diary by month and by year: mean high and low,\n"
     "the highest and lowest with their dates, heating and cooling degree days\n"
     "from 65 F, the precipitation and the wettest day, and the days of each\n"
@@ -50,6 +56,11 @@ constexpr CommandWords kSummaryWords = {
     "  --degree-days RULE exact: from each day's exact mean (the default); or\n"
     "                  nws: from its mean rounded to a whole degree F, a half\n"
     "                  upward, as the National Weather Service counts them\n"
+    "  --normals SOURCE set the figures against normals: diary, from the\n"
+    "                  diary's own years, or the CSV FILE of a station's monthly\n"
+    "                  normals as NCEI publishes them (1991-2020)\n"
+    "  --normals-years FIRST-LAST only these years of the diary for its normals\n"
+    "  --station ID    the station of a normals file of several\n"
     "  --file PATH     the diary to read instead of weather.dat; - reads it\n"
     "                  from standard input\n"
     "\n"
@@ -80,9 +91,9 @@ void ReadPeriod(CommandRun& run, std::optional<int>& year, std::optional<int>& m
 
 void WriteByDay(const DiaryDays& days, std::string_view file, const SummaryCounts& counts,
                 std::size_t format, const SummaryForm& form, TextOutput& out) {
-  if (format == 0) WriteDayByDayReport(days, file, counts, form.units, form.strict, out);
-  if (format == 1) WriteDayByDayCsv(days, form.units, out);
-  if (format == 2) WriteDayByDayJson(days, file, counts, form.units, form.strict, out);
+  if (format == 0) WriteDayByDayReport(days, file, counts, form, out);
+  if (format == 1) WriteDayByDayCsv(days, form, out);
+  if (format == 2) WriteDayByDayJson(days, file, counts, form, out);
 }
 
 int SummaryOf(CommandRun& run, CommandHost& host) {
@@ -90,12 +101,28 @@ int SummaryOf(CommandRun& run, CommandHost& host) {
   ReadPeriod(run, year, month);
   const std::size_t format = run.Choice("--format", kSummaryFormats);
   const std::size_t by = run.Choice("--by", kPeriods);
-  const SummaryForm form{by == 1, month, run.UnitsAsked(), run.Flag("--strict")};
   const auto rule = static_cast<DegreeDayRule>(run.Choice("--degree-days", kDegreeDayRules));
+  const auto normals_asked = ReadNormalsRequest(run);
+  SummaryForm form{.by_year = by == 1,
+                   .month = month,
+                   .units = run.UnitsAsked(),
+                   .strict = run.Flag("--strict")};
   if (run.failed()) return run.status();
-  DiaryDays days(year, month);
+  std::optional<Normals> normals;
+  if (normals_asked && !normals_asked->from_diary) {
+    normals = ReadNormalsFile(run, host, *normals_asked);
+    if (!normals) return run.status();
+  }
+  // Normals from the diary need every year of it; the others go after.
+  const bool diary_normals = normals_asked && normals_asked->from_diary;
+  DiaryDays days(diary_normals ? std::nullopt : year, month);
   days.CountDegreeDays(rule);
   if (!run.ReadDays(days)) return run.Finish();
+  if (diary_normals) {
+    normals = DiaryNormals(days, normals_asked->first_year, normals_asked->last_year);
+    if (year) days.KeepYear(*year);
+  }
+  if (normals) form.normals = &*normals;
   const SummaryCounts counts{days.records(), days.unread(), run.problem(),
                              StationOf(run, host, run.file())};
   TextOutput out(host.StandardOutput());
