@@ -3,8 +3,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
-#include "commands/command_run.h"
+#include "commands/command_host.h"
+#include "commands/given_words.h"
 #include "figures/normals.h"
 
 namespace nimbrel {
@@ -12,18 +14,18 @@ namespace nimbrel {
 // What --normals, --normals-years and --station ask for.
 struct NormalsRequest {
   bool from_diary = false;
-  std::string_view file;  // of published normals, when not from the diary
+  std::string file;  // of published normals, when not from the diary
   std::optional<int> first_year, last_year;
   std::optional<std::string> station;
 };
 
-// None when --normals is not given; a usage error of the run when a word
-// does not read.
-std::optional<NormalsRequest> ReadNormalsRequest(CommandRun& run);
+// None when --normals is not given, or the usage error of a word that does
+// not read.
+Checked<std::optional<NormalsRequest>> ReadNormalsRequest(const GivenWords& given);
 
-// The normals of a file; none, with the failure said, when it cannot be
-// read or holds none.
-std::optional<Normals> ReadNormalsFile(CommandRun& run, CommandHost& host,
-                                       const NormalsRequest& request);
+// The normals of a file; none, with the reason, when it cannot be read or
+// holds none.
+std::optional<Normals> ReadNormalsFile(CommandHost& host, const NormalsRequest& request,
+                                       std::string& reason);
 
 }  // namespace nimbrel
