@@ -190,7 +190,7 @@ int RunCalc(std::span<const std::string_view> arguments, CommandHost& host) {
   const std::string_view name = arguments.empty() ? "" : arguments[0];
   const auto calculators = Calculators();
   const auto found = std::find_if(calculators.begin(), calculators.end(),
-                                   [&](const Calculator* c) { return c->name == name; });
+                                  [&](const Calculator* c) { return c->name == name; });
   const std::string usage = CalcUsage();
   const CommandWords calc_words{usage, {}, {}};
   if (found == calculators.end()) {
