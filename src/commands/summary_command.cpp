@@ -5,6 +5,7 @@
 #include "commands/command_steps.h"
 #include "commands/day_by_day_output.h"
 #include "commands/degree_day_choice.h"
+#include "commands/normals_source.h"
 #include "commands/station_source.h"
 #include "commands/summary_output.h"
 #include "figures/day_reading.h"
@@ -20,12 +21,17 @@ constexpr auto kSummaryOptions = std::to_array<OptionName>({{"--year"},
                                                             {"--units"},
                                                             {"--strict", false},
                                                             {"--degree-days"},
+                                                            {"--normals"},
+                                                            {"--normals-years"},
+                                                            {"--station"},
                                                             {"--file"}});
 
 constexpr CommandWords kSummaryWords = {
     "Usage: nimbrel summary [--year YEAR] [--month MONTH] [--by month|year|day]\n"
     "                       [--format text|csv|json] [--units us|metric]\n"
-    "                       [--strict] [--degree-days exact|nws] [--file PATH]\n",
+    "                       [--strict] [--degree-days exact|nws]\n"
+    "                       [--normals diary|FILE [--normals-years FIRST-LAST]\n"
+    "                       [--station ID]] [--file PATH]\n",
     "Climate figures of the diary by month and by year: mean high and low,\n"
     "the highest and lowest with their dates, heating and cooling degree days\n"
     "from 65 F, the precipitation and the wettest day, and the days of each\n"
@@ -51,6 +57,11 @@ constexpr CommandWords kSummaryWords = {
     "  --degree-days RULE exact: from each day's exact mean (the default); or\n"
     "                  nws: from its mean rounded to a whole degree F, a half\n"
     "                  upward, as the National Weather Service counts them\n"
+    "  --normals SOURCE set the figures against normals: diary, from the\n"
+    "                  diary's own years, or the CSV FILE of a station's monthly\n"
+    "                  normals as NCEI publishes them (1991-2020)\n"
+    "  --normals-years FIRST-LAST only these years of the diary for its normals\n"
+    "  --station ID    the station of a normals file of several\n"
     "  --file PATH     the diary to read instead of weather.dat; - reads it\n"
     "                  from standard input\n"
     "\n"
@@ -93,11 +104,11 @@ void WriteByDay(const DiaryDays& days, std::string_view file, const SummaryCount
                 SummaryFormat format, const SummaryForm& form, TextOutput& out) {
   switch (format) {
     case SummaryFormat::kText:
-      return WriteDayByDayReport(days, file, counts, form.units, form.strict, out);
+      return WriteDayByDayReport(days, file, counts, form, out);
     case SummaryFormat::kCsv:
-      return WriteDayByDayCsv(days, form.units, out);
+      return WriteDayByDayCsv(days, form, out);
     case SummaryFormat::kJson:
-      return WriteDayByDayJson(days, file, counts, form.units, form.strict, out);
+      return WriteDayByDayJson(days, file, counts, form, out);
   }
 }
 
@@ -136,18 +147,37 @@ Parsed<Request> Parse(std::span<const std::string_view> arguments) {
   request.units = *units;
   request.strict = given.Flag("--strict");
   request.degree_days = *rule;
+  const auto normals = ReadNormalsRequest(given);
+  if (!normals.ok()) return normals.misuse();
+  request.normals = *normals;
   request.file = given.File();
   return request;
 }
 
 int Run(const Request& request, CommandHost& host) {
-  const SummaryForm form{request.by == Period::kYear, request.month, request.units, request.strict};
-  DiaryDays days(request.year, request.month);
+  SummaryForm form{.by_year = request.by == Period::kYear,
+                   .month = request.month,
+                   .units = request.units,
+                   .strict = request.strict};
+  std::optional<Normals> normals;
+  const bool diary_normals = request.normals && request.normals->from_diary;
+  if (request.normals && !diary_normals) {
+    std::string reason;
+    normals = ReadNormalsFile(host, *request.normals, reason);
+    if (!normals) return FileFailed(host, request.normals->file, reason);
+  }
+  // Normals from the diary need every year of it; the others go after.
+  DiaryDays days(diary_normals ? std::nullopt : request.year, request.month);
   days.CountDegreeDays(request.degree_days);
   const std::unique_ptr<RecordSource> source = OpenDiaryFile(host, request.file);
   if (!source) return kFileStatus;
   const DiaryRead read = EachRecord(*source, [&](const RecordTexts& record) { days.Add(record); });
   if (read.read_failed) return Finished(host, request.file, read);
+  if (diary_normals) {
+    normals = DiaryNormals(days, request.normals->first_year, request.normals->last_year);
+    if (request.year) days.KeepYear(*request.year);
+  }
+  if (normals) form.normals = &*normals;
   const DiaryStation station = StationOf(host, request.file);
   const SummaryCounts counts{days.records(), days.unread(), read.problem, station.station};
   TextOutput out(host.StandardOutput());

@@ -9,6 +9,7 @@
 
 #include "commands/command_host.h"
 #include "commands/given_words.h"
+#include "commands/normals_source.h"
 #include "console/unit_conversions.h"
 #include "figures/diary_days.h"
 
@@ -29,7 +30,8 @@ struct Request {
   Units units = Units::kUs;
   bool strict = false;  // figures left out where too many days miss a reading
   DegreeDayRule degree_days = DegreeDayRule::kExactMean;
-  std::string file;  // the diary
+  std::optional<NormalsRequest> normals;  // the normals to set the figures against
+  std::string file;                       // the diary
 };
 
 // The request of the words after the command's name, its help, or a usage
