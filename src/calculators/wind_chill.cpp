@@ -5,6 +5,7 @@
 
 #include "calculators/calculations.h"
 #include "calculators/calculator_screen.h"
+#include "calculators/calculator_table.h"
 #include "calculators/calculators.h"
 #include "calculators/locations.h"
 #include "common/shared_screens.h"
@@ -71,5 +72,48 @@ void WindChill(Services& services) {
   if (auto warning = WindChillWarning(temperature)) console.PrintText(*warning, Ending::kNewLine);
   ReturnToMenuPrompt(console);
 }
+
+namespace {
+
+constexpr CalculatorInput kWindChillInputs[] = {
+    {"--temp", "temp", true, kFahrenheitToCelsius},
+    {"--wind", "wind", true, kMilesPerHourToKilometresPerHour},
+};
+
+CalculatorAnswer WindChillAnswer(FaultSink& faults, const CalculatorState&,
+                                 CalculatorReadings readings, Units units) {
+  const auto temperature = static_cast<std::int16_t>(readings[0]);
+  const std::int16_t chill =
+      WindChillFactor(faults, temperature, static_cast<std::int16_t>(readings[1]));
+  const std::int16_t answer = WholeAnswer(chill, units, kFahrenheitToCelsius);
+  return {std::nullopt,
+          {WindChillLine(answer, units == Units::kMetric ? "C" : "F")},
+          {{"wind_chill", std::int64_t{answer}}},
+          WindChillWarning(temperature)};
+}
+
+}  // namespace
+
+const Calculator kWindChillCalculator = {
+    "wind-chill",
+    'W',
+    false,
+    [](Services& services, const CalculatorState&) { WindChill(services); },
+    kWindChillInputs,
+    true,
+    "Usage: nimbrel calc wind-chill --temp F --wind MPH [--units us|metric]\n"
+    "                               [--format text|json]\n",
+    "The wind chill screen's result: the still-air temperature that feels as\n"
+    "cold as the air at that wind. Whole degrees and miles per hour, each to the\n"
+    "nearest whole number (an exact half to the even one); speeds below 3 count\n"
+    "as 3. Above 91.4 F the screen's warning goes to standard error.\n"
+    "\n"
+    "  --units metric   the temperature in degrees C (F = C x 9/5 + 32) and the\n"
+    "                   wind in km/h (mph = km/h / 1.609344), taken as the screen\n"
+    "                   takes them; the answer in degrees C, to the nearest whole\n"
+    "                   degree (halves away from zero)\n",
+    "wind-chill   --temp F --wind MPH",
+    WindChillAnswer,
+};
 
 }  // namespace nimbrel

@@ -102,6 +102,13 @@ class DiaryDays {
   std::size_t records() const { return records_; }
   // The one month of each year kept, when one was given.
   std::optional<int> month() const { return month_; }
+  // Lets go of every day not of `year`, once the days of every year have
+  // served (the normals of the diary's years, say).
+  void KeepYear(int year) {
+    for (std::size_t i = 0; i < years_.size(); ++i) {
+      if (first_year_ + static_cast<int>(i) != year) years_[i].reset();
+    }
+  }
   // How the figures of these days count degree days.
   DegreeDayRule degree_days() const { return degree_days_; }
   void CountDegreeDays(DegreeDayRule rule) { degree_days_ = rule; }
