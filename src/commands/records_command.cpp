@@ -45,6 +45,18 @@ using records_command::Request;
 constexpr auto kRecordsFormats = std::to_array<WordChoice<RecordsFormat>>(
     {{"text", RecordsFormat::kText}, {"csv", RecordsFormat::kCsv}, {"json", RecordsFormat::kJson}});
 
+void WriteRecords(const DiaryRecords& records, const Request& request, const SummaryCounts& counts,
+                  TextOutput& out) {
+  switch (request.format) {
+    case RecordsFormat::kText:
+      return WriteRecordsReport(records, request.file, counts, request.month, request.units, out);
+    case RecordsFormat::kCsv:
+      return WriteRecordsCsv(records, request.month, request.units, out);
+    case RecordsFormat::kJson:
+      return WriteRecordsJson(records, request.file, counts, request.month, request.units, out);
+  }
+}
+
 }  // namespace
 
 namespace records_command {
@@ -53,7 +65,6 @@ Parsed<Request> Parse(std::span<const std::string_view> arguments) {
   auto read = GivenWords::Read(arguments, kRecordsWords);
   if (!std::holds_alternative<GivenWords>(read)) return ToParsed<Request>(read);
   const GivenWords& given = std::get<GivenWords>(read);
-  Request request;
   const auto month = given.Read("--month", ReadMonth);
   if (!month.ok()) return month.misuse();
   const auto year = given.Read("--year", ReadYear);
@@ -62,12 +73,7 @@ Parsed<Request> Parse(std::span<const std::string_view> arguments) {
   if (!format.ok()) return format.misuse();
   const auto units = given.UnitsAsked();
   if (!units.ok()) return units.misuse();
-  request.month = *month;
-  request.year = *year;
-  request.format = *format;
-  request.units = *units;
-  request.file = given.File();
-  return request;
+  return Request{*month, *year, *format, *units, std::string(given.File())};
 }
 
 // The diary is read once, into its days by date.
@@ -79,19 +85,8 @@ int Run(const Request& request, CommandHost& host) {
   if (read.read_failed) return Finished(host, request.file, read);
   const DiaryStation station = StationOf(host, request.file);
   const SummaryCounts counts{days.records(), days.unread(), read.problem, station.station};
-  const DiaryRecords records = RecordsOf(days, request.year);
   TextOutput out(host.StandardOutput());
-  switch (request.format) {
-    case RecordsFormat::kText:
-      WriteRecordsReport(records, request.file, counts, request.month, request.units, out);
-      break;
-    case RecordsFormat::kCsv:
-      WriteRecordsCsv(records, request.month, request.units, out);
-      break;
-    case RecordsFormat::kJson:
-      WriteRecordsJson(records, request.file, counts, request.month, request.units, out);
-      break;
-  }
+  WriteRecords(RecordsOf(days, request.year), request, counts, out);
   const int status = Finished(host, request.file, out, read);
   return status != kDoneStatus ? status : station.status;
 }

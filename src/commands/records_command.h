@@ -1,5 +1,4 @@
-// The records command: the diary's records, and where a year's months
-// stand among the years.
+// nimbrel records: the diary's records, and where a year's months stand.
 #pragma once
 
 #include <optional>
@@ -19,8 +18,8 @@ enum class RecordsFormat { kText, kCsv, kJson };
 
 // What the words of records ask for.
 struct Request {
-  std::optional<int> month;  // only this calendar month
-  std::optional<int> year;   // the year whose months stand among the years; the latest
+  std::optional<int> month;  // only this month's records
+  std::optional<int> year;   // where this year's months stand among them
   RecordsFormat format = RecordsFormat::kText;
   Units units = Units::kUs;
   std::string file;  // the diary
@@ -29,7 +28,7 @@ struct Request {
 // The request of the words after the command's name, its help, or a usage
 // error; no file is touched.
 Parsed<Request> Parse(std::span<const std::string_view> arguments);
-// The records of the diary written out as `request` asks; the exit status.
+// The records written out as `request` asks; the exit status.
 int Run(const Request& request, CommandHost& host);
 
 }  // namespace records_command
