@@ -112,11 +112,7 @@ Parsed<Request> Parse(std::span<const std::string_view> arguments) {
 int Run(const Request& request, CommandHost& host) {
   std::optional<Normals> normals;
   const bool diary_normals = request.normals && request.normals->from_diary;
-  if (request.normals && !diary_normals) {
-    std::string reason;
-    normals = ReadNormalsFile(host, *request.normals, reason);
-    if (!normals) return FileFailed(host, request.normals->file, reason);
-  }
+  if (const int status = NormalsBeforeTheDiary(host, request.normals, normals)) return status;
   DiaryDays days;
   days.CountDegreeDays(request.degree_days);
   const std::unique_ptr<RecordSource> source = OpenDiaryFile(host, request.file);
