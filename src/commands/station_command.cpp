@@ -60,7 +60,11 @@ struct StationRequest {
 std::optional<StationRequest> RequestOf(CommandRun& run) {
   StationRequest request;
   const auto file = StationFileName(run.file());
-  if (!file) run.Misuse("standard input has no station file");
+  if (!file) {
+    run.Misuse(run.file() == "-" ? std::string("standard input has no station file")
+                                 : "'" + ShownName(run.file()) +
+                                       "' has a station file's name, so no station file beside it");
+  }
   request.json = run.Choice("--format", kStationFormats) == 1;
   for (const StationFieldForm& form : StationFields()) {
     const auto value = run.Value("--" + std::string(form.key));
