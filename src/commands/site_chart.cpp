@@ -1,8 +1,8 @@
 #include "commands/site_chart.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 #include "console/text_encoders.h"
@@ -17,8 +17,9 @@ constexpr double kMark = 3;  // the height of a high or a low without the other
 
 std::string Number(double value, int places = 1) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.*f", places, value);
-  return text;
+  const auto end =
+      std::to_chars(text, text + sizeof text, value + 0.0, std::chars_format::fixed, places);
+  return std::string(text, end.ptr);
 }
 
 struct Scale {
