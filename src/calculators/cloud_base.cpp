@@ -11,6 +11,7 @@
 #include "calculators/calculator_screen.h"
 #include "calculators/calculators.h"
 #include "calculators/locations.h"
+#include "calculators/todays_formulas.h"
 #include "common/shared_screens.h"
 #include "console/colors.h"
 #include "console/number_format.h"
@@ -80,6 +81,11 @@ std::int16_t CloudBaseFeet(FaultSink& faults, BulbReadings readings) {
   const int spread = readings.air - readings.wet;
   return StoreWhole(faults, spread * double{kFeetPerUnit} / kSpreadPerUnit,
                     location::kCloudBaseHeight);
+}
+
+double CloudBaseFromDewPoint(double temperature, double dew_point) {
+  constexpr double kSpreadPerThousandFeet = 4.4;  // degrees F, in double precision
+  return (temperature - dew_point) * 1000 / kSpreadPerThousandFeet;
 }
 
 ResultLine CloudBaseLine(std::int16_t height, std::string_view unit) {
