@@ -301,10 +301,11 @@ std::optional<Outcome> DewPointOf(CommandRun& run, CommandHost&) {
   const double celsius = DewPointCelsius(readings->celsius, readings->humidity);
   const double shown =
       units == Units::kMetric ? celsius : UsFromMetric(celsius, kFahrenheitToCelsius);
-  const float tenths = static_cast<float>(std::round(shown * 10) / 10);
-  if (!std::isfinite(tenths) || std::abs(tenths) > 32767) throw CommandAbandoned{6};
-  return Outcome{ResultText(DewPointLine(tenths, ScaleOf(units))),
-                 Then(readings->members, {"dew_point", tenths})};
+  const double tenths = std::round(shown * 10) / 10;
+  if (!(std::abs(tenths) <= 32767)) throw CommandAbandoned{6};
+  const auto answer = static_cast<float>(tenths);
+  return Outcome{ResultText(DewPointLine(answer, ScaleOf(units))),
+                 Then(readings->members, {"dew_point", answer})};
 }
 
 // The cloud base by the pilots' rule, from the temperature and the dew point.
