@@ -22,8 +22,9 @@ constexpr int kDays = 100'000;
 // Any fault stops the benchmark: the generated file has none.
 class NoFaults final : public FaultSink {
  public:
-  void Raise(int code, int location) override {
-    throw std::runtime_error("error " + std::to_string(code) + " at " + std::to_string(location));
+  void Raise(ErrorCode code, Location location) override {
+    throw std::runtime_error("error " + std::to_string(code.number) + " at " +
+                             std::to_string(location.number));
   }
 };
 

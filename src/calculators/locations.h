@@ -1,18 +1,24 @@
 // The calculators' steps that can fail, each with the location number the
-// error screen shows for it. Every subsystem keeps its own list; no two
+// error screen shows for it. Every subsystem keeps its own table; no two
 // numbers are the same.
 #pragma once
 
+#include "console/location.h"
+
+#define NIMBREL_CALCULATOR_LOCATIONS(X) \
+  X(kWindChillIndex, 3010)              \
+  X(kWindChillResult, 3011)             \
+  X(kFahrenheitResult, 3020)            \
+  X(kCelsiusResult, 3021)               \
+  X(kCloudBaseHeight, 3040)             \
+  X(kSnowLevelStore, 3050)              \
+  X(kSnowSeaLevelStore, 3051)
+
 namespace nimbrel::location {
 
-inline constexpr int kWindChillIndex = 3010;
-inline constexpr int kWindChillResult = 3011;
-inline constexpr int kFahrenheitResult = 3020;
-inline constexpr int kCelsiusResult = 3021;
-inline constexpr int kCloudBaseHeight = 3040;
+NIMBREL_CALCULATOR_LOCATIONS(NIMBREL_NAME_LOCATION)
 
-inline constexpr int kCalculatorLocations[] = {
-    kWindChillIndex, kWindChillResult, kFahrenheitResult, kCelsiusResult, kCloudBaseHeight,
-};
+inline constexpr Location kCalculatorLocations[] = {
+    NIMBREL_CALCULATOR_LOCATIONS(NIMBREL_LIST_LOCATION)};
 
 }  // namespace nimbrel::location

@@ -7,6 +7,7 @@
 #include "calculators/calculations.h"
 #include "calculators/calculator_screen.h"
 #include "calculators/calculators.h"
+#include "calculators/locations.h"
 #include "common/shared_screens.h"
 #include "console/colors.h"
 #include "console/number_format.h"
@@ -22,9 +23,6 @@ constexpr float kCoolingBelowClouds = 5.487f;    // degrees F per 1000 feet
 constexpr float kCoolingAboveClouds = 3.786f;
 constexpr float kRoundingAddend = 0.5f;
 constexpr float kFreezing = 32.0f;
-
-constexpr int kLevelStore = 3050;
-constexpr int kSeaLevelStore = 3051;
 
 constexpr std::string_view kAverageRefusal = "  The average temp must be above 32 ";
 
@@ -63,7 +61,7 @@ float LevelAboveElevation(FaultSink& faults, const SnowReadings& readings) {
   const float cooling = readings.above_clouds ? kCoolingAboveClouds : kCoolingBelowClouds;
   const float feet = StoreReal(
       faults, (double{readings.average_temperature} * kFeetPerUnit + kFreezingTimesUnit) / cooling,
-      kLevelStore);
+      location::kSnowLevelStore);
   return static_cast<float>(std::floor(double{feet} + kRoundingAddend));
 }
 
@@ -80,7 +78,7 @@ std::optional<std::string_view> AverageRefusal(float average_temperature) {
 
 SnowLevels SnowLevelFeet(FaultSink& faults, const SnowReadings& readings) {
   const float feet = LevelAboveElevation(faults, readings);
-  return {feet, StoreReal(faults, double{feet} + readings.elevation, kSeaLevelStore)};
+  return {feet, StoreReal(faults, double{feet} + readings.elevation, location::kSnowSeaLevelStore)};
 }
 
 ResultLine SnowAboveSeaLine(float level, std::string_view unit) {

@@ -37,7 +37,7 @@ struct ConversionWords {
   std::string_view given_unit_and_verb;  // after the typed value's degree sign
   std::string_view result_unit;          // after the result's degree sign
   int (*convert)(int);
-  int result_store;
+  Location result_store;
 };
 
 constexpr ConversionWords kCelsiusToFahrenheit = {

@@ -4,11 +4,11 @@
 
 namespace nimbrel {
 
-void AbandoningFaults::Raise(int code, int) {
+void AbandoningFaults::Raise(ErrorCode code, Location) {
   throw CommandAbandoned{code};
 }
 
-void CommandPrinterFaults::Raise(int code, int) {
+void CommandPrinterFaults::Raise(ErrorCode code, Location) {
   const ErrorEntry& entry = LookUpError(code);
   const std::size_t start = entry.message.find_first_not_of(' ');
   run_.Fail("lp: " + std::string(entry.message.substr(start)));

@@ -12,14 +12,14 @@ namespace nimbrel {
 
 // Thrown when a step fails in a way the screen would abandon the command for.
 struct CommandAbandoned {
-  int code;
+  ErrorCode code;
 };
 
 // Every error abandons the computation: for the calculators only an
 // overflow (error 6) can arise.
 class AbandoningFaults final : public FaultSink {
  public:
-  void Raise(int code, int location) override;
+  void Raise(ErrorCode code, Location location) override;
 };
 
 // A printer's failure, in the words of its error screen, fails the command;
@@ -27,7 +27,7 @@ class AbandoningFaults final : public FaultSink {
 class CommandPrinterFaults final : public FaultSink {
  public:
   explicit CommandPrinterFaults(CommandRun& run) : run_(run) {}
-  void Raise(int code, int location) override;
+  void Raise(ErrorCode code, Location location) override;
 
  private:
   CommandRun& run_;

@@ -126,7 +126,7 @@ const Command* CommandNamed(std::string_view name) {
 }
 
 // A command line the program does not take: why, then the usage line.
-UsageError Misuse(std::string_view why, std::string_view word) {
+UsageError NotTaken(std::string_view why, std::string_view word) {
   return {"nimbrel: " + std::string(why) + " '" + ShownName(word) + "'\n" + UsageLine()};
 }
 
@@ -143,7 +143,7 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
   const auto* option = std::find_if(kOptions.begin(), kOptions.end(),
                                     [&](const Option& o) { return o.name == arguments[0]; });
   if (options_ended || option == kOptions.end()) {
-    return Misuse(
+    return NotTaken(
         arguments[0].starts_with('-') && !options_ended ? "unknown option" : "unknown command",
         arguments[0]);
   }
@@ -151,7 +151,7 @@ CommandLine ReadCommandLine(std::span<const std::string_view> arguments) {
           arguments.size() == 2 && option->help ? CommandNamed(arguments[1]) : nullptr) {
     return RunACommand{command->run, kCommandHelp};
   }
-  if (arguments.size() > 1) return Misuse("unexpected argument", arguments[1]);
+  if (arguments.size() > 1) return NotTaken("unexpected argument", arguments[1]);
   return PrintText{option->text()};
 }
 

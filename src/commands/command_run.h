@@ -4,7 +4,6 @@
 #pragma once
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -13,28 +12,14 @@
 #include <vector>
 
 #include "commands/command_host.h"
+#include "commands/command_steps.h"
+#include "commands/given_words.h"
 #include "commands/shown_name.h"
 #include "common/exit_status.h"
 #include "console/unit_conversions.h"
 #include "figures/diary_days.h"
 
 namespace nimbrel {
-
-// An option of a command: one that takes a value ("--year 1993" or
-// "--year=1993"), or a flag that stands alone ("--print").
-struct OptionName {
-  std::string_view name;
-  bool takes_value = true;
-};
-
-struct CommandWords {
-  std::string_view usage;
-  std::string_view help;
-  std::span<const OptionName> options;
-  // Whether words that are no option (operands, such as the temperature of
-  // "calc c-to-f -40") are taken; "--" ends the options.
-  bool takes_operands = false;
-};
 
 class CommandRun {
  public:
@@ -49,12 +34,16 @@ class CommandRun {
 
   int Help();
 
-  std::optional<std::string_view> Value(std::string_view option) const;
+  std::optional<std::string_view> Value(std::string_view option) const {
+    return given_.Value(option);
+  }
   // Every value given to an option that may be given again, in order.
-  std::vector<std::string_view> Values(std::string_view option) const;
-  bool Flag(std::string_view option) const;
+  std::vector<std::string_view> Values(std::string_view option) const {
+    return given_.Values(option);
+  }
+  bool Flag(std::string_view option) const { return given_.Flag(option); }
   // The words that are no option, in order.
-  std::span<const std::string_view> operands() const { return operands_; }
+  std::span<const std::string_view> operands() const { return given_.operands(); }
   // The value of a required option, or a usage error when it is missing.
   std::optional<std::string_view> Required(std::string_view option);
   // `text`, the value given for `what`, as a whole number by the console's
@@ -85,6 +74,8 @@ class CommandRun {
   // The printer, a file or a result failed.
   void Fail(std::string_view why);
   void FileFailed(std::string_view file, std::string_view reason);
+  // A failure already said, whose status the run ends with.
+  void FailedAlready(int status) { status_ = status; }
   // A diary too large for the memory the process may have, such as an
   // endless device: what was gathered is gone by now, so the message fits.
   int OutOfMemory();
@@ -97,17 +88,13 @@ class CommandRun {
   // once the output is written.
   template <typename Take>
   void EachRecord(RecordSource& source, Take take) {
-    RecordTexts record;
-    while (source.Next(record)) take(record);
-    problem_ = source.Problem();
-    read_failed_ = source.ReadFailed();
-    passed_ = source.Passed();
+    read_ = nimbrel::EachRecord(source, take);
   }
   // Why the reading stopped before the end of the file, or empty.
-  const std::string& problem() const { return problem_; }
+  const std::string& problem() const { return read_.problem; }
   // Whether the file itself failed to read (not merely cut short): the
   // command then writes nothing it has not already written.
-  bool read_failed() const { return read_failed_; }
+  bool read_failed() const { return read_.read_failed; }
   // Every dated day of the diary into `days`; false when the diary cannot
   // be opened or read, and nothing is to be written.
   bool ReadDays(DiaryDays& days);
@@ -120,21 +107,12 @@ class CommandRun {
   int Finish(std::string_view text);
 
  private:
-  using Options = std::map<std::string_view, std::string_view, std::less<>>;
-
-  void ReadWords(std::span<const std::string_view> arguments);
-
   const CommandWords& words_;
   CommandHost& host_;
-  Options options_;
-  std::vector<std::pair<std::string_view, std::string_view>> given_;  // every value, in order
-  std::vector<std::string_view> flags_;
-  std::vector<std::string_view> operands_;
+  GivenWords given_;
   bool help_ = false;
   int status_ = kDoneStatus;
-  std::string problem_;
-  bool read_failed_ = false;
-  std::vector<std::string> passed_;  // the bad records passed over, each named
+  DiaryRead read_;
 };
 
 // Runs `body` with the command's options read; the help when asked for.

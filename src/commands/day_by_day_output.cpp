@@ -79,6 +79,9 @@ constexpr std::string_view kLegend =
     "F, a day's from its mean. Precip T: a trace.\n"
     "Snow Y or N: whether a day of precipitation was one of snow. --: the day\n"
     "has no such reading. M: a day the diary does not hold.\n";
+constexpr std::string_view kNormalsLegend =
+    "Dep: the day's mean less the normal mean of the month. Departures: the\n"
+    "month's figure less its normal.\n";
 constexpr std::string_view kLegendMetric =
     "Heat and cool: degree days in \xF8"
     "C from 18.3 \xF8"
@@ -107,11 +110,26 @@ std::string DayText(const DayReportColumn& column, const CalendarDay& day, Units
   return ShownIn(*value.number, figure.quantity, units, column.places).Text();
 }
 
-std::string DaysTable(const MonthByDay& month, Units units) {
+// A day's mean less the normal mean of its month; a difference of degrees.
+std::optional<ExactFigure> DepartureOf(const CalendarDay& day, const Normals& normals) {
+  return DayDeparture(Named(DayColumns(), "mean").value(day).number, day.date.month, normals);
+}
+
+std::string DepartureText(const CalendarDay& day, const Normals& normals, Units units) {
+  const auto departure = DepartureOf(day, normals);
+  if (!departure) return std::string(kNoFigure);
+  return ShownIn(*departure, Quantity::kDegreeDays, units, 1).Text();
+}
+
+std::string DaysTable(const MonthByDay& month, Units units, const Normals* normals) {
   std::vector<std::string> upper = {""}, lower = {"Day"};
   for (const DayReportColumn& column : kDayReportColumns) {
     upper.emplace_back(column.upper);
     lower.emplace_back(column.lower);
+    if (normals && column.key == "mean") {
+      upper.emplace_back("");
+      lower.emplace_back("Dep");
+    }
   }
   std::vector<bool> left(upper.size(), false);
   left.push_back(true);
@@ -122,6 +140,9 @@ std::string DaysTable(const MonthByDay& month, Units units) {
     std::vector<std::string> row = {std::to_string(day.date.day)};
     for (const DayReportColumn& column : kDayReportColumns) {
       row.push_back(day.figures ? DayText(column, day, units) : "");
+      if (normals && column.key == "mean") {
+        row.push_back(day.figures ? DepartureText(day, *normals, units) : "");
+      }
     }
     if (!day.figures) row.emplace_back(kNotHeld);
     table.Add(std::move(row));
@@ -150,8 +171,44 @@ std::string MonthLineText(MonthLine line, const PeriodFigures& month, Units unit
   return text + "\n";
 }
 
-void WriteMonth(const MonthByDay& month, std::string_view file, Units units, bool strict,
+// The month's departures from normal, by the summary's figures; degree
+// days whole.
+struct DeparturePiece {
+  std::string_view words;
+  std::string_view key;
+  std::optional<int> places = std::nullopt;
+};
+constexpr auto kDeparturePieces = std::to_array<DeparturePiece>({
+    {"\nMean high ", "high_mean_departure"},
+    {", mean low ", "low_mean_departure"},
+    {", mean ", "mean_departure"},
+    {"\nPrecipitation ", "precip_total_departure"},
+    {" (", "precip_total_percent"},
+    {"% of normal), heating dd ", "hdd_departure", 0},
+    {", cooling dd ", "cdd_departure", 0},
+});
+
+std::string DeparturesLine(const PeriodFigures& month, const Normals& normals, Units units) {
+  std::string line = "Departures from normal (" + ShortenedName(normals.source, 40) +
+                     (normals.first_year ? " " + std::to_string(*normals.first_year) + "-" +
+                                               std::to_string(*normals.last_year)
+                                         : "") +
+                     "):";
+  const std::span<const PeriodFigures> months(&month, 1);
+  for (const DeparturePiece& piece : kDeparturePieces) {
+    const NormalColumn& column = Named(NormalColumns(), piece.key);
+    const FigureValue value = column.value(month, months, normals);
+    line.append(piece.words)
+        .append(value.number ? ShownIn(*value.number, column.quantity, units, piece.places).Text()
+                             : std::string(kNoFigure));
+  }
+  return line + "\n";
+}
+
+void WriteMonth(const MonthByDay& month, std::string_view file, const SummaryForm& form,
                 TextOutput& out) {
+  const Units units = form.units;
+  const bool strict = form.strict;
   const bool metric = units == Units::kMetric;
   const std::string title = std::string(MonthName(month.month.month)) + " " +
                             std::to_string(month.month.year) + " day by day, ";
@@ -160,23 +217,30 @@ void WriteMonth(const MonthByDay& month, std::string_view file, Units units, boo
                       "C, precipitation mm\n\n"
                     : "Temperature \xF8"
                       "F, precipitation inches\n\n");
-  out.Stored(DaysTable(month, units) + "\n");
+  out.Stored(DaysTable(month, units, form.normals) + "\n");
   for (const MonthLine line : kMonthLines)
     out.Stored(MonthLineText(line, month.month, units, strict));
   const auto missing = [&](ReadingKind reading) {
     return std::to_string(month.month.Of(reading).missing);
   };
   out << "Days missing: high " << missing(ReadingKind::kHigh) << ", low "
-      << missing(ReadingKind::kLow) << ", precipitation " << missing(ReadingKind::kPrecip)
-      << "\n\n";
+      << missing(ReadingKind::kLow) << ", precipitation " << missing(ReadingKind::kPrecip) << "\n";
+  if (form.normals) out.Stored(DeparturesLine(month.month, *form.normals, units));
+  out << "\n";
   out.Stored(metric ? kLegendMetric : kLegend);
+  if (form.normals) out.Stored(kNormalsLegend);
 }
 
-void WriteJsonDay(const CalendarDay& day, Units units, JsonWriter& json) {
+void WriteJsonDay(const CalendarDay& day, const SummaryForm& form, JsonWriter& json) {
   json.BeginObject();
   for (const DayColumn& column : DayColumns()) {
     json.Key(column.key);
-    WriteJsonValue(column.value(day), column.quantity, units, json);
+    WriteJsonValue(column.value(day), column.quantity, form.units, json);
+  }
+  if (form.normals) {
+    json.Key("mean_departure");
+    WriteJsonValue({DepartureOf(day, *form.normals), std::nullopt}, Quantity::kDegreeDays,
+                   form.units, json);
   }
   json.EndObject();
 }
@@ -184,24 +248,29 @@ void WriteJsonDay(const CalendarDay& day, Units units, JsonWriter& json) {
 }  // namespace
 
 void WriteDayByDayReport(const DiaryDays& days, std::string_view file, const SummaryCounts& counts,
-                         Units units, bool strict, TextOutput& out) {
+                         const SummaryForm& form, TextOutput& out) {
   bool any = false;
   EachMonthByDay(days, [&](const MonthByDay& month) {
     if (any) out << kNewPage;
-    WriteMonth(month, ReportName(counts.station, file), units, strict, out);
+    WriteMonth(month, ReportName(counts.station, file), form, out);
     any = true;
   });
   WriteReportEnd(any, file, counts, out);
 }
 
-void WriteDayByDayCsv(const DiaryDays& days, Units units, TextOutput& out) {
+void WriteDayByDayCsv(const DiaryDays& days, const SummaryForm& form, TextOutput& out) {
   const auto columns = DayColumns();
   for (std::size_t i = 0; i < columns.size(); ++i) out << (i ? "," : "") << columns[i].key;
-  out << "\r\n";
+  out << (form.normals ? ",mean_departure\r\n" : "\r\n");
   EachMonthByDay(days, [&](const MonthByDay& month) {
     for (const CalendarDay& day : month.days) {
       for (std::size_t i = 0; i < columns.size(); ++i) {
-        out << (i ? "," : "") << ShownValue(columns[i].value(day), columns[i].quantity, units);
+        out << (i ? "," : "") << ShownValue(columns[i].value(day), columns[i].quantity, form.units);
+      }
+      if (form.normals) {
+        out << ","
+            << ShownValue({DepartureOf(day, *form.normals), std::nullopt}, Quantity::kDegreeDays,
+                          form.units);
       }
       out << "\r\n";
     }
@@ -209,15 +278,15 @@ void WriteDayByDayCsv(const DiaryDays& days, Units units, TextOutput& out) {
 }
 
 void WriteDayByDayJson(const DiaryDays& days, std::string_view file, const SummaryCounts& counts,
-                       Units units, bool strict, TextOutput& out) {
+                       const SummaryForm& form, TextOutput& out) {
   JsonWriter json(out.gathered());
-  WriteJsonHeader(file, counts, units, json);
+  WriteJsonHeader(file, counts, form.units, json, form.normals);
   json.Key("months").BeginArray(JsonLayout::Lines(4, 2));
   EachMonthByDay(days, [&](const MonthByDay& month) {
     json.BeginObject(JsonLayout::Hanging(5)).Key("month");
-    WriteJsonEntry(month.month, units, json, strict);
+    WriteJsonEntry(month.month, form.units, json, form.strict, form.normals);
     json.Key("days").BeginArray(JsonLayout::Lines(6, 5));
-    for (const CalendarDay& day : month.days) WriteJsonDay(day, units, json);
+    for (const CalendarDay& day : month.days) WriteJsonDay(day, form, json);
     json.EndArray().EndObject();
     out.Gathered();
   });

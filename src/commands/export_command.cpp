@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "commands/command_run.h"
+#include "commands/command_steps.h"
 #include "commands/export_output.h"
 #include "commands/number_export.h"
 
@@ -35,33 +35,49 @@ constexpr CommandWords kExportWords = {
     kExportOptions,
 };
 
-constexpr auto kExportFormats = std::to_array<std::string_view>({"csv", "json"});
+constexpr auto kExportFormats = std::to_array<WordChoice<ExportFormat>>(
+    {{"csv", ExportFormat::kCsv}, {"json", ExportFormat::kJson}});
 
 template <typename Export>
-int Exported(CommandRun& run, RecordSource& source, TextOutput& out, Export records) {
-  run.EachRecord(source, [&](const RecordTexts& record) { records.Add(record, source.Number()); });
-  if (!run.read_failed() || records.records() > 0) records.Finish();
-  return run.Finish(out);
-}
-
-int ExportOf(CommandRun& run, CommandHost& host) {
-  const auto format =
-      run.Choice("--format", kExportFormats) == 0 ? ExportFormat::kCsv : ExportFormat::kJson;
-  const bool numbers = run.Flag("--numbers");
-  const Units units = run.UnitsAsked();
-  if (!numbers && run.Value("--units")) run.Misuse("--units goes with --numbers");
-  if (run.failed()) return run.status();
-  const std::unique_ptr<RecordSource> source = run.OpenDiary();
-  if (!source) return run.status();
-  TextOutput out(host.StandardOutput());
-  if (numbers) return Exported(run, *source, out, NumberExport(format, units, out));
-  return Exported(run, *source, out, RecordExport(format, out));
+int Exported(const export_command::Request& request, CommandHost& host, RecordSource& source,
+             TextOutput& out, Export records) {
+  const DiaryRead read =
+      EachRecord(source, [&](const RecordTexts& record) { records.Add(record, source.Number()); });
+  if (!read.read_failed || records.records() > 0) records.Finish();
+  return Finished(host, request.file, out, read);
 }
 
 }  // namespace
 
+namespace export_command {
+
+Parsed<Request> Parse(std::span<const std::string_view> arguments) {
+  auto read = GivenWords::Read(arguments, kExportWords);
+  if (!std::holds_alternative<GivenWords>(read)) return ToParsed<Request>(read);
+  const GivenWords& given = std::get<GivenWords>(read);
+  const auto format = given.Choice<ExportFormat>("--format", kExportFormats);
+  if (!format.ok()) return format.misuse();
+  const auto units = given.UnitsAsked();
+  if (!units.ok()) return units.misuse();
+  const bool numbers = given.Flag("--numbers");
+  if (!numbers && given.Value("--units")) return Misuse{"--units goes with --numbers"};
+  return Request{*format, numbers, *units, std::string(given.File())};
+}
+
+int Run(const Request& request, CommandHost& host) {
+  const std::unique_ptr<RecordSource> source = OpenDiaryFile(host, request.file);
+  if (!source) return kFileStatus;
+  TextOutput out(host.StandardOutput());
+  if (request.numbers) {
+    return Exported(request, host, *source, out, NumberExport(request.format, request.units, out));
+  }
+  return Exported(request, host, *source, out, RecordExport(request.format, out));
+}
+
+}  // namespace export_command
+
 int RunExport(std::span<const std::string_view> arguments, CommandHost& host) {
-  return RunWithOptions(arguments, kExportWords, host, ExportOf);
+  return RunCommand(arguments, host, kExportWords, export_command::Parse, export_command::Run);
 }
 
 }  // namespace nimbrel

@@ -22,14 +22,20 @@ bool ReadStation(FileSystem& files, std::string_view path, Station& station, std
   return true;
 }
 
-Station StationOf(CommandRun& run, CommandHost& host, std::string_view diary) {
+DiaryStation StationOf(CommandHost& host, std::string_view diary) {
   const auto name = StationFileName(diary);
-  Station station;
+  DiaryStation found;
   std::string reason;
-  if (name && !ReadStation(host.CurrentFolder(), *name, station, reason)) {
-    run.FileFailed(*name, reason);
+  if (name && !ReadStation(host.CurrentFolder(), *name, found.station, reason)) {
+    found.status = FileFailed(host, *name, reason);
   }
-  return station;
+  return found;
+}
+
+Station StationOf(CommandRun& run, CommandHost& host, std::string_view diary) {
+  const DiaryStation found = StationOf(host, diary);
+  if (found.status != kDoneStatus) run.FailedAlready(found.status);
+  return found.station;
 }
 
 bool AddStationEntries(FileSystem& files, std::string_view path, std::string_view entries,

@@ -15,9 +15,17 @@ namespace nimbrel {
 // when it cannot be read. A missing file is a station not known yet.
 bool ReadStation(FileSystem& files, std::string_view path, Station& station, std::string& reason);
 
-// The station of the diary the run reads: none known when there is no
-// station file. A file that cannot be read is said as a file problem, and
-// the station is then none.
+// The station of a diary, and the status its reading came to.
+struct DiaryStation {
+  Station station;
+  int status = kDoneStatus;
+};
+
+// The station of `diary`: none known when there is no station file. A file
+// that cannot be read is said as a file problem, and the station is then
+// none.
+DiaryStation StationOf(CommandHost& host, std::string_view diary);
+// The same for the diary the run reads, the problem kept by the run.
 Station StationOf(CommandRun& run, CommandHost& host, std::string_view diary);
 
 // Adds `entries` at the end of `path`, creating it when missing, under

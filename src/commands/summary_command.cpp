@@ -2,8 +2,9 @@
 
 #include <array>
 
-#include "commands/command_run.h"
+#include "commands/command_steps.h"
 #include "commands/day_by_day_output.h"
+#include "commands/normals_source.h"
 #include "commands/station_source.h"
 #include "commands/summary_output.h"
 #include "figures/day_reading.h"
@@ -18,12 +19,18 @@ constexpr auto kSummaryOptions = std::to_array<OptionName>({{"--year"},
                                                             {"--format"},
                                                             {"--units"},
                                                             {"--strict", false},
+                                                            {"--degree-days"},
+                                                            {"--normals"},
+                                                            {"--normals-years"},
+                                                            {"--station"},
                                                             {"--file"}});
 
 constexpr CommandWords kSummaryWords = {
     "Usage: nimbrel summary [--year YEAR] [--month MONTH] [--by month|year|day]\n"
     "                       [--format text|csv|json] [--units us|metric]\n"
-    "                       [--strict] [--file PATH]\n",
+    "                       [--strict] [--degree-days exact|nws]\n"
+    "                       [--normals diary|FILE [--normals-years FIRST-LAST]\n"
+    "                       [--station ID]] [--file PATH]\n",
     "Climate figures of the diary by month and by year: mean high and low,\n"
     "the highest and lowest with their dates, heating and cooling degree days\n"
     "from 65 F, the precipitation and the wettest day, and the days of each\n"
@@ -46,6 +53,14 @@ constexpr CommandWords kSummaryWords = {
     "                  more than three in a row, miss its reading; a total, count,\n"
     "                  extreme or degree days when any day does; a year's figure\n"
     "                  when a month's is left out\n"
+    "  --degree-days RULE exact: from each day's exact mean (the default); or\n"
+    "                  nws: from its mean rounded to a whole degree F, a half\n"
+    "                  upward, as the National Weather Service counts them\n"
+    "  --normals SOURCE set the figures against normals: diary, from the\n"
+    "                  diary's own years, or the CSV FILE of a station's monthly\n"
+    "                  normals as NCEI publishes them (1991-2020)\n"
+    "  --normals-years FIRST-LAST only these years of the diary for its normals\n"
+    "  --station ID    the station of a normals file of several\n"
     "  --file PATH     the diary to read instead of weather.dat; - reads it\n"
     "                  from standard input\n"
     "\n"
@@ -54,59 +69,133 @@ constexpr CommandWords kSummaryWords = {
     kSummaryOptions,
 };
 
-constexpr auto kSummaryFormats = std::to_array<std::string_view>({"text", "csv", "json"});
-constexpr auto kPeriods = std::to_array<std::string_view>({"month", "year", "day"});
+using summary_command::Period;
+using summary_command::Request;
+using summary_command::SummaryFormat;
 
-// --month: a month of every year ("7", "July"), or one month of one year
-// ("1993-07"), which is the year asked for too.
-void ReadPeriod(CommandRun& run, std::optional<int>& year, std::optional<int>& month) {
-  year = run.Read("--year", ReadYear);
-  const auto value = run.Value("--month");
+constexpr auto kSummaryFormats = std::to_array<WordChoice<SummaryFormat>>(
+    {{"text", SummaryFormat::kText}, {"csv", SummaryFormat::kCsv}, {"json", SummaryFormat::kJson}});
+constexpr auto kPeriods = std::to_array<WordChoice<Period>>(
+    {{"month", Period::kMonth}, {"year", Period::kYear}, {"day", Period::kDay}});
+constexpr auto kDegreeDayRules = std::to_array<WordChoice<DegreeDayRule>>(
+    {{"exact", DegreeDayRule::kExactMean}, {"nws", DegreeDayRule::kWholeDegreeMean}});
+
+// --year, and --month: a month of every year ("7", "July"), or one month
+// of one year ("1993-07"), which is the year asked for too.
+std::optional<Misuse> ReadPeriod(const GivenWords& given, Request& request) {
+  const auto year = given.Read("--year", ReadYear);
+  if (!year.ok()) return year.misuse();
+  request.year = *year;
+  const auto value = given.Value("--month");
   const auto year_month = value ? ReadYearMonth(*value) : std::nullopt;
   if (!year_month) {
-    month = run.Read("--month", ReadMonth);
-    return;
+    const auto month = given.Read("--month", ReadMonth);
+    if (!month.ok()) return month.misuse();
+    request.month = *month;
+    return std::nullopt;
   }
-  if (year && *year != year_month->year) run.Misuse("--month and --year name different years");
-  year = year_month->year;
-  month = year_month->month;
+  if (request.year && *request.year != year_month->year) {
+    return Misuse{"--month and --year name different years"};
+  }
+  request.year = year_month->year;
+  request.month = year_month->month;
+  return std::nullopt;
 }
 
 void WriteByDay(const DiaryDays& days, std::string_view file, const SummaryCounts& counts,
-                std::size_t format, const SummaryForm& form, TextOutput& out) {
-  if (format == 0) WriteDayByDayReport(days, file, counts, form.units, form.strict, out);
-  if (format == 1) WriteDayByDayCsv(days, form.units, out);
-  if (format == 2) WriteDayByDayJson(days, file, counts, form.units, form.strict, out);
+                SummaryFormat format, const SummaryForm& form, TextOutput& out) {
+  switch (format) {
+    case SummaryFormat::kText:
+      return WriteDayByDayReport(days, file, counts, form, out);
+    case SummaryFormat::kCsv:
+      return WriteDayByDayCsv(days, form, out);
+    case SummaryFormat::kJson:
+      return WriteDayByDayJson(days, file, counts, form, out);
+  }
 }
 
-int SummaryOf(CommandRun& run, CommandHost& host) {
-  std::optional<int> year, month;
-  ReadPeriod(run, year, month);
-  const std::size_t format = run.Choice("--format", kSummaryFormats);
-  const std::size_t by = run.Choice("--by", kPeriods);
-  const SummaryForm form{by == 1, month, run.UnitsAsked(), run.Flag("--strict")};
-  if (run.failed()) return run.status();
-  DiaryDays days(year, month);
-  if (!run.ReadDays(days)) return run.Finish();
-  const SummaryCounts counts{days.records(), days.unread(), run.problem(),
-                             StationOf(run, host, run.file())};
-  TextOutput out(host.StandardOutput());
-  if (by == 2) {
-    WriteByDay(days, run.file(), counts, format, form, out);
-  } else if (format == 0) {
-    WriteSummaryReport(days, run.file(), counts, form, out);
-  } else if (format == 1) {
-    WriteSummaryCsv(days, form, out);
-  } else {
-    WriteSummaryJson(days, run.file(), counts, form, out);
+void WriteByPeriod(const DiaryDays& days, std::string_view file, const SummaryCounts& counts,
+                   SummaryFormat format, const SummaryForm& form, TextOutput& out) {
+  switch (format) {
+    case SummaryFormat::kText:
+      return WriteSummaryReport(days, file, counts, form, out);
+    case SummaryFormat::kCsv:
+      return WriteSummaryCsv(days, form, out);
+    case SummaryFormat::kJson:
+      return WriteSummaryJson(days, file, counts, form, out);
   }
-  return run.Finish(out);
 }
 
 }  // namespace
 
+namespace summary_command {
+
+Parsed<Request> Parse(std::span<const std::string_view> arguments) {
+  auto read = GivenWords::Read(arguments, kSummaryWords);
+  if (!std::holds_alternative<GivenWords>(read)) return ToParsed<Request>(read);
+  const GivenWords& given = std::get<GivenWords>(read);
+  Request request;
+  if (const auto misuse = ReadPeriod(given, request)) return *misuse;
+  const auto format = given.Choice<SummaryFormat>("--format", kSummaryFormats);
+  if (!format.ok()) return format.misuse();
+  const auto by = given.Choice<Period>("--by", kPeriods);
+  if (!by.ok()) return by.misuse();
+  const auto units = given.UnitsAsked();
+  if (!units.ok()) return units.misuse();
+  const auto rule = given.Choice<DegreeDayRule>("--degree-days", kDegreeDayRules);
+  if (!rule.ok()) return rule.misuse();
+  request.format = *format;
+  request.by = *by;
+  request.units = *units;
+  request.strict = given.Flag("--strict");
+  request.degree_days = *rule;
+  const auto normals = ReadNormalsRequest(given);
+  if (!normals.ok()) return normals.misuse();
+  request.normals = *normals;
+  request.file = given.File();
+  return request;
+}
+
+int Run(const Request& request, CommandHost& host) {
+  SummaryForm form{.by_year = request.by == Period::kYear,
+                   .month = request.month,
+                   .units = request.units,
+                   .strict = request.strict};
+  std::optional<Normals> normals;
+  const bool diary_normals = request.normals && request.normals->from_diary;
+  if (request.normals && !diary_normals) {
+    std::string reason;
+    normals = ReadNormalsFile(host, *request.normals, reason);
+    if (!normals) return FileFailed(host, request.normals->file, reason);
+  }
+  // Normals from the diary need every year of it; the others go after.
+  DiaryDays days(diary_normals ? std::nullopt : request.year, request.month);
+  days.CountDegreeDays(request.degree_days);
+  const std::unique_ptr<RecordSource> source = OpenDiaryFile(host, request.file);
+  if (!source) return kFileStatus;
+  const DiaryRead read = EachRecord(*source, [&](const RecordTexts& record) { days.Add(record); });
+  if (read.read_failed) return Finished(host, request.file, read);
+  if (diary_normals) {
+    normals = DiaryNormals(days, request.normals->first_year, request.normals->last_year);
+    if (request.year) days.KeepYear(*request.year);
+  }
+  if (normals) form.normals = &*normals;
+  const DiaryStation station = StationOf(host, request.file);
+  const SummaryCounts counts{days.records(), days.unread(), read.problem, station.station};
+  TextOutput out(host.StandardOutput());
+  if (request.by == Period::kDay) {
+    WriteByDay(days, request.file, counts, request.format, form, out);
+  } else {
+    WriteByPeriod(days, request.file, counts, request.format, form, out);
+  }
+  const int status = Finished(host, request.file, out, read);
+  return status != kDoneStatus ? status : station.status;
+}
+
+}  // namespace summary_command
+
 int RunSummary(std::span<const std::string_view> arguments, CommandHost& host) {
-  return RunWithOptions(arguments, kSummaryWords, host, SummaryOf);
+  return RunCommand(arguments, host, kSummaryWords, summary_command::Parse, summary_command::Run);
 }
 
 }  // namespace nimbrel

@@ -17,10 +17,24 @@ std::string Shown(const FigureColumn& column, const PeriodFigures& entry, const 
   return ShownValue(ValueOf(column, entry, form.strict), column.quantity, form.units);
 }
 
-void WriteCsvRow(const PeriodFigures& entry, const SummaryForm& form, TextOutput& out) {
+// A month's normals are its own; a year's, its months'.
+std::span<const PeriodFigures> MonthsOf(const PeriodFigures& entry,
+                                        std::span<const PeriodFigures> months) {
+  return entry.month ? std::span<const PeriodFigures>(&entry, 1) : months;
+}
+
+void WriteCsvRow(const PeriodFigures& entry, std::span<const PeriodFigures> months,
+                 const SummaryForm& form, TextOutput& out) {
   const auto columns = FigureColumns();
   for (std::size_t i = 0; i < columns.size(); ++i) {
     out << (i ? "," : "") << Shown(columns[i], entry, form);
+  }
+  if (form.normals) {
+    for (const NormalColumn& column : NormalColumns()) {
+      out << ","
+          << ShownValue(column.value(entry, MonthsOf(entry, months), *form.normals),
+                        column.quantity, form.units);
+    }
   }
   out << "\r\n";
 }
@@ -47,7 +61,7 @@ void WriteJsonValue(const FigureValue& value, Quantity quantity, Units units, Js
 }
 
 void WriteJsonHeader(std::string_view file, const SummaryCounts& counts, Units units,
-                     JsonWriter& json) {
+                     JsonWriter& json, const Normals* normals) {
   json.BeginObject(JsonLayout::Lines(2, 0)).Key("file").String(ShownName(file)).Key("station");
   WriteStationJson(counts.station, json);
   json.Key("units")
@@ -56,14 +70,36 @@ void WriteJsonHeader(std::string_view file, const SummaryCounts& counts, Units u
       .Whole(static_cast<std::int64_t>(counts.records))
       .Key("unread")
       .Whole(static_cast<std::int64_t>(counts.unread));
+  if (!normals) return;
+  json.Key("normals").BeginObject().Key("source").String(ShownName(normals->source)).Key("station");
+  if (normals->station.empty()) {
+    json.Null();
+  } else {
+    json.String(ShownName(normals->station));
+  }
+  json.Key("years");
+  if (normals->first_year) {
+    json.String(std::to_string(*normals->first_year) + "-" + std::to_string(*normals->last_year));
+  } else {
+    json.Null();
+  }
+  json.EndObject();
 }
 
-void WriteJsonEntry(const PeriodFigures& entry, Units units, JsonWriter& json, bool strict) {
+void WriteJsonEntry(const PeriodFigures& entry, Units units, JsonWriter& json, bool strict,
+                    const Normals* normals, std::span<const PeriodFigures> months) {
   json.BeginObject();
   for (const FigureColumn& column : FigureColumns()) {
     if (column.key == "month" && entry.month == 0) continue;
     json.Key(column.key);
     WriteJsonValue(ValueOf(column, entry, strict), column.quantity, units, json);
+  }
+  if (normals) {
+    for (const NormalColumn& column : NormalColumns()) {
+      json.Key(column.key);
+      WriteJsonValue(column.value(entry, MonthsOf(entry, months), *normals), column.quantity, units,
+                     json);
+    }
   }
   json.EndObject();
 }
@@ -73,18 +109,21 @@ void WriteJsonEntry(const PeriodFigures& entry, Units units, JsonWriter& json, b
 void WriteSummaryJson(const DiaryDays& days, std::string_view file, const SummaryCounts& counts,
                       const SummaryForm& form, TextOutput& out) {
   JsonWriter json(out.gathered());
-  WriteJsonHeader(file, counts, form.units, json);
+  WriteJsonHeader(file, counts, form.units, json, form.normals);
   json.Key("months").BeginArray(JsonLayout::Lines(4, 2));
-  std::vector<PeriodFigures> years;
+  // A year's entry waits for the second array; with normals, its months too.
+  std::vector<YearFigures> years;
   EachYear(days, [&](const YearFigures& year) {
     for (const PeriodFigures& month : year.months) {
-      WriteJsonEntry(month, form.units, json, form.strict);
+      WriteJsonEntry(month, form.units, json, form.strict, form.normals);
       out.Gathered();
     }
-    years.push_back(year.year);
+    years.push_back(form.normals ? year : YearFigures{{}, year.year});
   });
   json.EndArray().Key("years").BeginArray(JsonLayout::Lines(4, 2));
-  for (const PeriodFigures& year : years) WriteJsonEntry(year, form.units, json, form.strict);
+  for (const YearFigures& year : years) {
+    WriteJsonEntry(year.year, form.units, json, form.strict, form.normals, year.months);
+  }
   json.EndArray().EndObject();
   out << "\n";
 }
@@ -92,13 +131,16 @@ void WriteSummaryJson(const DiaryDays& days, std::string_view file, const Summar
 void WriteSummaryCsv(const DiaryDays& days, const SummaryForm& form, TextOutput& out) {
   const auto columns = FigureColumns();
   for (std::size_t i = 0; i < columns.size(); ++i) out << (i ? "," : "") << columns[i].key;
+  if (form.normals) {
+    for (const NormalColumn& column : NormalColumns()) out << "," << column.key;
+  }
   out << "\r\n";
   EachYear(days, [&](const YearFigures& year) {
     if (form.by_year) {
-      WriteCsvRow(year.year, form, out);
+      WriteCsvRow(year.year, year.months, form, out);
       return;
     }
-    for (const PeriodFigures& month : year.months) WriteCsvRow(month, form, out);
+    for (const PeriodFigures& month : year.months) WriteCsvRow(month, {}, form, out);
   });
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "diary_file/station_file.h"
 #include "figures/diary_days.h"
 #include "figures/figure_units.h"
+#include "figures/normals.h"
 #include "figures/period_figures.h"
 
 namespace nimbrel {
@@ -28,7 +30,8 @@ struct SummaryForm {
   bool by_year = false;      // entries a year each, instead of a month each
   std::optional<int> month;  // only this month of each year
   Units units = Units::kUs;
-  bool strict = false;  // leave out the figures too many missing days spoil
+  bool strict = false;               // leave out the figures too many missing days spoil
+  const Normals* normals = nullptr;  // the normals to set the figures against, if any
 };
 
 // A figure as JSON and CSV show it: rounded to its unit's decimals, or a
@@ -41,10 +44,13 @@ void WriteJsonValue(const FigureValue& value, Quantity quantity, Units units, Js
 // line: its name, the units and what the reading came to; the caller adds
 // the rest and closes it.
 void WriteJsonHeader(std::string_view file, const SummaryCounts& counts, Units units,
-                     JsonWriter& json);
+                     JsonWriter& json, const Normals* normals = nullptr);
 // The figures of one entry as a JSON object on one line; under `strict`,
 // null where the missing days leave a figure out.
-void WriteJsonEntry(const PeriodFigures& entry, Units units, JsonWriter& json, bool strict = false);
+// With normals, each figure's normal and departure follow; `months` are a
+// year's months, which its normals are of.
+void WriteJsonEntry(const PeriodFigures& entry, Units units, JsonWriter& json, bool strict = false,
+                    const Normals* normals = nullptr, std::span<const PeriodFigures> months = {});
 
 // `file` is the diary's name as the command line gave it. For each year a
 // page of two tables, temperature and precipitation, a line per month and

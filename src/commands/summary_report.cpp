@@ -102,6 +102,10 @@ constexpr std::string_view kLegendMetric =
     "alone. Snow: days the precipitation was snow. --: no day of the period has\n"
     "the reading. No hi, no lo, no precip: the days of the month or year\n"
     "without a high, a low, a precipitation, absent or holding no reading.\n";
+// With normals, after the legend.
+constexpr std::string_view kNormalsLegend =
+    "Departures: the figure less its normal; a year's normal is the mean, or for\n"
+    "a total the sum, of its months' normals. % of normal: the precipitation.\n";
 // Under --strict, after the legend.
 constexpr std::string_view kStrictLegend =
     "Blank: left out, a mean as more than five days, or more than three in a\n"
@@ -169,13 +173,84 @@ std::string TableText(const ReportTableForm& table, std::string_view period,
   return std::string(metric ? table.title_metric : table.title) + "\n\n" + text.Text();
 }
 
-// The two tables and the legend, under the title.
+// A column of the departures from normal: its headings and its figure.
+struct DepartureColumn {
+  std::string_view upper;
+  std::string_view lower;
+  std::string_view key;
+  std::optional<int> places = std::nullopt;
+};
+
+// clang-format off
+constexpr auto kDepartureColumns = std::to_array<DepartureColumn>({
+    {"Mean", "high", "high_mean_departure"}, {"Mean", "low", "low_mean_departure"},
+    {"Daily", "mean", "mean_departure"}, {"Precip", "total", "precip_total_departure"},
+    {"% of", "normal", "precip_total_percent"}, {"Heat", "dd", "hdd_departure", 0},
+    {"Cool", "dd", "cdd_departure", 0},
+});
+// clang-format on
+
+const NormalColumn& NormalColumnOf(std::string_view key) {
+  for (const NormalColumn& column : NormalColumns()) {
+    if (column.key == key) return column;
+  }
+  throw std::logic_error("the report names no normal '" + std::string(key) + "'");
+}
+
+// The months each entry's normals are of: a month's its own, a year's its
+// months.
+using EntryMonths = std::vector<std::span<const PeriodFigures>>;
+
+// The departures from normal, a line an entry, with the normals' source
+// and years in the title.
+std::string DeparturesText(std::string_view period, const LabelledEntries& entries,
+                           const EntryMonths& months, const SummaryForm& form) {
+  const Normals& normals = *form.normals;
+  std::vector<bool> left(kDepartureColumns.size() + 1, false);
+  left.front() = true;
+  ReportTable text(std::move(left));
+  std::vector<std::string> upper = {""}, lower = {std::string(period)};
+  for (const DepartureColumn& column : kDepartureColumns) {
+    upper.emplace_back(column.upper);
+    lower.emplace_back(column.lower);
+  }
+  text.Add(std::move(upper));
+  text.Add(std::move(lower));
+  text.Add({});
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const PeriodFigures* entry = entries[i].second;
+    if (!entry) {
+      text.Add({});
+      continue;
+    }
+    std::vector<std::string> row = {entries[i].first};
+    const auto of = entry->month ? std::span<const PeriodFigures>(entry, 1) : months[i];
+    for (const DepartureColumn& column : kDepartureColumns) {
+      const NormalColumn& figure = NormalColumnOf(column.key);
+      const FigureValue value = figure.value(*entry, of, normals);
+      row.push_back(value.number
+                        ? ShownIn(*value.number, figure.quantity, form.units, column.places).Text()
+                        : std::string(kNoFigure));
+    }
+    text.Add(std::move(row));
+  }
+  const std::string years = normals.first_year ? " " + std::to_string(*normals.first_year) + "-" +
+                                                     std::to_string(*normals.last_year)
+                                               : "";
+  return "Departures from normal (" + ShownName(normals.source) + years + ")\n\n" + text.Text();
+}
+
+// The two tables, the departures where normals are given, and the legend,
+// under the title.
 void WritePage(std::string_view title, std::string_view file, std::string_view period,
-               const LabelledEntries& entries, const SummaryForm& form, TextOutput& out) {
+               const LabelledEntries& entries, const EntryMonths& months, const SummaryForm& form,
+               TextOutput& out) {
   out << title << ShortenedName(file, kReportColumns - title.size()) << "\n\n";
   for (const ReportTableForm& table : kTables)
     out.Stored(TableText(table, period, entries, form) + "\n");
+  if (form.normals) out.Stored(DeparturesText(period, entries, months, form) + "\n");
   out.Stored(form.units == Units::kMetric ? kLegendMetric : kLegend);
+  if (form.normals) out.Stored(kNormalsLegend);
   if (form.strict) out.Stored(kStrictLegend);
 }
 
@@ -194,22 +269,30 @@ void WriteYear(const YearFigures& year, const SummaryForm& form, std::string_vie
     entries.emplace_back("", nullptr);
     entries.emplace_back("Year", &year.year);
   }
-  WritePage(title, file, "Mon", entries, form, out);
+  const EntryMonths months(entries.size(), year.months);
+  WritePage(title, file, "Mon", entries, months, form, out);
 }
 
 // One page with a line a year, for comparing them; false when no year has
 // a day.
 bool WriteYears(const DiaryDays& days, const SummaryForm& form, std::string_view file,
                 TextOutput& out) {
-  std::vector<PeriodFigures> years;
-  EachYear(days, [&](const YearFigures& year) { years.push_back(year.year); });
+  // A year's months are kept for its normals alone.
+  std::vector<YearFigures> years;
+  EachYear(days, [&](const YearFigures& year) {
+    years.push_back(form.normals ? year : YearFigures{{}, year.year});
+  });
   if (years.empty()) return false;
   LabelledEntries entries;
-  for (const PeriodFigures& year : years) entries.emplace_back(std::to_string(year.year), &year);
+  EntryMonths months;
+  for (const YearFigures& year : years) {
+    entries.emplace_back(std::to_string(year.year.year), &year.year);
+    months.emplace_back(year.months);
+  }
   const std::string title =
       form.month ? "Climate summary of " + std::string(MonthName(*form.month)) + " by year, "
                  : std::string("Climate summary by year, ");
-  WritePage(title, file, "Year", entries, form, out);
+  WritePage(title, file, "Year", entries, months, form, out);
   return true;
 }
 

@@ -5,7 +5,7 @@
 
 namespace nimbrel {
 
-PrintedCopy::PrintedCopy(Printer& printer, FaultSink& faults, int location)
+PrintedCopy::PrintedCopy(Printer& printer, FaultSink& faults, Location location)
     : printer_(printer), faults_(faults) {
   open_ = true;
   if (const PrinterFailure failure = printer_.BeginCopy(); failure != PrinterFailure::kNone) {
@@ -17,18 +17,18 @@ PrintedCopy::~PrintedCopy() {
   if (open_) printer_.CancelCopy();
 }
 
-void PrintedCopy::Line(std::string_view cp437, int location) {
+void PrintedCopy::Line(std::string_view cp437, Location location) {
   if (!open_) return;
   if (const PrinterFailure failure = printer_.PrintLine(cp437); failure != PrinterFailure::kNone) {
     Drop(failure, location);
   }
 }
 
-void PrintedCopy::EmptyLines(int count, int location) {
+void PrintedCopy::EmptyLines(int count, Location location) {
   for (int i = 0; i < count; ++i) Line("", location);
 }
 
-bool PrintedCopy::Finish(int location) {
+bool PrintedCopy::Finish(Location location) {
   if (!open_) return true;
   open_ = false;
   const PrinterFailure failure = printer_.FinishCopy();
@@ -38,33 +38,33 @@ bool PrintedCopy::Finish(int location) {
 
 // The copy is given up before the trap shows the failure: when the trap
 // lets the command go on, it goes on without printing.
-void PrintedCopy::Drop(PrinterFailure failure, int location) {
+void PrintedCopy::Drop(PrinterFailure failure, Location location) {
   open_ = false;
   printer_.CancelCopy();
   RaisePrinterFailure(faults_, failure, location);
 }
 
-OptionalCopy::OptionalCopy(Printer& printer, FaultSink& faults, bool wanted, int location) {
+OptionalCopy::OptionalCopy(Printer& printer, FaultSink& faults, bool wanted, Location location) {
   if (wanted) copy_.emplace(printer, faults, location);
 }
 
-void OptionalCopy::Line(std::string_view cp437, int location) {
+void OptionalCopy::Line(std::string_view cp437, Location location) {
   if (copy_) copy_->Line(cp437, location);
 }
 
-void OptionalCopy::EmptyLines(int count, int location) {
+void OptionalCopy::EmptyLines(int count, Location location) {
   if (copy_) copy_->EmptyLines(count, location);
 }
 
-void OptionalCopy::Footer(int location) {
+void OptionalCopy::Footer(Location location) {
   if (copy_) PrintFooter(*copy_, location);
 }
 
-bool OptionalCopy::Finish(int location) {
+bool OptionalCopy::Finish(Location location) {
   return !copy_ || copy_->Finish(location);
 }
 
-void PrintFooter(PrintedCopy& copy, int location) {
+void PrintFooter(PrintedCopy& copy, Location location) {
   static constexpr std::string_view kLines[] = {
       "  ~~~~~~~~~~~~~~~~~",
       "  " NIMBREL_TITLE ", the home weather watcher's forecaster",

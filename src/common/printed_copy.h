@@ -15,19 +15,19 @@ namespace nimbrel {
 class PrintedCopy {
  public:
   // Begins the copy; `location` names the step if the printer cannot start.
-  PrintedCopy(Printer& printer, FaultSink& faults, int location);
+  PrintedCopy(Printer& printer, FaultSink& faults, Location location);
   ~PrintedCopy();
   PrintedCopy(const PrintedCopy&) = delete;
   PrintedCopy& operator=(const PrintedCopy&) = delete;
 
-  void Line(std::string_view cp437, int location);
-  void EmptyLines(int count, int location);
+  void Line(std::string_view cp437, Location location);
+  void EmptyLines(int count, Location location);
   // Hands the copy to the printer; nothing more is printed on it. False
   // when the printer failed and the trap let the command go on.
-  bool Finish(int location);
+  bool Finish(Location location);
 
  private:
-  void Drop(PrinterFailure failure, int location);
+  void Drop(PrinterFailure failure, Location location);
 
   Printer& printer_;
   FaultSink& faults_;
@@ -38,15 +38,15 @@ class PrintedCopy {
 // printed on it goes nowhere.
 class OptionalCopy {
  public:
-  OptionalCopy(Printer& printer, FaultSink& faults, bool wanted, int location);
+  OptionalCopy(Printer& printer, FaultSink& faults, bool wanted, Location location);
 
-  void Line(std::string_view cp437, int location);
-  void EmptyLines(int count, int location);
+  void Line(std::string_view cp437, Location location);
+  void EmptyLines(int count, Location location);
   // Whether a copy was asked for.
   bool wanted() const { return copy_.has_value(); }
-  void Footer(int location);
+  void Footer(Location location);
   // Hands the copy to the printer, as PrintedCopy::Finish does.
-  bool Finish(int location);
+  bool Finish(Location location);
 
  private:
   std::optional<PrintedCopy> copy_;
@@ -54,6 +54,6 @@ class OptionalCopy {
 
 // The trailer of every printed copy: six empty lines, the tilde rule, the
 // program line, where to get help, and four empty lines.
-void PrintFooter(PrintedCopy& copy, int location);
+void PrintFooter(PrintedCopy& copy, Location location);
 
 }  // namespace nimbrel

@@ -4,37 +4,50 @@
 // that every layer above can name them too.
 #pragma once
 
-namespace nimbrel::error {
+namespace nimbrel {
 
-inline constexpr int kOutOfData = 4;
-inline constexpr int kOverflow = 6;
-inline constexpr int kOutOfMemory = 7;
-inline constexpr int kDivisionByZero = 11;
-inline constexpr int kLineTooLong = 23;
-inline constexpr int kDeviceTimeout = 24;
-inline constexpr int kDeviceFault = 25;
-inline constexpr int kOutOfPaper = 27;
-inline constexpr int kBadFileNumber = 52;
-inline constexpr int kFileNotFound = 53;
-inline constexpr int kFileAlreadyOpen = 55;
-inline constexpr int kDeviceIo = 57;
-inline constexpr int kDiskFull = 61;
-inline constexpr int kInputPastEnd = 62;
-inline constexpr int kBadFileName = 64;
-inline constexpr int kDeviceUnavailable = 68;
-inline constexpr int kWriteProtected = 70;
-inline constexpr int kDiskNotReady = 71;
-inline constexpr int kDiskMedia = 72;
-inline constexpr int kPathFileAccess = 75;
-inline constexpr int kPathNotFound = 76;
-
-// Every code named above, for checking that the error table has each one.
-inline constexpr int kNamedCodes[] = {
-    kOutOfData,         kOverflow,       kOutOfMemory,  kDivisionByZero, kLineTooLong,
-    kDeviceTimeout,     kDeviceFault,    kOutOfPaper,   kBadFileNumber,  kFileNotFound,
-    kFileAlreadyOpen,   kDeviceIo,       kDiskFull,     kInputPastEnd,   kBadFileName,
-    kDeviceUnavailable, kWriteProtected, kDiskNotReady, kDiskMedia,      kPathFileAccess,
-    kPathNotFound,
+// An error number, as the error screen shows it. A type of its own, so a
+// code and a location (console/location.h) cannot stand in each other's
+// place.
+struct ErrorCode {
+  int number;
+  friend constexpr bool operator==(ErrorCode, ErrorCode) = default;
 };
 
-}  // namespace nimbrel::error
+// Every error code: its name and its number.
+#define NIMBREL_ERROR_CODES(X) \
+  X(kOutOfData, 4)             \
+  X(kOverflow, 6)              \
+  X(kOutOfMemory, 7)           \
+  X(kDivisionByZero, 11)       \
+  X(kLineTooLong, 23)          \
+  X(kDeviceTimeout, 24)        \
+  X(kDeviceFault, 25)          \
+  X(kOutOfPaper, 27)           \
+  X(kBadFileNumber, 52)        \
+  X(kFileNotFound, 53)         \
+  X(kFileAlreadyOpen, 55)      \
+  X(kDeviceIo, 57)             \
+  X(kDiskFull, 61)             \
+  X(kInputPastEnd, 62)         \
+  X(kBadFileName, 64)          \
+  X(kDeviceUnavailable, 68)    \
+  X(kWriteProtected, 70)       \
+  X(kDiskNotReady, 71)         \
+  X(kDiskMedia, 72)            \
+  X(kPathFileAccess, 75)       \
+  X(kPathNotFound, 76)
+
+namespace error {
+
+#define NIMBREL_NAME_ERROR_CODE(name, number) inline constexpr ErrorCode name{number};
+NIMBREL_ERROR_CODES(NIMBREL_NAME_ERROR_CODE)
+#undef NIMBREL_NAME_ERROR_CODE
+
+// Every code named above, for checking that the error table has each one.
+#define NIMBREL_LIST_ERROR_CODE(name, number) name,
+inline constexpr ErrorCode kNamedCodes[] = {NIMBREL_ERROR_CODES(NIMBREL_LIST_ERROR_CODE)};
+#undef NIMBREL_LIST_ERROR_CODE
+
+}  // namespace error
+}  // namespace nimbrel

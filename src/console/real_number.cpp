@@ -6,7 +6,7 @@
 
 namespace nimbrel {
 
-float StoreReal(FaultSink& faults, double value, int location) {
+float StoreReal(FaultSink& faults, double value, Location location) {
   const auto real = static_cast<float>(value);
   if (std::isfinite(real)) return real;
   faults.Raise(error::kOverflow, location);

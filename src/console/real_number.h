@@ -10,6 +10,6 @@ namespace nimbrel {
 // Stores `value` into a real, rounded to single precision; raises error 6 at
 // `location` when it is not a finite real (the trap then returns to the main
 // menu).
-float StoreReal(FaultSink& faults, double value, int location);
+float StoreReal(FaultSink& faults, double value, Location location);
 
 }  // namespace nimbrel

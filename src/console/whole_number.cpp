@@ -10,7 +10,7 @@ std::optional<std::int16_t> RoundToWhole(double value) {
   return static_cast<std::int16_t>(rounded);
 }
 
-std::int16_t StoreWhole(FaultSink& faults, double value, int location) {
+std::int16_t StoreWhole(FaultSink& faults, double value, Location location) {
   if (auto whole = RoundToWhole(value)) return *whole;
   faults.Raise(error::kOverflow, location);
   return 0;  // the trap abandons the command; were the step let go, nothing is stored

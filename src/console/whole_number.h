@@ -15,6 +15,6 @@ std::optional<std::int16_t> RoundToWhole(double value);
 
 // Stores `value` into a whole number; raises error 6 at `location` when it
 // does not fit (the trap then returns to the main menu).
-std::int16_t StoreWhole(FaultSink& faults, double value, int location);
+std::int16_t StoreWhole(FaultSink& faults, double value, Location location);
 
 }  // namespace nimbrel

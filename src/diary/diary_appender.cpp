@@ -14,7 +14,7 @@ namespace nimbrel {
 namespace {
 
 // Where each step of adding a day stands in the program.
-constexpr auto kStepLocations = std::to_array<std::pair<AppendStep, int>>({
+constexpr auto kStepLocations = std::to_array<std::pair<AppendStep, Location>>({
     {AppendStep::kSize, location::kAppendSize},
     {AppendStep::kReadEnd, location::kAppendReadEnd},
     {AppendStep::kWrite, location::kAppendWrite},
@@ -25,7 +25,7 @@ constexpr auto kStepLocations = std::to_array<std::pair<AppendStep, int>>({
     {AppendStep::kOpenAgain, location::kAppendOpenAgain},
 });
 
-int LocationOf(AppendStep step) {
+Location LocationOf(AppendStep step) {
   for (const auto& [known, location] : kStepLocations) {
     if (known == step) return location;
   }

@@ -1,37 +1,36 @@
 // The diary's steps that can fail, each with the location number the error
-// screen shows for it. Every subsystem keeps its own list; no two numbers are
-// the same.
+// screen shows for it. Every subsystem keeps its own table; no two numbers
+// are the same.
 #pragma once
+
+#include "console/location.h"
+
+#define NIMBREL_DIARY_LOCATIONS(X) \
+  X(kAppendOpen, 4001)             \
+  X(kAppendSize, 4002)             \
+  X(kAppendReadEnd, 4003)          \
+  X(kAppendNotOpen, 4004)          \
+  X(kAppendWrite, 4005)            \
+  X(kAppendTrim, 4006)             \
+  X(kAppendSync, 4007)             \
+  X(kAppendLock, 4008)             \
+  X(kAppendCheckName, 4009)        \
+  X(kAppendOpenAgain, 4010)        \
+  X(kReadOpen, 4011)               \
+  X(kReadRead, 4012)               \
+  X(kReadCutShort, 4013)           \
+  X(kReadNotOpen, 4014)            \
+  X(kReadTooLong, 4015)            \
+  X(kListingPrintBegin, 4021)      \
+  X(kListingPrintHeader, 4022)     \
+  X(kListingPrintLine, 4023)       \
+  X(kListingPrintFooter, 4024)     \
+  X(kListingPrintFinish, 4025)
 
 namespace nimbrel::location {
 
-inline constexpr int kAppendOpen = 4001;
-inline constexpr int kAppendSize = 4002;
-inline constexpr int kAppendReadEnd = 4003;
-inline constexpr int kAppendNotOpen = 4004;
-inline constexpr int kAppendWrite = 4005;
-inline constexpr int kAppendTrim = 4006;
-inline constexpr int kAppendSync = 4007;
-inline constexpr int kAppendLock = 4008;
-inline constexpr int kAppendCheckName = 4009;
-inline constexpr int kAppendOpenAgain = 4010;
-inline constexpr int kReadOpen = 4011;
-inline constexpr int kReadRead = 4012;
-inline constexpr int kReadCutShort = 4013;
-inline constexpr int kReadNotOpen = 4014;
-inline constexpr int kReadTooLong = 4015;
-inline constexpr int kListingPrintBegin = 4021;
-inline constexpr int kListingPrintHeader = 4022;
-inline constexpr int kListingPrintLine = 4023;
-inline constexpr int kListingPrintFooter = 4024;
-inline constexpr int kListingPrintFinish = 4025;
+NIMBREL_DIARY_LOCATIONS(NIMBREL_NAME_LOCATION)
 
-inline constexpr int kDiaryLocations[] = {
-    kAppendOpen,         kAppendSize,       kAppendReadEnd,      kAppendNotOpen,
-    kAppendWrite,        kAppendTrim,       kAppendSync,         kAppendLock,
-    kAppendCheckName,    kAppendOpenAgain,  kReadOpen,           kReadRead,
-    kReadCutShort,       kReadNotOpen,      kReadTooLong,        kListingPrintBegin,
-    kListingPrintHeader, kListingPrintLine, kListingPrintFooter, kListingPrintFinish,
-};
+inline constexpr Location kDiaryLocations[] = {NIMBREL_DIARY_LOCATIONS(NIMBREL_LIST_LOCATION)};
 
 }  // namespace nimbrel::location

@@ -30,22 +30,22 @@ void PrintRows(Console& console, std::span<const std::string_view> rows) {
   for (std::string_view row : rows) console.PrintText(row, Ending::kNewLine);
 }
 
-void HeadingRows(Console& console, int code) {
+void HeadingRows(Console& console, ErrorCode code) {
   console.ClearScreen();
   console.PrintText("", Ending::kNewLine);
   console.PrintText("  ********  ERROR #", Ending::kStay);
-  console.PrintNumber(code, Ending::kStay);
+  console.PrintNumber(code.number, Ending::kStay);
   console.PrintText("  ********", Ending::kNewLine);
   console.PrintText("", Ending::kNewLine);
 }
 
-void GeneralRows(Console& console, const ErrorEntry& entry, int location) {
+void GeneralRows(Console& console, const ErrorEntry& entry, Location location) {
   if (!entry.message.empty()) {
     console.PrintText("", Ending::kNewLine);
     console.PrintText(entry.message, Ending::kNewLine);
   }
   console.PrintText("  and it's in line number", Ending::kStay);
-  console.PrintNumber(location, Ending::kNewLine);
+  console.PrintNumber(location.number, Ending::kNewLine);
   console.PrintText("", Ending::kNewLine);
   PrintRows(console, kAdviceRows);
   PrintBlankRows(console, 4);
@@ -54,7 +54,7 @@ void GeneralRows(Console& console, const ErrorEntry& entry, int location) {
 
 }  // namespace
 
-void ErrorScreen(Console& console, int code, int location) {
+void ErrorScreen(Console& console, ErrorCode code, Location location) {
   const ErrorEntry& entry = LookUpError(code);
   if (entry.screen == ScreenKind::kNone) return;
   HeadingRows(console, code);

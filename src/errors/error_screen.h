@@ -8,6 +8,6 @@ namespace nimbrel {
 
 // Draws the error's screen in the colours in force and waits for a key;
 // shows nothing for errors that have no screen.
-void ErrorScreen(Console& console, int code, int location);
+void ErrorScreen(Console& console, ErrorCode code, Location location);
 
 }  // namespace nimbrel

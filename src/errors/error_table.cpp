@@ -45,8 +45,8 @@ constexpr std::array kErrors = {
 
 }  // namespace
 
-const ErrorEntry& LookUpError(int code) {
-  static constexpr ErrorEntry kUnknown{0, kGeneral, "", kMainMenu};
+const ErrorEntry& LookUpError(ErrorCode code) {
+  static constexpr ErrorEntry kUnknown{ErrorCode{0}, kGeneral, "", kMainMenu};
   const auto found = std::find_if(kErrors.begin(), kErrors.end(),
                                   [code](const ErrorEntry& entry) { return entry.code == code; });
   return found == kErrors.end() ? kUnknown : *found;

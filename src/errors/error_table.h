@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "console/error_codes.h"
+
 namespace nimbrel {
 
 enum class Decision {
@@ -19,7 +21,7 @@ enum class ScreenKind {
 };
 
 struct ErrorEntry {
-  int code;
+  ErrorCode code;
   ScreenKind screen;
   std::string_view message;  // empty: the general screen has no message line
   Decision decision;
@@ -27,6 +29,6 @@ struct ErrorEntry {
 
 // The entry for `code`; codes not in the table get the general screen with
 // no message line and return to the main menu.
-const ErrorEntry& LookUpError(int code);
+const ErrorEntry& LookUpError(ErrorCode code);
 
 }  // namespace nimbrel

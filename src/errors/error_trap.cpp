@@ -9,7 +9,7 @@ namespace nimbrel {
 // the command unwinds, so by the time a step is skipped or a command is
 // abandoned no file is left open behind it; closing files before going on
 // needs no further work here.
-void ErrorTrap::Raise(int code, int location) {
+void ErrorTrap::Raise(ErrorCode code, Location location) {
   ErrorScreen(console_, code, location);
   if (LookUpError(code).decision == Decision::kMainMenu) throw ReturnToMainMenu{};
 }

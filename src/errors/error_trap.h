@@ -11,7 +11,7 @@ namespace nimbrel {
 class ErrorTrap final : public FaultSink {
  public:
   explicit ErrorTrap(Console& console) : console_(console) {}
-  void Raise(int code, int location) override;
+  void Raise(ErrorCode code, Location location) override;
 
  private:
   Console& console_;

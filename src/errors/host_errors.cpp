@@ -11,7 +11,7 @@ namespace nimbrel {
 
 namespace {
 
-constexpr auto kFileFailures = std::to_array<std::pair<int, int>>({
+constexpr auto kFileFailures = std::to_array<std::pair<int, ErrorCode>>({
     {ENOENT, error::kFileNotFound},
     {EACCES, error::kWriteProtected},
     {EPERM, error::kWriteProtected},
@@ -37,7 +37,7 @@ constexpr auto kFileFailures = std::to_array<std::pair<int, int>>({
     {ESTALE, error::kPathFileAccess},       // the file replaced again and again
 });
 
-constexpr auto kPrinterFailures = std::to_array<std::pair<PrinterFailure, int>>({
+constexpr auto kPrinterFailures = std::to_array<std::pair<PrinterFailure, ErrorCode>>({
     {PrinterFailure::kTimedOut, error::kDeviceTimeout},
     {PrinterFailure::kFault, error::kDeviceFault},
     {PrinterFailure::kOutOfPaper, error::kOutOfPaper},
@@ -46,7 +46,7 @@ constexpr auto kPrinterFailures = std::to_array<std::pair<PrinterFailure, int>>(
 
 // The code that `table` gives `failure`, or `otherwise` when it has none.
 template <typename Table, typename Failure>
-int CodeFor(const Table& table, Failure failure, int otherwise) {
+ErrorCode CodeFor(const Table& table, Failure failure, ErrorCode otherwise) {
   const auto found = std::find_if(table.begin(), table.end(),
                                   [failure](const auto& entry) { return entry.first == failure; });
   return found == table.end() ? otherwise : found->second;
@@ -54,19 +54,19 @@ int CodeFor(const Table& table, Failure failure, int otherwise) {
 
 }  // namespace
 
-int ErrorForFileFailure(int errno_value) {
+ErrorCode ErrorForFileFailure(int errno_value) {
   return CodeFor(kFileFailures, errno_value, error::kPathFileAccess);
 }
 
-int ErrorForPrinterFailure(PrinterFailure failure) {
+ErrorCode ErrorForPrinterFailure(PrinterFailure failure) {
   return CodeFor(kPrinterFailures, failure, error::kDeviceFault);
 }
 
-void RaiseFileFailure(FaultSink& faults, int errno_value, int location) {
+void RaiseFileFailure(FaultSink& faults, int errno_value, Location location) {
   if (errno_value != 0) faults.Raise(ErrorForFileFailure(errno_value), location);
 }
 
-void RaisePrinterFailure(FaultSink& faults, PrinterFailure failure, int location) {
+void RaisePrinterFailure(FaultSink& faults, PrinterFailure failure, Location location) {
   if (failure != PrinterFailure::kNone) faults.Raise(ErrorForPrinterFailure(failure), location);
 }
 

@@ -8,16 +8,16 @@
 namespace nimbrel {
 
 // The error number for a failed file operation that set `errno_value`.
-int ErrorForFileFailure(int errno_value);
+ErrorCode ErrorForFileFailure(int errno_value);
 
 // The error number for a printer step that failed with `failure` (not kNone).
-int ErrorForPrinterFailure(PrinterFailure failure);
+ErrorCode ErrorForPrinterFailure(PrinterFailure failure);
 
 // Reports a failed file operation to the trap (does nothing for 0).
-void RaiseFileFailure(FaultSink& faults, int errno_value, int location);
+void RaiseFileFailure(FaultSink& faults, int errno_value, Location location);
 
 // Reports a printer step that failed with `failure` to the trap (does
 // nothing for kNone).
-void RaisePrinterFailure(FaultSink& faults, PrinterFailure failure, int location);
+void RaisePrinterFailure(FaultSink& faults, PrinterFailure failure, Location location);
 
 }  // namespace nimbrel

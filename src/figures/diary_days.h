@@ -17,6 +17,11 @@
 
 namespace nimbrel {
 
+// How a day's degree days are counted from its mean: the exact mean, or,
+// as the National Weather Service counts them, the mean rounded to a whole
+// degree F, a half upward.
+enum class DegreeDayRule { kExactMean, kWholeDegreeMean };
+
 struct DatedDay {
   CalendarDate date;
   DayFigures figures;
@@ -97,11 +102,22 @@ class DiaryDays {
   std::size_t records() const { return records_; }
   // The one month of each year kept, when one was given.
   std::optional<int> month() const { return month_; }
+  // Lets go of every day not of `year`, once the days of every year have
+  // served (the normals of the diary's years, say).
+  void KeepYear(int year) {
+    for (std::size_t i = 0; i < years_.size(); ++i) {
+      if (first_year_ + static_cast<int>(i) != year) years_[i].reset();
+    }
+  }
+  // How the figures of these days count degree days.
+  DegreeDayRule degree_days() const { return degree_days_; }
+  void CountDegreeDays(DegreeDayRule rule) { degree_days_ = rule; }
   std::size_t unread() const { return unread_; }
 
  private:
   std::optional<int> year_;
   std::optional<int> month_;
+  DegreeDayRule degree_days_ = DegreeDayRule::kExactMean;
   int first_year_;
   DayRooms rooms_;
   // Each year from first_year_ that holds a day, its months in order.

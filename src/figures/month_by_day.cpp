@@ -5,11 +5,11 @@
 namespace nimbrel {
 namespace {
 
-MonthByDay Month(int year, int month) {
+MonthByDay Month(int year, int month, DegreeDayRule degree_days) {
   MonthByDay by_day;
-  by_day.month = EmptyPeriod(year, month);
+  by_day.month = EmptyPeriod(year, month, degree_days);
   for (int day = 1; day <= DaysInMonth(year, month); ++day) {
-    by_day.days.push_back({{year, month, day}, std::nullopt});
+    by_day.days.push_back({{year, month, day}, std::nullopt, degree_days});
   }
   return by_day;
 }
@@ -28,7 +28,7 @@ void EachMonthByDay(const DiaryDays& days, const std::function<void(const MonthB
   days.InOrder([&](const DatedDay& day) {
     if (month.month.year != day.date.year || month.month.month != day.date.month) {
       finish_month();
-      month = Month(day.date.year, day.date.month);
+      month = Month(day.date.year, day.date.month, days.degree_days());
     }
     month.month.Add(day);
     month.days[static_cast<std::size_t>(day.date.day - 1)].figures = day.figures;
@@ -63,11 +63,11 @@ FigureValue MeanOf(const CalendarDay& day) {
 }
 FigureValue HeatingOf(const CalendarDay& day) {
   const auto twice = TwiceMean(day);
-  return Halved(twice ? std::optional(TwiceHeating(*twice)) : std::nullopt);
+  return Halved(twice ? std::optional(TwiceHeating(*twice, day.degree_days)) : std::nullopt);
 }
 FigureValue CoolingOf(const CalendarDay& day) {
   const auto twice = TwiceMean(day);
-  return Halved(twice ? std::optional(TwiceCooling(*twice)) : std::nullopt);
+  return Halved(twice ? std::optional(TwiceCooling(*twice, day.degree_days)) : std::nullopt);
 }
 
 // A snow day is a day of precipitation, as the month counts it: snow is

@@ -16,6 +16,7 @@ namespace nimbrel {
 struct CalendarDay {
   CalendarDate date;
   std::optional<DayFigures> figures;  // none when the diary does not hold the day
+  DegreeDayRule degree_days = DegreeDayRule::kExactMean;
 };
 
 struct MonthByDay {

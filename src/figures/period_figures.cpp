@@ -50,20 +50,35 @@ void Coverage::Add(const Coverage& month) {
   mean_left_out = mean_left_out || month.mean_left_out;
 }
 
-PeriodFigures EmptyPeriod(int year, int month) {
+PeriodFigures EmptyPeriod(int year, int month, DegreeDayRule degree_days) {
   PeriodFigures period;
   period.year = year;
   period.month = month;
+  period.degree_days = degree_days;
   period.calendar_days = month ? DaysInMonth(year, month) : 0;
   return period;
 }
 
-WideSum TwiceHeating(WideSum twice_mean) {
-  return std::max<WideSum>(0, 2 * WideSum{kDegreeDayBase} - twice_mean);
+namespace {
+
+// Twice the mean the degree days are counted from: as it is, or rounded to
+// a whole degree, a half upward (the floor of the mean plus a half).
+WideSum CountedMean(WideSum twice_mean, DegreeDayRule rule) {
+  if (rule == DegreeDayRule::kExactMean) return twice_mean;
+  const WideSum twice_degree = 2 * WideSum{kBillion};
+  const WideSum shifted = twice_mean + kBillion;
+  const WideSum whole = shifted / twice_degree - (shifted % twice_degree < 0 ? 1 : 0);
+  return whole * twice_degree;
 }
 
-WideSum TwiceCooling(WideSum twice_mean) {
-  return std::max<WideSum>(0, twice_mean - 2 * WideSum{kDegreeDayBase});
+}  // namespace
+
+WideSum TwiceHeating(WideSum twice_mean, DegreeDayRule rule) {
+  return std::max<WideSum>(0, 2 * WideSum{kDegreeDayBase} - CountedMean(twice_mean, rule));
+}
+
+WideSum TwiceCooling(WideSum twice_mean, DegreeDayRule rule) {
+  return std::max<WideSum>(0, CountedMean(twice_mean, rule) - 2 * WideSum{kDegreeDayBase});
 }
 
 void PeriodFigures::Add(const DatedDay& day) {
@@ -84,8 +99,8 @@ void PeriodFigures::Add(const DatedDay& day) {
   if (f.high && f.low) {
     const WideSum twice = WideSum{*f.high} + *f.low;
     twice_mean.Add(twice);
-    AddTo(twice_hdd, TwiceHeating(twice));
-    AddTo(twice_cdd, TwiceCooling(twice));
+    AddTo(twice_hdd, TwiceHeating(twice, degree_days));
+    AddTo(twice_cdd, TwiceCooling(twice, degree_days));
   }
   if (f.precip) {
     AddTo(precip_total, *f.precip);
@@ -143,14 +158,14 @@ void EachYear(const DiaryDays& days, const std::function<void(const YearFigures&
   const auto finish_year = [&] {
     if (figures.months.empty()) return;
     const int year = figures.months.front().year;
-    figures.year = EmptyPeriod(year, 0);
+    figures.year = EmptyPeriod(year, 0, days.degree_days());
     auto next = figures.months.begin();
     for (int month = first_month; month <= last_month; ++month) {
       if (next != figures.months.end() && next->month == month) {
         next->EndMonth();
         figures.year.Add(*next++);
       } else {
-        PeriodFigures absent = EmptyPeriod(year, month);
+        PeriodFigures absent = EmptyPeriod(year, month, days.degree_days());
         absent.EndMonth();
         figures.year.Add(absent);
       }
@@ -161,7 +176,7 @@ void EachYear(const DiaryDays& days, const std::function<void(const YearFigures&
   days.InOrder([&](const DatedDay& day) {
     if (!figures.months.empty() && figures.months.back().year != day.date.year) finish_year();
     if (figures.months.empty() || figures.months.back().month != day.date.month) {
-      figures.months.push_back(EmptyPeriod(day.date.year, day.date.month));
+      figures.months.push_back(EmptyPeriod(day.date.year, day.date.month, days.degree_days()));
     }
     figures.months.back().Add(day);
   });

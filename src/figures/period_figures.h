@@ -71,6 +71,7 @@ struct PeriodFigures {
   int month = 0;  // 0 for a whole year
   int days = 0;
   int calendar_days = 0;  // of the month, or of the months a year takes in
+  DegreeDayRule degree_days = DegreeDayRule::kExactMean;
   std::array<Coverage, kReadings> coverage;
   // The daily mean and the degree days are sums of high plus low, halved
   // when they are shown, so that they stay whole billionths.
@@ -95,12 +96,13 @@ struct PeriodFigures {
 
 // The figures of a month, or of a year for `month` 0, before any day is
 // added.
-PeriodFigures EmptyPeriod(int year, int month);
+PeriodFigures EmptyPeriod(int year, int month,
+                          DegreeDayRule degree_days = DegreeDayRule::kExactMean);
 
 // Twice a day's heating and cooling degree days, from twice its mean: the
-// high plus the low.
-WideSum TwiceHeating(WideSum twice_mean);
-WideSum TwiceCooling(WideSum twice_mean);
+// high plus the low, rounded first as `rule` says.
+WideSum TwiceHeating(WideSum twice_mean, DegreeDayRule rule);
+WideSum TwiceCooling(WideSum twice_mean, DegreeDayRule rule);
 
 // One year that holds a day: its months that hold one, in order, and the
 // whole year.

@@ -1,33 +1,34 @@
 // The forecast's steps that can fail, each with the location number the error
-// screen shows for it. Every subsystem keeps its own list; no two numbers are
-// the same.
+// screen shows for it. Every subsystem keeps its own table; no two numbers
+// are the same.
 #pragma once
+
+#include "console/location.h"
+
+#define NIMBREL_FORECAST_LOCATIONS(X) \
+  X(kCityOpenToRead, 2001)            \
+  X(kCityRead, 2002)                  \
+  X(kCityPastEnd, 2003)               \
+  X(kCityOpenToAppend, 2004)          \
+  X(kCityAppend, 2005)                \
+  X(kCityTooLong, 2006)               \
+  X(kMillibars, 2100)                 \
+  X(kReportBeginCopy, 2200)           \
+  X(kReportTopLines, 2201)            \
+  X(kReportTitle, 2202)               \
+  X(kReportPressure, 2203)            \
+  X(kReportGap, 2204)                 \
+  X(kReportHeader, 2205)              \
+  X(kReportSeparator, 2206)           \
+  X(kReportForecastLines, 2207)       \
+  X(kReportFooter, 2208)              \
+  X(kReportFinish, 2209)
 
 namespace nimbrel::location {
 
-inline constexpr int kCityOpenToRead = 2001;
-inline constexpr int kCityRead = 2002;
-inline constexpr int kCityPastEnd = 2003;
-inline constexpr int kCityOpenToAppend = 2004;
-inline constexpr int kCityAppend = 2005;
-inline constexpr int kCityTooLong = 2006;
-inline constexpr int kMillibars = 2100;
-inline constexpr int kReportBeginCopy = 2200;
-inline constexpr int kReportTopLines = 2201;
-inline constexpr int kReportTitle = 2202;
-inline constexpr int kReportPressure = 2203;
-inline constexpr int kReportGap = 2204;
-inline constexpr int kReportHeader = 2205;
-inline constexpr int kReportSeparator = 2206;
-inline constexpr int kReportForecastLines = 2207;
-inline constexpr int kReportFooter = 2208;
-inline constexpr int kReportFinish = 2209;
+NIMBREL_FORECAST_LOCATIONS(NIMBREL_NAME_LOCATION)
 
-inline constexpr int kForecastLocations[] = {
-    kCityOpenToRead, kCityRead,     kCityPastEnd,     kCityOpenToAppend, kCityAppend,
-    kCityTooLong,    kMillibars,    kReportBeginCopy, kReportTopLines,   kReportTitle,
-    kReportPressure, kReportGap,    kReportHeader,    kReportSeparator,  kReportForecastLines,
-    kReportFooter,   kReportFinish,
-};
+inline constexpr Location kForecastLocations[] = {
+    NIMBREL_FORECAST_LOCATIONS(NIMBREL_LIST_LOCATION)};
 
 }  // namespace nimbrel::location

@@ -118,6 +118,55 @@ Flags ReadFlags(std::string_view text) {
   return flags;
 }
 
+// The names of a header row's columns, found in any case.
+class HeaderNames {
+ public:
+  explicit HeaderNames(const std::vector<std::string>& header) {
+    for (const std::string& name : header) names_.push_back(TrimField(name));
+  }
+
+  std::string_view operator[](std::size_t column) const { return names_[column]; }
+
+  // The first column of that name.
+  std::optional<std::size_t> Find(std::string_view name) const {
+    const auto found = std::find_if(names_.begin(), names_.end(), [&](std::string_view named) {
+      return SameTextAnyCase(named, name);
+    });
+    if (found == names_.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - names_.begin());
+  }
+
+  // The first of `columns` whose name another column has too.
+  std::optional<std::size_t> NamedTwice(const std::vector<std::size_t>& columns) const {
+    for (const std::size_t column : columns) {
+      if (std::count_if(names_.begin(), names_.end(), [&](std::string_view named) {
+            return SameTextAnyCase(named, names_[column]);
+          }) > 1) {
+        return column;
+      }
+    }
+    return std::nullopt;
+  }
+
+ private:
+  std::vector<std::string_view> names_;
+};
+
+// The columns that name a row's place: the station column, when there is
+// one, first, then the others of kPlaceNames.
+std::vector<std::size_t> PlaceColumns(const HeaderNames& names,
+                                      std::optional<std::size_t> station) {
+  std::vector<std::size_t> places;
+  if (station) places.push_back(*station);
+  for (const std::string_view name : kPlaceNames) {
+    const auto column = names.Find(name);
+    if (column && std::find(places.begin(), places.end(), *column) == places.end()) {
+      places.push_back(*column);
+    }
+  }
+  return places;
+}
+
 }  // namespace
 
 std::optional<CsvField> ReadFieldName(std::string_view name) {
@@ -130,15 +179,8 @@ std::optional<CsvField> ReadFieldName(std::string_view name) {
 std::optional<CsvDays> CsvDays::FromHeader(const std::vector<std::string>& header,
                                            const ColumnMaps& maps, Units units,
                                            std::string& problem) {
-  std::vector<std::string_view> names;
-  for (const std::string& name : header) names.push_back(TrimField(name));
-  const auto column_named = [&](std::string_view name) -> std::optional<std::size_t> {
-    const auto found = std::find_if(names.begin(), names.end(), [&](std::string_view named) {
-      return SameTextAnyCase(named, name);
-    });
-    if (found == names.end()) return std::nullopt;
-    return static_cast<std::size_t>(found - names.begin());
-  };
+  const HeaderNames names(header);
+  const auto column_named = [&](std::string_view name) { return names.Find(name); };
   CsvDays days;
   days.units_ = units;
   days.header_size_ = header.size();
@@ -162,22 +204,11 @@ std::optional<CsvDays> CsvDays::FromHeader(const std::vector<std::string>& heade
       if (column.attributes) used.push_back(*column.attributes);
     }
   }
-  if (const auto& station = days.columns_[kStationColumn].value) days.places_.push_back(*station);
-  for (const std::string_view name : kPlaceNames) {
-    const auto column = column_named(name);
-    if (column &&
-        std::find(days.places_.begin(), days.places_.end(), *column) == days.places_.end()) {
-      days.places_.push_back(*column);
-    }
-  }
+  days.places_ = PlaceColumns(names, days.columns_[kStationColumn].value);
   used.insert(used.end(), days.places_.begin(), days.places_.end());
-  for (const std::size_t column : used) {
-    if (std::count_if(names.begin(), names.end(), [&](std::string_view named) {
-          return SameTextAnyCase(named, names[column]);
-        }) > 1) {
-      problem = "two columns named '" + std::string(names[column]) + "'";
-      return std::nullopt;
-    }
+  if (const auto twice = names.NamedTwice(used)) {
+    problem = "two columns named '" + std::string(names[*twice]) + "'";
+    return std::nullopt;
   }
   for (const DescriptionColumn& description : kDescriptionColumns) {
     days.description_[static_cast<std::size_t>(description.field)] = column_named(description.name);

@@ -47,6 +47,12 @@ std::optional<DayTable::PackedDay> DayTable::Pack(const StationDay& day) {
   return packed;
 }
 
+bool DayTable::HasReading(const PackedDay& day) {
+  return (day.flags & kSnowKnown) != 0 ||
+         std::any_of(day.scales.begin(), day.scales.end(),
+                     [](std::int8_t scale) { return scale != kNone; });
+}
+
 bool DayTable::SameReadings(const PackedDay& a, const PackedDay& b) {
   for (std::size_t i = 0; i < kStationReadingCount; ++i) {
     if (a.scales[i] != b.scales[i] || (a.scales[i] != kNone && a.units[i] != b.units[i])) {
@@ -151,7 +157,7 @@ std::uint32_t DayTable::FirstRow(const CalendarDate& date) {
 }
 
 void DayTable::SwapMonthsAndDays() {
-  for (PackedDay& day : days_) day.key = Swapped(day.key);
+  days_.Each([](PackedDay& day) { day.key = Swapped(day.key); });
   slots_.clear();
   Grow();
 }
@@ -160,10 +166,15 @@ std::vector<std::uint32_t> DayTable::InOrder() const {
   std::vector<std::uint32_t> order;
   order.reserve(days_.size());
   for (std::uint32_t i = 0; i < days_.size(); ++i) {
-    if (Unpack(days_[i]).HasReading()) order.push_back(i);
+    if (HasReading(days_[i])) order.push_back(i);
   }
-  std::sort(order.begin(), order.end(),
-            [&](std::uint32_t a, std::uint32_t b) { return days_[a].key < days_[b].key; });
+  // Most files give their days in order already.
+  const auto earlier = [&](std::uint32_t a, std::uint32_t b) {
+    return days_[a].key < days_[b].key;
+  };
+  if (!std::is_sorted(order.begin(), order.end(), earlier)) {
+    std::sort(order.begin(), order.end(), earlier);
+  }
   return order;
 }
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -36,6 +36,7 @@ class DayTable {
   // The places of the days in calendar order, each a day that has a reading.
   std::vector<std::uint32_t> InOrder() const;
   StationDay At(std::uint32_t place) const { return Unpack(days_[place]); }
+  CalendarDate DateAt(std::uint32_t place) const { return CalendarDate::FromKey(days_[place].key); }
   // The record that first gave `date`, by Add.
   std::uint32_t FirstRow(const CalendarDate& date);
   // The dates given twice with the same readings.
@@ -55,10 +56,34 @@ class DayTable {
   static std::optional<PackedDay> Pack(const StationDay& day);
   static StationDay Unpack(const PackedDay& packed);
   static bool SameReadings(const PackedDay& a, const PackedDay& b);
+  static bool HasReading(const PackedDay& day);
   // Notes `day` as given twice, and counts it the first time.
   DayOutcome GivenTwice(PackedDay& day);
 
-  std::deque<PackedDay> days_;
+  // The days in the order added, in pieces of a fixed size: none moves as
+  // more come, and finding one is a shift and a mask.
+  class Pieces {
+   public:
+    std::size_t size() const { return size_; }
+    PackedDay& operator[](std::size_t i) { return pieces_[i >> kShift][i & kMask]; }
+    const PackedDay& operator[](std::size_t i) const { return pieces_[i >> kShift][i & kMask]; }
+    PackedDay& emplace_back() {
+      if ((size_ & kMask) == 0) pieces_.push_back(std::make_unique<PackedDay[]>(kMask + 1));
+      return (*this)[size_++];
+    }
+    template <typename Visit>
+    void Each(Visit&& visit) {
+      for (std::size_t i = 0; i < size_; ++i) visit((*this)[i]);
+    }
+
+   private:
+    static constexpr std::size_t kShift = 12;
+    static constexpr std::size_t kMask = (std::size_t{1} << kShift) - 1;
+    std::vector<std::unique_ptr<PackedDay[]>> pieces_;
+    std::size_t size_ = 0;
+  };
+
+  Pieces days_;
   std::vector<std::uint32_t> slots_;  // open addressing: 1 + the day's index, 0 empty
   std::size_t given_twice_ = 0;
 };

@@ -26,7 +26,9 @@ bool KnownDates::InRange(const CalendarDate& date) {
 }
 
 void KnownDates::Add(const CalendarDate& date) {
-  if (InRange(date)) bits_[BitOf(date)] = true;
+  if (!InRange(date)) return;
+  bits_[BitOf(date)] = true;
+  empty_ = false;
 }
 
 bool KnownDates::Holds(const CalendarDate& date) const {

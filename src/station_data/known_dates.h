@@ -14,11 +14,14 @@ class KnownDates {
   KnownDates();
   void Add(const CalendarDate& date);
   bool Holds(const CalendarDate& date) const;
+  // Whether no date was added.
+  bool empty() const { return empty_; }
 
  private:
   static bool InRange(const CalendarDate& date);
   static std::size_t BitOf(const CalendarDate& date);
   std::vector<bool> bits_;
+  bool empty_ = true;
 };
 
 }  // namespace nimbrel

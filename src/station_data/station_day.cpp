@@ -45,6 +45,24 @@ std::string PrecipText(const StationDay& day) {
   return precip ? precip->Text() : "";
 }
 
+// The answers typed into `answers`, over what it held: a day after day
+// stored into one record reuses its texts' room.
+void TypeAnswers(const StationDay& day, YearDigits digits, DiaryRecord& answers) {
+  answers.month = std::to_string(day.date.month);
+  answers.day = std::to_string(day.date.day);
+  answers.year = YearText(day.date.year, digits);
+  for (std::size_t i = 0; i < kStationReadingCount; ++i) {
+    std::string& answer = answers.*kAnswerFields[i];
+    if (day.readings[i]) {
+      answer = day.readings[i]->Text();
+    } else {
+      answer.clear();
+    }
+  }
+  answers.precip = PrecipText(day);
+  answers.snow = day.snow.value_or(false) ? "y" : "n";
+}
+
 }  // namespace
 
 bool StationDay::HasReading() const {
@@ -53,29 +71,30 @@ bool StationDay::HasReading() const {
 }
 
 std::optional<std::string> StoreDay(const StationDay& day, YearDigits digits, DiaryRecord& stored) {
-  stored = TypedAnswers(day, digits);
-  const DiaryRecord typed = stored;
-  if (StoreAnswers(stored)) {
-    if (!day.readings[kPrecipReading]) {
-      stored.precip = kNoPrecip;
-      stored.snow = day.snow.value_or(false) ? kSnowed : kNoSnow;
-    }
-    return std::nullopt;
+  TypeAnswers(day, digits, stored);
+  // Refused, the answers stay as typed.
+  if (!StoreAnswers(stored)) {
+    return IsoDate(day.date) + ": the wet bulb " + stored.wet_bulb + " is above the dry bulb " +
+           stored.dry_bulb;
   }
-  return IsoDate(day.date) + ": the wet bulb " + typed.wet_bulb + " is above the dry bulb " +
-         typed.dry_bulb;
+  if (!day.readings[kPrecipReading]) {
+    stored.precip = kNoPrecip;
+    stored.snow = day.snow.value_or(false) ? kSnowed : kNoSnow;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Refusal(const StationDay& day, YearDigits digits) {
+  // The only refusal is a wet bulb above the dry bulb, and an empty wet
+  // bulb is never above one: nearly every station gives none.
+  if (!day.readings[kWetBulbReading]) return std::nullopt;
+  DiaryRecord stored;
+  return StoreDay(day, digits, stored);
 }
 
 DiaryRecord TypedAnswers(const StationDay& day, YearDigits digits) {
   DiaryRecord answers;
-  answers.month = std::to_string(day.date.month);
-  answers.day = std::to_string(day.date.day);
-  answers.year = YearText(day.date.year, digits);
-  for (std::size_t i = 0; i < kStationReadingCount; ++i) {
-    if (day.readings[i]) answers.*kAnswerFields[i] = day.readings[i]->Text();
-  }
-  answers.precip = PrecipText(day);
-  answers.snow = day.snow.value_or(false) ? "y" : "n";
+  TypeAnswers(day, digits, answers);
   return answers;
 }
 

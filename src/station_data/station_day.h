@@ -51,5 +51,8 @@ DiaryRecord TypedAnswers(const StationDay& day, YearDigits digits);
 // screen would refuse an answer, why, naming the day and the field, such as
 // "2012-01-05: the wet bulb 50 is above the dry bulb 45".
 std::optional<std::string> StoreDay(const StationDay& day, YearDigits digits, DiaryRecord& stored);
+// Why the add screen would refuse the day, as StoreDay says; none when it
+// would store it.
+std::optional<std::string> Refusal(const StationDay& day, YearDigits digits);
 
 }  // namespace nimbrel

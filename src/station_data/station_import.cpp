@@ -89,16 +89,15 @@ bool StationImport::Finish() {
 StoredDays::StoredDays(const DayTable& days, const KnownDates& diary, bool replace,
                        YearDigits digits)
     : days_(days), digits_(digits), order_(days.InOrder()) {
-  if (replace) return;
+  if (replace || diary.empty()) return;
   const std::size_t before = order_.size();
-  std::erase_if(order_, [&](std::uint32_t place) { return diary.Holds(days_.At(place).date); });
+  std::erase_if(order_, [&](std::uint32_t place) { return diary.Holds(days_.DateAt(place)); });
   known_ = before - order_.size();
 }
 
 std::optional<std::string> StoredDays::Refusal() const {
-  DiaryRecord stored;
   for (const std::uint32_t place : order_) {
-    if (auto refusal = StoreDay(days_.At(place), digits_, stored)) return refusal;
+    if (auto refusal = nimbrel::Refusal(days_.At(place), digits_)) return refusal;
   }
   return std::nullopt;
 }
@@ -106,9 +105,8 @@ std::optional<std::string> StoredDays::Refusal() const {
 bool StoredDays::NextPiece(std::string& piece, std::size_t bytes) {
   if (next_ == order_.size()) return false;
   while (next_ < order_.size() && piece.size() < bytes) {
-    DiaryRecord stored;
-    StoreDay(days_.At(order_[next_++]), digits_, stored);
-    piece += RecordLine(stored);
+    StoreDay(days_.At(order_[next_++]), digits_, stored_);
+    piece += RecordLine(stored_);
   }
   return true;
 }

@@ -75,6 +75,7 @@ class StoredDays {
   std::vector<std::uint32_t> order_;
   std::size_t next_ = 0;
   std::size_t known_ = 0;
+  DiaryRecord stored_;  // each line's record, its texts' room kept
 };
 
 // What an import adds and leaves out, as its report line gives it: "6 days

@@ -10,9 +10,9 @@ namespace {
 
 // Keeps the last error raised and unwinds as the trap does for error 6.
 struct LastFault : FaultSink {
-  void Raise(int raised_code, int raised_location) override {
-    code = raised_code;
-    location = raised_location;
+  void Raise(ErrorCode raised_code, Location raised_location) override {
+    code = raised_code.number;
+    location = raised_location.number;
     throw ReturnToMainMenu{};
   }
   int code = 0;
@@ -21,10 +21,10 @@ struct LastFault : FaultSink {
 
 TEST(StoreReal, FiniteRealsAreKeptRoundedToSinglePrecision) {
   LastFault faults;
-  EXPECT_EQ(StoreReal(faults, 0.1, 1), 0.1f);
-  EXPECT_EQ(StoreReal(faults, -3280.48, 1), -3280.48f);
-  EXPECT_EQ(StoreReal(faults, 3.4028234e38, 1), std::numeric_limits<float>::max());
-  EXPECT_EQ(StoreReal(faults, -3.4028234e38, 1), -std::numeric_limits<float>::max());
+  EXPECT_EQ(StoreReal(faults, 0.1, Location{1}), 0.1f);
+  EXPECT_EQ(StoreReal(faults, -3280.48, Location{1}), -3280.48f);
+  EXPECT_EQ(StoreReal(faults, 3.4028234e38, Location{1}), std::numeric_limits<float>::max());
+  EXPECT_EQ(StoreReal(faults, -3.4028234e38, Location{1}), -std::numeric_limits<float>::max());
   EXPECT_EQ(faults.code, 0);
 }
 
@@ -37,7 +37,7 @@ TEST(StoreReal, BeyondTheLargestRealOrNoNumberIsAnOverflow) {
                           std::nan("")};
   for (double value : cases) {
     LastFault faults;
-    EXPECT_THROW(StoreReal(faults, value, 3050), ReturnToMainMenu) << value;
+    EXPECT_THROW(StoreReal(faults, value, Location{3050}), ReturnToMainMenu) << value;
     EXPECT_EQ(faults.code, 6) << value;
     EXPECT_EQ(faults.location, 3050) << value;
   }

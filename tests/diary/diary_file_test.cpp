@@ -133,7 +133,7 @@ struct FailedWriteCase {
   int nth;
   std::size_t torn_bytes;
   int errno_value;
-  int expected_code;
+  ErrorCode expected_code;
 };
 
 void PrintTo(const FailedWriteCase& c, std::ostream* os) {
@@ -196,7 +196,7 @@ TEST(Appending, FailuresFindingTheEndGoToTheTrapAndLetTheFileGo) {
   struct Case {
     FileOp op;
     int errno_value;
-    int code;
+    ErrorCode code;
   };
   for (const Case& c :
        {Case{FileOp::kLock, ENOLCK, error::kPathFileAccess},

@@ -343,9 +343,9 @@ TEST(FullListing, ShowsEveryRecordFromRow9AndKeepsTheLastOne) {
 std::vector<std::string> FooterLines() {
   testing::RecordingPrinter printer;
   testing::RecordingFaults faults;
-  PrintedCopy copy(printer, faults, 0);
-  PrintFooter(copy, 0);
-  copy.Finish(0);
+  PrintedCopy copy(printer, faults, Location{0});
+  PrintFooter(copy, Location{0});
+  copy.Finish(Location{0});
   return printer.copies().at(0);
 }
 

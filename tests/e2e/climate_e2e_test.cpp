@@ -650,5 +650,88 @@ TEST(ClimateEndToEnd, RecordsWithTiesAndTheLatestYearAmongTheYears) {
       << csv.standard_output;
 }
 
+// Degree days as the weather service counts them: each day's mean rounded
+// to a whole degree, a half upward, before it is taken from 65.
+TEST(ClimateEndToEnd, DegreeDaysFromTheMeanInWholeDegrees) {
+  const DiaryFolder folder(Line(R"("1","1","2020","","","","70","59","0","")") +
+                           Line(R"("1","2","2020","","","","71","60","0","")") +
+                           Line(R"("1","3","2020","","","","0","-1","0","")"));
+  struct Case {
+    const char* rule;
+    const char* figures;
+  };
+  for (const Case& c : {Case{"exact", "\"hdd\": 66.0, \"cdd\": 0.5,"},
+                        Case{"nws", "\"hdd\": 65.0, \"cdd\": 1.0,"}}) {
+    SCOPED_TRACE(c.rule);
+    const PlainRun run =
+        RunIn(folder.path(), {"summary", "--format", "json", "--degree-days", c.rule});
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_NE(run.standard_output.find(c.figures), std::string::npos) << run.standard_output;
+  }
+  const PlainRun days =
+      RunIn(folder.path(), {"summary", "--by", "day", "--format", "csv", "--degree-days", "nws"});
+  EXPECT_NE(days.standard_output.find("\r\n2020-01-01,1,70.0,59.0,64.5,0.0,0.0,"),
+            std::string::npos)
+      << days.standard_output;
+  EXPECT_NE(days.standard_output.find("\r\n2020-01-03,1,0.0,-1.0,-0.5,65.0,0.0,"),
+            std::string::npos);
+  EXPECT_EQ(RunIn(folder.path(), {"summary", "--degree-days", "noaa"}).exit_status, 2);
+}
+
+// Normals from the diary's own years, limited to some of them, and from
+// the monthly normals NCEI publishes; the departures in every output.
+TEST(ClimateEndToEnd, NormalsFromTheDiaryAndFromAPublishedFile) {
+  const DiaryFolder folder(FourJulys());
+  const PlainRun json =
+      RunIn(folder.path(), {"summary", "--year", "2015", "--format", "json", "--normals", "diary",
+                            "--normals-years", "2012-2013"});
+  EXPECT_EQ(json.exit_status, 0) << json.standard_error;
+  const std::string& document = json.standard_output;
+  EXPECT_NE(document.find("\n  \"normals\": {\"source\": \"diary\", \"station\": null, \"years\": "
+                          "\"2012-2013\"},\n"),
+            std::string::npos)
+      << document;
+  // The normal of 2012 and 2013: highs of 90.16 and 85, precipitation of
+  // 3.10 and 6.20 inches.
+  EXPECT_NE(document.find("\"high_mean_normal\": 87.6, \"high_mean_departure\": 0.4, "),
+            std::string::npos);
+  EXPECT_NE(document.find("\"precip_total_normal\": 4.65, \"precip_total_departure\": 0.00, "
+                          "\"precip_total_percent\": 100, "),
+            std::string::npos);
+  EXPECT_EQ(document.find("\"year\": 2014"), std::string::npos);
+
+  std::ofstream(folder.path() + "/normals.csv", std::ios::binary)
+      << "\"STATION\",\"DATE\",\"MLY-TMAX-NORMAL\",\"MLY-TMIN-NORMAL\",\"MLY-TAVG-NORMAL\","
+         "\"MLY-PRCP-NORMAL\",\"MLY-HTDD-NORMAL\",\"MLY-CLDD-NORMAL\",\"MLY-SNOW-NORMAL\"\n"
+         "\"USW00023185\",\"07\",\"92.0\",\"58.9\",\"75.5\",\"0.24\",\"-7777\",\"334\",\"0.0\"\n"
+         "\"USW00094290\",\"07\",\"76.1\",\"55.9\",\"66.0\",\"0.60\",\"18\",\"57\",\"0.0\"\n";
+  const PlainRun several = RunIn(folder.path(), {"summary", "--normals", "normals.csv"});
+  EXPECT_EQ(several.exit_status, 1);
+  EXPECT_EQ(several.standard_error,
+            "nimbrel: normals.csv: normals of 2 stations (USW00023185, USW00094290); choose one "
+            "with --station\n");
+  const PlainRun text = RunIn(folder.path(), {"summary", "--year", "2015", "--normals",
+                                              "normals.csv", "--station", "USW00094290"});
+  EXPECT_EQ(text.exit_status, 0) << text.standard_error;
+  EXPECT_NE(text.standard_output.find("\nDepartures from normal (normals.csv 1991-2020)\n"),
+            std::string::npos)
+      << text.standard_output;
+  EXPECT_NE(text.standard_output.find("\nJul  11.9 14.1  13.0   4.05    775  -18  377\n"),
+            std::string::npos)
+      << text.standard_output;
+  const PlainRun days =
+      RunIn(folder.path(), {"summary", "--by", "day", "--month", "2015-07", "--normals",
+                            "normals.csv", "--station", "USW00023185"});
+  EXPECT_NE(days.standard_output.find("\n  1 88.0 70.0  79.0 3.5    0   14   0.15    N\n"),
+            std::string::npos)
+      << days.standard_output;
+  EXPECT_NE(days.standard_output.find("\nMean high -4.0, mean low 11.1, mean 3.5\n"
+                                      "Precipitation 4.41 (1938% of normal), heating dd 0, "
+                                      "cooling dd 100\n"),
+            std::string::npos);
+  const PlainRun without = RunIn(folder.path(), {"summary", "--normals-years", "2012-2013"});
+  EXPECT_EQ(without.exit_status, 2);
+}
+
 }  // namespace
 }  // namespace nimbrel::e2e

@@ -564,8 +564,9 @@ std::string LinesImported(const Folder& folder) {
 }
 
 // A shell loop appends numbered lines with `>>` for as long as an import
-// runs (of no date, so that none is an imported day): every one of them is
-// still there, whole, and so is every imported day.
+// runs (of no date, so that none is an imported day), a few hundred a
+// second, as a logging script might: every one of them is still there,
+// whole, and so is every imported day.
 TEST(DiaryCommandsEndToEnd, LinesAShellAppendsDuringAnImportStayWhole) {
   const Folder folder;
   folder.Put("weather.dat", kTwoDays);
@@ -573,7 +574,7 @@ TEST(DiaryCommandsEndToEnd, LinesAShellAppendsDuringAnImportStayWhole) {
   const PlainRun run = RunInShell(
       "(\"$0\" import days.csv; echo $? > status) & i=0; "
       "while [ ! -e status ]; do i=$((i+1)); "
-      "echo \"\\\"13\\\",\\\"1\\\",\\\"1\\\",\\\"$i\\\",,,,,,\" >> weather.dat; done; "
+      "echo \"\\\"13\\\",\\\"1\\\",\\\"1\\\",\\\"$i\\\",,,,,,\" >> weather.dat; sleep 0.001; done; "
       "wait; cat status; echo $i",
       folder.path(), kLongImportPatience);
   std::istringstream words(run.standard_output);

@@ -25,7 +25,7 @@ TEST(ErrorTrap, GeneralScreenWithAMessageLine) {
   TestRig rig;
   TitleFrame(rig.console);
   rig.host.Type(" ");
-  EXPECT_THROW(rig.trap.Raise(27, 2930), ReturnToMainMenu);
+  EXPECT_THROW(rig.trap.Raise(ErrorCode{27}, Location{2930}), ReturnToMainMenu);
   const Screen& s = rig.host.waits().at(0);
   // Drawn in the colours in force: the banner's blue on white.
   EXPECT_TRUE(ScreenIs(s, R"(
@@ -77,7 +77,7 @@ bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb)"));
 TEST(ErrorTrap, GeneralScreenWithoutAMessageLine) {
   TestRig rig;
   rig.host.Type(" ");
-  EXPECT_THROW(rig.trap.Raise(6, 3010), ReturnToMainMenu);
+  EXPECT_THROW(rig.trap.Raise(ErrorCode{6}, Location{3010}), ReturnToMainMenu);
   const Screen& s = rig.host.waits().at(0);
   EXPECT_EQ(Row(s, 2), "  ********  ERROR # 6   ********");
   EXPECT_EQ(Row(s, 4), "  and it's in line number 3010");
@@ -88,7 +88,7 @@ TEST(ErrorTrap, GeneralScreenWithoutAMessageLine) {
 TEST(ErrorTrap, FileNotFoundScreen) {
   TestRig rig;
   rig.host.Type(" ");
-  EXPECT_THROW(rig.trap.Raise(53, 2001), ReturnToMainMenu);
+  EXPECT_THROW(rig.trap.Raise(ErrorCode{53}, Location{2001}), ReturnToMainMenu);
   EXPECT_TRUE(ScreenIs(rig.host.waits().at(0), R"(
 
   ********  ERROR # 53   ********
@@ -113,7 +113,7 @@ TEST(ErrorTrap, DecisionsFollowTheTable) {
     rig.host.Type(" ");
     bool continued = true;
     try {
-      rig.trap.Raise(c.code, 1);
+      rig.trap.Raise(ErrorCode{c.code}, Location{1});
     } catch (const ReturnToMainMenu&) {
       continued = false;
     }
@@ -127,13 +127,13 @@ TEST(ErrorTrap, DecisionsFollowTheTable) {
 // it, and goes on soundly when let go.
 class LettingEveryErrorGo final : public FaultSink {
  public:
-  void Raise(int code, int) override { codes.push_back(code); }
+  void Raise(ErrorCode code, Location) override { codes.push_back(code.number); }
   std::vector<int> codes;
 };
 
 TEST(ErrorTrap, OnlyTheTrapAbandonsACommand) {
   LettingEveryErrorGo faults;
-  EXPECT_EQ(StoreWhole(faults, 40000.0, 1), 0);
+  EXPECT_EQ(StoreWhole(faults, 40000.0, Location{1}), 0);
 
   TestRig rig;  // no city file, no keys: nothing is read and nothing is asked
   Services services{rig.console, faults, rig.printer, rig.files};
@@ -151,7 +151,7 @@ TEST(HostErrors, FileFailuresMapToTheirCodes) {
                {EIO, 57},    {ENOTDIR, 76},     {ENAMETOOLONG, 64}, {EBADF, 52},
                {EISDIR, 75}, {EWOULDBLOCK, 75}, {EXDEV, 75}};
   for (const auto& c : cases)
-    EXPECT_EQ(ErrorForFileFailure(c.errno_value), c.code) << c.errno_value;
+    EXPECT_EQ(ErrorForFileFailure(c.errno_value).number, c.code) << c.errno_value;
 }
 
 TEST(HostErrors, PrinterFailuresMapToTheirCodes) {
@@ -159,13 +159,15 @@ TEST(HostErrors, PrinterFailuresMapToTheirCodes) {
                                                   {PrinterFailure::kFault, 25},
                                                   {PrinterFailure::kOutOfPaper, 27},
                                                   {PrinterFailure::kUnavailable, 68}};
-  for (const auto& [failure, code] : cases) EXPECT_EQ(ErrorForPrinterFailure(failure), code);
+  for (const auto& [failure, code] : cases) EXPECT_EQ(ErrorForPrinterFailure(failure).number, code);
 }
 
 // A code named for the program's steps but missing from the table would get
 // the unknown code's screen, with no message line.
 TEST(ErrorTable, EveryNamedCodeHasItsRow) {
-  for (int code : error::kNamedCodes) EXPECT_EQ(LookUpError(code).code, code) << code;
+  for (const ErrorCode code : error::kNamedCodes) {
+    EXPECT_EQ(LookUpError(code).code, code) << code.number;
+  }
 }
 
 }  // namespace

@@ -17,12 +17,12 @@ namespace nimbrel {
 namespace {
 
 TEST(Locations, EveryStepHasANumberOfItsOwn) {
-  const std::span<const int> lists[] = {location::kConsoleLocations, location::kForecastLocations,
-                                        location::kCalculatorLocations, location::kDiaryLocations,
-                                        location::kShellLocations};
+  const std::span<const Location> lists[] = {
+      location::kConsoleLocations, location::kForecastLocations, location::kCalculatorLocations,
+      location::kDiaryLocations, location::kShellLocations};
   std::map<int, int> seen;  // location number -> how many steps carry it
-  for (std::span<const int> list : lists) {
-    for (int number : list) {
+  for (std::span<const Location> list : lists) {
+    for (const auto [number] : list) {
       EXPECT_GE(number, 0);
       EXPECT_LE(number, 65535);
       ++seen[number];

@@ -78,7 +78,7 @@ Reading ReadAll(const std::string& bytes) {
     }
   } catch (const nimbrel::ReturnToMainMenu&) {
   }
-  for (const auto& [code, location] : faults.raised) reading.codes.push_back(code);
+  for (const auto& [code, location] : faults.raised) reading.codes.push_back(code.number);
   reading.last = FieldsOf(record);
   REQUIRE(files.open_count() == 0);
   return reading;
@@ -194,7 +194,7 @@ void CheckAppend(const std::string& before, const DiaryRecord& day, const Failur
   // record cut short, if any, completed.
   const Reading earlier = ReadAll(before);
   const bool too_long =
-      !earlier.codes.empty() && earlier.codes.back() == nimbrel::error::kLineTooLong;
+      !earlier.codes.empty() && earlier.codes.back() == nimbrel::error::kLineTooLong.number;
   if (too_long) return;
   const Reading now = ReadAll(after);
   REQUIRE(now.Clean());
