@@ -9,6 +9,7 @@
 #include "calculators/bulb_readings.h"
 #include "calculators/calculations.h"
 #include "calculators/calculator_screen.h"
+#include "calculators/calculator_table.h"
 #include "calculators/calculators.h"
 #include "calculators/locations.h"
 #include "calculators/todays_formulas.h"
@@ -111,5 +112,61 @@ void CloudBase(Services& services) {
   console.PrintText(CloudKind(feet), Ending::kNewLine);
   ReturnToMenuPrompt(console);
 }
+
+namespace {
+
+CalculatorAnswer CloudBaseAnswer(FaultSink& faults, const CalculatorState&,
+                                 CalculatorReadings readings, Units units) {
+  const BulbReadings bulbs{static_cast<std::int16_t>(readings[0]),
+                           static_cast<std::int16_t>(readings[1])};
+  if (const auto refusal = BulbRefusal(bulbs, kCloudBaseRefusals)) return Refused(*refusal);
+  const std::int16_t height = WholeAnswer(CloudBaseFeet(faults, bulbs), units, kFeetToMetres);
+  return {std::nullopt,
+          {CloudBaseLine(height, units == Units::kMetric ? "metres" : "feet")},
+          {{"cloud_base", std::int64_t{height}}},
+          std::nullopt};
+}
+
+constexpr CalculatorForm kCloudBaseForms[] = {
+    {"--dew-point", "", kDewPointSpreadInputs, CloudBaseFromDewPointAnswer},
+};
+
+}  // namespace
+
+CalculatorAnswer CloudBaseFromDewPointAnswer(FaultSink& faults, const CalculatorState&,
+                                             CalculatorReadings readings, Units units) {
+  if (readings[1] > readings[0]) return Refused("The dew point cannot be above the temperature.");
+  const std::int16_t height = WholeAnswerOf(faults, CloudBaseFromDewPoint(readings[0], readings[1]),
+                                            units, kFeetToMetres, location::kCloudBaseFromDewPoint);
+  return {std::nullopt,
+          {CloudBaseLine(height, units == Units::kMetric ? "metres" : "feet")},
+          {{"cloud_base", std::int64_t{height}}},
+          std::nullopt};
+}
+
+const Calculator kCloudBaseCalculator = {
+    "cloud-base",
+    'H',
+    false,
+    [](Services& services, const CalculatorState&) { CloudBase(services); },
+    kBulbInputs,
+    true,
+    "Usage: nimbrel calc cloud-base --dry F --wet F [--units us|metric]\n"
+    "                               [--format text|json]\n"
+    "       nimbrel calc cloud-base --temp F --dew-point F [--units us|metric]\n"
+    "                               [--format text|json]\n",
+    "The height of the cloud base above the ground, in feet, from the air (dry\n"
+    "bulb) and the wet bulb in whole degrees F, the air 33 to 120, the wet bulb\n"
+    "33 up to the air: the screen's rule, which the screen keeps.\n"
+    "\n"
+    "  --temp, --dew-point  the temperature and the dew point instead: their\n"
+    "                   spread x 1000 / 4.4 feet, the rule pilots use, to the\n"
+    "                   nearest whole foot; the dew point at most the temperature\n"
+    "  --units metric   both in degrees C (F = C x 9/5 + 32); the answer in metres,\n"
+    "                   to the nearest whole metre (halves away from zero)\n",
+    "cloud-base   --dry F --wet F, or --temp F --dew-point F",
+    CloudBaseAnswer,
+    kCloudBaseForms,
+};
 
 }  // namespace nimbrel

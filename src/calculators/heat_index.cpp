@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calculators/calculator_screen.h"
+#include "calculators/locations.h"
 #include "calculators/todays_formulas.h"
 #include "console/number_format.h"
 
@@ -44,5 +45,48 @@ double HeatIndex(double temperature, double humidity) {
 ResultLine HeatIndexLine(std::int16_t index, std::string_view scale) {
   return {"The heat index is", FormatWhole(index), std::string(kDegreeSign), std::string(scale)};
 }
+
+namespace {
+
+constexpr CalculatorInput kHeatIndexInputs[] = {
+    {"--temp", "temp", false, kFahrenheitToCelsius},
+    kHumidityInput,
+};
+
+CalculatorAnswer HeatIndexAnswer(FaultSink& faults, const CalculatorState&,
+                                 CalculatorReadings readings, Units units) {
+  if (readings[1] < 0 || readings[1] > 100) {
+    return Refused("The relative humidity must be 0 or more and at most 100 percent.");
+  }
+  const std::int16_t index = WholeAnswerOf(faults, HeatIndex(readings[0], readings[1]), units,
+                                           kFahrenheitToCelsius, location::kHeatIndexResult);
+  return {std::nullopt,
+          {HeatIndexLine(index, units == Units::kMetric ? "C" : "F")},
+          {{"heat_index", std::int64_t{index}}},
+          std::nullopt};
+}
+
+}  // namespace
+
+const Calculator kHeatIndexCalculator = {
+    "heat-index",
+    0,
+    false,
+    nullptr,
+    kHeatIndexInputs,
+    true,
+    "Usage: nimbrel calc heat-index --temp F --humidity PERCENT [--units us|metric]\n"
+    "                               [--format text|json]\n",
+    "The heat index of the US National Weather Service: how hot the air feels\n"
+    "for its relative humidity (0 to 100 percent). Steadman's simple formula,\n"
+    "0.5 x (T + 61 + 1.2 (T - 68) + 0.094 RH); where its mean with T is 80 F or\n"
+    "more, the Rothfusz regression with its adjustments for humidity below 13\n"
+    "percent at 80 to 112 F and above 85 percent at 80 to 87 F. To the nearest\n"
+    "whole degree. No screen has it.\n"
+    "\n"
+    "  --units metric   the temperature and the answer in degrees C\n",
+    "heat-index   --temp F --humidity PERCENT",
+    HeatIndexAnswer,
+};
 
 }  // namespace nimbrel

@@ -9,6 +9,7 @@
 #include "calculators/bulb_readings.h"
 #include "calculators/calculations.h"
 #include "calculators/calculator_screen.h"
+#include "calculators/calculator_table.h"
 #include "calculators/calculators.h"
 #include "common/shared_screens.h"
 #include "console/colors.h"
@@ -97,5 +98,36 @@ void RelativeHumidity(Services& services, const CalculatorState& state) {
   PrintItems(console, HumidityLine(percent));
   ReturnToMenuPrompt(console);
 }
+
+namespace {
+
+CalculatorAnswer HumidityAnswer(FaultSink&, const CalculatorState& state,
+                                CalculatorReadings readings, Units) {
+  const BulbReadings bulbs{static_cast<std::int16_t>(readings[0]),
+                           static_cast<std::int16_t>(readings[1])};
+  if (const auto refusal = BulbRefusal(bulbs, kHumidityRefusals)) return Refused(*refusal);
+  const int percent = HumidityPercent(state.humidity_table, bulbs);
+  return {
+      std::nullopt, {HumidityLine(percent)}, {{"humidity", std::int64_t{percent}}}, std::nullopt};
+}
+
+}  // namespace
+
+const Calculator kHumidityCalculator = {
+    "humidity",
+    'R',
+    false,
+    RelativeHumidity,
+    kBulbInputs,
+    true,
+    "Usage: nimbrel calc humidity --dry F --wet F [--units us|metric]\n"
+    "                             [--format text|json]\n",
+    "Relative humidity from a psychrometer: the air (dry bulb) and the wet bulb\n"
+    "in whole degrees F, the air 33 to 120, the wet bulb 33 up to the air.\n"
+    "\n"
+    "  --units metric   both in degrees C (F = C x 9/5 + 32)\n",
+    "humidity     --dry F --wet F",
+    HumidityAnswer,
+};
 
 }  // namespace nimbrel

@@ -6,6 +6,7 @@
 
 #include "calculators/calculations.h"
 #include "calculators/calculator_screen.h"
+#include "calculators/calculator_table.h"
 #include "calculators/calculators.h"
 #include "calculators/locations.h"
 #include "common/shared_screens.h"
@@ -106,5 +107,53 @@ void SnowLevel(Services& services) {
   console.PrintText("  Press any key to return to menu...", Ending::kNewLine);
   console.WaitAnyKey();
 }
+
+namespace {
+
+constexpr CalculatorInput kSnowInputs[] = {
+    {"--average", "average", false, kFahrenheitToCelsius},
+    {"--elevation", "elevation", false, kFeetToMetres},
+    {"--above-clouds", "", false, {0, 1, 1}, true},
+};
+
+CalculatorAnswer SnowLevelAnswer(FaultSink& faults, const CalculatorState&,
+                                 CalculatorReadings readings, Units units) {
+  const SnowReadings snow{static_cast<float>(readings[0]), readings[2] != 0,
+                          static_cast<float>(readings[1])};
+  if (const auto refusal = AverageRefusal(snow.average_temperature)) return Refused(*refusal);
+  const SnowLevels levels = SnowLevelFeet(faults, snow);
+  const float above_sea = RealAnswer(levels.above_sea, units, kFeetToMetres);
+  const float above_elevation = RealAnswer(levels.above_elevation, units, kFeetToMetres);
+  const std::string_view unit = units == Units::kMetric ? "metres" : "feet";
+  return {std::nullopt,
+          {SnowAboveSeaLine(above_sea, unit), SnowAboveElevationLine(above_elevation, unit)},
+          {{"above_clouds", snow.above_clouds},
+           {"above_sea_level", above_sea},
+           {"above_elevation", above_elevation}},
+          std::nullopt};
+}
+
+}  // namespace
+
+const Calculator kSnowLevelCalculator = {
+    "snow-level",
+    'S',
+    true,
+    [](Services& services, const CalculatorState&) { SnowLevel(services); },
+    kSnowInputs,
+    true,
+    "Usage: nimbrel calc snow-level --average F --elevation FT [--above-clouds]\n"
+    "                               [--units us|metric] [--format text|json]\n",
+    "Where the snow begins on the mountains around: the snow level above sea\n"
+    "level and above your elevation, in feet, from today's average temperature\n"
+    "(above 32 F) and your elevation in feet.\n"
+    "\n"
+    "  --above-clouds   the snow level is above the clouds (the screen's y)\n"
+    "  --units metric   the average in degrees C (F = C x 9/5 + 32) and the\n"
+    "                   elevation in metres (feet = metres / 0.3048); the levels in\n"
+    "                   metres, to the nearest whole metre (halves away from zero)\n",
+    "snow-level   --average F --elevation FT [--above-clouds]",
+    SnowLevelAnswer,
+};
 
 }  // namespace nimbrel

@@ -5,6 +5,7 @@
 
 #include "calculators/calculations.h"
 #include "calculators/calculator_screen.h"
+#include "calculators/calculator_table.h"
 #include "calculators/calculators.h"
 #include "calculators/locations.h"
 #include "common/shared_screens.h"
@@ -88,5 +89,54 @@ void CelsiusToFahrenheit(Services& services) {
 void FahrenheitToCelsius(Services& services) {
   Convert(services, Conversion::kFahrenheitToCelsius);
 }
+
+namespace {
+
+constexpr CalculatorInput kCelsiusInputs[] = {{"", "celsius"}};
+constexpr CalculatorInput kFahrenheitInputs[] = {{"", "fahrenheit"}};
+
+CalculatorAnswer ConversionAnswer(FaultSink& faults, Conversion conversion,
+                                  CalculatorReadings readings, std::string_view result_name) {
+  const auto given = static_cast<std::int16_t>(readings[0]);
+  const std::int16_t result = ConvertedTemperature(faults, conversion, given);
+  return {std::nullopt,
+          {ConversionLine(conversion, given, result)},
+          {{result_name, std::int64_t{result}}},
+          std::nullopt};
+}
+
+}  // namespace
+
+const Calculator kCelsiusToFahrenheitCalculator = {
+    "c-to-f",
+    'C',
+    false,
+    [](Services& services, const CalculatorState&) { CelsiusToFahrenheit(services); },
+    kCelsiusInputs,
+    false,
+    "Usage: nimbrel calc c-to-f DEGREES [--format text|json]\n",
+    "Degrees Celsius in Fahrenheit, as the screen gives them: the whole degree\n"
+    "at or below the exact value. Give a negative number as it is: c-to-f -40.\n",
+    "c-to-f C     Celsius to Fahrenheit",
+    [](FaultSink& faults, const CalculatorState&, CalculatorReadings readings, Units) {
+      return ConversionAnswer(faults, Conversion::kCelsiusToFahrenheit, readings, "fahrenheit");
+    },
+};
+
+const Calculator kFahrenheitToCelsiusCalculator = {
+    "f-to-c",
+    'F',
+    false,
+    [](Services& services, const CalculatorState&) { FahrenheitToCelsius(services); },
+    kFahrenheitInputs,
+    false,
+    "Usage: nimbrel calc f-to-c DEGREES [--format text|json]\n",
+    "Degrees Fahrenheit in Celsius, as the screen gives them: the whole degree\n"
+    "at or below the exact value.\n",
+    "f-to-c F     Fahrenheit to Celsius",
+    [](FaultSink& faults, const CalculatorState&, CalculatorReadings readings, Units) {
+      return ConversionAnswer(faults, Conversion::kFahrenheitToCelsius, readings, "celsius");
+    },
+};
 
 }  // namespace nimbrel

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "calculators/calculations.h"
+#include "calculators/calculator_table.h"
 
 namespace nimbrel {
 
@@ -21,6 +22,13 @@ inline constexpr double kNwsWindChillSlowest = 3;   // miles per hour
 // F and miles per hour; nothing where the index does not apply (above 50 F
 // or below 3 mph).
 std::optional<double> NwsWindChill(double temperature, double speed);
+// wind-chill --formula nws: from the temperature and the wind, as given.
+CalculatorAnswer NwsWindChillAnswer(FaultSink& faults, const CalculatorState& state,
+                                    CalculatorReadings readings, Units units);
+inline constexpr CalculatorInput kNwsWindChillInputs[] = {
+    {"--temp", "temp", false, kFahrenheitToCelsius},
+    {"--wind", "wind", false, kMilesPerHourToKilometresPerHour},
+};
 
 // ---- Heat index ----
 
@@ -43,5 +51,15 @@ ResultLine DewPointLine(float dew_point, std::string_view scale);
 // Feet above the ground: the spread of the temperature and the dew point,
 // degrees F, x 1000 / 4.4.
 double CloudBaseFromDewPoint(double temperature, double dew_point);
+// cloud-base --temp --dew-point: the dew point at most the temperature.
+CalculatorAnswer CloudBaseFromDewPointAnswer(FaultSink& faults, const CalculatorState& state,
+                                             CalculatorReadings readings, Units units);
+inline constexpr CalculatorInput kDewPointSpreadInputs[] = {
+    {"--temp", "temp", false, kFahrenheitToCelsius},
+    {"--dew-point", "dew_point", false, kFahrenheitToCelsius},
+};
+
+// The relative humidity a formula takes, in percent, as given.
+inline constexpr CalculatorInput kHumidityInput{"--humidity", "humidity", false};
 
 }  // namespace nimbrel

@@ -42,6 +42,7 @@ class CommandRun {
     return given_.Values(option);
   }
   bool Flag(std::string_view option) const { return given_.Flag(option); }
+  const GivenWords& given() const { return given_; }
   // The words that are no option, in order.
   std::span<const std::string_view> operands() const { return given_.operands(); }
   // The value of a required option, or a usage error when it is missing.

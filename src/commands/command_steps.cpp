@@ -9,11 +9,13 @@
 namespace nimbrel {
 
 int Misused(CommandHost& host, const CommandWords& words, const Misuse& misuse) {
-  if (misuse.usage_line) {
-    host.Complain("nimbrel: " + misuse.why + "\n" + std::string(words.usage));
-  } else {
-    host.Complain("nimbrel: " + std::string(Trim(misuse.why)) + "\n");
-  }
+  if (!misuse.usage_line) return Refused(host, misuse.why);
+  host.Complain("nimbrel: " + misuse.why + "\n" + std::string(words.usage));
+  return kUsageStatus;
+}
+
+int Refused(CommandHost& host, std::string_view words) {
+  host.Complain("nimbrel: " + std::string(Trim(words)) + "\n");
   return kUsageStatus;
 }
 

@@ -30,6 +30,8 @@ struct DiaryRead {
 // A usage error, with the command's usage line unless it is a screen's
 // refusal.
 int Misused(CommandHost& host, const CommandWords& words, const Misuse& misuse);
+// A reading a screen would refuse, in the screen's words alone.
+int Refused(CommandHost& host, std::string_view words);
 // The printer, a file or a result failed.
 int Failed(CommandHost& host, std::string_view why);
 int FileFailed(CommandHost& host, std::string_view file, std::string_view reason);

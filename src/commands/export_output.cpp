@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "console/line_conversion.h"
 #include "console/text_encoders.h"
@@ -95,6 +96,22 @@ bool AppendPlainRow(std::size_t number, std::string_view date, const RecordTexts
   return true;
 }
 
+// The names of a JSON record's members, escaped once for every record.
+struct MemberNames {
+  JsonName record{"record"};
+  JsonName date{"date"};
+  std::vector<JsonName> columns;
+};
+
+const MemberNames& JsonNames() {
+  static const MemberNames names = [] {
+    MemberNames made;
+    for (const ExportColumn& column : kColumns) made.columns.emplace_back(column.key);
+    return made;
+  }();
+  return names;
+}
+
 std::string DateText(const RecordTexts& record) {
   const auto date = ReadDate(record);
   return date ? IsoDate(*date) : std::string();
@@ -144,13 +161,14 @@ void RecordExport::AddCsv(const RecordTexts& record, const std::string& date) {
 }
 
 void RecordExport::AddJson(const RecordTexts& record, const std::string& date) {
-  json_.BeginObject()
-      .Key("record")
+  const MemberNames& names = JsonNames();
+  json_.BeginWholeObject()
+      .Key(names.record)
       .Whole(static_cast<std::int64_t>(number_))
-      .Key("date")
+      .Key(names.date)
       .String(date);
-  for (const ExportColumn& column : kColumns) {
-    json_.Key(column.key).Cp437String(Trim(record.*column.field), LineEnds::kKept);
+  for (std::size_t i = 0; i < kColumns.size(); ++i) {
+    json_.Key(names.columns[i]).Cp437String(Trim(record.*kColumns[i].field), LineEnds::kKept);
   }
   json_.EndObject();
   out_.Gathered();

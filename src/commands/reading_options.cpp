@@ -6,17 +6,26 @@
 
 namespace nimbrel {
 
-std::optional<ReadingValue> ReadReading(CommandRun& run, const Reading& reading) {
-  const bool metric = run.UnitsAsked() == Units::kMetric;
-  const auto value = run.RequiredNumber(reading.option, reading.whole && !metric);
-  if (!value) return std::nullopt;
+Checked<ReadingValue> ReadReading(const GivenWords& given, const Reading& reading, Units units) {
+  const bool metric = units == Units::kMetric;
+  const auto value = given.RequiredNumber(reading.option, reading.whole && !metric);
+  if (!value.ok()) return value.misuse();
   if (!metric) return ReadingValue{*value, *value};
   const double converted = UsFromMetric(*value, reading.to_metric);
   if (!reading.whole) return ReadingValue{static_cast<float>(converted), *value};
-  if (const auto whole = RoundToWhole(converted))
+  if (const auto whole = RoundToWhole(converted)) {
     return ReadingValue{static_cast<double>(*whole), *value};
-  run.Misuse(std::string(reading.option) + " " + std::string(*run.Value(reading.option)) +
-             " is beyond -32768 to 32767 once converted");
+  }
+  return Misuse{std::string(reading.option) + " " + std::string(*given.Value(reading.option)) +
+                " is beyond -32768 to 32767 once converted"};
+}
+
+std::optional<ReadingValue> ReadReading(CommandRun& run, const Reading& reading) {
+  const Units units = run.UnitsAsked();
+  if (run.failed()) return std::nullopt;
+  const Checked<ReadingValue> value = ReadReading(run.given(), reading, units);
+  if (value.ok()) return *value;
+  run.Misuse(value.misuse().why);
   return std::nullopt;
 }
 

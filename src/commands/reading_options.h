@@ -26,9 +26,11 @@ struct ReadingValue {
   double given;   // in the units asked for: a metric reading as typed
 };
 
-// The required reading, or nothing after a usage error. A metric reading is
+// The required reading in `units`, or the usage error. A metric reading is
 // read as a real, turned into the screen's unit, then held as the screen
 // holds it.
+Checked<ReadingValue> ReadReading(const GivenWords& given, const Reading& reading, Units units);
+// The same, the usage error said by the run.
 std::optional<ReadingValue> ReadReading(CommandRun& run, const Reading& reading);
 
 }  // namespace nimbrel

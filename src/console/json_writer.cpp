@@ -1,5 +1,7 @@
 #include "console/json_writer.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace nimbrel {
@@ -11,6 +13,28 @@ void AppendControlEscape(unsigned char c, std::string& out) {
   out += "\\u00";
   out += kHex[c >> 4];
   out += kHex[c & 0xF];
+}
+
+// The bytes of UTF-8 text a JSON string holds as they are: all but the
+// quote, the backslash and the control characters.
+constexpr std::array<bool, 256> kPlainInJson = [] {
+  std::array<bool, 256> plain{};
+  for (std::size_t c = 0x20; c < plain.size(); ++c) plain[c] = c != '"' && c != '\\';
+  return plain;
+}();
+
+// UTF-8 text that a JSON string holds as it is.
+bool PlainUtf8(std::string_view utf8) {
+  return std::all_of(utf8.begin(), utf8.end(),
+                     [](char c) { return kPlainInJson[static_cast<unsigned char>(c)]; });
+}
+
+// Code-page-437 text that is itself the UTF-8 of a JSON string: printable
+// ASCII but the quote and the backslash.
+bool PlainCp437(std::string_view cp437) {
+  return std::all_of(cp437.begin(), cp437.end(), [](char c) {
+    return kPlainInJson[static_cast<unsigned char>(c)] && static_cast<unsigned char>(c) < 0x7F;
+  });
 }
 
 }  // namespace
@@ -45,33 +69,55 @@ void AppendJsonString(std::string_view utf8, std::string& out) {
   out += '"';
 }
 
-void JsonWriter::BeforeValue() {
-  if (after_key_) {
-    after_key_ = false;
-    return;
+JsonName::JsonName(std::string_view name) {
+  AppendJsonString(name, text_);
+  text_ += ": ";
+}
+
+void JsonWriter::PutPast(std::string_view text) {
+  Unstage();
+  if (whole_depth_ != kNotWhole && text.size() <= stage_.size()) {
+    Put(text);
+  } else {
+    out_ += text;
   }
-  if (open_.empty()) return;
-  Open& open = open_.back();
-  out_ += open.empty ? open.layout.first : open.layout.between;
-  open.empty = false;
+}
+
+std::string& JsonWriter::Unstaged() {
+  Unstage();
+  return out_;
+}
+
+void JsonWriter::Unstage() {
+  out_.append(stage_.data(), staged_);
+  staged_ = 0;
 }
 
 void JsonWriter::Begin(char bracket, JsonLayout layout) {
   BeforeValue();
-  out_ += bracket;
+  Put(bracket);
   open_.push_back({layout});
 }
 
 void JsonWriter::End(char bracket) {
   const Open open = open_.back();
   open_.pop_back();
-  if (!open.empty) out_ += open.layout.last;
-  out_ += bracket;
+  if (!open.empty) Put(open.layout.last);
+  Put(bracket);
+  if (open_.size() == whole_depth_) {
+    Unstage();
+    whole_depth_ = kNotWhole;
+  }
 }
 
 JsonWriter& JsonWriter::BeginObject(JsonLayout layout) {
   Begin('{', layout);
   return *this;
+}
+
+JsonWriter& JsonWriter::BeginWholeObject(JsonLayout layout) {
+  if (whole_depth_ == kNotWhole) whole_depth_ = open_.size();
+  return BeginObject(layout);
 }
 
 JsonWriter& JsonWriter::EndObject() {
@@ -91,19 +137,33 @@ JsonWriter& JsonWriter::EndArray() {
 
 JsonWriter& JsonWriter::Key(std::string_view name) {
   BeforeValue();
-  AppendJsonString(name, out_);
-  out_ += ": ";
+  Escaped(name);
+  Put(": ");
   after_key_ = true;
   return *this;
 }
 
 JsonWriter& JsonWriter::String(std::string_view utf8) {
   BeforeValue();
-  AppendJsonString(utf8, out_);
+  Escaped(utf8);
   return *this;
 }
 
+void JsonWriter::Escaped(std::string_view utf8) {
+  if (PlainUtf8(utf8)) {
+    Quoted(utf8);
+  } else {
+    AppendJsonString(utf8, Unstaged());
+  }
+}
+
 JsonWriter& JsonWriter::Cp437String(std::string_view cp437, LineEnds line_ends) {
+  if (StagedPlain(cp437)) return *this;
+  if (PlainCp437(cp437)) {
+    BeforeValue();
+    Quoted(cp437);
+    return *this;
+  }
   utf8_.clear();
   AppendCp437AsUtf8(cp437, utf8_, line_ends);
   return String(utf8_);
@@ -113,7 +173,7 @@ JsonWriter& JsonWriter::Whole(std::int64_t value) {
   BeforeValue();
   char text[24];
   const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  out_.append(text, end);
+  Put(std::string_view(text, static_cast<std::size_t>(end - text)));
   return *this;
 }
 
@@ -121,7 +181,7 @@ JsonWriter& JsonWriter::Number(float value) {
   BeforeValue();
   char text[32];
   const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  out_.append(text, end);
+  Put(std::string_view(text, static_cast<std::size_t>(end - text)));
   return *this;
 }
 
@@ -129,25 +189,25 @@ JsonWriter& JsonWriter::Number(double value) {
   BeforeValue();
   char text[32];
   const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  out_.append(text, end);
+  Put(std::string_view(text, static_cast<std::size_t>(end - text)));
   return *this;
 }
 
 JsonWriter& JsonWriter::NumberText(std::string_view digits) {
   BeforeValue();
-  out_.append(digits);
+  Put(digits);
   return *this;
 }
 
 JsonWriter& JsonWriter::Bool(bool value) {
   BeforeValue();
-  out_ += value ? "true" : "false";
+  Put(value ? "true" : "false");
   return *this;
 }
 
 JsonWriter& JsonWriter::Null() {
   BeforeValue();
-  out_ += "null";
+  Put("null");
   return *this;
 }
 

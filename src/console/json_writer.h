@@ -4,6 +4,7 @@
 // commands' documents differ only in what they hold.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,18 +45,47 @@ struct JsonLayout {
   }
 };
 
+// A member's name quoted, escaped and followed by its ": " once, for a
+// name that every object of a long array has.
+class JsonName {
+ public:
+  explicit JsonName(std::string_view name);
+  std::string_view text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
 class JsonWriter {
  public:
   // Appends to `out`, which the caller may hand on (and empty) between values.
   explicit JsonWriter(std::string& out) : out_(out) {}
 
   JsonWriter& BeginObject(JsonLayout layout = JsonLayout::Inline());
+  // An object gathered in the writer's own piece and appended to the text
+  // whole at its EndObject: one append for each of the many small objects
+  // of a long array, not one for each of their pieces.
+  JsonWriter& BeginWholeObject(JsonLayout layout = JsonLayout::Inline());
   JsonWriter& EndObject();
   JsonWriter& BeginArray(JsonLayout layout = JsonLayout::Inline());
   JsonWriter& EndArray();
   // The next member's name; its value follows.
   JsonWriter& Key(std::string_view name);
-
+  JsonWriter& Key(const JsonName& name) {
+    const std::string_view separator = Separator();
+    if (whole_depth_ != kNotWhole &&
+        separator.size() + name.text().size() <= stage_.size() - staged_) {
+      char* into = stage_.data() + staged_;
+      into = CopyShort(separator, into);
+      into = CopyShort(name.text(), into);
+      staged_ = static_cast<std::size_t>(into - stage_.data());
+    } else {
+      Put(separator);
+      Put(name.text());
+    }
+    after_key_ = true;
+    return *this;
+  }
   // UTF-8 text, escaped.
   JsonWriter& String(std::string_view utf8);
   // Code-page-437 text as UTF-8 (carriage returns and line feeds as
@@ -79,7 +109,76 @@ class JsonWriter {
 
   // Before a value: the separator its place in an array calls for; a
   // member's value follows its key with none.
-  void BeforeValue();
+  void BeforeValue() { Put(Separator()); }
+  // The separator BeforeValue writes, noting the value as written.
+  std::string_view Separator() {
+    if (after_key_) {
+      after_key_ = false;
+      return {};
+    }
+    if (open_.empty()) return {};
+    Open& open = open_.back();
+    const std::string_view separator = open.empty ? open.layout.first : open.layout.between;
+    open.empty = false;
+    return separator;
+  }
+  // Writes `text` to the text, or to the piece of a whole object: kept
+  // here, as every piece of every value comes this way.
+  void Put(std::string_view text) {
+    if (whole_depth_ == kNotWhole || text.size() > stage_.size() - staged_) {
+      PutPast(text);
+      return;
+    }
+    // Counted apart from the bytes, which the compiler would otherwise
+    // have to assume might be the count itself.
+    CopyShort(text, stage_.data() + staged_);
+    staged_ += text.size();
+  }
+  // Copies `text` to `into` byte by byte: a call to the library's copy
+  // would cost more than these short pieces. Where the copy ends.
+  static char* CopyShort(std::string_view text, char* into) {
+    for (const char c : text) *into++ = c;
+    return into;
+  }
+  // A value of code-page-437 text put in the piece of a whole object, when
+  // it is plain printable ASCII that needs no escape and fits: the bytes
+  // are looked at as they are copied. False, with nothing written, else.
+  bool StagedPlain(std::string_view cp437) {
+    const std::string_view separator = after_key_ ? std::string_view() : PeekSeparator();
+    if (whole_depth_ == kNotWhole ||
+        separator.size() + cp437.size() + 2 > stage_.size() - staged_) {
+      return false;
+    }
+    char* into = CopyShort(separator, stage_.data() + staged_);
+    *into++ = '"';
+    for (const char c : cp437) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte < 0x20 || byte >= 0x7F || c == '"' || c == '\\') return false;
+      *into++ = c;
+    }
+    *into++ = '"';
+    Separator();
+    staged_ = static_cast<std::size_t>(into - stage_.data());
+    return true;
+  }
+  // The separator Separator would give, not yet noted as written.
+  std::string_view PeekSeparator() const {
+    if (after_key_ || open_.empty()) return {};
+    return open_.back().empty ? open_.back().layout.first : open_.back().layout.between;
+  }
+  // Put without the room in the piece: the text takes it.
+  void PutPast(std::string_view text);
+  void Put(char c) { Put(std::string_view(&c, 1)); }
+  // `text` as a JSON string; Quoted when it needs no escape.
+  void Escaped(std::string_view utf8);
+  void Quoted(std::string_view text) {
+    Put('"');
+    Put(text);
+    Put('"');
+  }
+  // The text, with what the piece held appended to it.
+  std::string& Unstaged();
+  void Unstage();
   void Begin(char bracket, JsonLayout layout);
   void End(char bracket);
 
@@ -87,6 +186,10 @@ class JsonWriter {
   std::vector<Open> open_;
   bool after_key_ = false;
   std::string utf8_;  // reused by Cp437String
+  static constexpr std::size_t kNotWhole = static_cast<std::size_t>(-1);
+  std::size_t whole_depth_ = kNotWhole;  // open_'s size when the whole object ends
+  std::array<char, 512> stage_;          // the whole object's piece
+  std::size_t staged_ = 0;
 };
 
 // `utf8` appended to `out` as a JSON string: in its quotes, with the quote,

@@ -1,9 +1,10 @@
 #include "shell/dispatch.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string_view>
 
-#include "calculators/calculators.h"
+#include "calculators/calculator_table.h"
 #include "common/shared_screens.h"
 #include "diary/diary.h"
 #include "forecast/forecast.h"
@@ -14,6 +15,8 @@ namespace nimbrel {
 
 namespace {
 
+// The commands of the menu besides the calculators, whose keys and screens
+// are in the calculators' own table.
 struct Command {
   std::string_view keys;  // both cases of the letter
   bool clear_first;       // start on an empty white screen
@@ -22,14 +25,8 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"gG", false, [](ProgramState& s) { GetForecast(s.services, s.forecast); }},
-    {"wW", false, [](ProgramState& s) { WindChill(s.services); }},
-    {"cC", false, [](ProgramState& s) { CelsiusToFahrenheit(s.services); }},
-    {"fF", false, [](ProgramState& s) { FahrenheitToCelsius(s.services); }},
-    {"rR", false, [](ProgramState& s) { RelativeHumidity(s.services, s.calculators); }},
-    {"hH", false, [](ProgramState& s) { CloudBase(s.services); }},
     {"aA", true, [](ProgramState& s) { DiaryMenu(s.services, s.diary); }},
     {"eE", true, [](ProgramState& s) { EquipmentGuide(s.services); }},
-    {"sS", true, [](ProgramState& s) { SnowLevel(s.services); }},
     {"tT", true, [](ProgramState& s) { RecordTemperatures(s.services); }},
     {"nN", true, [](ProgramState& s) { HumidityMap(s.services); }},
     {"dD", true, [](ProgramState& s) { Documentation(s.services); }},
@@ -48,8 +45,18 @@ const Command* CommandOf(const KeyCode& menu_key) {
   return command == std::end(kCommands) ? nullptr : command;
 }
 
+const Calculator* CalculatorOf(const KeyCode& menu_key) {
+  if (!menu_key.is_character()) return nullptr;
+  const char letter =
+      static_cast<char>(std::toupper(static_cast<unsigned char>(menu_key.character())));
+  for (const Calculator* calculator : Calculators()) {
+    if (calculator->menu_key != 0 && calculator->menu_key == letter) return calculator;
+  }
+  return nullptr;
+}
+
 bool IsMenuKey(const KeyCode& key) {
-  return Names(kQuitKeys, key) || CommandOf(key) != nullptr;
+  return Names(kQuitKeys, key) || CommandOf(key) != nullptr || CalculatorOf(key) != nullptr;
 }
 
 }  // namespace
@@ -58,6 +65,11 @@ AfterCommand Dispatch(const KeyCode& menu_key, ProgramState& state) {
   if (Names(kQuitKeys, menu_key)) {
     Farewell(state.services.console);
     return AfterCommand::kQuit;
+  }
+  if (const Calculator* calculator = CalculatorOf(menu_key)) {
+    if (calculator->clear_first) state.services.console.ClearScreen();
+    calculator->screen(state.services, state.calculators);
+    return AfterCommand::kMenu;
   }
   const Command* command = CommandOf(menu_key);
   if (command == nullptr) {

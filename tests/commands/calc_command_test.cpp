@@ -395,9 +395,8 @@ TEST(CalcCommand, UsageErrors) {
       {{"wind-chill", "--temp", "20", "--wind", "3", "--formula", "2001"},
        "nimbrel: not a choice of --formula: '2001'\n"},
       {{"cloud-base", "--dry", "70", "--dew-point", "60"},
-       "nimbrel: give --temp and --dew-point, or --dry and --wet\n"},
-      {{"dew-point", "--temp", "70", "--wet", "60"},
-       "nimbrel: give --dry and --wet, or --temp and --humidity\n"},
+       "nimbrel: --dry does not go with --dew-point\n"},
+      {{"dew-point", "--temp", "70", "--wet", "60"}, "nimbrel: --wet does not go with --temp\n"},
       {{"heat-index", "--temp", "90"}, "nimbrel: missing --humidity\n"},
   };
   for (const auto& [words, error] : cases) {

@@ -54,6 +54,36 @@ TEST(JsonWriter, EachContainerKeepsItsOwnLayout) {
             "}");
 }
 
+// An object written whole is the same text as one written piece by piece,
+// whatever its values: plain, escaped, converted from code page 437, too
+// long for the writer's piece, or objects of their own; and what came
+// before it stays before it.
+TEST(JsonWriter, AnObjectWrittenWholeIsTheSameText) {
+  const JsonName name("na\"me");
+  const std::string long_text(700, 'x');
+  const auto write = [&](bool whole) {
+    std::string out;
+    JsonWriter json(out);
+    json.BeginArray(JsonLayout::Lines(2, 0));
+    for (int item = 0; item < 3; ++item) {
+      if (whole) {
+        json.BeginWholeObject();
+      } else {
+        json.BeginObject();
+      }
+      json.Key(name).Cp437String("plain", LineEnds::kKept).Key("n").Whole(item);
+      json.Key(name).Cp437String("40\xF8 \"q\"\r\n", LineEnds::kKept).Key("s").String("a\tb");
+      json.Key("long").Cp437String(long_text, LineEnds::kKept).Key(name).String(long_text);
+      json.Key("inner").BeginObject().Key(name).Null().EndObject().EndObject();
+    }
+    json.EndArray();
+    return out;
+  };
+  const std::string whole = write(true);
+  EXPECT_EQ(whole, write(false));
+  EXPECT_NE(whole.find("\"na\\\"me\": \"40\u00b0 \\\"q\\\"\\r\\n\""), std::string::npos);
+}
+
 TEST(JsonWriter, WholeNumbersAndRealsReadBackExactly) {
   std::string out;
   JsonWriter json(out);
