@@ -272,7 +272,7 @@ void WriteDayByDayCsv(const DiaryDays& days, const SummaryForm& form, TextOutput
 void WriteDayByDayJson(const DiaryDays& days, std::string_view file, const SummaryCounts& counts,
                        const SummaryForm& form, TextOutput& out) {
   JsonWriter json(out.gathered());
-  WriteJsonHeader(file, counts, form.units, json, form.normals);
+  WriteJsonHeader(file, counts, form.units, json, form.normals, days.degree_days());
   json.Key("months").BeginArray(JsonLayout::Lines(4, 2));
   EachMonthByDay(days, [&](const MonthByDay& month) {
     json.BeginObject(JsonLayout::Hanging(5)).Key("month");

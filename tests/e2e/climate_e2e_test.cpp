@@ -667,6 +667,8 @@ TEST(ClimateEndToEnd, DegreeDaysFromTheMeanInWholeDegrees) {
         RunIn(folder.path(), {"summary", "--format", "json", "--degree-days", c.rule});
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_NE(run.standard_output.find(c.figures), std::string::npos) << run.standard_output;
+    EXPECT_EQ(run.standard_output.find("\n  \"degree_days\": \"nws\",\n") != std::string::npos,
+              std::string(c.rule) == "nws");
   }
   const PlainRun days =
       RunIn(folder.path(), {"summary", "--by", "day", "--format", "csv", "--degree-days", "nws"});
