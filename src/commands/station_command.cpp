@@ -72,7 +72,11 @@ Parsed<Request> Parse(std::span<const std::string_view> arguments) {
   Request request;
   request.diary = given.File();
   const auto file = StationFileName(request.diary);
-  if (!file) return Misuse{"standard input has no station file"};
+  if (!file && request.diary == "-") return Misuse{"standard input has no station file"};
+  if (!file) {
+    return Misuse{"'" + ShownName(request.diary) +
+                  "' has a station file's name, so no station file beside it"};
+  }
   request.file = *file;
   const auto json = given.Choice<bool>("--format", kStationFormats);
   if (!json.ok()) return json.misuse();

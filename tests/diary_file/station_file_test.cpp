@@ -17,7 +17,9 @@ TEST(StationFile, IsNamedAfterTheDiary) {
   for (const Case& c :
        {Case{"weather.dat", "weather.stn"}, Case{"old/WEATHER.DAT", "old/WEATHER.stn"},
         Case{"diary", "diary.stn"}, Case{"a.b/diary", "a.b/diary.stn"},
-        Case{".hidden", ".hidden.stn"}, Case{"-", std::nullopt}}) {
+        Case{".hidden", ".hidden.stn"}, Case{"-", std::nullopt}, Case{"w.stn", std::nullopt},
+        Case{"old/W.STN", std::nullopt}, Case{".stn", ".stn.stn"},
+        Case{"w.stn.dat", "w.stn.stn"}}) {
     EXPECT_EQ(StationFileName(c.diary), c.station) << c.diary;
   }
 }
