@@ -15,9 +15,9 @@ constexpr double kLeft = 44, kRight = 632, kTop = 12, kTempBottom = 172;
 constexpr double kPrecipTop = 192, kPrecipBottom = 250, kHeight = 272, kWidth = 640;
 constexpr double kMark = 3;  // the height of a high or a low without the other
 
-std::string Number(double value) {
+std::string Number(double value, int places = 1) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.1f", value);
+  std::snprintf(text, sizeof text, "%.*f", places, value);
   return text;
 }
 
@@ -91,7 +91,7 @@ std::string Axes(const Scale& temperature, const Scale& precip, std::string_view
   }
   svg += "<line class=\"axis\" x1=\"" + Number(kLeft) + "\" x2=\"" + Number(kRight) + "\" y1=\"" +
          Number(kPrecipBottom) + "\" y2=\"" + Number(kPrecipBottom) + "\"/>";
-  svg += Label(kLeft - 4, kPrecipTop + 4, Number(precip.most));
+  svg += Label(kLeft - 4, kPrecipTop + 4, Number(precip.most, 2));
   svg += Label(kLeft - 4, kPrecipBottom + 4, "0");
   svg += Label(kLeft, kHeight - 4, std::string(temperature_unit) + ", " + std::string(precip_unit),
                "start");
@@ -112,7 +112,8 @@ std::string MonthChart(const MonthByDay& month, Units units) {
   const Scale temperature = TemperatureScale(month, units);
   const Scale precip = PrecipScale(month, units);
   const double step = (kRight - kLeft) / static_cast<double>(month.days.size());
-  std::string svg = "<figure><svg class=\"chart\" viewBox=\"0 0 " + Number(kWidth) + " " +
+  std::string svg = "<figure><svg class=\"chart\" width=\"" + Number(kWidth, 0) + "\" height=\"" +
+                    Number(kHeight, 0) + "\" viewBox=\"0 0 " + Number(kWidth) + " " +
                     Number(kHeight) + "\" role=\"img\">" + "<title>" + XmlEscaped(title) +
                     "</title>\n";
   svg += Axes(temperature, precip, temperature_unit, precip_unit) + "\n";

@@ -12,12 +12,17 @@
 namespace nimbrel {
 namespace {
 
-constexpr auto kSiteOptions =
-    std::to_array<OptionName>({{"--units"}, {"--degree-days"}, {"--file"}});
+constexpr auto kSiteOptions = std::to_array<OptionName>({{"--units"},
+                                                         {"--degree-days"},
+                                                         {"--normals"},
+                                                         {"--normals-years"},
+                                                         {"--station"},
+                                                         {"--file"}});
 
 constexpr CommandWords kSiteWords = {
     "Usage: nimbrel site [--units us|metric] [--degree-days exact|nws]\n"
-    "                    [--file PATH] DIR\n",
+    "                    [--normals diary|FILE [--normals-years FIRST-LAST]\n"
+    "                    [--station ID]] [--file PATH] DIR\n",
     "The diary as a web site in the folder DIR: an index of the latest month\n"
     "and year, a page for each year and each month with its chart, the\n"
     "records, and one style sheet, plain HTML that needs no script and\n"
@@ -27,6 +32,11 @@ constexpr CommandWords kSiteWords = {
     "\n"
     "  --units UNITS   us: degrees F, inches (the default); or metric\n"
     "  --degree-days RULE  exact (the default) or nws, as for summary\n"
+    "  --normals SOURCE set the figures against normals, as for summary: diary,\n"
+    "                  from the diary's own years, or a CSV file of a station's\n"
+    "                  normals as NCEI publishes them\n"
+    "  --normals-years FIRST-LAST only these years of the diary for its normals\n"
+    "  --station ID    the station of a normals file of several\n"
     "  --file PATH     the diary to read instead of weather.dat; - reads it\n"
     "                  from standard input\n"
     "\n"
@@ -90,22 +100,31 @@ Parsed<Request> Parse(std::span<const std::string_view> arguments) {
   if (!units.ok()) return units.misuse();
   const auto rule = given.Choice<DegreeDayRule>("--degree-days", kDegreeDayRules);
   if (!rule.ok()) return rule.misuse();
+  const auto normals = ReadNormalsRequest(given);
+  if (!normals.ok()) return normals.misuse();
   request.units = *units;
   request.degree_days = *rule;
+  request.normals = *normals;
   request.file = given.File();
   return request;
 }
 
 int Run(const Request& request, CommandHost& host) {
+  std::optional<Normals> normals;
+  const bool diary_normals = request.normals && request.normals->from_diary;
+  if (const int status = NormalsBeforeTheDiary(host, request.normals, normals)) return status;
   DiaryDays days;
   days.CountDegreeDays(request.degree_days);
   const std::unique_ptr<RecordSource> source = OpenDiaryFile(host, request.file);
   if (!source) return kFileStatus;
   const DiaryRead read = EachRecord(*source, [&](const RecordTexts& record) { days.Add(record); });
   if (read.read_failed) return Finished(host, request.file, read);
+  if (diary_normals) {
+    normals = DiaryNormals(days, request.normals->first_year, request.normals->last_year);
+  }
   const DiaryStation station = StationOf(host, request.file);
-  const std::vector<SitePage> pages =
-      SitePages({days, station.station, request.file, request.units});
+  const std::vector<SitePage> pages = SitePages(
+      {days, station.station, request.file, request.units, normals ? &*normals : nullptr});
   if (const auto diary = PageThatIsTheDiary(pages, request.folder, host)) {
     return Misused(host, kSiteWords, {"'" + ShownName(*diary) + "' is the diary being read"});
   }

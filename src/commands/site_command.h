@@ -1,12 +1,14 @@
 // nimbrel site: the diary as a static web site in a folder.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "commands/command_host.h"
 #include "commands/given_words.h"
+#include "commands/normals_source.h"
 #include "console/unit_conversions.h"
 #include "figures/diary_days.h"
 
@@ -19,7 +21,8 @@ struct Request {
   std::string folder;  // where the pages go
   Units units = Units::kUs;
   DegreeDayRule degree_days = DegreeDayRule::kExactMean;
-  std::string file;  // the diary
+  std::optional<NormalsRequest> normals;  // the normals to set the figures against
+  std::string file;                       // the diary
 };
 
 // The request of the words after the command's name, its help, or a usage

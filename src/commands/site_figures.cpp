@@ -45,19 +45,24 @@ constexpr auto kMonthFigureRows = std::to_array<SiteFigure>({
     {"high_missing", "Days missing the high"}, {"low_missing", "Days missing the low"},
     {"precip_missing", "Days missing the precipitation"},
 });
+constexpr auto kNormalFigures = std::to_array<SiteFigure>({
+    {"high_mean_normal", "Normal mean high"}, {"high_mean_departure", "Mean high, departure"},
+    {"low_mean_normal", "Normal mean low"}, {"low_mean_departure", "Mean low, departure"},
+    {"mean_normal", "Normal daily mean"}, {"mean_departure", "Daily mean, departure"},
+    {"precip_total_normal", "Normal precipitation"},
+    {"precip_total_departure", "Precipitation, departure"},
+    {"precip_total_percent", "Precipitation, % of normal"},
+    {"hdd_normal", "Normal heat dd"}, {"hdd_departure", "Heat dd, departure"},
+    {"cdd_normal", "Normal cool dd"}, {"cdd_departure", "Cool dd, departure"},
+});
 // clang-format on
 
-const FigureColumn* ColumnNamed(std::string_view key) {
-  for (const FigureColumn& column : FigureColumns()) {
+template <typename Column>
+const Column* Named(std::span<const Column> columns, std::string_view key) {
+  for (const Column& column : columns) {
     if (column.key == key) return &column;
   }
   return nullptr;
-}
-
-std::string UnitName(Quantity quantity, Units units) {
-  std::string name;
-  AppendCp437AsUtf8(FormOf(quantity, units).name, name);
-  return quantity == Quantity::kTemperature ? "&deg;" + name : name;
 }
 
 }  // namespace
@@ -71,21 +76,34 @@ std::span<const SiteFigure> PrecipitationColumns() {
 std::span<const SiteFigure> MonthFigureRows() {
   return kMonthFigureRows;
 }
+std::span<const SiteFigure> NormalFigures() {
+  return kNormalFigures;
+}
 
-std::string ShownFigure(std::string_view key, const PeriodFigures& entry, Units units) {
-  const FigureColumn* column = ColumnNamed(key);
-  if (!column) return {};
-  return ShownValue(ValueOf(*column, entry, false), column->quantity, units);
+std::string ShownFigure(std::string_view key, const ShownEntry& shown, Units units) {
+  if (const FigureColumn* column = Named(FigureColumns(), key)) {
+    return ShownValue(ValueOf(*column, shown.entry, false), column->quantity, units);
+  }
+  const NormalColumn* normal = Named(NormalColumns(), key);
+  if (!normal || !shown.normals) return {};
+  return ShownValue(normal->value(shown.entry, shown.months, *shown.normals), normal->quantity,
+                    units);
 }
 
 std::string PeriodOf(const PeriodFigures& entry) {
   return entry.month ? MonthPeriod(entry.year, entry.month) : YearPeriod(entry.year);
 }
 
+std::string UnitOf(Quantity quantity, Units units) {
+  std::string name;
+  AppendCp437AsUtf8(FormOf(quantity, units).name, name);
+  return quantity == Quantity::kTemperature ? "&deg;" + name : name;
+}
+
 std::string UnitsCaption(Units units) {
-  return "temperatures " + UnitName(Quantity::kTemperature, units) + ", precipitation " +
-         UnitName(Quantity::kPrecipitation, units) + ", barometer " +
-         UnitName(Quantity::kPressure, units);
+  return "temperatures " + UnitOf(Quantity::kTemperature, units) + ", precipitation " +
+         UnitOf(Quantity::kPrecipitation, units) + ", barometer " +
+         UnitOf(Quantity::kPressure, units);
 }
 
 }  // namespace nimbrel

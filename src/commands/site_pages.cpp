@@ -118,27 +118,32 @@ void DaysTable(const MonthByDay& month, Units units, HtmlPage& page) {
   page.EndTable();
 }
 
-// The figures of one or two periods, a row a figure.
-void FiguresTable(std::string_view caption, std::span<const PeriodFigures* const> entries,
+// The figures of one or two periods, a row a figure; with normals, the
+// normals and departures after them.
+void FiguresTable(std::string_view caption, std::span<const ShownEntry> entries,
                   std::span<const std::string> headings, Units units, HtmlPage& page) {
   page.BeginTable(caption) << "<thead><tr>";
   page.ColumnHead("Figure");
   for (const std::string& heading : headings) page.ColumnHead(heading);
   page << "</tr></thead>\n<tbody>\n";
-  for (const SiteFigure& figure : MonthFigureRows()) {
-    page << "<tr>";
-    page.RowHead(figure.HeadingIn(units));
-    for (const PeriodFigures* entry : entries) {
-      page.Figure(figure.key, ShownFigure(figure.key, *entry, units), PeriodOf(*entry));
+  const auto rows = [&](std::span<const SiteFigure> figures) {
+    for (const SiteFigure& figure : figures) {
+      page << "<tr>";
+      page.RowHead(figure.HeadingIn(units));
+      for (const ShownEntry& shown : entries) {
+        page.Figure(figure.key, ShownFigure(figure.key, shown, units), PeriodOf(shown.entry));
+      }
+      page << "</tr>\n";
     }
-    page << "</tr>\n";
-  }
+  };
+  rows(MonthFigureRows());
+  if (entries.front().normals) rows(NormalFigures());
   page << "</tbody>\n";
   page.EndTable();
 }
 
 // A year's table of its months and the year, by `columns`.
-void YearTable(std::string_view caption, const YearFigures& year,
+void YearTable(std::string_view caption, const YearFigures& year, const Normals* normals,
                std::span<const SiteFigure> columns, Units units, HtmlPage& page) {
   page.BeginTable(caption) << "<thead><tr>";
   page.ColumnHead("Month");
@@ -147,8 +152,10 @@ void YearTable(std::string_view caption, const YearFigures& year,
   const auto row = [&](const PeriodFigures& entry, std::string_view head, std::string_view kind) {
     page << "<tr" << kind << " data-period=\"" << PeriodOf(entry) << "\">";
     page.RowHead(head);
+    const ShownEntry shown{entry, entry.month ? std::span(&entry, 1) : std::span(year.months),
+                           normals};
     for (const SiteFigure& column : columns) {
-      page.Figure(column.key, ShownFigure(column.key, entry, units));
+      page.Figure(column.key, ShownFigure(column.key, shown, units));
     }
     page << "</tr>\n";
   };
@@ -211,7 +218,7 @@ void MonthPages(Site& site) {
     page << "</p>\n" << MonthChart(month, units);
     DaysTable(month, units, page);
     page << kDayLegend;
-    const PeriodFigures* entries[] = {&month.month};
+    const ShownEntry entries[] = {{month.month, std::span(&month.month, 1), site.source.normals}};
     const std::string headings[] = {MonthTitle(y, m)};
     FiguresTable("The figures of " + title + ", " + UnitsCaption(units), entries, headings, units,
                  page);
@@ -244,8 +251,17 @@ void YearPages(Site& site) {
       after = PageLink{YearPageName(a), std::to_string(a) + " &rarr;"};
     }
     NeighbourLinks("Years", before, after, page);
-    YearTable("Temperature, " + UnitsCaption(units), year, TemperatureColumns(), units, page);
-    YearTable("Precipitation, " + UnitsCaption(units), year, PrecipitationColumns(), units, page);
+    const Normals* normals = site.source.normals;
+    YearTable("Temperature, " + UnitOf(Quantity::kTemperature, units), year, normals,
+              TemperatureColumns(), units, page);
+    YearTable("Precipitation, " + UnitOf(Quantity::kPrecipitation, units) + ", barometer " +
+                  UnitOf(Quantity::kPressure, units),
+              year, normals, PrecipitationColumns(), units, page);
+    if (normals) {
+      YearTable("Against the normals, temperatures " + UnitOf(Quantity::kTemperature, units) +
+                    ", precipitation " + UnitOf(Quantity::kPrecipitation, units),
+                year, normals, NormalFigures(), units, page);
+    }
     page << kFigureLegend << YearChartFigure(y);
     Add(site, YearPageName(y), page.Done());
   }
@@ -296,7 +312,8 @@ void IndexPage(Site& site) {
     page << "<h2>";
     page.Link(MonthPageName(month.year, month.month), title);
     page << " at a glance</h2>\n";
-    const PeriodFigures* entries[] = {&month, &latest.year};
+    const ShownEntry entries[] = {{month, std::span(&month, 1), site.source.normals},
+                                  {latest.year, latest.months, site.source.normals}};
     const std::string headings[] = {title, std::to_string(month.year) + " to date"};
     FiguresTable("The latest month and its year, " + UnitsCaption(units), entries, headings, units,
                  page);

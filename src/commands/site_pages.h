@@ -12,6 +12,7 @@
 #include "diary_file/station_file.h"
 #include "figures/diary_days.h"
 #include "figures/figure_units.h"
+#include "figures/normals.h"
 
 namespace nimbrel {
 
@@ -21,12 +22,14 @@ struct SitePage {
 };
 
 // What the site is made from: the days, the station, the diary's name as
-// the command line gave it, and the units to show.
+// the command line gave it, the units to show, and the normals to set the
+// figures against, if any.
 struct SiteSource {
   const DiaryDays& days;
   const Station& station;
   std::string_view file;
   Units units = Units::kUs;
+  const Normals* normals = nullptr;
 };
 
 // Every page, in the order they are best put in place: the style sheet,

@@ -51,7 +51,8 @@ table { border-collapse: collapse; font-variant-numeric: tabular-nums; }
 caption { text-align: left; font-weight: bold; padding: 0.25rem 0; }
 th, td { padding: 0.15rem 0.5rem; border-bottom: 1px solid var(--rule); text-align: right; white-space: nowrap; }
 th[scope="row"] { text-align: left; white-space: normal; min-width: 6rem; }
-thead th { vertical-align: bottom; }
+thead th { vertical-align: bottom; white-space: normal; min-width: 3rem; }
+thead th:first-child { text-align: left; }
 tfoot, tr.total { font-weight: bold; }
 tbody tr:nth-child(even) { background: var(--band); }
 .chart { max-width: 100%; height: auto; display: block; }
@@ -64,6 +65,12 @@ figure { margin: 0 0 1rem; }
 .key span::before { content: "\25A0\00A0"; }
 .key .high::before { color: var(--high); }
 .key .precip::before { color: var(--precip); }
+@media (max-width: 30rem) {
+  body { padding: 0 0.5rem 1rem; }
+  table { font-size: 0.875rem; }
+  th, td { padding: 0.15rem 0.3rem; }
+  th[scope="row"] { min-width: 5rem; }
+}
 @media print {
   :root { --text: #000000; --back: #ffffff; --link: #000000; --band: #ffffff; }
   nav { display: none; }

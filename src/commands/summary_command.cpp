@@ -161,11 +161,7 @@ int Run(const Request& request, CommandHost& host) {
                    .strict = request.strict};
   std::optional<Normals> normals;
   const bool diary_normals = request.normals && request.normals->from_diary;
-  if (request.normals && !diary_normals) {
-    std::string reason;
-    normals = ReadNormalsFile(host, *request.normals, reason);
-    if (!normals) return FileFailed(host, request.normals->file, reason);
-  }
+  if (const int status = NormalsBeforeTheDiary(host, request.normals, normals)) return status;
   // Normals from the diary need every year of it; the others go after.
   DiaryDays days(diary_normals ? std::nullopt : request.year, request.month);
   days.CountDegreeDays(request.degree_days);

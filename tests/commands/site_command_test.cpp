@@ -86,23 +86,34 @@ TEST(SiteCommand, PagesCarryTheirLanguageTitleCaptionsAndChartTitles) {
               bytes.find("<table") == std::string::npos);
   }
   const std::string& july = host.pages["site/1993-07.html"];
-  EXPECT_NE(july.find("<svg class=\"chart\" viewBox=\"0 0 640.0 272.0\" role=\"img\"><title>Each "
-                      "day of July 1993"),
-            std::string::npos);
+  EXPECT_NE(
+      july.find("<svg class=\"chart\" width=\"640\" height=\"272\" viewBox=\"0 0 640.0 272.0\" "
+                "role=\"img\"><title>Each "
+                "day of July 1993"),
+      std::string::npos);
   EXPECT_NE(host.pages["site/1993.html"].find("<img class=\"chart\" src=\"1993.svg\""),
             std::string::npos);
 }
 
 // The figures of a page are those of summary --format json, digit for digit.
 TEST(SiteCommand, FiguresAreTheSummaryJsonFigures) {
-  for (const auto& [units, rule] :
-       {std::pair<std::string_view, std::string_view>{"us", "exact"}, {"metric", "nws"}}) {
-    SCOPED_TRACE(units);
+  const struct {
+    std::vector<std::string_view> options;  // of both commands
+    int figures;                            // of each entry
+  } cases[] = {
+      {{"--units", "us"}, 26},
+      {{"--units", "metric", "--degree-days", "nws"}, 26},
+      {{"--normals", "diary"}, 26 + 13},  // each normal and departure too
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options.back());
     MemoryCommandHost host;
     host.records = TwoYears();
-    ASSERT_EQ(Site(host, {"--units", units, "--degree-days", rule, "site"}), kDoneStatus);
-    const std::vector<std::string_view> json = {"--format", "json",          "--units",
-                                                units,      "--degree-days", rule};
+    std::vector<std::string_view> site = c.options;
+    site.push_back("site");
+    ASSERT_EQ(Site(host, site), kDoneStatus);
+    std::vector<std::string_view> json = c.options;
+    json.insert(json.end(), {"--format", "json"});
     ASSERT_EQ(RunSummary(json, host), kDoneStatus);
     // A month's entry, or a year's, which has no month.
     const std::regex entry("\\{\"year\": (\\d+)(, \"month\": (\\d+))?, ([^}]*)\\}");
@@ -134,7 +145,7 @@ TEST(SiteCommand, FiguresAreTheSummaryJsonFigures) {
         ++compared;
       }
     }
-    EXPECT_EQ(compared, 5 * 26);  // each of the 26 figures of the 3 months and 2 years
+    EXPECT_EQ(compared, 5 * c.figures);  // each figure of the 3 months and the 2 years
   }
 }
 
