@@ -4,7 +4,7 @@ RUN_DIR  ?= run
 JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all build run test test-print format-check check fuzz bench bench-build package screens chart reports clean
+.PHONY: all build run test test-print format-check check fuzz bench bench-build package screens chart reports site-pictures clean
 
 all: build
 
@@ -61,6 +61,12 @@ screens:
 # docs/sample/ (made by tools/make_sample_diary).
 chart: build
 	cd docs/sample && $(abspath $(BUILD))/nimbrel chart --year 1993 --output ../chart.svg
+
+# The README's pictures of the web site, the sample diary's index page in
+# headless Chromium at 375 and 1280 pixels wide, into docs/.
+site-pictures: build
+	tools/install-test-deps
+	tools/site_screenshots $(abspath $(BUILD))/nimbrel docs/sample docs
 
 # The reports the README shows, written again by the program from the same
 # sample diary.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_steps.h"
 #include "commands/day_options.h"
 #include "commands/diary_lines.h"
 #include "commands/text_output.h"
@@ -85,25 +86,22 @@ struct SnowWord {
 constexpr auto kSnowWords =
     std::to_array<SnowWord>({{"y", true}, {"Y", true}, {"n", false}, {"N", false}});
 
-// The day the options give; a value refused is a usage error of the run,
-// naming the option and the value.
-std::optional<StationDay> DayOf(CommandRun& run, Units units) {
+// The day the options give, or the usage error naming the option and the
+// value refused.
+Checked<StationDay> DayOf(const GivenWords& given, Units units) {
   StationDay day;
-  const auto date_text = run.Required("--date");
-  if (!date_text) return std::nullopt;
+  const auto date_text = given.Required("--date");
+  if (!date_text.ok()) return date_text.misuse();
   const bool shaped = date_text->size() == 10 && (*date_text)[4] == '-' && (*date_text)[7] == '-';
   const auto year = ExactDecimal::Read(date_text->substr(0, 4));
   const auto date =
       shaped && year && year->units() > 0
           ? ReadDate(date_text->substr(5, 2), date_text->substr(8, 2), date_text->substr(0, 4))
           : std::nullopt;
-  if (!date) {
-    run.Misuse("not a date (YYYY-MM-DD) of --date: '" + ShownName(*date_text) + "'");
-    return std::nullopt;
-  }
+  if (!date) return Misuse{"not a date (YYYY-MM-DD) of --date: '" + ShownName(*date_text) + "'"};
   day.date = *date;
   for (const ReadingOption& option : kReadingOptions) {
-    const auto text = run.Value(option.name);
+    const auto text = given.Value(option.name);
     if (!text) continue;
     if (option.reading == kPrecipReading && (*text == "T" || *text == "t")) {
       day.trace = true;
@@ -112,61 +110,66 @@ std::optional<StationDay> DayOf(CommandRun& run, Units units) {
     }
     const auto value = ExactDecimal::Read(*text);
     if (!value) {
-      run.Misuse("not a number of " + std::string(option.name) + ": '" + ShownName(*text) + "'");
-      return std::nullopt;
+      return Misuse{"not a number of " + std::string(option.name) + ": '" + ShownName(*text) + "'"};
     }
     if (option.reading == kPrecipReading && value->units() < 0) {
-      run.Misuse("not an amount of --precip: '" + ShownName(*text) + "'");
-      return std::nullopt;
+      return Misuse{"not an amount of --precip: '" + ShownName(*text) + "'"};
     }
     day.readings[option.reading] = InDiaryUnits(*value, option.quantity, units);
   }
-  if (const auto snow = run.Value("--snow")) {
+  if (const auto snow = given.Value("--snow")) {
     const auto found = std::find_if(kSnowWords.begin(), kSnowWords.end(),
                                     [&](const SnowWord& w) { return w.word == *snow; });
-    if (found == kSnowWords.end()) {
-      run.Misuse("not a choice of --snow: '" + ShownName(*snow) + "'");
-      return std::nullopt;
-    }
+    if (found == kSnowWords.end())
+      return Misuse{"not a choice of --snow: '" + ShownName(*snow) + "'"};
     day.snow = found->snow;
   }
   return day;
 }
 
-int AddOf(CommandRun& run, CommandHost& host) {
-  const DayOptions options = ReadDayOptions(run);
-  const auto day = run.failed() ? std::nullopt : DayOf(run, options.units);
-  if (!day) return run.status();
+}  // namespace
+
+namespace add_command {
+
+Parsed<Request> Parse(std::span<const std::string_view> arguments) {
+  auto read = GivenWords::Read(arguments, kAddWords);
+  if (!std::holds_alternative<GivenWords>(read)) return ToParsed<Request>(read);
+  const GivenWords& given = std::get<GivenWords>(read);
+  const auto options = ReadDayOptions(given);
+  if (!options.ok()) return options.misuse();
+  const auto day = DayOf(given, options->units);
+  if (!day.ok()) return day.misuse();
+  return Request{*day, options->digits, given.Flag("--verbose"), options->diary};
+}
+
+int Run(const Request& request, CommandHost& host) {
   DiaryRecord stored;
-  if (const auto refusal = StoreDay(*day, options.digits, stored)) {
-    run.Refuse(*refusal);
-    return run.status();
+  if (const auto refusal = StoreDay(request.day, request.digits, stored)) {
+    return Refused(host, *refusal);
   }
   const std::string line = RecordLine(stored);
   std::vector<std::string> passed;
   std::string reason;
-  if (!AddLineToDiary(host.CurrentFolder(), options.diary, line, passed, reason)) {
-    run.FileFailed(options.diary, reason);
-    return run.status();
+  if (!AddLineToDiary(host.CurrentFolder(), request.file, line, passed, reason)) {
+    return FileFailed(host, request.file, reason);
   }
   for (const std::string& record : passed) {
-    host.Complain("nimbrel: " + ShownName(options.diary) + ": " + ListingsStopAt(record) + "\n");
+    host.Complain("nimbrel: " + ShownName(request.file) + ": " + ListingsStopAt(record) + "\n");
   }
-  if (!run.Flag("--verbose")) return kDoneStatus;
+  if (!request.verbose) return kDoneStatus;
   // The line is written once the day is safe; should it fail, the day is
   // in the diary all the same, and a script must not add it again.
   TextOutput out(host.StandardOutput());
   out.Stored(line);
   if (out.Flush()) return kDoneStatus;
-  run.Fail("write error: " + std::string(std::strerror(out.failure())) + "; the day was added to " +
-           ShownName(options.diary));
-  return run.status();
+  return Failed(host, "write error: " + std::string(std::strerror(out.failure())) +
+                          "; the day was added to " + ShownName(request.file));
 }
 
-}  // namespace
+}  // namespace add_command
 
 int RunAdd(std::span<const std::string_view> arguments, CommandHost& host) {
-  return RunWithOptions(arguments, kAddWords, host, AddOf);
+  return RunCommand(arguments, host, kAddWords, add_command::Parse, add_command::Run);
 }
 
 }  // namespace nimbrel

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "commands/command_run.h"
+#include "commands/command_steps.h"
 #include "commands/station_source.h"
 #include "commands/year_chart.h"
 #include "figures/day_reading.h"
@@ -29,48 +29,63 @@ constexpr CommandWords kChartWords = {
     kChartOptions,
 };
 
+}  // namespace
+
+namespace chart_command {
+
+Parsed<Request> Parse(std::span<const std::string_view> arguments) {
+  auto read = GivenWords::Read(arguments, kChartWords);
+  if (!std::holds_alternative<GivenWords>(read)) return ToParsed<Request>(read);
+  const GivenWords& given = std::get<GivenWords>(read);
+  const auto year = given.Read("--year", ReadYear);
+  if (!year.ok()) return year.misuse();
+  if (!*year) return Misuse{"chart needs --year"};
+  const auto units = given.UnitsAsked();
+  if (!units.ok()) return units.misuse();
+  const auto output = given.Value("--output");
+  return Request{**year, output ? std::optional<std::string>(*output) : std::nullopt, *units,
+                 std::string(given.File())};
+}
+
 // The chart written whole to the file `output` names, or to standard
 // output for none or "-". A file that is the diary being read is refused
 // before anything is written.
-int ChartOf(CommandRun& run, CommandHost& host) {
-  const auto year = run.Read("--year", ReadYear);
-  if (!year) run.Misuse("chart needs --year");
-  const Units units = run.UnitsAsked();
-  if (run.failed()) return run.status();
-  DiaryDays days(year);
-  if (!run.ReadDays(days)) return run.Finish();
+int Run(const Request& request, CommandHost& host) {
+  DiaryDays days(request.year);
+  const std::unique_ptr<RecordSource> source = OpenDiaryFile(host, request.file);
+  if (!source) return kFileStatus;
+  const DiaryRead read = EachRecord(*source, [&](const RecordTexts& record) { days.Add(record); });
+  if (read.read_failed) return Finished(host, request.file, read);
   if (days.empty()) {
-    run.FileFailed(run.file(), "no day of " + std::to_string(*year));
-    return run.Finish();
+    FileFailed(host, request.file, "no day of " + std::to_string(request.year));
+    Finished(host, request.file, read);
+    return kFileStatus;
   }
-  const Station station = StationOf(run, host, run.file());
-  const auto output = run.Value("--output");
+  const DiaryStation station = StationOf(host, request.file);
   std::unique_ptr<NewFile> file;
-  if (output && *output != "-") {
-    if (host.IsTheDiary(*output)) {
-      run.Misuse("'" + ShownName(*output) + "' is the diary being read");
-      return run.status();
+  if (request.output && *request.output != "-") {
+    if (host.IsTheDiary(*request.output)) {
+      return Misused(host, kChartWords,
+                     {"'" + ShownName(*request.output) + "' is the diary being read"});
     }
     std::string reason;
-    file = host.CreateFile(*output, reason);
-    if (!file) {
-      run.FileFailed(*output, reason);
-      return run.status();
-    }
+    file = host.CreateFile(*request.output, reason);
+    if (!file) return FileFailed(host, *request.output, reason);
   }
   TextOutput out(file ? *file : host.StandardOutput());
-  WriteYearChart(days, *year, run.file(), station, units, out);
-  if (!out.Flush()) return run.WriteFailed(out.failure());
+  WriteYearChart(days, request.year, request.file, station.station, request.units, out);
+  if (!out.Flush()) return WriteFailed(host, out.failure());
   if (file) {
-    if (const int failure = file->PutInPlace()) return run.WriteFailed(failure);
+    if (const int failure = file->PutInPlace()) return WriteFailed(host, failure);
   }
-  return run.Finish();
+  const int status = Finished(host, request.file, read);
+  return status != kDoneStatus ? status : station.status;
 }
 
-}  // namespace
+}  // namespace chart_command
 
 int RunChart(std::span<const std::string_view> arguments, CommandHost& host) {
-  return RunWithOptions(arguments, kChartWords, host, ChartOf);
+  return RunCommand(arguments, host, kChartWords, chart_command::Parse, chart_command::Run);
 }
 
 }  // namespace nimbrel

@@ -1,5 +1,6 @@
 #include "commands/command_faults.h"
 
+#include "commands/command_steps.h"
 #include "errors/error_table.h"
 
 namespace nimbrel {
@@ -11,7 +12,8 @@ void AbandoningFaults::Raise(ErrorCode code, Location) {
 void CommandPrinterFaults::Raise(ErrorCode code, Location) {
   const ErrorEntry& entry = LookUpError(code);
   const std::size_t start = entry.message.find_first_not_of(' ');
-  run_.Fail("lp: " + std::string(entry.message.substr(start)));
+  if (status_ == kDoneStatus)
+    status_ = Failed(host_, "lp: " + std::string(entry.message.substr(start)));
   if (entry.decision == Decision::kMainMenu) throw CommandAbandoned{entry.code};
 }
 

@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "commands/command_run.h"
+#include "commands/command_host.h"
+#include "common/exit_status.h"
 #include "console/fault_sink.h"
 
 namespace nimbrel {
@@ -24,13 +25,16 @@ class AbandoningFaults final : public FaultSink {
 
 // A printer's failure, in the words of its error screen, fails the command;
 // where the screen goes on after it (a device fault), so does the command.
+// Only the first failure is said; the status is the one it came to.
 class CommandPrinterFaults final : public FaultSink {
  public:
-  explicit CommandPrinterFaults(CommandRun& run) : run_(run) {}
+  explicit CommandPrinterFaults(CommandHost& host) : host_(host) {}
   void Raise(ErrorCode code, Location location) override;
+  int status() const { return status_; }
 
  private:
-  CommandRun& run_;
+  CommandHost& host_;
+  int status_ = kDoneStatus;
 };
 
 }  // namespace nimbrel

@@ -11,6 +11,7 @@
 #include "commands/record_source.h"
 #include "commands/text_output.h"
 #include "platform/files.h"
+#include "platform/page_folder.h"
 #include "platform/printer.h"
 
 namespace nimbrel {
@@ -34,6 +35,10 @@ class CommandHost {
   virtual bool IsTheDiary(std::string_view path) = 0;
   // A new file for `path`; on failure nothing, with why.
   virtual std::unique_ptr<NewFile> CreateFile(std::string_view path, std::string& reason) = 0;
+  // The folder of pages at `path`, made when missing; on failure nothing,
+  // with why.
+  virtual std::unique_ptr<PageFolder> OpenPageFolder(std::string_view path,
+                                                     std::string& reason) = 0;
   virtual TextSink& StandardOutput() = 0;
   virtual void Complain(std::string_view line) = 0;
   // Today's date where the program runs.

@@ -12,6 +12,7 @@
 #include "commands/import_command.h"
 #include "commands/records_command.h"
 #include "commands/shown_name.h"
+#include "commands/site_command.h"
 #include "commands/station_command.h"
 #include "commands/summary_command.h"
 #include "common/version.h"
@@ -33,6 +34,7 @@ constexpr auto kCommands = std::to_array<Command>({
     {"records", "the records of all time and of each month, and a year among them", RunRecords},
     {"export", "every record of the diary, as CSV or JSON", RunExport},
     {"chart", "an SVG picture of one year's highs, lows and precipitation", RunChart},
+    {"site", "the diary as a static web site of its years, months and records", RunSite},
     {"add", "one day for the diary, from the options given", RunAdd},
     {"import", "the days of a NOAA GHCN-Daily .dly file or a CSV, for the diary", RunImport},
     {"station", "the station the diary is of, shown or set", RunStation},
@@ -72,6 +74,7 @@ constexpr std::string_view kExamplesAndStatus =
     "  nimbrel summary --year 1993 | lp\n"
     "  nimbrel export --format json > diary.json\n"
     "  nimbrel chart --year 1993 --output 1993.svg\n"
+    "  nimbrel site ~/public_html/weather\n"
     "  nimbrel add --date 2026-12-21 --high 41 --low 28 --precip T\n"
     "  nimbrel import USC00026481.dly\n"
     "\n"

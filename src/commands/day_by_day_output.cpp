@@ -20,17 +20,9 @@ constexpr std::string_view kNotHeld = "M";
 constexpr std::string_view kLeftOut = "left out";
 constexpr std::string_view kNewPage = "\f";
 
-// A column of the days' table: its two heading rows and the day's figure,
-// by its key; degree days are shown whole.
-struct DayReportColumn {
-  std::string_view upper;
-  std::string_view lower;
-  std::string_view key;
-  std::optional<int> places = std::nullopt;
-};
-
+// The columns of the days' table; degree days are shown whole.
 // clang-format off
-constexpr auto kDayReportColumns = std::to_array<DayReportColumn>({
+constexpr auto kDayTableColumns = std::to_array<HeadedColumn>({
     {"", "High", "high"}, {"", "Low", "low"}, {"Daily", "mean", "mean"},
     {"Heat", "dd", "hdd", 0}, {"Cool", "dd", "cdd", 0},
     {"", "Precip", "precip"}, {"", "Snow", "snow"},
@@ -98,7 +90,7 @@ const Column& Named(std::span<const Column> columns, std::string_view key) {
   return columns.front();
 }
 
-std::string DayText(const DayReportColumn& column, const CalendarDay& day, Units units) {
+std::string DayText(const HeadedColumn& column, const CalendarDay& day, Units units) {
   const DayColumn& figure = Named(DayColumns(), column.key);
   const FigureValue value = figure.value(day);
   if (figure.quantity == Quantity::kFlag) {
@@ -123,7 +115,7 @@ std::string DepartureText(const CalendarDay& day, const Normals& normals, Units 
 
 std::string DaysTable(const MonthByDay& month, Units units, const Normals* normals) {
   std::vector<std::string> upper = {""}, lower = {"Day"};
-  for (const DayReportColumn& column : kDayReportColumns) {
+  for (const HeadedColumn& column : kDayTableColumns) {
     upper.emplace_back(column.upper);
     lower.emplace_back(column.lower);
     if (normals && column.key == "mean") {
@@ -138,7 +130,7 @@ std::string DaysTable(const MonthByDay& month, Units units, const Normals* norma
   table.Add(std::move(lower));
   for (const CalendarDay& day : month.days) {
     std::vector<std::string> row = {std::to_string(day.date.day)};
-    for (const DayReportColumn& column : kDayReportColumns) {
+    for (const HeadedColumn& column : kDayTableColumns) {
       row.push_back(day.figures ? DayText(column, day, units) : "");
       if (normals && column.key == "mean") {
         row.push_back(day.figures ? DepartureText(day, *normals, units) : "");
@@ -280,7 +272,7 @@ void WriteDayByDayCsv(const DiaryDays& days, const SummaryForm& form, TextOutput
 void WriteDayByDayJson(const DiaryDays& days, std::string_view file, const SummaryCounts& counts,
                        const SummaryForm& form, TextOutput& out) {
   JsonWriter json(out.gathered());
-  WriteJsonHeader(file, counts, form.units, json, form.normals);
+  WriteJsonHeader(file, counts, form.units, json, form.normals, days.degree_days());
   json.Key("months").BeginArray(JsonLayout::Lines(4, 2));
   EachMonthByDay(days, [&](const MonthByDay& month) {
     json.BeginObject(JsonLayout::Hanging(5)).Key("month");

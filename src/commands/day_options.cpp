@@ -2,15 +2,18 @@
 
 namespace nimbrel {
 
-DayOptions ReadDayOptions(CommandRun& run) {
+Checked<DayOptions> ReadDayOptions(const GivenWords& given) {
   DayOptions options;
-  options.units = run.UnitsAsked();
-  if (const auto digits = run.Value("--year-digits")) {
-    if (*digits != "4") run.Misuse("not a choice of --year-digits: '" + ShownName(*digits) + "'");
+  const auto units = given.UnitsAsked();
+  if (!units.ok()) return units.misuse();
+  options.units = *units;
+  if (const auto digits = given.Value("--year-digits")) {
+    if (*digits != "4")
+      return Misuse{"not a choice of --year-digits: '" + ShownName(*digits) + "'"};
     options.digits = YearDigits::kFour;
   }
-  options.diary = run.file();
-  if (options.diary == "-") run.Misuse("the diary to add to cannot be standard input");
+  options.diary = given.File();
+  if (options.diary == "-") return Misuse{"the diary to add to cannot be standard input"};
   return options;
 }
 

@@ -2,10 +2,9 @@
 // digits and the diary to add to.
 #pragma once
 
-#include <optional>
-#include <string_view>
+#include <string>
 
-#include "commands/command_run.h"
+#include "commands/given_words.h"
 #include "station_data/station_day.h"
 
 namespace nimbrel {
@@ -13,11 +12,11 @@ namespace nimbrel {
 struct DayOptions {
   Units units = Units::kUs;
   YearDigits digits = YearDigits::kAsTheDiaryReads;
-  std::string_view diary;  // --file, or weather.dat
+  std::string diary;  // --file, or weather.dat
 };
 
-// --units, --year-digits and --file; a value refused is a usage error of
-// the run.
-DayOptions ReadDayOptions(CommandRun& run);
+// --units, --year-digits and --file, or the usage error of the first
+// value refused.
+Checked<DayOptions> ReadDayOptions(const GivenWords& given);
 
 }  // namespace nimbrel

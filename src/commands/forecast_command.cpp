@@ -9,7 +9,7 @@
 
 #include "commands/command_faults.h"
 #include "commands/command_output.h"
-#include "commands/command_run.h"
+#include "commands/command_steps.h"
 #include "commands/reading_options.h"
 #include "commands/shown_name.h"
 #include "common/exit_status.h"
@@ -76,84 +76,100 @@ constexpr CommandWords kWords = {
 
 constexpr Reading kTemperature{"--temp", true, kFahrenheitToCelsius};
 
+using forecast_command::AnswerFormat;
+using forecast_command::Request;
+
+constexpr auto kAnswerFormats = std::to_array<WordChoice<AnswerFormat>>(
+    {{"text", AnswerFormat::kText}, {"json", AnswerFormat::kJson}});
+
 // The barometer in inches of mercury; hectopascals become inches by the
 // forecast screen's own factor, which makes them its millibars again.
-std::optional<ReadingValue> BarometerInches(CommandRun& run) {
-  const auto value = run.RequiredNumber("--barometer", false);
-  if (!value) return std::nullopt;
-  if (run.UnitsAsked() != Units::kMetric) return ReadingValue{*value, *value};
+Checked<ReadingValue> BarometerInches(const GivenWords& given, Units units) {
+  const auto value = given.RequiredNumber("--barometer", false);
+  if (!value.ok()) return value.misuse();
+  if (units != Units::kMetric) return ReadingValue{*value, *value};
   return ReadingValue{ForecastScreenInchesOfMercury(static_cast<float>(*value)), *value};
 }
 
 // A menu reading by its words; a usage error naming what it takes.
 template <typename Value>
-std::optional<Value> Word(CommandRun& run, std::string_view option,
-                          std::optional<Value> (*read)(std::string_view), std::string_view takes) {
-  const auto word = run.Required(option);
-  if (!word) return std::nullopt;
-  auto value = read(*word);
-  if (!value) run.Misuse("not a " + std::string(takes) + ": '" + ShownName(*word) + "'");
-  return value;
+Checked<Value> Word(const GivenWords& given, std::string_view option,
+                    std::optional<Value> (*read)(std::string_view), std::string_view takes) {
+  const auto word = given.Required(option);
+  if (!word.ok()) return word.misuse();
+  const std::optional<Value> value = read(*word);
+  if (!value) return Misuse{"not a " + std::string(takes) + ": '" + ShownName(*word) + "'"};
+  return *value;
 }
 
-// The readings as the dialogue takes them, and the barometer and the
-// temperature as given, in the units asked for.
-struct AskedForecast {
-  ForecastReadings readings;
-  Units units;
-  double barometer;
-  double temperature;
-};
-
-// The readings as the dialogue would take them, or nothing when they do not
-// read (a usage error) or the dialogue would refuse them.
-std::optional<AskedForecast> Readings(CommandRun& run) {
-  ForecastReadings readings;
-  const auto inches = BarometerInches(run);
+// The readings as the dialogue would take them, or the usage error when
+// they do not read, or the dialogue's refusal.
+std::optional<Misuse> ReadReadings(const GivenWords& given, Request& request) {
+  const auto inches = BarometerInches(given, Units::kUs);
+  if (!inches.ok()) return inches.misuse();
+  const auto units = given.UnitsAsked();
+  if (!units.ok()) return units.misuse();
+  const auto barometer = BarometerInches(given, *units);
   const auto trend =
-      Word<Trend>(run, "--trend", TrendFromWord, "trend (rising, falling or steady)");
-  const auto wind = Word<std::int16_t>(
-      run, "--wind", WindFromWord, "wind direction (N, S, E, W, NE, NW, SE, SW, a name or 1 to 8)");
+      Word<Trend>(given, "--trend", TrendFromWord, "trend (rising, falling or steady)");
+  if (!trend.ok()) return trend.misuse();
+  const auto wind =
+      Word<std::int16_t>(given, "--wind", WindFromWord,
+                         "wind direction (N, S, E, W, NE, NW, SE, SW, a name or 1 to 8)");
+  if (!wind.ok()) return wind.misuse();
   const auto sky = Word<std::int16_t>(
-      run, "--sky", SkyFromWord,
+      given, "--sky", SkyFromWord,
       "sky (clear, high-clouds, low-clouds, overcast, overcast-precip or 1 to 5)");
-  const auto fahrenheit = ReadReading(run, kTemperature);
-  if (!inches || !trend || !wind || !sky || !fahrenheit || run.failed()) return std::nullopt;
+  if (!sky.ok()) return sky.misuse();
+  const auto fahrenheit = ReadReading(given, kTemperature, *units);
+  if (!fahrenheit.ok()) return fahrenheit.misuse();
 
-  readings.barometer = static_cast<float>(inches->screen);
+  ForecastReadings& readings = request.readings;
+  readings.barometer = static_cast<float>(barometer->screen);
   if (!BarometerInRange(readings.barometer)) {
-    run.Refuse(std::string(kBarometerRefusal) +
-               " A barometer reads 27 to 34 inches of mercury (914 to 1151 hPa).");
-    return std::nullopt;
+    return Misuse{std::string(kBarometerRefusal) +
+                      " A barometer reads 27 to 34 inches of mercury (914 to 1151 hPa).",
+                  false};
   }
   readings.trend = *trend;
   readings.wind_direction = *wind;
   readings.sky_condition = *sky;
   readings.temperature = static_cast<std::int16_t>(fahrenheit->screen);
   readings.print_choice =
-      run.Flag("--print") ? PrintChoice::kPrintedCopy : PrintChoice::kScreenOnly;
-  return AskedForecast{readings, run.UnitsAsked(), inches->given, fahrenheit->given};
+      given.Flag("--print") ? PrintChoice::kPrintedCopy : PrintChoice::kScreenOnly;
+  request.units = *units;
+  request.barometer = barometer->given;
+  request.temperature = fahrenheit->given;
+  return std::nullopt;
 }
 
 // The town of the city file's last entry when it is complete; none when
 // there is no city file. A file that cannot be read fails the command.
-std::string TownOfCityFile(CommandRun& run, FileSystem& files) {
+// The town as the city file's reading left it, or why it could not be read.
+struct CityTown {
+  std::string town;
+  std::string problem;
+};
+
+CityTown TownOfCityFile(FileSystem& files) {
   std::unique_ptr<OpenFile> file;
   const int failure = files.Open(kCityFileName, OpenMode::kRead, file);
   if (failure != 0 || !file) {
-    if (failure != ENOENT) run.Fail(std::string(kCityFileName) + ": " + std::strerror(failure));
-    return {};
+    return {{},
+            failure != ENOENT ? std::string(kCityFileName) + ": " + std::strerror(failure)
+                              : std::string()};
   }
   const CityFileRead read = ReadCityFile(*file);
+  std::string problem;
   if (read.read_failure != 0) {
-    run.Fail(std::string(kCityFileName) + ": " + std::strerror(read.read_failure));
+    problem = std::string(kCityFileName) + ": " + std::strerror(read.read_failure);
   } else if (read.too_long) {
-    run.Fail(std::string(kCityFileName) + ": a field longer than " +
-             std::to_string(kLongestCityField) + " bytes");
+    problem = std::string(kCityFileName) + ": a field longer than " +
+              std::to_string(kLongestCityField) + " bytes";
   } else if (read.cut_short) {
-    run.Fail(std::string(kCityFileName) + ": the file ends in the middle of an entry");
+    problem = std::string(kCityFileName) + ": the file ends in the middle of an entry";
   }
-  return read.mark.empty() ? std::string() : read.town;
+  return {read.mark.empty() ? std::string() : read.town, problem};
 }
 
 std::string TextOf(FaultSink& faults, const ReportLines& report) {
@@ -162,7 +178,7 @@ std::string TextOf(FaultSink& faults, const ReportLines& report) {
   return text;
 }
 
-std::string JsonOf(const ReportLines& report, const AskedForecast& asked, const std::string& town,
+std::string JsonOf(const ReportLines& report, const Request& asked, const std::string& town,
                    const CalendarDate& today) {
   const ForecastReadings& readings = asked.readings;
   std::string text;
@@ -205,41 +221,55 @@ CalendarDate DateOf(std::chrono::year_month_day date) {
           static_cast<int>(static_cast<unsigned>(date.day()))};
 }
 
-int ForecastOf(CommandRun& run, CommandHost& host) {
-  const bool json = run.Choice("--format", kFormatChoices) == 1;
-  const auto asked = Readings(run);
-  if (!asked) return run.status();
+}  // namespace
 
+namespace forecast_command {
+
+Parsed<Request> Parse(std::span<const std::string_view> arguments) {
+  auto read = GivenWords::Read(arguments, kWords);
+  if (!std::holds_alternative<GivenWords>(read)) return ToParsed<Request>(read);
+  const GivenWords& given = std::get<GivenWords>(read);
+  const auto format = given.Choice<AnswerFormat>("--format", kAnswerFormats);
+  if (!format.ok()) return format.misuse();
+  Request request;
+  request.format = *format;
+  if (const auto misuse = ReadReadings(given, request)) return *misuse;
+  if (const auto city = given.Value("--city")) request.city = std::string(*city);
+  return request;
+}
+
+int Run(const Request& request, CommandHost& host) {
   ForecastState state;
   LoadForecastData(state);
-  const auto city = run.Value("--city");
-  state.city_name = city ? Utf8ToCp437(*city) : TownOfCityFile(run, host.CurrentFolder());
-  if (run.failed()) return run.status();
+  if (request.city) {
+    state.city_name = Utf8ToCp437(*request.city);
+  } else {
+    const CityTown city = TownOfCityFile(host.CurrentFolder());
+    if (!city.problem.empty()) return Failed(host, city.problem);
+    state.city_name = city.town;
+  }
 
   AbandoningFaults faults;
   const CalendarDate today = DateOf(host.Today());
-  ReportLines report = ComposeReport(faults, state, asked->readings, today);
+  ReportLines report = ComposeReport(faults, state, request.readings, today);
   if (Trim(state.city_name).empty()) report.header = TownlessHeaderLine(today);
-  const int status =
-      run.Finish(json ? JsonOf(report, *asked, state.city_name, today) : TextOf(faults, report));
-  if (asked->readings.print_choice == PrintChoice::kPrintedCopy) {
-    CommandPrinterFaults printer_faults(run);
-    try {
-      PrintForecastCopy(host.SystemPrinter(), printer_faults, report);
-    } catch (const CommandAbandoned&) {
-      // the copy is dropped; the message is written
-    }
+  const int status = Written(host, request.format == AnswerFormat::kJson
+                                       ? JsonOf(report, request, state.city_name, today)
+                                       : TextOf(faults, report));
+  if (request.readings.print_choice != PrintChoice::kPrintedCopy) return status;
+  CommandPrinterFaults printer_faults(host);
+  try {
+    PrintForecastCopy(host.SystemPrinter(), printer_faults, report);
+  } catch (const CommandAbandoned&) {
+    // the copy is dropped; the message is written
   }
-  return status != kDoneStatus ? status : run.status();
+  return status != kDoneStatus ? status : printer_faults.status();
 }
 
-}  // namespace
+}  // namespace forecast_command
 
 int RunForecast(std::span<const std::string_view> arguments, CommandHost& host) {
-  CommandRun run(arguments, kWords, host);
-  if (run.help()) return run.Help();
-  if (run.failed()) return run.status();
-  return ForecastOf(run, host);
+  return RunCommand(arguments, host, kWords, forecast_command::Parse, forecast_command::Run);
 }
 
 }  // namespace nimbrel

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_steps.h"
 #include "commands/day_options.h"
 #include "commands/diary_lines.h"
 #include "commands/input_lines.h"
@@ -68,14 +69,7 @@ constexpr auto kOptions = std::to_array<OptionName>({
 
 constexpr CommandWords kImportWords = {kUsage, kHelp, kOptions, true};
 
-struct ImportRequest {
-  std::string_view input;
-  std::string_view diary;
-  ImportChoices choices;
-  YearDigits digits = YearDigits::kAsTheDiaryReads;
-  bool replace = false;
-  bool dry_run = false;
-};
+using ImportRequest = import_command::Request;
 
 // The stored lines handed to the append a piece at a time, worked out under
 // the diary's lock from the dates it holds then, so that two imports of one
@@ -114,38 +108,14 @@ class StoredPieces : public LinePieces {
   std::vector<std::string> passed_;
 };
 
-// The request the words make; a word refused is a usage error of the run.
-ImportRequest RequestOf(CommandRun& run) {
-  ImportRequest request;
-  if (run.operands().size() != 1) {
-    run.Misuse(run.operands().empty()
-                   ? "import needs a FILE"
-                   : "unexpected argument '" + ShownName(run.operands()[1]) + "'");
-    return request;
+// A --map of FIELD=COLUMN.
+Checked<std::pair<CsvField, std::string>> MapOf(std::string_view map) {
+  const std::size_t equals = map.find('=');
+  const auto field = ReadFieldName(map.substr(0, equals));
+  if (!field || equals == std::string_view::npos || equals + 1 == map.size()) {
+    return Misuse{"not a FIELD=COLUMN of --map: '" + ShownName(map) + "'"};
   }
-  request.input = run.operands().front();
-  const DayOptions options = ReadDayOptions(run);
-  request.diary = options.diary;
-  request.digits = options.digits;
-  request.choices.reader.units = options.units;
-  if (const auto format = run.Value("--format")) {
-    request.choices.format = FindStationFormat(*format);
-    if (!request.choices.format)
-      run.Misuse("not a choice of --format: '" + ShownName(*format) + "'");
-  }
-  if (const auto station = run.Value("--station")) request.choices.station = *station;
-  for (const std::string_view map : run.Values("--map")) {
-    const std::size_t equals = map.find('=');
-    const auto field = ReadFieldName(map.substr(0, equals));
-    if (!field || equals == std::string_view::npos || equals + 1 == map.size()) {
-      run.Misuse("not a FIELD=COLUMN of --map: '" + ShownName(map) + "'");
-    } else {
-      request.choices.reader.maps.emplace_back(*field, std::string(map.substr(equals + 1)));
-    }
-  }
-  request.replace = run.Flag("--replace");
-  request.dry_run = run.Flag("--dry-run");
-  return request;
+  return std::pair{*field, std::string(map.substr(equals + 1))};
 }
 
 // One import's run: its messages and its status.
@@ -154,8 +124,8 @@ class Import {
   Import(const ImportRequest& request, CommandHost& host) : request_(request), host_(host) {}
 
   int Run() {
-    if (const auto problem = DiaryKindProblem(host_.CurrentFolder(), request_.diary)) {
-      return FileFailed(ShownName(request_.diary), *problem);
+    if (const auto problem = DiaryKindProblem(host_.CurrentFolder(), request_.file)) {
+      return FileFailed(ShownName(request_.file), *problem);
     }
     StationImport station(request_.choices);
     if (!ReadInput(station)) return status_;
@@ -190,7 +160,7 @@ class Import {
   // The station file beside the diary takes what the input says of its
   // station, in the fields it has no value for yet, and says so.
   void NoteStation(const Station& described) {
-    const auto file = StationFileName(request_.diary);
+    const auto file = StationFileName(request_.file);
     if (!file) return;
     Station known;
     std::string reason;
@@ -243,8 +213,8 @@ class Import {
   int DryRun(const ImportedDays& imported) {
     DiaryHeld held;
     std::string reason;
-    if (!ReadDiaryHeld(host_.CurrentFolder(), request_.diary, held, reason)) {
-      return FileFailed(ShownName(request_.diary), reason);
+    if (!ReadDiaryHeld(host_.CurrentFolder(), request_.file, held, reason)) {
+      return FileFailed(ShownName(request_.file), reason);
     }
     StoredDays stored(imported.days(), held.dates, request_.replace, request_.digits);
     if (const auto refusal = stored.Refusal()) return Refused(*refusal);
@@ -258,9 +228,9 @@ class Import {
   int AddDays(const ImportedDays& imported) {
     StoredPieces pieces(imported, request_);
     std::string reason;
-    if (!AddToDiary(host_.CurrentFolder(), request_.diary, pieces, reason)) {
+    if (!AddToDiary(host_.CurrentFolder(), request_.file, pieces, reason)) {
       if (pieces.refusal()) return Refused(*pieces.refusal());
-      return FileFailed(ShownName(request_.diary),
+      return FileFailed(ShownName(request_.file),
                         pieces.problem().empty() ? reason : pieces.problem());
     }
     Report(imported, *pieces.stored(), pieces.passed());
@@ -277,10 +247,10 @@ class Import {
   int Report(const ImportedDays& imported, const StoredDays& stored,
              const std::vector<std::string>& passed) {
     for (const std::string& record : passed) {
-      Complain(ShownName(request_.diary) + ": " + ListingsStopAt(record));
+      Complain(ShownName(request_.file) + ": " + ListingsStopAt(record));
     }
     Complain(std::string(request_.dry_run ? "would import " : "imported ") +
-             ImportedCounts(stored, imported) + " into " + ShownName(request_.diary));
+             ImportedCounts(stored, imported) + " into " + ShownName(request_.file));
     return kDoneStatus;
   }
 
@@ -289,9 +259,43 @@ class Import {
   int status_ = kDoneStatus;
 };
 
-int ImportOf(CommandRun& run, CommandHost& host) {
-  const ImportRequest request = RequestOf(run);
-  if (run.failed()) return run.status();
+}  // namespace
+
+namespace import_command {
+
+Parsed<Request> Parse(std::span<const std::string_view> arguments) {
+  auto read = GivenWords::Read(arguments, kImportWords);
+  if (!std::holds_alternative<GivenWords>(read)) return ToParsed<Request>(read);
+  const GivenWords& given = std::get<GivenWords>(read);
+  const auto operands = given.operands();
+  if (operands.size() != 1) {
+    return Misuse{operands.empty() ? "import needs a FILE"
+                                   : "unexpected argument '" + ShownName(operands[1]) + "'"};
+  }
+  Request request;
+  request.input = operands.front();
+  const auto options = ReadDayOptions(given);
+  if (!options.ok()) return options.misuse();
+  request.file = options->diary;
+  request.digits = options->digits;
+  request.choices.reader.units = options->units;
+  if (const auto format = given.Value("--format")) {
+    request.choices.format = FindStationFormat(*format);
+    if (!request.choices.format)
+      return Misuse{"not a choice of --format: '" + ShownName(*format) + "'"};
+  }
+  if (const auto station = given.Value("--station")) request.choices.station = *station;
+  for (const std::string_view map : given.Values("--map")) {
+    const auto mapped = MapOf(map);
+    if (!mapped.ok()) return mapped.misuse();
+    request.choices.reader.maps.emplace_back(mapped->first, mapped->second);
+  }
+  request.replace = given.Flag("--replace");
+  request.dry_run = given.Flag("--dry-run");
+  return request;
+}
+
+int Run(const Request& request, CommandHost& host) {
   Import import(request, host);
   try {
     return import.Run();
@@ -300,10 +304,10 @@ int ImportOf(CommandRun& run, CommandHost& host) {
   }
 }
 
-}  // namespace
+}  // namespace import_command
 
 int RunImport(std::span<const std::string_view> arguments, CommandHost& host) {
-  return RunWithOptions(arguments, kImportWords, host, ImportOf);
+  return RunCommand(arguments, host, kImportWords, import_command::Parse, import_command::Run);
 }
 
 }  // namespace nimbrel

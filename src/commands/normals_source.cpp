@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "commands/command_steps.h"
 #include "commands/input_lines.h"
 #include "commands/shown_name.h"
 #include "figures/day_reading.h"
@@ -65,6 +66,14 @@ std::optional<Normals> ReadNormalsFile(CommandHost& host, const NormalsRequest& 
   }
   read->source = std::string(BaseName(request.file));
   return read;
+}
+
+int NormalsBeforeTheDiary(CommandHost& host, const std::optional<NormalsRequest>& request,
+                          std::optional<Normals>& normals) {
+  if (!request || request->from_diary) return kDoneStatus;
+  std::string reason;
+  normals = ReadNormalsFile(host, *request, reason);
+  return normals ? kDoneStatus : FileFailed(host, request->file, reason);
 }
 
 }  // namespace nimbrel

@@ -27,5 +27,10 @@ Checked<std::optional<NormalsRequest>> ReadNormalsRequest(const GivenWords& give
 // holds none.
 std::optional<Normals> ReadNormalsFile(CommandHost& host, const NormalsRequest& request,
                                        std::string& reason);
+// The normals of the file `request` names into `normals`, read before the
+// diary: nothing to do for none or for the diary's own, which need its
+// days. The exit status: a file that cannot be read is said.
+int NormalsBeforeTheDiary(CommandHost& host, const std::optional<NormalsRequest>& request,
+                          std::optional<Normals>& normals);
 
 }  // namespace nimbrel

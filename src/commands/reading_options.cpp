@@ -20,13 +20,4 @@ Checked<ReadingValue> ReadReading(const GivenWords& given, const Reading& readin
                 " is beyond -32768 to 32767 once converted"};
 }
 
-std::optional<ReadingValue> ReadReading(CommandRun& run, const Reading& reading) {
-  const Units units = run.UnitsAsked();
-  if (run.failed()) return std::nullopt;
-  const Checked<ReadingValue> value = ReadReading(run.given(), reading, units);
-  if (value.ok()) return *value;
-  run.Misuse(value.misuse().why);
-  return std::nullopt;
-}
-
 }  // namespace nimbrel

@@ -7,12 +7,10 @@
 #include <optional>
 #include <string_view>
 
-#include "commands/command_run.h"
+#include "commands/given_words.h"
 #include "console/unit_conversions.h"
 
 namespace nimbrel {
-
-inline constexpr auto kFormatChoices = std::to_array<std::string_view>({"text", "json"});
 
 struct Reading {
   std::string_view option;
@@ -30,7 +28,5 @@ struct ReadingValue {
 // read as a real, turned into the screen's unit, then held as the screen
 // holds it.
 Checked<ReadingValue> ReadReading(const GivenWords& given, const Reading& reading, Units units);
-// The same, the usage error said by the run.
-std::optional<ReadingValue> ReadReading(CommandRun& run, const Reading& reading);
 
 }  // namespace nimbrel

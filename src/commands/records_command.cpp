@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "commands/command_run.h"
+#include "commands/command_steps.h"
 #include "commands/records_output.h"
 #include "commands/station_source.h"
 #include "figures/day_reading.h"
@@ -39,49 +39,62 @@ constexpr CommandWords kRecordsWords = {
     kRecordsOptions,
 };
 
-constexpr std::array<std::string_view, 3> kRecordsFormats = {"text", "csv", "json"};
+using records_command::RecordsFormat;
+using records_command::Request;
 
-// What the words ask for.
-struct RecordsRequest {
-  std::optional<int> month;
-  std::optional<int> year;
-  std::size_t format = 0;
-  Units units = Units::kUs;
-};
+constexpr auto kRecordsFormats = std::to_array<WordChoice<RecordsFormat>>(
+    {{"text", RecordsFormat::kText}, {"csv", RecordsFormat::kCsv}, {"json", RecordsFormat::kJson}});
 
-RecordsRequest RequestOf(CommandRun& run) {
-  RecordsRequest request;
-  request.month = run.Read("--month", ReadMonth);
-  request.year = run.Read("--year", ReadYear);
-  request.format = run.Choice("--format", kRecordsFormats);
-  request.units = run.UnitsAsked();
-  return request;
-}
-
-// The diary is read once, into its days by date.
-int RecordsOfDiary(CommandRun& run, CommandHost& host) {
-  const RecordsRequest request = RequestOf(run);
-  if (run.failed()) return run.status();
-  DiaryDays days(std::nullopt, request.month);
-  if (!run.ReadDays(days)) return run.Finish();
-  const SummaryCounts counts{days.records(), days.unread(), run.problem(),
-                             StationOf(run, host, run.file())};
-  const DiaryRecords records = RecordsOf(days, request.year);
-  TextOutput out(host.StandardOutput());
-  if (request.format == 0) {
-    WriteRecordsReport(records, run.file(), counts, request.month, request.units, out);
-  } else if (request.format == 1) {
-    WriteRecordsCsv(records, request.month, request.units, out);
-  } else {
-    WriteRecordsJson(records, run.file(), counts, request.month, request.units, out);
+void WriteRecords(const DiaryRecords& records, const Request& request, const SummaryCounts& counts,
+                  TextOutput& out) {
+  switch (request.format) {
+    case RecordsFormat::kText:
+      return WriteRecordsReport(records, request.file, counts, request.month, request.units, out);
+    case RecordsFormat::kCsv:
+      return WriteRecordsCsv(records, request.month, request.units, out);
+    case RecordsFormat::kJson:
+      return WriteRecordsJson(records, request.file, counts, request.month, request.units, out);
   }
-  return run.Finish(out);
 }
 
 }  // namespace
 
+namespace records_command {
+
+Parsed<Request> Parse(std::span<const std::string_view> arguments) {
+  auto read = GivenWords::Read(arguments, kRecordsWords);
+  if (!std::holds_alternative<GivenWords>(read)) return ToParsed<Request>(read);
+  const GivenWords& given = std::get<GivenWords>(read);
+  const auto month = given.Read("--month", ReadMonth);
+  if (!month.ok()) return month.misuse();
+  const auto year = given.Read("--year", ReadYear);
+  if (!year.ok()) return year.misuse();
+  const auto format = given.Choice<RecordsFormat>("--format", kRecordsFormats);
+  if (!format.ok()) return format.misuse();
+  const auto units = given.UnitsAsked();
+  if (!units.ok()) return units.misuse();
+  return Request{*month, *year, *format, *units, std::string(given.File())};
+}
+
+// The diary is read once, into its days by date.
+int Run(const Request& request, CommandHost& host) {
+  DiaryDays days(std::nullopt, request.month);
+  const std::unique_ptr<RecordSource> source = OpenDiaryFile(host, request.file);
+  if (!source) return kFileStatus;
+  const DiaryRead read = EachRecord(*source, [&](const RecordTexts& record) { days.Add(record); });
+  if (read.read_failed) return Finished(host, request.file, read);
+  const DiaryStation station = StationOf(host, request.file);
+  const SummaryCounts counts{days.records(), days.unread(), read.problem, station.station};
+  TextOutput out(host.StandardOutput());
+  WriteRecords(RecordsOf(days, request.year), request, counts, out);
+  const int status = Finished(host, request.file, out, read);
+  return status != kDoneStatus ? status : station.status;
+}
+
+}  // namespace records_command
+
 int RunRecords(std::span<const std::string_view> arguments, CommandHost& host) {
-  return RunWithOptions(arguments, kRecordsWords, host, RecordsOfDiary);
+  return RunCommand(arguments, host, kRecordsWords, records_command::Parse, records_command::Run);
 }
 
 }  // namespace nimbrel

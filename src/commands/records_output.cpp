@@ -238,4 +238,8 @@ void WriteRecordsJson(const DiaryRecords& records, std::string_view file,
   out << "\n";
 }
 
+std::string StandingWordsOf(const Standing& standing, bool precip, int month) {
+  return StandingText(standing, precip ? kPrecipWords : kMeanWords, month);
+}
+
 }  // namespace nimbrel

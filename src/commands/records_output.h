@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "commands/summary_output.h"
@@ -19,6 +20,10 @@ void WriteRecordsReport(const DiaryRecords& records, std::string_view file,
 // value, date and how many share it.
 void WriteRecordsCsv(const DiaryRecords& records, std::optional<int> month, Units units,
                      TextOutput& out);
+// Where a month stands among the same month of every year, by its mean
+// (or by its precipitation, for `precip`): "the 2nd coldest July of 4, the
+// coldest since 2013".
+std::string StandingWordsOf(const Standing& standing, bool precip, int month);
 void WriteRecordsJson(const DiaryRecords& records, std::string_view file,
                       const SummaryCounts& counts, std::optional<int> month, Units units,
                       TextOutput& out);

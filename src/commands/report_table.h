@@ -4,10 +4,21 @@
 // character each.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace nimbrel {
+
+// A column of a report's table: its two heading rows, the key of the
+// figure it shows, and its decimals where they are not the unit's own.
+struct HeadedColumn {
+  std::string_view upper;
+  std::string_view lower;
+  std::string_view key;
+  std::optional<int> places = std::nullopt;
+};
 
 class ReportTable {
  public:

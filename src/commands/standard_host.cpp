@@ -69,6 +69,14 @@ std::unique_ptr<NewFile> StandardCommandHost::CreateFile(std::string_view path,
   return std::make_unique<StandardNewFile>(std::move(file));
 }
 
+std::unique_ptr<PageFolder> StandardCommandHost::OpenPageFolder(std::string_view path,
+                                                                std::string& reason) {
+  int failure = 0;
+  std::unique_ptr<PageFolder> folder = OpenPageFolderAt(path, failure);
+  if (!folder) reason = std::strerror(failure);
+  return folder;
+}
+
 TextSink& StandardCommandHost::StandardOutput() {
   static StandardOutputSink output;
   return output;

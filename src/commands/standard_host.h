@@ -19,6 +19,7 @@ class StandardCommandHost : public CommandHost {
   std::unique_ptr<RecordSource> OpenDiary(std::string_view path, std::string& reason) override;
   bool IsTheDiary(std::string_view path) override;
   std::unique_ptr<NewFile> CreateFile(std::string_view path, std::string& reason) override;
+  std::unique_ptr<PageFolder> OpenPageFolder(std::string_view path, std::string& reason) override;
   TextSink& StandardOutput() override;
   void Complain(std::string_view line) override;
   std::chrono::year_month_day Today() override;

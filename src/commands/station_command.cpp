@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/command_run.h"
+#include "commands/command_steps.h"
 #include "commands/report_table.h"
 #include "commands/shown_name.h"
 #include "commands/station_source.h"
@@ -48,32 +48,9 @@ constexpr CommandWords kStationWords = {
     kStationOptions,
 };
 
-constexpr auto kStationFormats = std::to_array<std::string_view>({"text", "json"});
+using station_command::Request;
 
-// What the words ask for: the fields to set, none to show the station.
-struct StationRequest {
-  std::string file;  // the station file
-  std::string entries;
-  bool json = false;
-};
-
-std::optional<StationRequest> RequestOf(CommandRun& run) {
-  StationRequest request;
-  const auto file = StationFileName(run.file());
-  if (!file) run.Misuse("standard input has no station file");
-  request.json = run.Choice("--format", kStationFormats) == 1;
-  for (const StationFieldForm& form : StationFields()) {
-    const auto value = run.Value("--" + std::string(form.key));
-    if (!value) continue;
-    if (const auto problem = StationValueProblem(form.field, *value)) {
-      run.Misuse(*problem + ": '" + ShownName(*value) + "'");
-    }
-    request.entries += StationEntry(form.field, *value);
-  }
-  if (run.failed()) return std::nullopt;
-  request.file = *file;
-  return request;
-}
+constexpr auto kStationFormats = std::to_array<WordChoice<bool>>({{"text", false}, {"json", true}});
 
 std::string StationText(const Station& station, std::string_view diary, std::string_view file) {
   ReportTable table({true, true});
@@ -84,36 +61,66 @@ std::string StationText(const Station& station, std::string_view diary, std::str
   return "Station of " + ShownName(diary) + ", in " + ShownName(file) + "\n\n" + table.Text();
 }
 
-int StationOfDiary(CommandRun& run, CommandHost& host) {
-  const auto request = RequestOf(run);
-  if (!request) return run.status();
-  if (!request->entries.empty()) {
-    std::string reason;
-    if (!AddStationEntries(host.CurrentFolder(), request->file, request->entries, reason)) {
-      run.FileFailed(request->file, reason);
-    }
-    return run.status();
+}  // namespace
+
+namespace station_command {
+
+Parsed<Request> Parse(std::span<const std::string_view> arguments) {
+  auto read = GivenWords::Read(arguments, kStationWords);
+  if (!std::holds_alternative<GivenWords>(read)) return ToParsed<Request>(read);
+  const GivenWords& given = std::get<GivenWords>(read);
+  Request request;
+  request.diary = given.File();
+  const auto file = StationFileName(request.diary);
+  if (!file && request.diary == "-") return Misuse{"standard input has no station file"};
+  if (!file) {
+    return Misuse{"'" + ShownName(request.diary) +
+                  "' has a station file's name, so no station file beside it"};
   }
-  const Station station = StationOf(run, host, run.file());
-  if (run.failed()) return run.status();
-  if (!request->json) return run.Finish(StationText(station, run.file(), request->file));
+  request.file = *file;
+  const auto json = given.Choice<bool>("--format", kStationFormats);
+  if (!json.ok()) return json.misuse();
+  request.json = *json;
+  for (const StationFieldForm& form : StationFields()) {
+    const auto value = given.Value("--" + std::string(form.key));
+    if (!value) continue;
+    if (const auto problem = StationValueProblem(form.field, *value)) {
+      return Misuse{*problem + ": '" + ShownName(*value) + "'"};
+    }
+    request.entries += StationEntry(form.field, *value);
+  }
+  return request;
+}
+
+int Run(const Request& request, CommandHost& host) {
+  if (!request.entries.empty()) {
+    std::string reason;
+    if (!AddStationEntries(host.CurrentFolder(), request.file, request.entries, reason)) {
+      return FileFailed(host, request.file, reason);
+    }
+    return kDoneStatus;
+  }
+  const DiaryStation station = StationOf(host, request.diary);
+  if (station.status != kDoneStatus) return station.status;
+  if (!request.json)
+    return Written(host, StationText(station.station, request.diary, request.file));
   std::string text;
   JsonWriter json(text);
   json.BeginObject(JsonLayout::Lines(2, 0))
       .Key("file")
-      .String(ShownName(run.file()))
+      .String(ShownName(request.diary))
       .Key("station_file")
-      .String(ShownName(request->file))
+      .String(ShownName(request.file))
       .Key("station");
-  WriteStationJson(station, json);
+  WriteStationJson(station.station, json);
   json.EndObject();
-  return run.Finish(text + "\n");
+  return Written(host, text + "\n");
 }
 
-}  // namespace
+}  // namespace station_command
 
 int RunStation(std::span<const std::string_view> arguments, CommandHost& host) {
-  return RunWithOptions(arguments, kStationWords, host, StationOfDiary);
+  return RunCommand(arguments, host, kStationWords, station_command::Parse, station_command::Run);
 }
 
 }  // namespace nimbrel

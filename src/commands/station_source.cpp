@@ -32,12 +32,6 @@ DiaryStation StationOf(CommandHost& host, std::string_view diary) {
   return found;
 }
 
-Station StationOf(CommandRun& run, CommandHost& host, std::string_view diary) {
-  const DiaryStation found = StationOf(host, diary);
-  if (found.status != kDoneStatus) run.FailedAlready(found.status);
-  return found.station;
-}
-
 bool AddStationEntries(FileSystem& files, std::string_view path, std::string_view entries,
                        std::string& reason) {
   std::unique_ptr<OpenFile> file;

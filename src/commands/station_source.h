@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "commands/command_run.h"
+#include "commands/command_host.h"
+#include "commands/command_steps.h"
 #include "diary_file/station_file.h"
 
 namespace nimbrel {
@@ -25,8 +26,6 @@ struct DiaryStation {
 // that cannot be read is said as a file problem, and the station is then
 // none.
 DiaryStation StationOf(CommandHost& host, std::string_view diary);
-// The same for the diary the run reads, the problem kept by the run.
-Station StationOf(CommandRun& run, CommandHost& host, std::string_view diary);
 
 // Adds `entries` at the end of `path`, creating it when missing, under
 // its lock. False, with the reason, when they could not all be added; the

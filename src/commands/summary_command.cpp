@@ -4,6 +4,7 @@
 
 #include "commands/command_steps.h"
 #include "commands/day_by_day_output.h"
+#include "commands/degree_day_choice.h"
 #include "commands/normals_source.h"
 #include "commands/station_source.h"
 #include "commands/summary_output.h"
@@ -77,9 +78,6 @@ constexpr auto kSummaryFormats = std::to_array<WordChoice<SummaryFormat>>(
     {{"text", SummaryFormat::kText}, {"csv", SummaryFormat::kCsv}, {"json", SummaryFormat::kJson}});
 constexpr auto kPeriods = std::to_array<WordChoice<Period>>(
     {{"month", Period::kMonth}, {"year", Period::kYear}, {"day", Period::kDay}});
-constexpr auto kDegreeDayRules = std::to_array<WordChoice<DegreeDayRule>>(
-    {{"exact", DegreeDayRule::kExactMean}, {"nws", DegreeDayRule::kWholeDegreeMean}});
-
 // --year, and --month: a month of every year ("7", "July"), or one month
 // of one year ("1993-07"), which is the year asked for too.
 std::optional<Misuse> ReadPeriod(const GivenWords& given, Request& request) {
@@ -163,11 +161,7 @@ int Run(const Request& request, CommandHost& host) {
                    .strict = request.strict};
   std::optional<Normals> normals;
   const bool diary_normals = request.normals && request.normals->from_diary;
-  if (request.normals && !diary_normals) {
-    std::string reason;
-    normals = ReadNormalsFile(host, *request.normals, reason);
-    if (!normals) return FileFailed(host, request.normals->file, reason);
-  }
+  if (const int status = NormalsBeforeTheDiary(host, request.normals, normals)) return status;
   // Normals from the diary need every year of it; the others go after.
   DiaryDays days(diary_normals ? std::nullopt : request.year, request.month);
   days.CountDegreeDays(request.degree_days);

@@ -61,7 +61,7 @@ void WriteJsonValue(const FigureValue& value, Quantity quantity, Units units, Js
 }
 
 void WriteJsonHeader(std::string_view file, const SummaryCounts& counts, Units units,
-                     JsonWriter& json, const Normals* normals) {
+                     JsonWriter& json, const Normals* normals, DegreeDayRule degree_days) {
   json.BeginObject(JsonLayout::Lines(2, 0)).Key("file").String(ShownName(file)).Key("station");
   WriteStationJson(counts.station, json);
   json.Key("units")
@@ -70,6 +70,7 @@ void WriteJsonHeader(std::string_view file, const SummaryCounts& counts, Units u
       .Whole(static_cast<std::int64_t>(counts.records))
       .Key("unread")
       .Whole(static_cast<std::int64_t>(counts.unread));
+  if (degree_days == DegreeDayRule::kWholeDegreeMean) json.Key("degree_days").String("nws");
   if (!normals) return;
   json.Key("normals").BeginObject().Key("source").String(ShownName(normals->source)).Key("station");
   if (normals->station.empty()) {
@@ -109,7 +110,7 @@ void WriteJsonEntry(const PeriodFigures& entry, Units units, JsonWriter& json, b
 void WriteSummaryJson(const DiaryDays& days, std::string_view file, const SummaryCounts& counts,
                       const SummaryForm& form, TextOutput& out) {
   JsonWriter json(out.gathered());
-  WriteJsonHeader(file, counts, form.units, json, form.normals);
+  WriteJsonHeader(file, counts, form.units, json, form.normals, days.degree_days());
   json.Key("months").BeginArray(JsonLayout::Lines(4, 2));
   // A year's entry waits for the second array; with normals, its months too.
   std::vector<YearFigures> years;

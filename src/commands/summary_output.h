@@ -42,9 +42,11 @@ std::string ShownValue(const FigureValue& value, Quantity quantity, Units units)
 void WriteJsonValue(const FigureValue& value, Quantity quantity, Units units, JsonWriter& json);
 // Opens a JSON document of the diary's figures, an object of a member a
 // line: its name, the units and what the reading came to; the caller adds
-// the rest and closes it.
+// the rest and closes it. Degree days counted the weather service's way
+// are said ("degree_days": "nws"); the default, from the exact mean, is not.
 void WriteJsonHeader(std::string_view file, const SummaryCounts& counts, Units units,
-                     JsonWriter& json, const Normals* normals = nullptr);
+                     JsonWriter& json, const Normals* normals = nullptr,
+                     DegreeDayRule degree_days = DegreeDayRule::kExactMean);
 // The figures of one entry as a JSON object on one line; under `strict`,
 // null where the missing days leave a figure out.
 // With normals, each figure's normal and departure follow; `months` are a

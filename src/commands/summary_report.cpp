@@ -173,16 +173,9 @@ std::string TableText(const ReportTableForm& table, std::string_view period,
   return std::string(metric ? table.title_metric : table.title) + "\n\n" + text.Text();
 }
 
-// A column of the departures from normal: its headings and its figure.
-struct DepartureColumn {
-  std::string_view upper;
-  std::string_view lower;
-  std::string_view key;
-  std::optional<int> places = std::nullopt;
-};
-
+// The columns of the departures from normal.
 // clang-format off
-constexpr auto kDepartureColumns = std::to_array<DepartureColumn>({
+constexpr auto kDepartureColumns = std::to_array<HeadedColumn>({
     {"Mean", "high", "high_mean_departure"}, {"Mean", "low", "low_mean_departure"},
     {"Daily", "mean", "mean_departure"}, {"Precip", "total", "precip_total_departure"},
     {"% of", "normal", "precip_total_percent"}, {"Heat", "dd", "hdd_departure", 0},
@@ -210,7 +203,7 @@ std::string DeparturesText(std::string_view period, const LabelledEntries& entri
   left.front() = true;
   ReportTable text(std::move(left));
   std::vector<std::string> upper = {""}, lower = {std::string(period)};
-  for (const DepartureColumn& column : kDepartureColumns) {
+  for (const HeadedColumn& column : kDepartureColumns) {
     upper.emplace_back(column.upper);
     lower.emplace_back(column.lower);
   }
@@ -225,7 +218,7 @@ std::string DeparturesText(std::string_view period, const LabelledEntries& entri
     }
     std::vector<std::string> row = {entries[i].first};
     const auto of = entry->month ? std::span<const PeriodFigures>(entry, 1) : months[i];
-    for (const DepartureColumn& column : kDepartureColumns) {
+    for (const HeadedColumn& column : kDepartureColumns) {
       const NormalColumn& figure = NormalColumnOf(column.key);
       const FigureValue value = figure.value(*entry, of, normals);
       row.push_back(value.number

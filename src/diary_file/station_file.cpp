@@ -1,5 +1,7 @@
 #include "diary_file/station_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include "console/end_request.h"
@@ -32,6 +34,14 @@ const StationFieldForm& FormOf(StationField field) {
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
+}
+
+// ".stn" in any case: a diary of that name would be its own station file,
+// or the one a look for the name in another case finds.
+bool IsStationExtension(std::string_view extension) {
+  return std::ranges::equal(extension, kStationFileExtension, [](char given, char own) {
+    return std::tolower(static_cast<unsigned char>(given)) == own;
+  });
 }
 
 }  // namespace
@@ -69,6 +79,7 @@ std::optional<std::string> StationFileName(std::string_view diary) {
   const std::size_t base = slash == std::string_view::npos ? 0 : slash + 1;
   const std::size_t dot = diary.rfind('.');
   const std::size_t end = dot == std::string_view::npos || dot <= base ? diary.size() : dot;
+  if (IsStationExtension(diary.substr(end))) return std::nullopt;
   return std::string(diary.substr(0, end)) + std::string(kStationFileExtension);
 }
 

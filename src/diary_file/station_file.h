@@ -48,7 +48,9 @@ struct Station {
 };
 
 // The station file of the diary at `diary`: its last extension, if any,
-// becomes ".stn". None for standard input.
+// becomes ".stn". None for standard input, and none for a diary whose own
+// name ends in ".stn" (in any case), so that no station entry is ever
+// added to the diary itself.
 std::optional<std::string> StationFileName(std::string_view diary);
 
 // Why `value` cannot be the field's, without the value: a quote or a

@@ -10,15 +10,15 @@ namespace nimbrel {
 namespace {
 
 // The column of each normal, by NormalKind.
-constexpr std::array<std::string_view, kNormalKinds> kNormalColumns = {
-    "MLY-TMAX-NORMAL", "MLY-TMIN-NORMAL", "MLY-TAVG-NORMAL",
-    "MLY-PRCP-NORMAL", "MLY-HTDD-NORMAL", "MLY-CLDD-NORMAL",
-};
+constexpr std::array<std::string_view, kNormalKinds> kNormalColumns =
+    std::to_array<std::string_view>({"MLY-TMAX-NORMAL", "MLY-TMIN-NORMAL", "MLY-TAVG-NORMAL",
+                                     "MLY-PRCP-NORMAL", "MLY-HTDD-NORMAL", "MLY-CLDD-NORMAL"});
 
 // NCEI's codes in the place of a value: -7777 stands for a value of zero
 // (less than half the unit shown), the others for none.
 constexpr std::string_view kZeroCode = "-7777";
-constexpr std::array<std::string_view, 4> kNoValueCodes = {"-9999", "-8888", "-6666", "-5555"};
+constexpr auto kNoValueCodes =
+    std::to_array<std::string_view>({"-9999", "-8888", "-6666", "-5555"});
 
 // The normals are of these years.
 constexpr int kFirstNormalYear = 1991;

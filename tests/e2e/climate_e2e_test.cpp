@@ -582,6 +582,28 @@ TEST(ClimateEndToEnd, TheStationNamedBesideTheDiary) {
   EXPECT_EQ(quoted.exit_status, 2);
 }
 
+// A diary named as a station file would be its own: an import adds only
+// days to it, and the station command refuses to set its fields there.
+TEST(ClimateEndToEnd, ADiaryWithAStationFilesNameTakesNoStationEntry) {
+  const DiaryFolder folder(
+      "STATION,NAME,DATE,TMAX,TMIN,PRCP\n"
+      "USW00023185,\"RENO AIRPORT, NV US\",2012-01-01,55,29,0.00\n",
+      "station.csv");
+  const std::string diary = Line(R"("12","31","11","-----","moot","moot","50","20","0.0","---")");
+  std::ofstream(folder.path() + "/W.STN", std::ios::binary) << diary;
+  const PlainRun imported = RunIn(folder.path(), {"import", "station.csv", "--file", "W.STN"});
+  EXPECT_EQ(imported.exit_status, 0) << imported.standard_error;
+  const std::string imported_diary =
+      diary + Line(R"("1","1","12","-----","moot","moot","55","29","0.0","---")");
+  EXPECT_EQ(FileText(folder.path() + "/W.STN"), imported_diary);
+  const PlainRun set = RunIn(folder.path(), {"station", "--name", "Reno", "--file", "W.STN"});
+  EXPECT_EQ(set.exit_status, 2);
+  EXPECT_TRUE(set.standard_error.starts_with(
+      "nimbrel: 'W.STN' has a station file's name, so no station file beside it\n"))
+      << set.standard_error;
+  EXPECT_EQ(FileText(folder.path() + "/W.STN"), imported_diary);
+}
+
 // Four Julys, each a month of the same day: 2014 the warmest, 2013 the
 // wettest, a high of 95 first on 2012-07-15 and on every day of 2014.
 std::string FourJulys() {
@@ -667,6 +689,8 @@ TEST(ClimateEndToEnd, DegreeDaysFromTheMeanInWholeDegrees) {
         RunIn(folder.path(), {"summary", "--format", "json", "--degree-days", c.rule});
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_NE(run.standard_output.find(c.figures), std::string::npos) << run.standard_output;
+    EXPECT_EQ(run.standard_output.find("\n  \"degree_days\": \"nws\",\n") != std::string::npos,
+              std::string(c.rule) == "nws");
   }
   const PlainRun days =
       RunIn(folder.path(), {"summary", "--by", "day", "--format", "csv", "--degree-days", "nws"});

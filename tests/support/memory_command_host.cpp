@@ -64,6 +64,39 @@ std::unique_ptr<NewFile> MemoryCommandHost::CreateFile(std::string_view path, st
   return std::make_unique<TextInto>(created[std::string(path)]);
 }
 
+namespace {
+
+class MemoryPageFolder final : public PageFolder {
+ public:
+  MemoryPageFolder(MemoryCommandHost& host, std::string_view path) : host_(host), path_(path) {}
+  std::optional<std::string> Page(std::string_view name) override {
+    const auto page = host_.pages.find(PathOf(name));
+    if (page == host_.pages.end()) return std::nullopt;
+    return page->second;
+  }
+  int Put(std::string_view name, std::string_view bytes) override {
+    host_.pages[PathOf(name)] = bytes;
+    host_.pages_put.push_back(PathOf(name));
+    return 0;
+  }
+
+ private:
+  std::string PathOf(std::string_view name) const { return path_ + "/" + std::string(name); }
+  MemoryCommandHost& host_;
+  std::string path_;
+};
+
+}  // namespace
+
+std::unique_ptr<PageFolder> MemoryCommandHost::OpenPageFolder(std::string_view path,
+                                                              std::string& reason) {
+  if (!folder_refused.empty()) {
+    reason = folder_refused;
+    return nullptr;
+  }
+  return std::make_unique<MemoryPageFolder>(*this, path);
+}
+
 std::vector<std::string> LinesOf(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;

@@ -36,6 +36,7 @@ class MemoryCommandHost final : public CommandHost {
   std::unique_ptr<RecordSource> OpenDiary(std::string_view path, std::string& reason) override;
   bool IsTheDiary(std::string_view path) override { return path == opened; }
   std::unique_ptr<NewFile> CreateFile(std::string_view path, std::string& reason) override;
+  std::unique_ptr<PageFolder> OpenPageFolder(std::string_view path, std::string& reason) override;
   TextSink& StandardOutput() override { return output_; }
   void Complain(std::string_view line) override { error += line; }
   std::chrono::year_month_day Today() override { return today; }
@@ -54,6 +55,11 @@ class MemoryCommandHost final : public CommandHost {
   int write_failure = 0;      // of every file created
   bool put_in_place = false;  // whether a file whose writes fail was put in place
   std::map<std::string, std::string> created;
+  // The pages of page folders by their paths ("site/index.html"), each
+  // page put in order, and why a folder does not open, if it does not.
+  std::map<std::string, std::string> pages;
+  std::vector<std::string> pages_put;
+  std::string folder_refused;
   std::string output;
   std::string error;
   std::chrono::year_month_day today = std::chrono::year(2026) / 12 / 21;

@@ -1,0 +1,134 @@
+#include "commands/site_chart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "console/text_encoders.h"
+
+namespace nimbrel {
+namespace {
+
+// The drawing's frame: the temperatures above, the precipitation below.
+constexpr double kLeft = 44, kRight = 632, kTop = 12, kTempBottom = 172;
+constexpr double kPrecipTop = 192, kPrecipBottom = 250, kHeight = 272, kWidth = 640;
+constexpr double kMark = 3;  // the height of a high or a low without the other
+
+std::string Number(double value, int places = 1) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", places, value);
+  return text;
+}
+
+struct Scale {
+  double least, most, top, bottom;
+  double At(double value) const {
+    return bottom - (value - least) / (most - least) * (bottom - top);
+  }
+};
+
+// From the coldest low to the warmest high of the month, to tens.
+Scale TemperatureScale(const MonthByDay& month, Units units) {
+  double least = 0, most = 0;
+  bool any = false;
+  for (const CalendarDay& day : month.days) {
+    if (!day.figures) continue;
+    for (const auto& reading : {day.figures->high, day.figures->low}) {
+      if (!reading) continue;
+      const double value = Drawn(*reading, Quantity::kTemperature, units);
+      least = any ? std::min(least, value) : value;
+      most = any ? std::max(most, value) : value;
+      any = true;
+    }
+  }
+  least = std::floor(least / 10) * 10;
+  most = std::max(std::ceil(most / 10) * 10, least + 10);
+  return {least, most, kTop, kTempBottom};
+}
+
+// From none to the wettest day, at least a tenth of an inch or 2.5 mm.
+Scale PrecipScale(const MonthByDay& month, Units units) {
+  double most = units == Units::kMetric ? 2.5 : 0.1;
+  for (const CalendarDay& day : month.days) {
+    if (day.figures && day.figures->precip)
+      most = std::max(most, Drawn(*day.figures->precip, Quantity::kPrecipitation, units));
+  }
+  return {0, most, kPrecipTop, kPrecipBottom};
+}
+
+std::string Rect(std::string_view kind, double x, double y, double width, double height) {
+  return "<rect class=\"" + std::string(kind) + "\" x=\"" + Number(x) + "\" y=\"" + Number(y) +
+         "\" width=\"" + Number(width) + "\" height=\"" + Number(std::max(height, 0.5)) + "\"/>";
+}
+
+std::string Label(double x, double y, std::string_view text, std::string_view anchor = "end") {
+  return "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" text-anchor=\"" +
+         std::string(anchor) + "\">" + std::string(text) + "</text>";
+}
+
+// A day's bar from its low to its high; a mark at the one it has alone.
+std::string TemperatureBar(const DayFigures& day, double x, double width, const Scale& scale,
+                           Units units) {
+  const auto at = [&](const std::optional<Billionths>& reading) -> std::optional<double> {
+    if (!reading) return std::nullopt;
+    return scale.At(Drawn(*reading, Quantity::kTemperature, units));
+  };
+  const auto high = at(day.high), low = at(day.low);
+  if (high && low) return Rect("high", x, *high, width, *low - *high);
+  if (high) return Rect("high", x, *high, width, kMark);
+  if (low) return Rect("low", x, *low - kMark, width, kMark);
+  return {};
+}
+
+std::string Axes(const Scale& temperature, const Scale& precip, std::string_view temperature_unit,
+                 std::string_view precip_unit) {
+  std::string svg;
+  for (const double value : {temperature.least, temperature.most}) {
+    svg += "<line class=\"axis\" x1=\"" + Number(kLeft) + "\" x2=\"" + Number(kRight) + "\" y1=\"" +
+           Number(temperature.At(value)) + "\" y2=\"" + Number(temperature.At(value)) + "\"/>";
+    svg += Label(kLeft - 4, temperature.At(value) + 4, Number(value));
+  }
+  svg += "<line class=\"axis\" x1=\"" + Number(kLeft) + "\" x2=\"" + Number(kRight) + "\" y1=\"" +
+         Number(kPrecipBottom) + "\" y2=\"" + Number(kPrecipBottom) + "\"/>";
+  svg += Label(kLeft - 4, kPrecipTop + 4, Number(precip.most, 2));
+  svg += Label(kLeft - 4, kPrecipBottom + 4, "0");
+  svg += Label(kLeft, kHeight - 4, std::string(temperature_unit) + ", " + std::string(precip_unit),
+               "start");
+  return svg;
+}
+
+}  // namespace
+
+std::string MonthChart(const MonthByDay& month, Units units) {
+  std::string temperature_unit, precip_unit;
+  AppendCp437AsUtf8(FormOf(Quantity::kTemperature, units).name, temperature_unit);
+  temperature_unit = "\xC2\xB0" + temperature_unit;
+  AppendCp437AsUtf8(FormOf(Quantity::kPrecipitation, units).name, precip_unit);
+  const std::string title = "Each day of " + std::string(MonthName(month.month.month)) + " " +
+                            std::to_string(month.month.year) + ": its range from the low to the " +
+                            "high in " + temperature_unit + ", and its precipitation in " +
+                            precip_unit + " below; the figures are in the table of the days.";
+  const Scale temperature = TemperatureScale(month, units);
+  const Scale precip = PrecipScale(month, units);
+  const double step = (kRight - kLeft) / static_cast<double>(month.days.size());
+  std::string svg = "<figure><svg class=\"chart\" width=\"" + Number(kWidth, 0) + "\" height=\"" +
+                    Number(kHeight, 0) + "\" viewBox=\"0 0 " + Number(kWidth) + " " +
+                    Number(kHeight) + "\" role=\"img\">" + "<title>" + XmlEscaped(title) +
+                    "</title>\n";
+  svg += Axes(temperature, precip, temperature_unit, precip_unit) + "\n";
+  for (std::size_t i = 0; i < month.days.size(); ++i) {
+    const CalendarDay& day = month.days[i];
+    if (!day.figures) continue;
+    const double x = kLeft + static_cast<double>(i) * step + step * 0.15;
+    svg += TemperatureBar(*day.figures, x, step * 0.7, temperature, units);
+    if (day.figures->precip && *day.figures->precip > 0) {
+      const double y = precip.At(Drawn(*day.figures->precip, Quantity::kPrecipitation, units));
+      svg += Rect("precip", x, y, step * 0.7, kPrecipBottom - y);
+    }
+  }
+  return svg + "\n</svg><figcaption class=\"key\"><span class=\"high\">from the low to the " +
+         "high</span> <span class=\"precip\">precipitation</span></figcaption></figure>\n";
+}
+
+}  // namespace nimbrel

@@ -1,0 +1,148 @@
+#include "commands/site_command.h"
+
+#include <array>
+#include <cstring>
+#include <optional>
+
+#include "commands/command_steps.h"
+#include "commands/degree_day_choice.h"
+#include "commands/site_pages.h"
+#include "commands/station_source.h"
+
+namespace nimbrel {
+namespace {
+
+constexpr auto kSiteOptions = std::to_array<OptionName>({{"--units"},
+                                                         {"--degree-days"},
+                                                         {"--normals"},
+                                                         {"--normals-years"},
+                                                         {"--station"},
+                                                         {"--file"}});
+
+constexpr CommandWords kSiteWords = {
+    "Usage: nimbrel site [--units us|metric] [--degree-days exact|nws]\n"
+    "                    [--normals diary|FILE [--normals-years FIRST-LAST]\n"
+    "                    [--station ID]] [--file PATH] DIR\n",
+    "The diary as a web site in the folder DIR: an index of the latest month\n"
+    "and year, a page for each year and each month with its chart, the\n"
+    "records, and one style sheet, plain HTML that needs no script and\n"
+    "fetches nothing, to open from the disk or to serve as it is. DIR is made\n"
+    "when it is missing; each page is written whole, and only the pages whose\n"
+    "content changed are written again. The figures are those of summary.\n"
+    "\n"
+    "  --units UNITS   us: degrees F, inches (the default); or metric\n"
+    "  --degree-days RULE  exact (the default) or nws, as for summary\n"
+    "  --normals SOURCE set the figures against normals, as for summary: diary,\n"
+    "                  from the diary's own years, or a CSV file of a station's\n"
+    "                  normals as NCEI publishes them\n"
+    "  --normals-years FIRST-LAST only these years of the diary for its normals\n"
+    "  --station ID    the station of a normals file of several\n"
+    "  --file PATH     the diary to read instead of weather.dat; - reads it\n"
+    "                  from standard input\n"
+    "\n"
+    "Example: nimbrel site ~/public_html/weather\n",
+    kSiteOptions,
+    true,
+};
+
+using site_command::Request;
+
+std::optional<Misuse> ReadFolder(const GivenWords& given, Request& request) {
+  if (given.operands().empty()) return Misuse{"site needs the folder to write"};
+  if (given.operands().size() > 1) return Misuse{"site takes one folder"};
+  if (given.operands().front().empty()) return Misuse{"the folder's name is empty"};
+  request.folder = given.operands().front();
+  return std::nullopt;
+}
+
+std::string PathIn(std::string_view folder, std::string_view name) {
+  std::string path(folder);
+  if (path.back() != '/') path += '/';
+  return path + std::string(name);
+}
+
+// Every page whose bytes differ from what the folder holds, put in place;
+// the number written, or none when a page fails (then said).
+std::optional<std::size_t> PutChanged(const std::vector<SitePage>& pages, PageFolder& folder,
+                                      std::string_view path, CommandHost& host) {
+  std::size_t written = 0;
+  for (const SitePage& page : pages) {
+    if (folder.Page(page.name) == page.bytes) continue;
+    if (const int failure = folder.Put(page.name, page.bytes)) {
+      FileFailed(host, PathIn(path, page.name), std::strerror(failure));
+      return std::nullopt;
+    }
+    ++written;
+  }
+  return written;
+}
+
+// A page that would replace the diary being read, by any name or link.
+std::optional<std::string> PageThatIsTheDiary(const std::vector<SitePage>& pages,
+                                              std::string_view folder, CommandHost& host) {
+  for (const SitePage& page : pages) {
+    if (host.IsTheDiary(PathIn(folder, page.name))) return PathIn(folder, page.name);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+namespace site_command {
+
+Parsed<Request> Parse(std::span<const std::string_view> arguments) {
+  auto read = GivenWords::Read(arguments, kSiteWords);
+  if (!std::holds_alternative<GivenWords>(read)) return ToParsed<Request>(read);
+  const GivenWords& given = std::get<GivenWords>(read);
+  Request request;
+  if (const auto misuse = ReadFolder(given, request)) return *misuse;
+  const auto units = given.UnitsAsked();
+  if (!units.ok()) return units.misuse();
+  const auto rule = given.Choice<DegreeDayRule>("--degree-days", kDegreeDayRules);
+  if (!rule.ok()) return rule.misuse();
+  const auto normals = ReadNormalsRequest(given);
+  if (!normals.ok()) return normals.misuse();
+  request.units = *units;
+  request.degree_days = *rule;
+  request.normals = *normals;
+  request.file = given.File();
+  return request;
+}
+
+int Run(const Request& request, CommandHost& host) {
+  std::optional<Normals> normals;
+  const bool diary_normals = request.normals && request.normals->from_diary;
+  if (const int status = NormalsBeforeTheDiary(host, request.normals, normals)) return status;
+  DiaryDays days;
+  days.CountDegreeDays(request.degree_days);
+  const std::unique_ptr<RecordSource> source = OpenDiaryFile(host, request.file);
+  if (!source) return kFileStatus;
+  const DiaryRead read = EachRecord(*source, [&](const RecordTexts& record) { days.Add(record); });
+  if (read.read_failed) return Finished(host, request.file, read);
+  if (diary_normals) {
+    normals = DiaryNormals(days, request.normals->first_year, request.normals->last_year);
+  }
+  const DiaryStation station = StationOf(host, request.file);
+  const std::vector<SitePage> pages = SitePages(
+      {days, station.station, request.file, request.units, normals ? &*normals : nullptr});
+  if (const auto diary = PageThatIsTheDiary(pages, request.folder, host)) {
+    return Misused(host, kSiteWords, {"'" + ShownName(*diary) + "' is the diary being read"});
+  }
+  std::string reason;
+  const std::unique_ptr<PageFolder> folder = host.OpenPageFolder(request.folder, reason);
+  if (!folder) return FileFailed(host, request.folder, reason);
+  const auto written = PutChanged(pages, *folder, request.folder, host);
+  if (!written) return kFileStatus;
+  host.Complain("nimbrel: " + ShownName(request.folder) + ": " + std::to_string(*written) + " of " +
+                std::to_string(pages.size()) + " pages written\n");
+  const int status = Finished(host, request.file, read);
+  return status != kDoneStatus ? status : station.status;
+}
+
+}  // namespace site_command
+
+int RunSite(std::span<const std::string_view> arguments, CommandHost& host) {
+  return RunCommand(arguments, host, kSiteWords, site_command::Parse, site_command::Run);
+}
+
+}  // namespace nimbrel

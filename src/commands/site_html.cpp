@@ -1,0 +1,96 @@
+#include "commands/site_html.h"
+
+#include <cstdio>
+
+#include "console/text_encoders.h"
+
+namespace nimbrel {
+namespace {
+
+constexpr std::string_view kNoFigure = "--";
+
+// The links at the top of every page.
+constexpr std::string_view kSiteLinks =
+    "<nav aria-label=\"Site\"><ul class=\"links\"><li><a href=\"index.html\">Latest</a></li>"
+    "<li><a href=\"index.html#years\">Years</a></li>"
+    "<li><a href=\"records.html\">Records</a></li></ul></nav>\n";
+
+}  // namespace
+
+std::string YearPeriod(int year) {
+  char period[24];
+  std::snprintf(period, sizeof period, "%04d", year);
+  return period;
+}
+
+std::string YearPageName(int year) {
+  return YearPeriod(year) + ".html";
+}
+
+std::string MonthPeriod(int year, int month) {
+  char period[24];
+  std::snprintf(period, sizeof period, "%04d-%02d", year, month);
+  return period;
+}
+
+std::string MonthPageName(int year, int month) {
+  return MonthPeriod(year, month) + ".html";
+}
+
+std::string HtmlText(std::string_view text) {
+  return XmlEscaped(text);
+}
+
+HtmlPage::HtmlPage(std::string_view title, std::string_view site) {
+  html_.append("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n")
+      .append("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n")
+      .append("<title>")
+      .append(title)
+      .append("</title>\n<link rel=\"stylesheet\" href=\"style.css\">\n</head>\n<body>\n<header>")
+      .append("<p class=\"site\">")
+      .append(site)
+      .append("</p>\n")
+      .append(kSiteLinks)
+      .append("</header>\n<main>\n");
+}
+
+HtmlPage& HtmlPage::Link(std::string_view page, std::string_view text) {
+  html_.append("<a href=\"").append(page).append("\">").append(text).append("</a>");
+  return *this;
+}
+
+HtmlPage& HtmlPage::BeginTable(std::string_view caption, std::string_view period) {
+  html_.append("<div class=\"scroll\"><table");
+  if (!period.empty()) html_.append(" data-period=\"").append(period).append("\"");
+  html_.append(">\n<caption>").append(caption).append("</caption>\n");
+  return *this;
+}
+
+HtmlPage& HtmlPage::EndTable() {
+  html_.append("</table></div>\n");
+  return *this;
+}
+
+HtmlPage& HtmlPage::ColumnHead(std::string_view html) {
+  html_.append("<th scope=\"col\">").append(html).append("</th>");
+  return *this;
+}
+
+HtmlPage& HtmlPage::RowHead(std::string_view html) {
+  html_.append("<th scope=\"row\">").append(html).append("</th>");
+  return *this;
+}
+
+HtmlPage& HtmlPage::Figure(std::string_view key, std::string_view shown, std::string_view period) {
+  html_.append("<td data-key=\"").append(key).append("\"");
+  if (!period.empty()) html_.append(" data-period=\"").append(period).append("\"");
+  html_.append(">").append(shown.empty() ? kNoFigure : shown).append("</td>");
+  return *this;
+}
+
+std::string HtmlPage::Done() {
+  html_.append("</main>\n</body>\n</html>\n");
+  return std::move(html_);
+}
+
+}  // namespace nimbrel

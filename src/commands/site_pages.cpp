@@ -1,0 +1,341 @@
+#include "commands/site_pages.h"
+
+#include <optional>
+
+#include "commands/shown_name.h"
+#include "commands/site_chart.h"
+#include "commands/site_figures.h"
+#include "commands/site_html.h"
+#include "commands/site_style.h"
+#include "commands/station_text.h"
+#include "commands/summary_output.h"
+#include "commands/text_output.h"
+#include "commands/year_chart.h"
+#include "figures/month_by_day.h"
+
+namespace nimbrel {
+namespace {
+
+constexpr std::string_view kNotHeld = "M";
+constexpr std::string_view kTrace = "T";
+
+// The keys of a day's figures in the table of the days, under their
+// headings.
+struct DayCell {
+  std::string_view key;
+  std::string_view heading;
+};
+constexpr auto kDayCells = std::to_array<DayCell>({{"high", "High"},
+                                                   {"low", "Low"},
+                                                   {"mean", "Daily mean"},
+                                                   {"hdd", "Heat dd"},
+                                                   {"cdd", "Cool dd"},
+                                                   {"precip", "Precip"},
+                                                   {"snow", "Snow"}});
+
+constexpr std::string_view kDayLegend =
+    "<p>Heat and cool: degree days from the base of 65 &deg;F (18.3 &deg;C), a day&#39;s from its "
+    "mean. Precip T: a trace. Snow Y or N: whether a day of precipitation was one of snow. --: no "
+    "such reading. M: a day the diary does not hold.</p>\n";
+constexpr std::string_view kFigureLegend =
+    "<p>Means are over the days with a reading. Heat and cool: degree days from 65 &deg;F "
+    "(18.3 &deg;C). No hi, no lo, no precip: the days without the reading, absent or holding "
+    "none. --: no day of the period has the reading.</p>\n";
+
+// A text gathered whole, such as the chart of a year.
+class TextInto final : public TextSink {
+ public:
+  explicit TextInto(std::string& text) : text_(text) {}
+  int Write(std::string_view text) override {
+    text_.append(text);
+    return 0;
+  }
+
+ private:
+  std::string& text_;
+};
+
+// A link to a page beside this one: its name and its text, HTML.
+struct PageLink {
+  std::string page;
+  std::string text;
+};
+
+std::string ChartName(int year) {
+  return YearPeriod(year) + ".svg";
+}
+
+std::string MonthTitle(int year, int month) {
+  return std::string(MonthName(month)) + " " + std::to_string(year);
+}
+
+struct Site {
+  const SiteSource& source;
+  std::string name;  // HTML: the station's or the diary's
+  std::vector<YearFigures> years;
+  std::vector<SitePage> pages;
+};
+
+void Add(Site& site, std::string name, std::string bytes) {
+  site.pages.push_back({std::move(name), std::move(bytes)});
+}
+
+std::string DayText(const DayColumn& column, const CalendarDay& day, Units units) {
+  if (!day.figures) return std::string(kNotHeld);
+  if (column.key == "precip" && day.figures->trace) return std::string(kTrace);
+  const FigureValue value = column.value(day);
+  if (column.quantity == Quantity::kFlag) {
+    if (!value.number) return {};
+    return value.number->numerator == 0 ? "N" : "Y";
+  }
+  const std::string shown = ShownValue(value, column.quantity, units);
+  return shown.empty() ? "--" : shown;
+}
+
+const DayColumn& DayColumnNamed(std::string_view key) {
+  for (const DayColumn& column : DayColumns()) {
+    if (column.key == key) return column;
+  }
+  return DayColumns().front();
+}
+
+void DaysTable(const MonthByDay& month, Units units, HtmlPage& page) {
+  page.BeginTable(MonthTitle(month.month.year, month.month.month) + " day by day, " +
+                  UnitsCaption(units))
+      << "<thead><tr>";
+  page.ColumnHead("Day");
+  for (const DayCell& cell : kDayCells) page.ColumnHead(cell.heading);
+  page << "</tr></thead>\n<tbody>\n";
+  for (const CalendarDay& day : month.days) {
+    page << "<tr>";
+    page.RowHead(std::to_string(day.date.day));
+    for (const DayCell& cell : kDayCells) {
+      page << "<td>" << DayText(DayColumnNamed(cell.key), day, units) << "</td>";
+    }
+    page << "</tr>\n";
+  }
+  page << "</tbody>\n";
+  page.EndTable();
+}
+
+// The figures of one or two periods, a row a figure; with normals, the
+// normals and departures after them.
+void FiguresTable(std::string_view caption, std::span<const ShownEntry> entries,
+                  std::span<const std::string> headings, Units units, HtmlPage& page) {
+  page.BeginTable(caption) << "<thead><tr>";
+  page.ColumnHead("Figure");
+  for (const std::string& heading : headings) page.ColumnHead(heading);
+  page << "</tr></thead>\n<tbody>\n";
+  const auto rows = [&](std::span<const SiteFigure> figures) {
+    for (const SiteFigure& figure : figures) {
+      page << "<tr>";
+      page.RowHead(figure.HeadingIn(units));
+      for (const ShownEntry& shown : entries) {
+        page.Figure(figure.key, ShownFigure(figure.key, shown, units), PeriodOf(shown.entry));
+      }
+      page << "</tr>\n";
+    }
+  };
+  rows(MonthFigureRows());
+  if (entries.front().normals) rows(NormalFigures());
+  page << "</tbody>\n";
+  page.EndTable();
+}
+
+// A year's table of its months and the year, by `columns`.
+void YearTable(std::string_view caption, const YearFigures& year, const Normals* normals,
+               std::span<const SiteFigure> columns, Units units, HtmlPage& page) {
+  page.BeginTable(caption) << "<thead><tr>";
+  page.ColumnHead("Month");
+  for (const SiteFigure& column : columns) page.ColumnHead(column.HeadingIn(units));
+  page << "</tr></thead>\n<tbody>\n";
+  const auto row = [&](const PeriodFigures& entry, std::string_view head, std::string_view kind) {
+    page << "<tr" << kind << " data-period=\"" << PeriodOf(entry) << "\">";
+    page.RowHead(head);
+    const ShownEntry shown{entry, entry.month ? std::span(&entry, 1) : std::span(year.months),
+                           normals};
+    for (const SiteFigure& column : columns) {
+      page.Figure(column.key, ShownFigure(column.key, shown, units));
+    }
+    page << "</tr>\n";
+  };
+  for (const PeriodFigures& month : year.months) {
+    std::string link = "<a href=\"" + MonthPageName(month.year, month.month) + "\">" +
+                       std::string(MonthName(month.month, 3)) + "</a>";
+    row(month, link, "");
+  }
+  row(year.year, "Year", " class=\"total\"");
+  page << "</tbody>\n";
+  page.EndTable();
+}
+
+std::string YearChartFigure(int year) {
+  return "<figure><img class=\"chart\" src=\"" + ChartName(year) +
+         "\" width=\"960\" height=\"520\" alt=\"The daily highs and lows of " +
+         std::to_string(year) +
+         " as two lines, and the precipitation as bars; the figures are in the tables.\">"
+         "<figcaption>The days of " +
+         std::to_string(year) + ": highs, lows and precipitation.</figcaption></figure>\n";
+}
+
+// Links to the page before and after, where there is one.
+void NeighbourLinks(std::string_view label, const std::optional<PageLink>& before,
+                    const std::optional<PageLink>& after, HtmlPage& page) {
+  page << "<nav aria-label=\"" << label << "\"><ul class=\"links\">";
+  for (const auto* link : {&before, &after}) {
+    if (!*link) continue;
+    page << "<li>";
+    page.Link((*link)->page, (*link)->text);
+    page << "</li>";
+  }
+  page << "</ul></nav>\n";
+}
+
+void MonthPages(Site& site) {
+  const Units units = site.source.units;
+  std::vector<std::pair<int, int>> months;
+  for (const YearFigures& year : site.years) {
+    for (const PeriodFigures& month : year.months) months.emplace_back(month.year, month.month);
+  }
+  std::size_t at = 0;
+  EachMonthByDay(site.source.days, [&](const MonthByDay& month) {
+    const int y = month.month.year, m = month.month.month;
+    const std::string title = MonthTitle(y, m);
+    HtmlPage page(title + " - " + site.name, site.name);
+    page << "<h1>" << title << "</h1>\n";
+    std::optional<PageLink> before, after;
+    if (at > 0) {
+      const auto [by, bm] = months[at - 1];
+      before = PageLink{MonthPageName(by, bm), "&larr; " + MonthTitle(by, bm)};
+    }
+    if (at + 1 < months.size()) {
+      const auto [ay, am] = months[at + 1];
+      after = PageLink{MonthPageName(ay, am), MonthTitle(ay, am) + " &rarr;"};
+    }
+    NeighbourLinks("Months", before, after, page);
+    page << "<p>";
+    page.Link(YearPageName(y), "The year " + std::to_string(y));
+    page << "</p>\n" << MonthChart(month, units);
+    DaysTable(month, units, page);
+    page << kDayLegend;
+    const ShownEntry entries[] = {{month.month, std::span(&month.month, 1), site.source.normals}};
+    const std::string headings[] = {MonthTitle(y, m)};
+    FiguresTable("The figures of " + title + ", " + UnitsCaption(units), entries, headings, units,
+                 page);
+    Add(site, MonthPageName(y, m), page.Done());
+    ++at;
+  });
+}
+
+void YearPages(Site& site) {
+  const Units units = site.source.units;
+  for (std::size_t i = 0; i < site.years.size(); ++i) {
+    const YearFigures& year = site.years[i];
+    const int y = year.year.year;
+    std::string chart;
+    {
+      TextInto into(chart);
+      TextOutput out(into);
+      WriteYearChart(site.source.days, y, site.source.file, site.source.station, units, out);
+    }
+    Add(site, ChartName(y), std::move(chart));
+    HtmlPage page(std::to_string(y) + " - " + site.name, site.name);
+    page << "<h1>" << std::to_string(y) << "</h1>\n";
+    std::optional<PageLink> before, after;
+    if (i > 0) {
+      const int b = site.years[i - 1].year.year;
+      before = PageLink{YearPageName(b), "&larr; " + std::to_string(b)};
+    }
+    if (i + 1 < site.years.size()) {
+      const int a = site.years[i + 1].year.year;
+      after = PageLink{YearPageName(a), std::to_string(a) + " &rarr;"};
+    }
+    NeighbourLinks("Years", before, after, page);
+    const Normals* normals = site.source.normals;
+    YearTable("Temperature, " + UnitOf(Quantity::kTemperature, units), year, normals,
+              TemperatureColumns(), units, page);
+    YearTable("Precipitation, " + UnitOf(Quantity::kPrecipitation, units) + ", barometer " +
+                  UnitOf(Quantity::kPressure, units),
+              year, normals, PrecipitationColumns(), units, page);
+    if (normals) {
+      YearTable("Against the normals, temperatures " + UnitOf(Quantity::kTemperature, units) +
+                    ", precipitation " + UnitOf(Quantity::kPrecipitation, units),
+                year, normals, NormalFigures(), units, page);
+    }
+    page << kFigureLegend << YearChartFigure(y);
+    Add(site, YearPageName(y), page.Done());
+  }
+}
+
+void StationPart(const Station& station, HtmlPage& page) {
+  if (station.values == Station().values) return;
+  page << "<dl class=\"station\">";
+  for (const StationFieldForm& form : StationFields()) {
+    const std::string& value = station[form.field];
+    if (value.empty()) continue;
+    page << "<dt>" << HtmlText(form.label) << "</dt><dd>" << HtmlText(ShownName(value)) << "</dd>";
+  }
+  page << "</dl>\n";
+}
+
+void EveryYearAndMonth(const Site& site, HtmlPage& page) {
+  page << "<h2 id=\"years\">Every year and month</h2>\n<ul class=\"years\">\n";
+  for (const YearFigures& year : site.years) {
+    page << "<li>";
+    page.Link(YearPageName(year.year.year), std::to_string(year.year.year));
+    page << ": <ul class=\"links\">";
+    for (const PeriodFigures& month : year.months) {
+      page << "<li>";
+      page.Link(MonthPageName(month.year, month.month),
+                "<abbr title=\"" + MonthTitle(month.year, month.month) + "\">" +
+                    std::string(MonthName(month.month, 3)) + "</abbr>");
+      page << "</li>";
+    }
+    page << "</ul></li>\n";
+  }
+  page << "</ul>\n<p>";
+  page.Link(kRecordsPage, "The records of the diary");
+  page << "</p>\n";
+}
+
+void IndexPage(Site& site) {
+  const Units units = site.source.units;
+  HtmlPage page(site.name, site.name);
+  page << "<h1>" << site.name << "</h1>\n";
+  StationPart(site.source.station, page);
+  if (site.years.empty()) {
+    page << "<p>The diary holds no day yet.</p>\n";
+  } else {
+    const YearFigures& latest = site.years.back();
+    const PeriodFigures& month = latest.months.back();
+    const std::string title = MonthTitle(month.year, month.month);
+    page << "<h2>";
+    page.Link(MonthPageName(month.year, month.month), title);
+    page << " at a glance</h2>\n";
+    const ShownEntry entries[] = {{month, std::span(&month, 1), site.source.normals},
+                                  {latest.year, latest.months, site.source.normals}};
+    const std::string headings[] = {title, std::to_string(month.year) + " to date"};
+    FiguresTable("The latest month and its year, " + UnitsCaption(units), entries, headings, units,
+                 page);
+    page << "<h2>";
+    page.Link(YearPageName(month.year), "The year " + std::to_string(month.year));
+    page << "</h2>\n" << YearChartFigure(month.year);
+  }
+  EveryYearAndMonth(site, page);
+  Add(site, "index.html", page.Done());
+}
+
+}  // namespace
+
+std::vector<SitePage> SitePages(const SiteSource& source) {
+  Site site{source, HtmlText(ShownName(ReportName(source.station, BaseName(source.file)))), {}, {}};
+  EachYear(source.days, [&](const YearFigures& year) { site.years.push_back(year); });
+  Add(site, "style.css", std::string(SiteStyleSheet()));
+  MonthPages(site);
+  YearPages(site);
+  site.pages.push_back(RecordsPage(source, site.name));
+  IndexPage(site);
+  return std::move(site.pages);
+}
+
+}  // namespace nimbrel

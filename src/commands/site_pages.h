@@ -1,0 +1,44 @@
+// The diary as a web site: an index of the latest month and year with
+// links to every page, a page for each year and for each month, the
+// records, one style sheet and a chart of each year. The pages compute no
+// figure of their own: each is the figures library's, shown as the
+// summary's JSON shows it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "diary_file/station_file.h"
+#include "figures/diary_days.h"
+#include "figures/figure_units.h"
+#include "figures/normals.h"
+
+namespace nimbrel {
+
+struct SitePage {
+  std::string name;
+  std::string bytes;
+};
+
+// What the site is made from: the days, the station, the diary's name as
+// the command line gave it, the units to show, and the normals to set the
+// figures against, if any.
+struct SiteSource {
+  const DiaryDays& days;
+  const Station& station;
+  std::string_view file;
+  Units units = Units::kUs;
+  const Normals* normals = nullptr;
+};
+
+// Every page, in the order they are best put in place: the style sheet,
+// the charts, the months and the years first and the index last, so that
+// a page is only linked to once it is there.
+std::vector<SitePage> SitePages(const SiteSource& source);
+
+// The page of the records, and its name.
+inline constexpr std::string_view kRecordsPage = "records.html";
+SitePage RecordsPage(const SiteSource& source, std::string_view site);
+
+}  // namespace nimbrel

@@ -1,0 +1,30 @@
+// A folder of pages, such as a web site, written a whole page at a time:
+// each page goes to a new file of an unpredictable name in the folder and
+// is renamed into place, so a reader of the folder never sees half a page.
+// A page that can be made again needs no flush to the disk.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace nimbrel {
+
+class PageFolder {
+ public:
+  virtual ~PageFolder() = default;
+  // The bytes the page `name` holds now; none where the name holds no
+  // regular file of its own (a link there is no page of the folder's).
+  virtual std::optional<std::string> Page(std::string_view name) = 0;
+  // `bytes` as the page `name`, whole, replacing what the name held (a
+  // link there is replaced, never written through): 0, or the errno value,
+  // with the page before kept.
+  virtual int Put(std::string_view name, std::string_view bytes) = 0;
+};
+
+// The folder at `path`, made when it is missing; nothing, with the errno
+// value, when it is no folder or cannot be written.
+std::unique_ptr<PageFolder> OpenPageFolderAt(std::string_view path, int& failure);
+
+}  // namespace nimbrel
