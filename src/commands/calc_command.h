@@ -19,6 +19,9 @@ enum class AnswerFormat { kText, kJson };
 // What the words after a calculator's name ask of it.
 struct Request {
   const Calculator* calculator = nullptr;
+  // The way it is asked: its own, or one of its forms.
+  std::span<const CalculatorInput> inputs;
+  CalculatorAnswerOf answer = nullptr;
   std::vector<double> readings;  // in the calculator's order, as its screen holds them
   std::vector<double> given;     // the same as given, in the units asked for
   Units units = Units::kUs;
