@@ -181,11 +181,7 @@ constexpr auto kDeparturePieces = std::to_array<DeparturePiece>({
 });
 
 std::string DeparturesLine(const PeriodFigures& month, const Normals& normals, Units units) {
-  std::string line = "Departures from normal (" + ShortenedName(normals.source, 40) +
-                     (normals.first_year ? " " + std::to_string(*normals.first_year) + "-" +
-                                               std::to_string(*normals.last_year)
-                                         : "") +
-                     "):";
+  std::string line = "Departures from normal (" + NormalsName(normals) + "):";
   const std::span<const PeriodFigures> months(&month, 1);
   for (const DeparturePiece& piece : kDeparturePieces) {
     const NormalColumn& column = Named(NormalColumns(), piece.key);
@@ -253,7 +249,8 @@ void WriteDayByDayReport(const DiaryDays& days, std::string_view file, const Sum
 void WriteDayByDayCsv(const DiaryDays& days, const SummaryForm& form, TextOutput& out) {
   const auto columns = DayColumns();
   for (std::size_t i = 0; i < columns.size(); ++i) out << (i ? "," : "") << columns[i].key;
-  out << (form.normals ? ",mean_departure\r\n" : "\r\n");
+  if (form.normals) out << ",mean_departure" << kNormalsCsvHeader;
+  out << "\r\n";
   EachMonthByDay(days, [&](const MonthByDay& month) {
     for (const CalendarDay& day : month.days) {
       for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -262,7 +259,8 @@ void WriteDayByDayCsv(const DiaryDays& days, const SummaryForm& form, TextOutput
       if (form.normals) {
         out << ","
             << ShownValue({DepartureOf(day, *form.normals), std::nullopt}, Quantity::kDegreeDays,
-                          form.units);
+                          form.units)
+            << NormalsCsvFields(*form.normals);
       }
       out << "\r\n";
     }

@@ -723,6 +723,13 @@ TEST(ClimateEndToEnd, NormalsFromTheDiaryAndFromAPublishedFile) {
                           "\"precip_total_percent\": 100, "),
             std::string::npos);
   EXPECT_EQ(document.find("\"year\": 2014"), std::string::npos);
+  const PlainRun csv = RunIn(folder.path(), {"summary", "--year", "2015", "--format", "csv",
+                                             "--normals", "diary", "--normals-years", "2012-2013"});
+  EXPECT_NE(csv.standard_output.find(",cdd_normal,cdd_departure,normals_source,normals_years\r\n"
+                                     "2015,7,"),
+            std::string::npos)
+      << csv.standard_output;
+  EXPECT_TRUE(csv.standard_output.ends_with(",diary,2012-2013\r\n"));
 
   std::ofstream(folder.path() + "/normals.csv", std::ios::binary)
       << "\"STATION\",\"DATE\",\"MLY-TMAX-NORMAL\",\"MLY-TMIN-NORMAL\",\"MLY-TAVG-NORMAL\","
