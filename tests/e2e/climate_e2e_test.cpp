@@ -146,6 +146,16 @@ TEST(ClimateEndToEnd, SummaryAsJsonAndCsv) {
       << csv.standard_output;
 }
 
+// The metric report's limits are those it counts: 90 F and 0 F.
+TEST(ClimateEndToEnd, MetricReportHeadingsGiveTheLimitsAsCounted) {
+  const DiaryFolder folder(kDiary);
+  const PlainRun run = RunIn(folder.path(), {"summary", "--units", "metric"});
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_NE(run.standard_output.find("\u226532.2"), std::string::npos) << run.standard_output;
+  EXPECT_NE(run.standard_output.find("\u2264-17.8\n"), std::string::npos) << run.standard_output;
+  EXPECT_EQ(run.standard_output.find("\u2264-18\n"), std::string::npos);
+}
+
 // The stored texts, and with --numbers what a spreadsheet reads as numbers.
 TEST(ClimateEndToEnd, ExportKeepsEveryRecord) {
   const DiaryFolder folder(kDiary);
