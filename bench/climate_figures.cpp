@@ -7,7 +7,7 @@
 // A third diary of a million days with four-digit years holds a million
 // distinct dates: there `summary` is timed beside grep again, and its
 // memory counted per date beyond that of a diary of a hundred days.
-// And `import` of the export into an empty diary is timed beside the
+// And `import` of its export into an empty diary is timed beside the
 // export, with its memory for each distinct date.
 #include <algorithm>
 #include <cstdio>
@@ -52,12 +52,12 @@ struct Timing {
 
 Timing TimeBesideGrep(const std::vector<std::string>& words, const std::string& diary) {
   const std::vector<std::string> grep = {"grep", "-c", "-F", "\"13\"", diary};
-  TimedRun(grep);  // both start from a file in the page cache
+  TimedRun(grep, {}, kCountedNothing);  // both start from a file in the page cache
   TimedRun(words, kNowhere);
   std::vector<double> runs, greps;
   for (int run = 0; run < kTimedRuns; ++run) {
     runs.push_back(TimedRun(words, kNowhere).ms);
-    greps.push_back(TimedRun(grep).ms);
+    greps.push_back(TimedRun(grep, {}, kCountedNothing).ms);
   }
   return {Median(runs), Median(greps)};
 }
@@ -70,9 +70,9 @@ Finished ImportIntoNothing(const std::string& program, const std::string& file,
 }
 
 void AddImportFigures(const std::string& program, const std::filesystem::path& folder,
-                      const std::string& long_diary, double export_ms, FigureTable& table) {
+                      const std::string& source, double export_ms, FigureTable& table) {
   const std::filesystem::path exported = folder / "export.csv";
-  TimedRun({program, "export", "--format", "csv", "--file", long_diary}, exported);
+  TimedRun({program, "export", "--format", "csv", "--file", source}, exported);
   const std::filesystem::path diary = folder / "imported.dat";
   ImportIntoNothing(program, exported.string(), diary);
   std::vector<double> runs;
@@ -83,7 +83,7 @@ void AddImportFigures(const std::string& program, const std::filesystem::path& f
   char note[128];
   std::snprintf(note, sizeof note, "%.1f ms, the export %.1f ms; medians of %d", import_ms,
                 export_ms, kTimedRuns);
-  table.Add({"import of that export into an empty diary, times export", import_ms / export_ms, "x",
+  table.Add({"import of their export into an empty diary, times export", import_ms / export_ms, "x",
              AtMost(kImportTimesExport), note, 2});
 
   const std::filesystem::path many = folder / "many-dates.csv";
@@ -151,6 +151,12 @@ void AddDistinctDateFigures(const Workbench& bench, FigureTable& table) {
   AddTimeFigure("summary of 1,000,000 distinct dates, times grep -c",
                 TimeBesideGrep({program, "summary", "--file", distinct}, distinct),
                 kSummaryTimesGrep, table);
+  // The import refuses a file that gives a date twice with other readings,
+  // as the export of the diary of two-digit years does.
+  const Timing export_timing =
+      TimeBesideGrep({program, "export", "--format", "csv", "--file", distinct}, distinct);
+  AddImportFigures(program, std::filesystem::path(distinct).parent_path(), distinct,
+                   export_timing.ms, table);
   const double distinct_peak = MedianPeak({program, "summary", "--file", distinct});
   const double tiny_peak = MedianPeak({program, "summary", "--file", tiny});
   const double year_peak = MedianPeak({program, "summary", "--year", "1993", "--file", distinct});
@@ -180,9 +186,6 @@ void AddClimateFigures(const Workbench& bench, FigureTable& table) {
       TimeBesideGrep({program, "export", "--format", "csv", "--file", long_diary}, long_diary);
   AddTimeFigure("export --format csv to /dev/null, times grep -c", export_timing, kExportTimesGrep,
                 table);
-  AddImportFigures(program, std::filesystem::path(long_diary).parent_path(), long_diary,
-                   export_timing.ms, table);
-
   std::vector<double> long_peaks, short_peaks;
   for (int run = 0; run < kTimedRuns; ++run) {
     long_peaks.push_back(static_cast<double>(

@@ -80,7 +80,7 @@ void WriteDaysCsv(const std::filesystem::path& path, int rows, int dates) {
   for (int row = 0; row < rows; ++row) {
     if (row % dates == 0) year = 1000, month = 1, day = 1;
     std::fprintf(file.get(), "%04d-%02d-%02d,%d,%d,0.%02d\n", year, month, day, 50 + row % 40,
-                 30 + row % 20, row % 90);
+                 30 + row % 20, row % 100);
     const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
     if (++day > kDaysInMonth[month - 1] + (month == 2 && leap ? 1 : 0)) {
       day = 1;

@@ -18,8 +18,10 @@ std::uint64_t WriteDiary(const std::filesystem::path& folder, int days,
                          YearDigits digits = YearDigits::kTwo);
 
 // Writes a CSV file of `rows` days from 1 January 1000 to `path`, its dates
-// coming round after `dates` days, in the form `nimbrel import` reads:
-// "date,high,low,precip", then a line such as "1000-01-01,50,30,0.00".
+// coming round after `dates` days (a multiple of 100), in the form `nimbrel
+// import` reads: "date,high,low,precip", then a line such as
+// "1000-01-01,50,30,0.00". The readings come round every 200 rows, so a
+// date given again gives the same readings, as the import asks.
 void WriteDaysCsv(const std::filesystem::path& path, int rows, int dates);
 
 }  // namespace nimbrel::bench

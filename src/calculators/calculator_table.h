@@ -18,6 +18,7 @@
 #include "calculators/calculator_state.h"
 #include "common/services.h"
 #include "console/fault_sink.h"
+#include "console/location.h"
 #include "console/unit_conversions.h"
 
 namespace nimbrel {
@@ -37,8 +38,8 @@ inline constexpr CalculatorInput kBulbInputs[] = {
     {"--wet", "wet", true, kFahrenheitToCelsius},
 };
 
-// A number of a calculator's JSON answer.
-using AnswerNumber = std::variant<std::int64_t, float, bool>;
+// A number of a calculator's JSON answer, or a word (the formula's name).
+using AnswerNumber = std::variant<std::int64_t, float, bool, std::string_view>;
 
 struct AnswerMember {
   std::string_view name;
@@ -67,6 +68,19 @@ inline CalculatorAnswer Refused(std::string_view words) {
 // held as the screen holds it.
 using CalculatorReadings = std::span<const double>;
 
+using CalculatorAnswerOf = CalculatorAnswer (*)(FaultSink& faults, const CalculatorState& state,
+                                                CalculatorReadings readings, Units units);
+
+// Another way to ask a calculator by its name, with readings and an answer
+// of its own: chosen where `option` is given, or given as `word` for a
+// choice (--formula nws). The calculator's own way is taken otherwise.
+struct CalculatorForm {
+  std::string_view option;
+  std::string_view word;  // empty: the option given at all
+  std::span<const CalculatorInput> inputs;
+  CalculatorAnswerOf answer;
+};
+
 struct Calculator {
   std::string_view name;  // the word for `nimbrel calc`
   char menu_key;          // the main menu's letter, in either case; 0: none
@@ -79,8 +93,10 @@ struct Calculator {
   std::string_view line;   // its line in the list `nimbrel calc --help` gives
   // The answer; a result too large for the screen's numbers is raised to
   // `faults` as the screen's error 6.
-  CalculatorAnswer (*answer)(FaultSink& faults, const CalculatorState& state,
-                             CalculatorReadings readings, Units units);
+  CalculatorAnswerOf answer;
+  // The other ways to ask it; a choice's word for the calculator's own way
+  // is a form too, with its inputs and answer.
+  std::span<const CalculatorForm> forms = {};
 };
 
 // Every calculator, in the order `nimbrel calc --help` lists them.
@@ -93,10 +109,17 @@ extern const Calculator kFahrenheitToCelsiusCalculator;
 extern const Calculator kHumidityCalculator;
 extern const Calculator kCloudBaseCalculator;
 extern const Calculator kSnowLevelCalculator;
+extern const Calculator kHeatIndexCalculator;
+extern const Calculator kDewPointCalculator;
 
 // A result in the screen's unit in the units asked for: in metric units to
 // the nearest whole one, halves away from zero.
 std::int16_t WholeAnswer(std::int16_t result, Units units, UnitConversion conversion);
 float RealAnswer(float result, Units units, UnitConversion conversion);
+// A real result in the screen's unit in the units asked for, to the nearest
+// whole one, halves away from zero; beyond the screens' whole numbers it is
+// raised to `faults` at `location`.
+std::int16_t WholeAnswerOf(FaultSink& faults, double result, Units units, UnitConversion conversion,
+                           Location location);
 
 }  // namespace nimbrel

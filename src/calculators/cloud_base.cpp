@@ -12,6 +12,7 @@
 #include "calculators/calculator_table.h"
 #include "calculators/calculators.h"
 #include "calculators/locations.h"
+#include "calculators/todays_formulas.h"
 #include "common/shared_screens.h"
 #include "console/colors.h"
 #include "console/number_format.h"
@@ -83,6 +84,11 @@ std::int16_t CloudBaseFeet(FaultSink& faults, BulbReadings readings) {
                     location::kCloudBaseHeight);
 }
 
+double CloudBaseFromDewPoint(double temperature, double dew_point) {
+  constexpr double kSpreadPerThousandFeet = 4.4;  // degrees F, in double precision
+  return (temperature - dew_point) * 1000 / kSpreadPerThousandFeet;
+}
+
 ResultLine CloudBaseLine(std::int16_t height, std::string_view unit) {
   return {"                   The cloud base is", FormatWhole(height),
           std::string(unit) + " above the ground."};
@@ -121,7 +127,22 @@ CalculatorAnswer CloudBaseAnswer(FaultSink& faults, const CalculatorState&,
           std::nullopt};
 }
 
+constexpr CalculatorForm kCloudBaseForms[] = {
+    {"--dew-point", "", kDewPointSpreadInputs, CloudBaseFromDewPointAnswer},
+};
+
 }  // namespace
+
+CalculatorAnswer CloudBaseFromDewPointAnswer(FaultSink& faults, const CalculatorState&,
+                                             CalculatorReadings readings, Units units) {
+  if (readings[1] > readings[0]) return Refused("The dew point cannot be above the temperature.");
+  const std::int16_t height = WholeAnswerOf(faults, CloudBaseFromDewPoint(readings[0], readings[1]),
+                                            units, kFeetToMetres, location::kCloudBaseFromDewPoint);
+  return {std::nullopt,
+          {CloudBaseLine(height, units == Units::kMetric ? "metres" : "feet")},
+          {{"cloud_base", std::int64_t{height}}},
+          std::nullopt};
+}
 
 const Calculator kCloudBaseCalculator = {
     "cloud-base",
@@ -131,15 +152,21 @@ const Calculator kCloudBaseCalculator = {
     kBulbInputs,
     true,
     "Usage: nimbrel calc cloud-base --dry F --wet F [--units us|metric]\n"
+    "                               [--format text|json]\n"
+    "       nimbrel calc cloud-base --temp F --dew-point F [--units us|metric]\n"
     "                               [--format text|json]\n",
     "The height of the cloud base above the ground, in feet, from the air (dry\n"
     "bulb) and the wet bulb in whole degrees F, the air 33 to 120, the wet bulb\n"
-    "33 up to the air.\n"
+    "33 up to the air: the screen's rule, which the screen keeps.\n"
     "\n"
+    "  --temp, --dew-point  the temperature and the dew point instead: their\n"
+    "                   spread x 1000 / 4.4 feet, the rule pilots use, to the\n"
+    "                   nearest whole foot; the dew point at most the temperature\n"
     "  --units metric   both in degrees C (F = C x 9/5 + 32); the answer in metres,\n"
     "                   to the nearest whole metre (halves away from zero)\n",
-    "cloud-base   --dry F --wet F",
+    "cloud-base   --dry F --wet F, or --temp F --dew-point F",
     CloudBaseAnswer,
+    kCloudBaseForms,
 };
 
 }  // namespace nimbrel

@@ -11,8 +11,12 @@
   X(kFahrenheitResult, 3020)            \
   X(kCelsiusResult, 3021)               \
   X(kCloudBaseHeight, 3040)             \
+  X(kCloudBaseFromDewPoint, 3041)       \
   X(kSnowLevelStore, 3050)              \
-  X(kSnowSeaLevelStore, 3051)
+  X(kSnowSeaLevelStore, 3051)           \
+  X(kNwsWindChillResult, 3060)          \
+  X(kHeatIndexResult, 3070)             \
+  X(kDewPointResult, 3080)
 
 namespace nimbrel::location {
 

@@ -8,6 +8,7 @@
 #include "calculators/calculator_table.h"
 #include "calculators/calculators.h"
 #include "calculators/locations.h"
+#include "calculators/todays_formulas.h"
 #include "common/shared_screens.h"
 #include "console/colors.h"
 #include "console/number_format.h"
@@ -92,6 +93,12 @@ CalculatorAnswer WindChillAnswer(FaultSink& faults, const CalculatorState&,
           WindChillWarning(temperature)};
 }
 
+// --formula: the screen's of 1945, or the weather service's of 2001.
+constexpr CalculatorForm kWindChillForms[] = {
+    {"--formula", "1945", kWindChillInputs, WindChillAnswer},
+    {"--formula", "nws", kNwsWindChillInputs, NwsWindChillAnswer},
+};
+
 }  // namespace
 
 const Calculator kWindChillCalculator = {
@@ -101,19 +108,28 @@ const Calculator kWindChillCalculator = {
     [](Services& services, const CalculatorState&) { WindChill(services); },
     kWindChillInputs,
     true,
-    "Usage: nimbrel calc wind-chill --temp F --wind MPH [--units us|metric]\n"
-    "                               [--format text|json]\n",
+    "Usage: nimbrel calc wind-chill --temp F --wind MPH [--formula 1945|nws]\n"
+    "                               [--units us|metric] [--format text|json]\n",
     "The wind chill screen's result: the still-air temperature that feels as\n"
     "cold as the air at that wind. Whole degrees and miles per hour, each to the\n"
     "nearest whole number (an exact half to the even one); speeds below 3 count\n"
     "as 3. Above 91.4 F the screen's warning goes to standard error.\n"
     "\n"
+    "  --formula nws    the wind chill of the US National Weather Service and\n"
+    "                   Environment Canada since 2001, 35.74 + 0.6215 T\n"
+    "                   - 35.75 V^0.16 + 0.4275 T V^0.16, from the readings as\n"
+    "                   given, to the nearest whole degree; above 50 F or below\n"
+    "                   3 mph the index does not apply and the answer is the air\n"
+    "                   temperature, as the text and JSON (applies) say.\n"
+    "                   --formula 1945, the default, is the screen's, which the\n"
+    "                   screen keeps\n"
     "  --units metric   the temperature in degrees C (F = C x 9/5 + 32) and the\n"
     "                   wind in km/h (mph = km/h / 1.609344), taken as the screen\n"
     "                   takes them; the answer in degrees C, to the nearest whole\n"
     "                   degree (halves away from zero)\n",
-    "wind-chill   --temp F --wind MPH",
+    "wind-chill   --temp F --wind MPH [--formula 1945|nws]",
     WindChillAnswer,
+    kWindChillForms,
 };
 
 }  // namespace nimbrel

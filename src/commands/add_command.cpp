@@ -158,7 +158,9 @@ int Run(const Request& request, CommandHost& host) {
   }
   if (!request.verbose) return kDoneStatus;
   // The line is written once the day is safe; should it fail, the day is
-  // in the diary all the same, and a script must not add it again.
+  // in the diary all the same, and a script must not add it again: a
+  // reader gone from a pipe is such a failure too.
+  host.ReportClosedOutput();
   TextOutput out(host.StandardOutput());
   out.Stored(line);
   if (out.Flush()) return kDoneStatus;

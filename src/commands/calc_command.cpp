@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "commands/command_output.h"
 #include "commands/command_steps.h"
 #include "commands/reading_options.h"
+#include "commands/shown_name.h"
 #include "console/json_writer.h"
 
 namespace nimbrel {
@@ -31,7 +33,8 @@ constexpr std::string_view kUsageEnd = "                    [OPTION]...\n";
 
 constexpr std::string_view kHelpStart =
     "The five calculators of the full-screen program, each giving the result its\n"
-    "screen shows (nimbrel calc NAME --help tells more):\n";
+    "screen shows, and the formulas weather services use today beside them (the\n"
+    "screens keep theirs; nimbrel calc NAME --help tells more):\n";
 
 constexpr std::string_view kHelpEnd =
     "\n"
@@ -40,16 +43,32 @@ constexpr std::string_view kHelpEnd =
     "\n"
     "Examples:\n"
     "  nimbrel calc wind-chill --temp 20 --wind 20\n"
+    "  nimbrel calc wind-chill --temp 0 --wind 15 --formula nws\n"
     "  nimbrel calc c-to-f -40\n"
+    "  nimbrel calc heat-index --temp 90 --humidity 60\n"
+    "  nimbrel calc dew-point --temp 20 --humidity 50 --units metric\n"
+    "  nimbrel calc cloud-base --temp 70 --dew-point 56 --format json\n"
     "  nimbrel calc snow-level --average 50 --elevation 1500 --format json\n";
 
-// calc's own usage line: every calculator's name.
+// calc's own usage line: every calculator's name, the line broken before
+// a name that would pass the 79th column.
 std::string CalcUsage() {
+  constexpr std::size_t kWidest = 79;
+  const std::string indent(kUsageStart.size(), ' ');
   std::string usage(kUsageStart);
+  std::size_t line_start = 0;
   for (const Calculator* calculator : Calculators()) {
-    if (usage.size() > kUsageStart.size()) usage += '|';
+    const bool first = usage.size() == kUsageStart.size();
+    if (!first && usage.size() - line_start + 1 + calculator->name.size() > kWidest) {
+      usage += "\n" + indent.substr(0, indent.size() - 1);
+      line_start = usage.size() - indent.size() + 1;
+    }
+    if (!first) usage += '|';
     usage += calculator->name;
   }
+  constexpr std::string_view kOptions = " [OPTION]...\n";
+  if (usage.size() - line_start + kOptions.size() - 1 <= kWidest)
+    return usage + std::string(kOptions);
   return usage + "\n" + std::string(kUsageEnd);
 }
 
@@ -60,18 +79,31 @@ std::string CalcHelp() {
   return help + std::string(kHelpEnd);
 }
 
-// The words one calculator takes: its readings' options, --units when it
-// takes them, and --format.
+// The words one calculator takes: its readings' options, those of its
+// other forms and the choices between them, --units when it takes them, and
+// --format.
 struct CalculatorWords {
   explicit CalculatorWords(const Calculator& calculator)
       : help(std::string(calculator.help) + std::string(kFormatHelp)) {
     bool operands = false;
-    for (const CalculatorInput& input : calculator.inputs) {
-      if (input.option.empty()) {
-        operands = true;
-      } else {
-        options.push_back({input.option, !input.flag});
+    const auto take = [&](std::string_view option, bool value) {
+      const bool known = std::any_of(options.begin(), options.end(),
+                                     [&](const OptionName& o) { return o.name == option; });
+      if (!known) options.push_back({option, value});
+    };
+    const auto take_inputs = [&](std::span<const CalculatorInput> inputs) {
+      for (const CalculatorInput& input : inputs) {
+        if (input.option.empty()) {
+          operands = true;
+        } else {
+          take(input.option, !input.flag);
+        }
       }
+    };
+    take_inputs(calculator.inputs);
+    for (const CalculatorForm& form : calculator.forms) {
+      take(form.option, true);
+      take_inputs(form.inputs);
     }
     if (calculator.takes_units) options.push_back({"--units"});
     options.push_back({"--format"});
@@ -115,6 +147,52 @@ void WriteNumber(float value, JsonWriter& json) {
 void WriteNumber(bool value, JsonWriter& json) {
   json.Bool(value);
 }
+void WriteNumber(std::string_view word, JsonWriter& json) {
+  json.String(word);
+}
+
+bool Takes(std::span<const CalculatorInput> inputs, std::string_view option) {
+  return std::any_of(inputs.begin(), inputs.end(),
+                     [&](const CalculatorInput& input) { return input.option == option; });
+}
+
+// The way the words ask the calculator: the form whose option (with its
+// word, for a choice) is given, else the calculator's own. A choice's word
+// no form takes, or a reading of another way given beside this one, is a
+// usage error.
+Checked<CalculatorForm> FormAsked(const GivenWords& given, const Calculator& calculator) {
+  CalculatorForm chosen{{}, {}, calculator.inputs, calculator.answer};
+  for (const CalculatorForm& form : calculator.forms) {
+    const auto value = given.Value(form.option);
+    if (!value) continue;
+    if (form.word.empty() || *value == form.word) {
+      chosen = form;
+      break;
+    }
+    const bool a_choice = std::any_of(calculator.forms.begin(), calculator.forms.end(),
+                                      [&](const CalculatorForm& other) {
+                                        return other.option == form.option && other.word == *value;
+                                      });
+    if (!a_choice) {
+      return Misuse{"not a choice of " + std::string(form.option) + ": '" + ShownName(*value) +
+                    "'"};
+    }
+  }
+  const std::string_view way = chosen.option.empty() ? chosen.inputs[0].option : chosen.option;
+  const auto stray =
+      [&](std::span<const CalculatorInput> inputs) -> std::optional<std::string_view> {
+    for (const CalculatorInput& input : inputs) {
+      if (!Takes(chosen.inputs, input.option) && given.Value(input.option)) return input.option;
+    }
+    return std::nullopt;
+  };
+  std::optional<std::string_view> other = stray(calculator.inputs);
+  for (const CalculatorForm& form : calculator.forms) {
+    if (!other) other = stray(form.inputs);
+  }
+  if (other) return Misuse{std::string(*other) + " does not go with " + std::string(way)};
+  return chosen;
+}
 
 // The answer as one JSON object on a line: the units when the calculator
 // takes them, the readings as given, then the result.
@@ -123,8 +201,8 @@ std::string JsonOf(const Request& request, const CalculatorAnswer& answer) {
   JsonWriter json(text);
   json.BeginObject();
   if (request.calculator->takes_units) json.Key("units").String(UnitsName(request.units));
-  for (std::size_t i = 0; i < request.calculator->inputs.size(); ++i) {
-    const CalculatorInput& input = request.calculator->inputs[i];
+  for (std::size_t i = 0; i < request.inputs.size(); ++i) {
+    const CalculatorInput& input = request.inputs[i];
     if (!input.key.empty()) json.Key(input.key).Number(static_cast<float>(request.given[i]));
   }
   for (const AnswerMember& member : answer.results) {
@@ -145,20 +223,22 @@ std::string TextOf(const CalculatorAnswer& answer) {
 
 namespace calc_command {
 
-Parsed<Request> Parse(const Calculator& calculator, const CommandWords& words,
-                      std::span<const std::string_view> arguments) {
-  auto read = GivenWords::Read(arguments, words);
+Parsed<Request> Parse(const Calculator& calculator, std::span<const std::string_view> arguments) {
+  const CalculatorWords words(calculator);
+  auto read = GivenWords::Read(arguments, words.words);
   if (!std::holds_alternative<GivenWords>(read)) return ToParsed<Request>(read);
   const GivenWords& given = std::get<GivenWords>(read);
   const auto format = given.Choice<AnswerFormat>("--format", kAnswerFormats);
   if (!format.ok()) return format.misuse();
-  Request request{&calculator, {}, {}, Units::kUs, *format};
+  const auto form = FormAsked(given, calculator);
+  if (!form.ok()) return form.misuse();
+  Request request{&calculator, form->inputs, form->answer, {}, {}, Units::kUs, *format};
   if (calculator.takes_units) {
     const auto units = given.UnitsAsked();
     if (!units.ok()) return units.misuse();
     request.units = *units;
   }
-  for (const CalculatorInput& input : calculator.inputs) {
+  for (const CalculatorInput& input : request.inputs) {
     const auto value = Input(given, input, request.units);
     if (!value.ok()) return value.misuse();
     request.readings.push_back(value->screen);
@@ -173,7 +253,7 @@ int Run(const Request& request, CommandHost& host) {
   AbandoningFaults faults;
   CalculatorAnswer answer;
   try {
-    answer = request.calculator->answer(faults, state, request.readings, request.units);
+    answer = request.answer(faults, state, request.readings, request.units);
   } catch (const CommandAbandoned&) {
     return Failed(host, "the result is too large");
   }
@@ -203,7 +283,7 @@ int RunCalc(std::span<const std::string_view> arguments, CommandHost& host) {
   return RunCommand(
       arguments.subspan(1), host, words.words,
       [&](std::span<const std::string_view> words_given) {
-        return calc_command::Parse(**found, words.words, words_given);
+        return calc_command::Parse(**found, words_given);
       },
       calc_command::Run);
 }

@@ -19,16 +19,18 @@ enum class AnswerFormat { kText, kJson };
 // What the words after a calculator's name ask of it.
 struct Request {
   const Calculator* calculator = nullptr;
+  // The way it is asked: its own, or one of its forms.
+  std::span<const CalculatorInput> inputs;
+  CalculatorAnswerOf answer = nullptr;
   std::vector<double> readings;  // in the calculator's order, as its screen holds them
   std::vector<double> given;     // the same as given, in the units asked for
   Units units = Units::kUs;
   AnswerFormat format = AnswerFormat::kText;
 };
 
-// The request of `arguments` for `calculator` (whose options `words` name),
+// The request of `arguments` (the words after its name) for `calculator`,
 // its help, or a usage error; no file is touched.
-Parsed<Request> Parse(const Calculator& calculator, const CommandWords& words,
-                      std::span<const std::string_view> arguments);
+Parsed<Request> Parse(const Calculator& calculator, std::span<const std::string_view> arguments);
 // The answer written out, or the screen's refusal said; the exit status.
 int Run(const Request& request, CommandHost& host);
 

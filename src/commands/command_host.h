@@ -48,6 +48,9 @@ class CommandHost {
   // Whether standard error is a terminal, where a long run shows progress;
   // never, but on the real system.
   virtual bool ErrorIsTerminal() { return false; }
+  // From now on a reader gone from standard output fails the write, which
+  // the command then reports, rather than ending the program without a word.
+  virtual void ReportClosedOutput() {}
   virtual Printer& SystemPrinter() = 0;
 };
 

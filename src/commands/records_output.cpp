@@ -156,14 +156,10 @@ void WriteStandingJson(const StandingKeys& keys, const Standing& standing, Quant
   WriteOptional(standing.lower_since, json);
 }
 
-}  // namespace
-
-void WriteRecordsReport(const DiaryRecords& records, std::string_view file,
-                        const SummaryCounts& counts, std::optional<int> month, Units units,
-                        TextOutput& out) {
-  const std::string title = "Records of ";
-  out << title << ShortenedName(ReportName(counts.station, file), kReportColumns - title.size())
-      << "\n\n";
+// The records of all time and of each month asked for, the standings and
+// the legend.
+void WriteRecordPages(const DiaryRecords& records, std::optional<int> month, Units units,
+                      TextOutput& out) {
   if (!month) out.Stored(RecordSetText("All time", records.all_time, units));
   for (int m = 1; m <= 12; ++m) {
     if (Shown(month, m)) {
@@ -186,7 +182,18 @@ void WriteRecordsReport(const DiaryRecords& records, std::string_view file,
       "five of its days, and no more than three in a row, miss the high or the low;\n"
       "its precipitation when no day misses it. \"Since\": the latest earlier year\n"
       "that was warmer, colder, wetter or drier.\n");
-  WriteReportEnd(records.year.has_value(), file, counts, out);
+}
+
+}  // namespace
+
+void WriteRecordsReport(const DiaryRecords& records, std::string_view file,
+                        const SummaryCounts& counts, std::optional<int> month, Units units,
+                        TextOutput& out) {
+  const std::string title = "Records of ";
+  out << title << ShortenedName(ReportName(counts.station, file), kReportColumns - title.size())
+      << "\n\n";
+  if (records.days != 0) WriteRecordPages(records, month, units, out);
+  WriteReportEnd(records.days != 0, file, counts, out);
 }
 
 void WriteRecordsCsv(const DiaryRecords& records, std::optional<int> month, Units units,

@@ -90,6 +90,10 @@ void StandardCommandHost::Complain(std::string_view line) {
   WriteToStandardError(line);
 }
 
+void StandardCommandHost::ReportClosedOutput() {
+  ReportClosedPipes();
+}
+
 bool StandardCommandHost::ErrorIsTerminal() {
   return StandardErrorIsTerminal();
 }

@@ -25,6 +25,7 @@ class StandardCommandHost : public CommandHost {
   std::chrono::year_month_day Today() override;
   FileSystem& CurrentFolder() override { return files_; }
   bool ErrorIsTerminal() override;
+  void ReportClosedOutput() override;
   Printer& SystemPrinter() override { return printer_; }
 
  private:

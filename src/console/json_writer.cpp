@@ -157,8 +157,7 @@ void JsonWriter::Escaped(std::string_view utf8) {
   }
 }
 
-JsonWriter& JsonWriter::Cp437String(std::string_view cp437, LineEnds line_ends) {
-  if (StagedPlain(cp437)) return *this;
+JsonWriter& JsonWriter::Cp437Converted(std::string_view cp437, LineEnds line_ends) {
   if (PlainCp437(cp437)) {
     BeforeValue();
     Quoted(cp437);

@@ -90,7 +90,10 @@ class JsonWriter {
   JsonWriter& String(std::string_view utf8);
   // Code-page-437 text as UTF-8 (carriage returns and line feeds as
   // `line_ends` says), escaped.
-  JsonWriter& Cp437String(std::string_view cp437, LineEnds line_ends);
+  JsonWriter& Cp437String(std::string_view cp437, LineEnds line_ends) {
+    if (StagedPlain(cp437)) return *this;
+    return Cp437Converted(cp437, line_ends);
+  }
   JsonWriter& Whole(std::int64_t value);
   // The shortest text that reads back as `value`.
   JsonWriter& Number(float value);
@@ -161,6 +164,8 @@ class JsonWriter {
     staged_ = static_cast<std::size_t>(into - stage_.data());
     return true;
   }
+  // Cp437String of text that is not plain, or out of a whole object.
+  JsonWriter& Cp437Converted(std::string_view cp437, LineEnds line_ends);
   // The separator Separator would give, not yet noted as written.
   std::string_view PeekSeparator() const {
     if (after_key_ || open_.empty()) return {};

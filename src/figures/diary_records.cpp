@@ -117,6 +117,7 @@ int Compare(const ExactFigure& a, const ExactFigure& b) {
 DiaryRecords RecordsOf(const DiaryDays& days, std::optional<int> year) {
   DiaryRecords records;
   days.InOrder([&](const DatedDay& day) {
+    ++records.days;
     OfferDay(records.all_time, day);
     OfferDay(records.months[static_cast<std::size_t>(day.date.month - 1)], day);
   });

@@ -70,6 +70,7 @@ struct MonthStanding {
 };
 
 struct DiaryRecords {
+  std::size_t days = 0;  // the days the records are of
   RecordSet all_time;
   std::array<RecordSet, 12> months;  // by calendar month
   std::optional<int> year;           // of the standings: the one asked for, or the latest

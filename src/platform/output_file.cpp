@@ -113,4 +113,8 @@ void SetCommandSignals() {
   ::sigprocmask(SIG_UNBLOCK, &pipe, nullptr);
 }
 
+void ReportClosedPipes() {
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
 }  // namespace nimbrel

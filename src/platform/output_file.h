@@ -59,5 +59,9 @@ bool StandardErrorIsTerminal();
 // a file grown past the size limit fails its write with EFBIG, which the
 // command reports, instead of ending the process with no word.
 void SetCommandSignals();
+// From now on a closed pipe fails a write with EPIPE, which the command
+// reports, instead of ending the process quietly: for an output written
+// after the command's work is done and safe.
+void ReportClosedPipes();
 
 }  // namespace nimbrel

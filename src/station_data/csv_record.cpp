@@ -22,39 +22,42 @@ char SeparatorOf(std::string_view header) {
   return kSeparators[std::max_element(std::begin(counts), std::end(counts)) - std::begin(counts)];
 }
 
+// Field by field, each piece between quotes or separators taken whole:
+// the fields are kept from one record to the next, with their room.
 bool SplitCsvRecord(std::string_view record, std::vector<std::string>& fields, char separator) {
   while (!record.empty() && (record.back() == '\n' || record.back() == '\r')) {
     record.remove_suffix(1);
   }
-  fields.assign(1, std::string());
-  bool quoted = false;       // inside a quoted field
-  bool after_quote = false;  // just after the closing quote of a field
-  for (std::size_t i = 0; i < record.size(); ++i) {
-    const char c = record[i];
-    std::string& field = fields.back();
-    if (quoted) {
-      if (c != '"') {
-        field += c;
-      } else if (i + 1 < record.size() && record[i + 1] == '"') {
+  std::size_t count = 0;
+  for (std::size_t at = 0;; ++at) {  // past the separator
+    if (count == fields.size()) fields.emplace_back();
+    std::string& field = fields[count++];
+    field.clear();
+    if (at < record.size() && record[at] == '"') {
+      // A quoted field: to the closing quote, a doubled quote standing for
+      // one; then the separator or the end.
+      for (++at;; at += 2) {
+        const std::size_t quote = record.find('"', at);
+        if (quote == std::string_view::npos) return false;
+        field.append(record.substr(at, quote - at));
+        at = quote;
+        if (quote + 1 == record.size() || record[quote + 1] != '"') break;
         field += '"';
-        ++i;
-      } else {
-        quoted = false;
-        after_quote = true;
       }
-    } else if (c == separator) {
-      fields.emplace_back();
-      after_quote = false;
-    } else if (after_quote) {
-      return false;
-    } else if (c == '"') {
-      if (!field.empty()) return false;
-      quoted = true;
+      ++at;
+      if (at < record.size() && record[at] != separator) return false;
     } else {
-      field += c;
+      // A field as it stands, in which a quote has no place.
+      const std::size_t end = std::min(record.find(separator, at), record.size());
+      const std::string_view text = record.substr(at, end - at);
+      if (text.find('"') != std::string_view::npos) return false;
+      field.assign(text);
+      at = end;
     }
+    if (at >= record.size()) break;
   }
-  return !quoted;
+  fields.resize(count);
+  return true;
 }
 
 }  // namespace nimbrel

@@ -298,10 +298,88 @@ TEST(CalcCommand, MetricReadingsAreConvertedBeforeTheChecksAndTheAnswerBack) {
             "Relative humidity = 100 percent\n");
 }
 
+// Today's formulas: the text and the JSON in the units asked for, and what
+// they refuse.
+TEST(CalcCommand, TodaysFormulasInTheUnitsAsked) {
+  struct Case {
+    std::vector<std::string> words;
+    int status;
+    std::string output;  // or the error, for a refusal
+  };
+  const Case cases[] = {
+      {{"wind-chill", "--temp", "0", "--wind", "15", "--formula", "nws", "--format", "json"},
+       0,
+       R"({"units": "us", "temp": 0, "wind": 15, "formula": "nws", "wind_chill": -19, )"
+       R"("applies": true})"
+       "\n"},
+      // The same, 1945's: the screen's.
+      {{"wind-chill", "--temp", "0", "--wind", "15", "--formula", "1945"},
+       0,
+       "The wind chill factor is-32 °F\n"},
+      // -17.8 C and 24.1 km/h are -0.04 F and 14.98 mph: -19.4 F, -28.6 C.
+      {{"wind-chill", "--temp", "-17.8", "--wind", "24.1", "--formula", "nws", "--units", "metric"},
+       0,
+       "The wind chill factor is-29 °C\n"},
+      {{"wind-chill", "--temp", "30", "--wind", "2", "--formula", "nws"},
+       0,
+       "The wind chill factor is 30 °F\n"
+       "The index does not apply above 50 °F or below 3 mph: this is the air temperature.\n"},
+      {{"wind-chill", "--temp", "12", "--wind", "20", "--formula", "nws", "--units", "metric",
+        "--format", "json"},
+       0,
+       R"({"units": "metric", "temp": 12, "wind": 20, "formula": "nws", "wind_chill": 12, )"
+       R"("applies": false})"
+       "\n"},
+      {{"heat-index", "--temp", "90", "--humidity", "60", "--format", "json"},
+       0,
+       R"({"units": "us", "temp": 90, "humidity": 60, "heat_index": 100})"
+       "\n"},
+      // 32.2 C is 89.96 F, whose 99.9 F are 37.7 C.
+      {{"heat-index", "--temp", "32.2", "--humidity", "60", "--units", "metric"},
+       0,
+       "The heat index is 38 °C\n"},
+      {{"dew-point", "--temp", "68", "--humidity", "50"}, 0, "The dew point is 48.7 °F\n"},
+      {{"dew-point", "--temp", "20", "--humidity", "50", "--units", "metric", "--format", "json"},
+       0,
+       R"({"units": "metric", "temp": 20, "humidity": 50, "dew_point": 9.3})"
+       "\n"},
+      // From a psychrometer: the humidity screen's 55 percent at 70 F.
+      {{"dew-point", "--dry", "70", "--wet", "60", "--format", "json"},
+       0,
+       R"({"units": "us", "dry": 70, "wet": 60, "humidity": 55, "dew_point": 53.1})"
+       "\n"},
+      {{"cloud-base", "--temp", "70", "--dew-point", "56"},
+       0,
+       "The cloud base is 3182 feet above the ground.\n"},
+      {{"cloud-base", "--temp", "21", "--dew-point", "13", "--units", "metric", "--format", "json"},
+       0,
+       R"({"units": "metric", "temp": 21, "dew_point": 13, "cloud_base": 998})"
+       "\n"},
+      {{"cloud-base", "--temp", "50", "--dew-point", "51"},
+       2,
+       "nimbrel: The dew point cannot be above the temperature.\n"},
+      {{"heat-index", "--temp", "90", "--humidity", "-1"},
+       2,
+       "nimbrel: The relative humidity must be 0 or more and at most 100 percent.\n"},
+      {{"dew-point", "--temp", "90", "--humidity", "0"},
+       2,
+       "nimbrel: The relative humidity must be above 0 and at most 100 percent.\n"},
+      {{"dew-point", "--dry", "32", "--wet", "30"},
+       2,
+       "nimbrel: The temp. must lie between 33 and 120 Degrees F.!\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.words[0] + " " + c.words[1] + " " + c.words[2]);
+    MemoryCommandHost host;
+    EXPECT_EQ(RunCommandWith(RunCalc, host, c.words), c.status) << host.error;
+    EXPECT_EQ(c.status == 0 ? host.output : host.error, c.output);
+  }
+}
+
 TEST(CalcCommand, UsageErrors) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{}, "nimbrel: calc needs a calculator's name\n"},
-      {{"dew-point"}, "nimbrel: unknown calculator 'dew-point'\n"},
+      {{"dewpoint"}, "nimbrel: unknown calculator 'dewpoint'\n"},
       {{"wind-chill", "--temp", "20"}, "nimbrel: missing --wind\n"},
       {{"wind-chill", "--temp", "20.5.1", "--wind", "3"},
        "nimbrel: not a whole number from -32768 to 32767 for --temp: '20.5.1'\n"},
@@ -314,6 +392,12 @@ TEST(CalcCommand, UsageErrors) {
        "nimbrel: unexpected argument 'extra'\n"},
       {{"snow-level", "--average", "x", "--elevation", "0"},
        "nimbrel: not a number for --average: 'x'\n"},
+      {{"wind-chill", "--temp", "20", "--wind", "3", "--formula", "2001"},
+       "nimbrel: not a choice of --formula: '2001'\n"},
+      {{"cloud-base", "--dry", "70", "--dew-point", "60"},
+       "nimbrel: --dry does not go with --dew-point\n"},
+      {{"dew-point", "--temp", "70", "--wet", "60"}, "nimbrel: --wet does not go with --temp\n"},
+      {{"heat-index", "--temp", "90"}, "nimbrel: missing --humidity\n"},
   };
   for (const auto& [words, error] : cases) {
     MemoryCommandHost host;
@@ -329,12 +413,53 @@ TEST(CalcCommand, HelpForTheCommandAndEachCalculator) {
   EXPECT_EQ(RunCommandWith(RunCalc, all, {"--help"}), 0);
   EXPECT_TRUE(all.output.starts_with("Usage: nimbrel calc wind-chill|c-to-f|f-to-c|"));
   EXPECT_NE(all.output.find("Examples:\n  nimbrel calc wind-chill"), std::string::npos);
-  for (const std::string name :
-       {"wind-chill", "c-to-f", "f-to-c", "humidity", "cloud-base", "snow-level"}) {
+  for (const std::string name : {"wind-chill", "c-to-f", "f-to-c", "humidity", "cloud-base",
+                                 "snow-level", "heat-index", "dew-point"}) {
     MemoryCommandHost host;
     EXPECT_EQ(RunCommandWith(RunCalc, host, {name, "-h"}), 0) << name;
     EXPECT_TRUE(host.output.starts_with("Usage: nimbrel calc " + name)) << host.output;
     EXPECT_NE(host.output.find("--format FORMAT"), std::string::npos) << name;
+  }
+}
+
+// The words after a calculator's name read into its request from the
+// calculators' table alone: readings in the screen's units and as given.
+TEST(CalcParse, WordsBecomeTheReadingsTheScreenTakes) {
+  const auto metric = calc_command::Parse(
+      kWindChillCalculator, std::vector<std::string_view>{"--temp", "-5", "--wind=20", "--units",
+                                                          "metric", "--format", "json"});
+  ASSERT_TRUE(std::holds_alternative<calc_command::Request>(metric));
+  const auto& request = std::get<calc_command::Request>(metric);
+  EXPECT_EQ(request.calculator, &kWindChillCalculator);
+  EXPECT_EQ(request.readings, (std::vector<double>{23, 12}));  // 23 F, 12 mph
+  EXPECT_EQ(request.given, (std::vector<double>{-5, 20}));
+  EXPECT_EQ(request.units, Units::kMetric);
+  EXPECT_EQ(request.format, calc_command::AnswerFormat::kJson);
+
+  const auto flag = calc_command::Parse(
+      kSnowLevelCalculator,
+      std::vector<std::string_view>{"--average", "50", "--elevation", "1500", "--above-clouds"});
+  ASSERT_TRUE(std::holds_alternative<calc_command::Request>(flag));
+  EXPECT_EQ(std::get<calc_command::Request>(flag).readings, (std::vector<double>{50, 1500, 1}));
+
+  const struct {
+    const Calculator* calculator;
+    std::vector<std::string_view> words;
+    std::string_view why;
+  } misuses[] = {
+      {&kCelsiusToFahrenheitCalculator, {}, "missing the temperature to convert"},
+      {&kCelsiusToFahrenheitCalculator, {"1", "2"}, "unexpected argument '2'"},
+      {&kCelsiusToFahrenheitCalculator, {"20", "--units", "metric"}, "unknown option '--units'"},
+      {&kHumidityCalculator, {"--dry", "70", "--units", "si"}, "not a choice of --units: 'si'"},
+      {&kHumidityCalculator, {"--dry", "70"}, "missing --wet"},
+      {&kWindChillCalculator,
+       {"--temp", "20", "--wind", "20", "--format", "xml", "--units", "si"},
+       "not a choice of --format: 'xml'"},
+  };
+  for (const auto& c : misuses) {
+    const auto parsed = calc_command::Parse(*c.calculator, c.words);
+    ASSERT_TRUE(std::holds_alternative<Misuse>(parsed)) << c.why;
+    EXPECT_EQ(std::get<Misuse>(parsed).why, c.why);
   }
 }
 

@@ -648,6 +648,16 @@ TEST(DiaryCommandsEndToEnd, AVerboseAddToAFullOutputSaysTheDayWasAdded) {
             "nimbrel: write error: No space left on device; the day was added to weather.dat\n");
   EXPECT_EQ(folder.Read("weather.dat"),
             kTwoDays + Lines({R"("12","27","93","-----","moot","moot","41","","0.0","---")"}));
+
+  // A reader gone from the pipe is an output that failed too, not a quiet end.
+  const PlainRun piped =
+      RunInShell("(sleep 1; \"$0\" add --date 1993-12-28 --verbose; echo \"status $?\" >&2) | true",
+                 folder.path());
+  EXPECT_EQ(piped.standard_error,
+            "nimbrel: write error: Broken pipe; the day was added to weather.dat\nstatus 1\n");
+  EXPECT_EQ(folder.Read("weather.dat"),
+            kTwoDays + Lines({R"("12","27","93","-----","moot","moot","41","","0.0","---")",
+                              R"("12","28","93","-----","moot","moot","--","--","--","---")"}));
 }
 
 // A record with a field longer than 4096 bytes is one bad record to the

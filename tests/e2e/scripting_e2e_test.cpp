@@ -103,6 +103,11 @@ TEST(ScriptingEndToEnd, AFreshCityFileIsNeitherAskedAboutNorWritten) {
             "  ]\n"
             "}\n");
   EXPECT_EQ(folder.Get("nimb.cfg"), "\"\",\"\"\r\n");
+  // The text's header, with no town to name, has no possessive.
+  const PlainRun text = RunIn(folder, kReadings);
+  EXPECT_TRUE(std::regex_search(
+      text.standard_output, std::regex("\n {14}24 hour forecast for \\d\\d-\\d\\d-\\d{4} is:\n")))
+      << text.standard_output;
 }
 
 // --print hands the printed copy to the lp found on PATH, in UTF-8 with
@@ -172,6 +177,32 @@ TEST(ScriptingEndToEnd, EachCalculator) {
        "",
        "nimbrel: Hey that's impossible, read them again.\n"},
       {{"calc", "c-to-f", "18187"}, 1, "", "nimbrel: the result is too large\n"},
+      // Today's formulas beside the screens', in the units asked for.
+      {{"calc", "wind-chill", "--temp", "0", "--wind", "15", "--formula", "nws"},
+       0,
+       "The wind chill factor is-19 °F\n",
+       ""},
+      {{"calc", "wind-chill", "--temp", "-4", "--wind", "30", "--units", "metric", "--format",
+        "json"},
+       0,
+       "{\"units\": \"metric\", \"temp\": -4, \"wind\": 30, \"wind_chill\": -19}\n",
+       ""},
+      {{"calc", "heat-index", "--temp", "90", "--humidity", "60"},
+       0,
+       "The heat index is 100 °F\n",
+       ""},
+      {{"calc", "dew-point", "--temp", "20", "--humidity", "50", "--units", "metric"},
+       0,
+       "The dew point is 9.3 °C\n",
+       ""},
+      {{"calc", "cloud-base", "--temp", "70", "--dew-point", "56", "--format", "json"},
+       0,
+       "{\"units\": \"us\", \"temp\": 70, \"dew_point\": 56, \"cloud_base\": 3182}\n",
+       ""},
+      {{"calc", "heat-index", "--temp", "90", "--humidity", "101"},
+       2,
+       "",
+       "nimbrel: The relative humidity must be 0 or more and at most 100 percent.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.words[1]);
@@ -185,9 +216,10 @@ TEST(ScriptingEndToEnd, EachCalculator) {
 TEST(ScriptingEndToEnd, HelpWithAnExampleForEach) {
   const RunFolder folder;
   const std::vector<std::string> commands[] = {
-      {"forecast", "--help"},       {"calc", "--help"},       {"calc", "wind-chill", "--help"},
-      {"calc", "c-to-f", "-h"},     {"calc", "f-to-c", "-h"}, {"calc", "humidity", "--help"},
-      {"calc", "cloud-base", "-h"}, {"summary", "-h"},        {"calc", "snow-level", "--help"},
+      {"forecast", "--help"},       {"calc", "--help"},          {"calc", "wind-chill", "--help"},
+      {"calc", "c-to-f", "-h"},     {"calc", "f-to-c", "-h"},    {"calc", "humidity", "--help"},
+      {"calc", "cloud-base", "-h"}, {"summary", "-h"},           {"calc", "snow-level", "--help"},
+      {"calc", "heat-index", "-h"}, {"calc", "dew-point", "-h"}, {"export", "--help"},
   };
   for (const auto& words : commands) {
     SCOPED_TRACE(words[words.size() - 2]);

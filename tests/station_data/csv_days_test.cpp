@@ -41,10 +41,15 @@ TEST(CsvRecord, FieldsAsRfc4180WritesThem) {
       {"a\"b,c", {}},
       {"\"a\"b,c", {}},
       {"\"open,c", {}},
+      {"\"\"\"\",\"a\"\"\",\"\"\"b\"", {"\"", "a\"", "\"b"}},
+      {"x,\"end\"", {"x", "end"}},
+      {",", {"", ""}},
   };
+  // One vector for every record, as the reader keeps it: each record's
+  // fields alone, whatever the one before held.
+  std::vector<std::string> fields = {"left", "over", "from", "before", "it"};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.record);
-    std::vector<std::string> fields;
     const bool split = SplitCsvRecord(c.record, fields);
     EXPECT_EQ(split ? fields : std::vector<std::string>{}, c.fields);
   }
