@@ -35,9 +35,9 @@ class PosixPageFolder final : public PageFolder {
   std::optional<PageStamp> Stamp(std::string_view name) override {
     struct stat info {};
     if (::lstat(PathOf(name).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    return PageStamp{static_cast<std::uint64_t>(info.st_size),
-                     static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 +
-                         info.st_mtim.tv_nsec};
+    return PageStamp{
+        static_cast<std::uint64_t>(info.st_size),
+        static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
   }
 
   int Put(std::string_view name, std::string_view bytes) override {
