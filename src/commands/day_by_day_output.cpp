@@ -53,10 +53,10 @@ constexpr auto kPrecipitation = std::to_array<MonthPiece>({
     {"Precipitation ", "", "precip_total"}, {", the most in a day ", "", "precip_max"},
     {" on day ", "", "precip_max_date"}});
 constexpr auto kTemperatureDays = std::to_array<MonthPiece>({
-    {"Days of a high \xF2" "90: ", "Days of a high \xF2" "32: ", "days_high_ge_90"},
+    {"Days of a high \xF2" "90: ", "Days of a high \xF2" "32.2: ", "days_high_ge_90"},
     {", \xF3" "32: ", ", \xF3" "0: ", "days_high_le_32"},
     {", of a low \xF3" "32: ", ", of a low \xF3" "0: ", "days_low_le_32"},
-    {", \xF3" "0: ", ", \xF3" "-18: ", "days_low_le_0"}});
+    {", \xF3" "0: ", ", \xF3" "-17.8: ", "days_low_le_0"}});
 constexpr auto kPrecipitationDays = std::to_array<MonthPiece>({
     {"Days of precipitation \xF2" "0.01: ", "Days of precipitation \xF2" "0.25: ",
      "days_precip_ge_001"},
@@ -181,11 +181,7 @@ constexpr auto kDeparturePieces = std::to_array<DeparturePiece>({
 });
 
 std::string DeparturesLine(const PeriodFigures& month, const Normals& normals, Units units) {
-  std::string line = "Departures from normal (" + ShortenedName(normals.source, 40) +
-                     (normals.first_year ? " " + std::to_string(*normals.first_year) + "-" +
-                                               std::to_string(*normals.last_year)
-                                         : "") +
-                     "):";
+  std::string line = "Departures from normal (" + NormalsName(normals) + "):";
   const std::span<const PeriodFigures> months(&month, 1);
   for (const DeparturePiece& piece : kDeparturePieces) {
     const NormalColumn& column = Named(NormalColumns(), piece.key);
@@ -253,7 +249,8 @@ void WriteDayByDayReport(const DiaryDays& days, std::string_view file, const Sum
 void WriteDayByDayCsv(const DiaryDays& days, const SummaryForm& form, TextOutput& out) {
   const auto columns = DayColumns();
   for (std::size_t i = 0; i < columns.size(); ++i) out << (i ? "," : "") << columns[i].key;
-  out << (form.normals ? ",mean_departure\r\n" : "\r\n");
+  if (form.normals) out << ",mean_departure" << kNormalsCsvHeader;
+  out << "\r\n";
   EachMonthByDay(days, [&](const MonthByDay& month) {
     for (const CalendarDay& day : month.days) {
       for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -262,7 +259,8 @@ void WriteDayByDayCsv(const DiaryDays& days, const SummaryForm& form, TextOutput
       if (form.normals) {
         out << ","
             << ShownValue({DepartureOf(day, *form.normals), std::nullopt}, Quantity::kDegreeDays,
-                          form.units);
+                          form.units)
+            << NormalsCsvFields(*form.normals);
       }
       out << "\r\n";
     }

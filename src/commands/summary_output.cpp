@@ -23,6 +23,15 @@ std::span<const PeriodFigures> MonthsOf(const PeriodFigures& entry,
   return entry.month ? std::span<const PeriodFigures>(&entry, 1) : months;
 }
 
+// A name as a CSV field: in quotes, its quotes doubled, when it holds a
+// comma, a quote or a line end.
+std::string CsvText(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (const char c : text) quoted.append(c == '"' ? 2 : 1, c);
+  return quoted + "\"";
+}
+
 void WriteCsvRow(const PeriodFigures& entry, std::span<const PeriodFigures> months,
                  const SummaryForm& form, TextOutput& out) {
   const auto columns = FigureColumns();
@@ -35,11 +44,26 @@ void WriteCsvRow(const PeriodFigures& entry, std::span<const PeriodFigures> mont
           << ShownValue(column.value(entry, MonthsOf(entry, months), *form.normals),
                         column.quantity, form.units);
     }
+    out << NormalsCsvFields(*form.normals);
   }
   out << "\r\n";
 }
 
 }  // namespace
+
+std::string NormalsYears(const Normals& normals) {
+  if (!normals.first_year) return {};
+  return std::to_string(*normals.first_year) + "-" + std::to_string(*normals.last_year);
+}
+
+std::string NormalsName(const Normals& normals) {
+  const std::string years = NormalsYears(normals);
+  return ShownName(normals.source) + (years.empty() ? "" : " " + years);
+}
+
+std::string NormalsCsvFields(const Normals& normals) {
+  return "," + CsvText(ShownName(normals.source)) + "," + NormalsYears(normals);
+}
 
 std::string ShownValue(const FigureValue& value, Quantity quantity, Units units) {
   if (value.date) return IsoDate(*value.date);
@@ -80,7 +104,7 @@ void WriteJsonHeader(std::string_view file, const SummaryCounts& counts, Units u
   }
   json.Key("years");
   if (normals->first_year) {
-    json.String(std::to_string(*normals->first_year) + "-" + std::to_string(*normals->last_year));
+    json.String(NormalsYears(*normals));
   } else {
     json.Null();
   }
@@ -134,6 +158,7 @@ void WriteSummaryCsv(const DiaryDays& days, const SummaryForm& form, TextOutput&
   for (std::size_t i = 0; i < columns.size(); ++i) out << (i ? "," : "") << columns[i].key;
   if (form.normals) {
     for (const NormalColumn& column : NormalColumns()) out << "," << column.key;
+    out << kNormalsCsvHeader;
   }
   out << "\r\n";
   EachYear(days, [&](const YearFigures& year) {

@@ -34,6 +34,15 @@ struct SummaryForm {
   const Normals* normals = nullptr;  // the normals to set the figures against, if any
 };
 
+// The years normals are of, "1991-2020", or empty where none gave one.
+std::string NormalsYears(const Normals& normals);
+// The normals as a report's title names them: "diary 2012-2015".
+std::string NormalsName(const Normals& normals);
+// The last two columns of a CSV row set against normals, each after a
+// comma: the normals' source and years; and their names for the header.
+std::string NormalsCsvFields(const Normals& normals);
+inline constexpr std::string_view kNormalsCsvHeader = ",normals_source,normals_years";
+
 // A figure as JSON and CSV show it: rounded to its unit's decimals, or a
 // date; empty when the entry has none.
 std::string ShownValue(const FigureValue& value, Quantity quantity, Units units);

@@ -227,10 +227,7 @@ std::string DeparturesText(std::string_view period, const LabelledEntries& entri
     }
     text.Add(std::move(row));
   }
-  const std::string years = normals.first_year ? " " + std::to_string(*normals.first_year) + "-" +
-                                                     std::to_string(*normals.last_year)
-                                               : "";
-  return "Departures from normal (" + ShownName(normals.source) + years + ")\n\n" + text.Text();
+  return "Departures from normal (" + NormalsName(normals) + ")\n\n" + text.Text();
 }
 
 // The two tables, the departures where normals are given, and the legend,

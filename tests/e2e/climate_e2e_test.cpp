@@ -146,6 +146,23 @@ TEST(ClimateEndToEnd, SummaryAsJsonAndCsv) {
       << csv.standard_output;
 }
 
+// The metric report's limits are those it counts: 90 F and 0 F.
+TEST(ClimateEndToEnd, MetricReportHeadingsGiveTheLimitsAsCounted) {
+  const DiaryFolder folder(kDiary);
+  const PlainRun run = RunIn(folder.path(), {"summary", "--units", "metric"});
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_NE(run.standard_output.find("\u226532.2"), std::string::npos) << run.standard_output;
+  EXPECT_NE(run.standard_output.find("\u2264-17.8\n"), std::string::npos) << run.standard_output;
+  EXPECT_EQ(run.standard_output.find("\u2264-18\n"), std::string::npos);
+  // The month day by day names them so too.
+  const PlainRun days =
+      RunIn(folder.path(), {"summary", "--units", "metric", "--by", "day", "--month", "1993-12"});
+  EXPECT_NE(days.standard_output.find("Days of a high \u226532.2: "), std::string::npos)
+      << days.standard_output;
+  EXPECT_NE(days.standard_output.find(", \u2264-17.8: "), std::string::npos)
+      << days.standard_output;
+}
+
 // The stored texts, and with --numbers what a spreadsheet reads as numbers.
 TEST(ClimateEndToEnd, ExportKeepsEveryRecord) {
   const DiaryFolder folder(kDiary);
@@ -723,6 +740,13 @@ TEST(ClimateEndToEnd, NormalsFromTheDiaryAndFromAPublishedFile) {
                           "\"precip_total_percent\": 100, "),
             std::string::npos);
   EXPECT_EQ(document.find("\"year\": 2014"), std::string::npos);
+  const PlainRun csv = RunIn(folder.path(), {"summary", "--year", "2015", "--format", "csv",
+                                             "--normals", "diary", "--normals-years", "2012-2013"});
+  EXPECT_NE(csv.standard_output.find(",cdd_normal,cdd_departure,normals_source,normals_years\r\n"
+                                     "2015,7,"),
+            std::string::npos)
+      << csv.standard_output;
+  EXPECT_TRUE(csv.standard_output.ends_with(",diary,2012-2013\r\n"));
 
   std::ofstream(folder.path() + "/normals.csv", std::ios::binary)
       << "\"STATION\",\"DATE\",\"MLY-TMAX-NORMAL\",\"MLY-TMIN-NORMAL\",\"MLY-TAVG-NORMAL\","

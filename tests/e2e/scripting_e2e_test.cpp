@@ -103,6 +103,11 @@ TEST(ScriptingEndToEnd, AFreshCityFileIsNeitherAskedAboutNorWritten) {
             "  ]\n"
             "}\n");
   EXPECT_EQ(folder.Get("nimb.cfg"), "\"\",\"\"\r\n");
+  // The text's header, with no town to name, has no possessive.
+  const PlainRun text = RunIn(folder, kReadings);
+  EXPECT_TRUE(std::regex_search(
+      text.standard_output, std::regex("\n {14}24 hour forecast for \\d\\d-\\d\\d-\\d{4} is:\n")))
+      << text.standard_output;
 }
 
 // --print hands the printed copy to the lp found on PATH, in UTF-8 with
