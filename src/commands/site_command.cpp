@@ -142,10 +142,9 @@ int Run(const Request& request, CommandHost& host) {
   if (const int status = NormalsBeforeTheDiary(host, request.normals, normals)) return status;
   DiaryDays days;
   days.CountDegreeDays(request.degree_days);
-  const std::unique_ptr<RecordSource> source = OpenDiaryFile(host, request.file);
-  if (!source) return kFileStatus;
-  const DiaryRead read = EachRecord(*source, [&](const RecordTexts& record) { days.Add(record); });
-  if (read.read_failed) return Finished(host, request.file, read);
+  const DaysRead days_read = ReadDiaryDays(host, request.file, days);
+  if (days_read.stopped) return *days_read.stopped;
+  const DiaryRead& read = days_read.read;
   if (diary_normals) {
     normals = DiaryNormals(days, request.normals->first_year, request.normals->last_year);
   }
@@ -165,8 +164,7 @@ int Run(const Request& request, CommandHost& host) {
   if (!written) return kFileStatus;
   host.Complain("nimbrel: " + ShownName(request.folder) + ": " + std::to_string(*written) + " of " +
                 std::to_string(pages.size()) + " pages written\n");
-  const int status = Finished(host, request.file, read);
-  return status != kDoneStatus ? status : station.status;
+  return ReportFinished(host, request.file, read, station.status);
 }
 
 }  // namespace site_command
