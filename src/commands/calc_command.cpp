@@ -223,9 +223,9 @@ std::string TextOf(const CalculatorAnswer& answer) {
 
 namespace calc_command {
 
-Parsed<Request> Parse(const Calculator& calculator, const CommandWords& words,
-                      std::span<const std::string_view> arguments) {
-  auto read = GivenWords::Read(arguments, words);
+Parsed<Request> Parse(const Calculator& calculator, std::span<const std::string_view> arguments) {
+  const CalculatorWords words(calculator);
+  auto read = GivenWords::Read(arguments, words.words);
   if (!std::holds_alternative<GivenWords>(read)) return ToParsed<Request>(read);
   const GivenWords& given = std::get<GivenWords>(read);
   const auto format = given.Choice<AnswerFormat>("--format", kAnswerFormats);
@@ -283,7 +283,7 @@ int RunCalc(std::span<const std::string_view> arguments, CommandHost& host) {
   return RunCommand(
       arguments.subspan(1), host, words.words,
       [&](std::span<const std::string_view> words_given) {
-        return calc_command::Parse(**found, words.words, words_given);
+        return calc_command::Parse(**found, words_given);
       },
       calc_command::Run);
 }

@@ -28,10 +28,9 @@ struct Request {
   AnswerFormat format = AnswerFormat::kText;
 };
 
-// The request of `arguments` for `calculator` (whose options `words` name),
+// The request of `arguments` (the words after its name) for `calculator`,
 // its help, or a usage error; no file is touched.
-Parsed<Request> Parse(const Calculator& calculator, const CommandWords& words,
-                      std::span<const std::string_view> arguments);
+Parsed<Request> Parse(const Calculator& calculator, std::span<const std::string_view> arguments);
 // The answer written out, or the screen's refusal said; the exit status.
 int Run(const Request& request, CommandHost& host);
 

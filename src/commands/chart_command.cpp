@@ -52,10 +52,9 @@ Parsed<Request> Parse(std::span<const std::string_view> arguments) {
 // before anything is written.
 int Run(const Request& request, CommandHost& host) {
   DiaryDays days(request.year);
-  const std::unique_ptr<RecordSource> source = OpenDiaryFile(host, request.file);
-  if (!source) return kFileStatus;
-  const DiaryRead read = EachRecord(*source, [&](const RecordTexts& record) { days.Add(record); });
-  if (read.read_failed) return Finished(host, request.file, read);
+  const DaysRead days_read = ReadDiaryDays(host, request.file, days);
+  if (days_read.stopped) return *days_read.stopped;
+  const DiaryRead& read = days_read.read;
   if (days.empty()) {
     FileFailed(host, request.file, "no day of " + std::to_string(request.year));
     Finished(host, request.file, read);
@@ -78,8 +77,7 @@ int Run(const Request& request, CommandHost& host) {
   if (file) {
     if (const int failure = file->PutInPlace()) return WriteFailed(host, failure);
   }
-  const int status = Finished(host, request.file, read);
-  return status != kDoneStatus ? status : station.status;
+  return ReportFinished(host, request.file, read, station.status);
 }
 
 }  // namespace chart_command

@@ -54,6 +54,27 @@ int Finished(CommandHost& host, std::string_view file, TextOutput& out, const Di
   return Finished(host, file, read);
 }
 
+DaysRead ReadDiaryDays(CommandHost& host, std::string_view file, DiaryDays& days) {
+  const std::unique_ptr<RecordSource> source = OpenDiaryFile(host, file);
+  if (!source) return {{}, kFileStatus};
+  DaysRead days_read{EachRecord(*source, [&](const RecordTexts& record) { days.Add(record); }),
+                     std::nullopt};
+  if (days_read.read.read_failed) days_read.stopped = Finished(host, file, days_read.read);
+  return days_read;
+}
+
+int ReportFinished(CommandHost& host, std::string_view file, const DiaryRead& read,
+                   int station_status) {
+  const int status = Finished(host, file, read);
+  return status != kDoneStatus ? status : station_status;
+}
+
+int ReportFinished(CommandHost& host, std::string_view file, TextOutput& out, const DiaryRead& read,
+                   int station_status) {
+  const int status = Finished(host, file, out, read);
+  return status != kDoneStatus ? status : station_status;
+}
+
 int Written(CommandHost& host, std::string_view text) {
   TextOutput out(host.StandardOutput());
   out << text;

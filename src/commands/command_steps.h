@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <new>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "commands/given_words.h"
 #include "commands/text_output.h"
 #include "common/exit_status.h"
+#include "figures/diary_days.h"
 
 namespace nimbrel {
 
@@ -51,6 +53,21 @@ DiaryRead EachRecord(RecordSource& source, Take take) {
 // the reading's problem, if any, said.
 int Finished(CommandHost& host, std::string_view file, const DiaryRead& read);
 int Finished(CommandHost& host, std::string_view file, TextOutput& out, const DiaryRead& read);
+// How a report's diary was read: the reading's end, and the status when
+// the report is not to be written (the diary could not be opened or read,
+// which is said).
+struct DaysRead {
+  DiaryRead read;
+  std::optional<int> stopped;
+};
+// Every dated day of the diary at `file` into `days`.
+DaysRead ReadDiaryDays(CommandHost& host, std::string_view file, DiaryDays& days);
+// The status once a report is written: its output's and its reading's,
+// then that of the station file read beside the diary.
+int ReportFinished(CommandHost& host, std::string_view file, const DiaryRead& read,
+                   int station_status);
+int ReportFinished(CommandHost& host, std::string_view file, TextOutput& out, const DiaryRead& read,
+                   int station_status);
 // `text` written to standard output; the status once it is.
 int Written(CommandHost& host, std::string_view text);
 

@@ -53,10 +53,10 @@ constexpr auto kPrecipitation = std::to_array<MonthPiece>({
     {"Precipitation ", "", "precip_total"}, {", the most in a day ", "", "precip_max"},
     {" on day ", "", "precip_max_date"}});
 constexpr auto kTemperatureDays = std::to_array<MonthPiece>({
-    {"Days of a high \xF2" "90: ", "Days of a high \xF2" "32: ", "days_high_ge_90"},
+    {"Days of a high \xF2" "90: ", "Days of a high \xF2" "32.2: ", "days_high_ge_90"},
     {", \xF3" "32: ", ", \xF3" "0: ", "days_high_le_32"},
     {", of a low \xF3" "32: ", ", of a low \xF3" "0: ", "days_low_le_32"},
-    {", \xF3" "0: ", ", \xF3" "-18: ", "days_low_le_0"}});
+    {", \xF3" "0: ", ", \xF3" "-17.8: ", "days_low_le_0"}});
 constexpr auto kPrecipitationDays = std::to_array<MonthPiece>({
     {"Days of precipitation \xF2" "0.01: ", "Days of precipitation \xF2" "0.25: ",
      "days_precip_ge_001"},

@@ -79,16 +79,14 @@ Parsed<Request> Parse(std::span<const std::string_view> arguments) {
 // The diary is read once, into its days by date.
 int Run(const Request& request, CommandHost& host) {
   DiaryDays days(std::nullopt, request.month);
-  const std::unique_ptr<RecordSource> source = OpenDiaryFile(host, request.file);
-  if (!source) return kFileStatus;
-  const DiaryRead read = EachRecord(*source, [&](const RecordTexts& record) { days.Add(record); });
-  if (read.read_failed) return Finished(host, request.file, read);
+  const DaysRead days_read = ReadDiaryDays(host, request.file, days);
+  if (days_read.stopped) return *days_read.stopped;
+  const DiaryRead& read = days_read.read;
   const DiaryStation station = StationOf(host, request.file);
   const SummaryCounts counts{days.records(), days.unread(), read.problem, station.station};
   TextOutput out(host.StandardOutput());
   WriteRecords(RecordsOf(days, request.year), request, counts, out);
-  const int status = Finished(host, request.file, out, read);
-  return status != kDoneStatus ? status : station.status;
+  return ReportFinished(host, request.file, out, read, station.status);
 }
 
 }  // namespace records_command

@@ -1,8 +1,8 @@
 #include "commands/site_chart.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 #include "console/text_encoders.h"
@@ -15,9 +15,17 @@ constexpr double kLeft = 44, kRight = 632, kTop = 12, kTempBottom = 172;
 constexpr double kPrecipTop = 192, kPrecipBottom = 250, kHeight = 272, kWidth = 640;
 constexpr double kMark = 3;  // the height of a high or a low without the other
 
-std::string Number(double value, int places = 1) {
+// `value` to `places` decimals after what `svg` holds.
+void AppendNumber(std::string& svg, double value, int places = 1) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.*f", places, value);
+  const auto end =
+      std::to_chars(text, text + sizeof text, value + 0.0, std::chars_format::fixed, places);
+  svg.append(text, end.ptr);
+}
+
+std::string Number(double value, int places = 1) {
+  std::string text;
+  AppendNumber(text, value, places);
   return text;
 }
 
@@ -57,9 +65,19 @@ Scale PrecipScale(const MonthByDay& month, Units units) {
   return {0, most, kPrecipTop, kPrecipBottom};
 }
 
-std::string Rect(std::string_view kind, double x, double y, double width, double height) {
-  return "<rect class=\"" + std::string(kind) + "\" x=\"" + Number(x) + "\" y=\"" + Number(y) +
-         "\" width=\"" + Number(width) + "\" height=\"" + Number(std::max(height, 0.5)) + "\"/>";
+// A bar of a day; a month of them is drawn for every page, so each goes
+// straight into the drawing.
+void AppendRect(std::string& svg, std::string_view kind, double x, double y, double width,
+                double height) {
+  svg.append("<rect class=\"").append(kind).append("\" x=\"");
+  AppendNumber(svg, x);
+  svg.append("\" y=\"");
+  AppendNumber(svg, y);
+  svg.append("\" width=\"");
+  AppendNumber(svg, width);
+  svg.append("\" height=\"");
+  AppendNumber(svg, std::max(height, 0.5));
+  svg.append("\"/>");
 }
 
 std::string Label(double x, double y, std::string_view text, std::string_view anchor = "end") {
@@ -68,17 +86,20 @@ std::string Label(double x, double y, std::string_view text, std::string_view an
 }
 
 // A day's bar from its low to its high; a mark at the one it has alone.
-std::string TemperatureBar(const DayFigures& day, double x, double width, const Scale& scale,
-                           Units units) {
+void TemperatureBar(const DayFigures& day, double x, double width, const Scale& scale, Units units,
+                    std::string& svg) {
   const auto at = [&](const std::optional<Billionths>& reading) -> std::optional<double> {
     if (!reading) return std::nullopt;
     return scale.At(Drawn(*reading, Quantity::kTemperature, units));
   };
   const auto high = at(day.high), low = at(day.low);
-  if (high && low) return Rect("high", x, *high, width, *low - *high);
-  if (high) return Rect("high", x, *high, width, kMark);
-  if (low) return Rect("low", x, *low - kMark, width, kMark);
-  return {};
+  if (high && low) {
+    AppendRect(svg, "high", x, *high, width, *low - *high);
+  } else if (high) {
+    AppendRect(svg, "high", x, *high, width, kMark);
+  } else if (low) {
+    AppendRect(svg, "low", x, *low - kMark, width, kMark);
+  }
 }
 
 std::string Axes(const Scale& temperature, const Scale& precip, std::string_view temperature_unit,
@@ -121,10 +142,10 @@ std::string MonthChart(const MonthByDay& month, Units units) {
     const CalendarDay& day = month.days[i];
     if (!day.figures) continue;
     const double x = kLeft + static_cast<double>(i) * step + step * 0.15;
-    svg += TemperatureBar(*day.figures, x, step * 0.7, temperature, units);
+    TemperatureBar(*day.figures, x, step * 0.7, temperature, units, svg);
     if (day.figures->precip && *day.figures->precip > 0) {
       const double y = precip.At(Drawn(*day.figures->precip, Quantity::kPrecipitation, units));
-      svg += Rect("precip", x, y, step * 0.7, kPrecipBottom - y);
+      AppendRect(svg, "precip", x, y, step * 0.7, kPrecipBottom - y);
     }
   }
   return svg + "\n</svg><figcaption class=\"key\"><span class=\"high\">from the low to the " +

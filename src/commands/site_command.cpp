@@ -7,6 +7,7 @@
 #include "commands/command_steps.h"
 #include "commands/degree_day_choice.h"
 #include "commands/site_pages.h"
+#include "commands/site_record.h"
 #include "commands/station_source.h"
 
 namespace nimbrel {
@@ -61,19 +62,44 @@ std::string PathIn(std::string_view folder, std::string_view name) {
   return path + std::string(name);
 }
 
-// Every page whose bytes differ from what the folder holds, put in place;
-// the number written, or none when a page fails (then said).
-std::optional<std::size_t> PutChanged(const std::vector<SitePage>& pages, PageFolder& folder,
-                                      std::string_view path, CommandHost& host) {
+// Whether a page need be made: not when the record says it was made from
+// the same and the folder holds the file as it was left.
+PageNeeded NeededBy(const SiteRecord& record, PageFolder& folder) {
+  return [&record, &folder](std::string_view name, std::uint64_t made_from) {
+    const auto recorded = record.find(name);
+    return recorded == record.end() || recorded->second.made_from != made_from ||
+           folder.Stamp(name) != recorded->second.stamp;
+  };
+}
+
+// Every page made whose bytes differ from what the folder holds, put in
+// place, then the record of them all; the number of pages written, or none
+// when a write fails (then said).
+std::optional<std::size_t> PutChanged(const std::vector<SitePage>& pages, const SiteRecord& before,
+                                      PageFolder& folder, std::string_view path,
+                                      CommandHost& host) {
   std::size_t written = 0;
-  for (const SitePage& page : pages) {
-    if (folder.Page(page.name) == page.bytes) continue;
-    if (const int failure = folder.Put(page.name, page.bytes)) {
-      FileFailed(host, PathIn(path, page.name), std::strerror(failure));
-      return std::nullopt;
+  SiteRecord record;
+  // Whether the bytes went in (or were there already); a failure is said.
+  const auto put = [&](std::string_view name, std::string_view bytes) {
+    if (folder.Page(name) == bytes) return true;
+    if (const int failure = folder.Put(name, bytes)) {
+      FileFailed(host, PathIn(path, name), std::strerror(failure));
+      return false;
     }
-    ++written;
+    if (name != kSiteRecord) ++written;
+    return true;
+  };
+  for (const SitePage& page : pages) {
+    if (!page.made) {
+      record.insert(*before.find(page.name));
+      continue;
+    }
+    if (!put(page.name, page.bytes)) return std::nullopt;
+    const auto stamp = folder.Stamp(page.name);
+    if (page.made_from && stamp) record[page.name] = {page.made_from, *stamp};
   }
+  if (!put(kSiteRecord, SiteRecordText(record))) return std::nullopt;
   return written;
 }
 
@@ -83,6 +109,7 @@ std::optional<std::string> PageThatIsTheDiary(const std::vector<SitePage>& pages
   for (const SitePage& page : pages) {
     if (host.IsTheDiary(PathIn(folder, page.name))) return PathIn(folder, page.name);
   }
+  if (host.IsTheDiary(PathIn(folder, kSiteRecord))) return PathIn(folder, kSiteRecord);
   return std::nullopt;
 }
 
@@ -115,28 +142,29 @@ int Run(const Request& request, CommandHost& host) {
   if (const int status = NormalsBeforeTheDiary(host, request.normals, normals)) return status;
   DiaryDays days;
   days.CountDegreeDays(request.degree_days);
-  const std::unique_ptr<RecordSource> source = OpenDiaryFile(host, request.file);
-  if (!source) return kFileStatus;
-  const DiaryRead read = EachRecord(*source, [&](const RecordTexts& record) { days.Add(record); });
-  if (read.read_failed) return Finished(host, request.file, read);
+  const DaysRead days_read = ReadDiaryDays(host, request.file, days);
+  if (days_read.stopped) return *days_read.stopped;
+  const DiaryRead& read = days_read.read;
   if (diary_normals) {
     normals = DiaryNormals(days, request.normals->first_year, request.normals->last_year);
-  }
-  const DiaryStation station = StationOf(host, request.file);
-  const std::vector<SitePage> pages = SitePages(
-      {days, station.station, request.file, request.units, normals ? &*normals : nullptr});
-  if (const auto diary = PageThatIsTheDiary(pages, request.folder, host)) {
-    return Misused(host, kSiteWords, {"'" + ShownName(*diary) + "' is the diary being read"});
   }
   std::string reason;
   const std::unique_ptr<PageFolder> folder = host.OpenPageFolder(request.folder, reason);
   if (!folder) return FileFailed(host, request.folder, reason);
-  const auto written = PutChanged(pages, *folder, request.folder, host);
+  const SiteRecord record = ReadSiteRecord(folder->Page(kSiteRecord).value_or(""));
+  const DiaryStation station = StationOf(host, request.file);
+  const std::vector<SitePage> pages =
+      SitePages({days, station.station, request.file, request.units, normals ? &*normals : nullptr,
+                 NeededBy(record, *folder)});
+  // Only a folder there before can hold the diary, so none was made for it.
+  if (const auto diary = PageThatIsTheDiary(pages, request.folder, host)) {
+    return Misused(host, kSiteWords, {"'" + ShownName(*diary) + "' is the diary being read"});
+  }
+  const auto written = PutChanged(pages, record, *folder, request.folder, host);
   if (!written) return kFileStatus;
   host.Complain("nimbrel: " + ShownName(request.folder) + ": " + std::to_string(*written) + " of " +
                 std::to_string(pages.size()) + " pages written\n");
-  const int status = Finished(host, request.file, read);
-  return status != kDoneStatus ? status : station.status;
+  return ReportFinished(host, request.file, read, station.status);
 }
 
 }  // namespace site_command

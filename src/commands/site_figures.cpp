@@ -15,8 +15,8 @@ constexpr auto kTemperatureColumns = std::to_array<SiteFigure>({
     {"high_max", "Max high"}, {"high_max_date", "Date"},
     {"low_min", "Min low"}, {"low_min_date", "Date"},
     {"hdd", "Heat dd"}, {"cdd", "Cool dd"},
-    {"days_high_ge_90", "High &ge;90", "High &ge;32"}, {"days_high_le_32", "High &le;32", "High &le;0"},
-    {"days_low_le_32", "Low &le;32", "Low &le;0"}, {"days_low_le_0", "Low &le;0", "Low &le;-18"},
+    {"days_high_ge_90", "High &ge;90", "High &ge;32.2"}, {"days_high_le_32", "High &le;32", "High &le;0"},
+    {"days_low_le_32", "Low &le;32", "Low &le;0"}, {"days_low_le_0", "Low &le;0", "Low &le;-17.8"},
 });
 constexpr auto kPrecipitationColumns = std::to_array<SiteFigure>({
     {"days", "Days"}, {"precip_missing", "No precip"}, {"precip_total", "Total"},
@@ -34,10 +34,10 @@ constexpr auto kMonthFigureRows = std::to_array<SiteFigure>({
     {"hdd", "Heating degree days"}, {"cdd", "Cooling degree days"},
     {"precip_total", "Precipitation"}, {"precip_max", "Most in a day"},
     {"precip_max_date", "Date of the most"},
-    {"days_high_ge_90", "Days of a high &ge;90", "Days of a high &ge;32"},
+    {"days_high_ge_90", "Days of a high &ge;90", "Days of a high &ge;32.2"},
     {"days_high_le_32", "Days of a high &le;32", "Days of a high &le;0"},
     {"days_low_le_32", "Days of a low &le;32", "Days of a low &le;0"},
-    {"days_low_le_0", "Days of a low &le;0", "Days of a low &le;-18"},
+    {"days_low_le_0", "Days of a low &le;0", "Days of a low &le;-17.8"},
     {"days_precip_ge_001", "Days of precipitation &ge;0.01", "Days of precipitation &ge;0.25"},
     {"days_precip_ge_010", "Days of precipitation &ge;0.10", "Days of precipitation &ge;2.5"},
     {"days_precip_ge_100", "Days of precipitation &ge;1.00", "Days of precipitation &ge;25.4"},

@@ -1,16 +1,19 @@
 #include "commands/site_pages.h"
 
+#include <map>
 #include <optional>
 
 #include "commands/shown_name.h"
 #include "commands/site_chart.h"
 #include "commands/site_figures.h"
 #include "commands/site_html.h"
+#include "commands/site_record.h"
 #include "commands/site_style.h"
 #include "commands/station_text.h"
 #include "commands/summary_output.h"
 #include "commands/text_output.h"
 #include "commands/year_chart.h"
+#include "common/version.h"
 #include "figures/month_by_day.h"
 
 namespace nimbrel {
@@ -74,10 +77,64 @@ struct Site {
   std::string name;  // HTML: the station's or the diary's
   std::vector<YearFigures> years;
   std::vector<SitePage> pages;
+  std::uint64_t whole = 0;                    // of what every page is made from
+  std::map<int, std::uint64_t> month_prints;  // of each month's days, by year * 100 + month
 };
 
-void Add(Site& site, std::string name, std::string bytes) {
-  site.pages.push_back({std::move(name), std::move(bytes)});
+void Add(Site& site, std::string name, std::string bytes, std::uint64_t made_from = 0) {
+  site.pages.push_back({std::move(name), std::move(bytes), made_from});
+}
+
+// Whether the page is to be made; one that is not is kept as it is.
+bool Wanted(Site& site, const std::string& name, std::uint64_t made_from) {
+  if (!site.source.needed || site.source.needed(name, made_from)) return true;
+  site.pages.push_back({name, {}, made_from, false});
+  return false;
+}
+
+void AddWide(Fingerprint& print, WideSum value) {
+  print.Add(static_cast<std::uint64_t>(value)).Add(static_cast<std::uint64_t>(value >> 64));
+}
+
+void AddReading(Fingerprint& print, const std::optional<Billionths>& reading) {
+  print.Add(reading ? 1u : 0u).Add(static_cast<std::uint64_t>(reading.value_or(0)));
+}
+
+// What every page is made from: the program, the names, the units, the rule
+// of the degree days, the station and the normals.
+std::uint64_t WholePrint(const Site& site) {
+  const SiteSource& source = site.source;
+  Fingerprint print;
+  print.Add(NIMBREL_VERSION).Add(site.name).Add(source.file);
+  print.Add(static_cast<std::uint64_t>(source.units));
+  print.Add(static_cast<std::uint64_t>(source.days.degree_days()));
+  for (const std::string& value : source.station.values) print.Add(value);
+  if (source.normals) {
+    print.Add(source.normals->source).Add(source.normals->station);
+    for (const auto& month : source.normals->months) {
+      for (const auto& normal : month) {
+        print.Add(normal ? 1u : 0u);
+        if (normal) AddWide(print, normal->numerator), AddWide(print, normal->denominator);
+      }
+    }
+  }
+  return print.value();
+}
+
+// Each month's days, as the diary holds them now.
+std::map<int, std::uint64_t> MonthPrints(const DiaryDays& days) {
+  std::map<int, Fingerprint> prints;
+  days.InOrder([&](const DatedDay& day) {
+    Fingerprint& print = prints[day.date.year * 100 + day.date.month];
+    const DayFigures& f = day.figures;
+    print.Add(static_cast<std::uint64_t>(day.date.day));
+    AddReading(print, f.high), AddReading(print, f.low), AddReading(print, f.precip);
+    AddReading(print, f.barometer);
+    print.Add((f.trace ? 1u : 0u) | (f.snow ? 2u : 0u));
+  });
+  std::map<int, std::uint64_t> values;
+  for (const auto& [month, print] : prints) values.emplace(month, print.value());
+  return values;
 }
 
 std::string DayText(const DayColumn& column, const CalendarDay& day, Units units) {
@@ -200,9 +257,6 @@ void MonthPages(Site& site) {
   std::size_t at = 0;
   EachMonthByDay(site.source.days, [&](const MonthByDay& month) {
     const int y = month.month.year, m = month.month.month;
-    const std::string title = MonthTitle(y, m);
-    HtmlPage page(title + " - " + site.name, site.name);
-    page << "<h1>" << title << "</h1>\n";
     std::optional<PageLink> before, after;
     if (at > 0) {
       const auto [by, bm] = months[at - 1];
@@ -212,6 +266,14 @@ void MonthPages(Site& site) {
       const auto [ay, am] = months[at + 1];
       after = PageLink{MonthPageName(ay, am), MonthTitle(ay, am) + " &rarr;"};
     }
+    ++at;
+    Fingerprint print;
+    print.Add(site.whole).Add(site.month_prints[y * 100 + m]);
+    print.Add(before ? before->page : "").Add(after ? after->page : "");
+    if (!Wanted(site, MonthPageName(y, m), print.value())) return;
+    const std::string title = MonthTitle(y, m);
+    HtmlPage page(title + " - " + site.name, site.name);
+    page << "<h1>" << title << "</h1>\n";
     NeighbourLinks("Months", before, after, page);
     page << "<p>";
     page.Link(YearPageName(y), "The year " + std::to_string(y));
@@ -222,8 +284,7 @@ void MonthPages(Site& site) {
     const std::string headings[] = {MonthTitle(y, m)};
     FiguresTable("The figures of " + title + ", " + UnitsCaption(units), entries, headings, units,
                  page);
-    Add(site, MonthPageName(y, m), page.Done());
-    ++at;
+    Add(site, MonthPageName(y, m), page.Done(), print.value());
   });
 }
 
@@ -232,15 +293,21 @@ void YearPages(Site& site) {
   for (std::size_t i = 0; i < site.years.size(); ++i) {
     const YearFigures& year = site.years[i];
     const int y = year.year.year;
-    std::string chart;
-    {
-      TextInto into(chart);
-      TextOutput out(into);
-      WriteYearChart(site.source.days, y, site.source.file, site.source.station, units, out);
+    Fingerprint print;
+    print.Add(site.whole);
+    for (const PeriodFigures& month : year.months) {
+      print.Add(static_cast<std::uint64_t>(month.month))
+          .Add(site.month_prints[y * 100 + month.month]);
     }
-    Add(site, ChartName(y), std::move(chart));
-    HtmlPage page(std::to_string(y) + " - " + site.name, site.name);
-    page << "<h1>" << std::to_string(y) << "</h1>\n";
+    if (Wanted(site, ChartName(y), print.value())) {
+      std::string chart;
+      {
+        TextInto into(chart);
+        TextOutput out(into);
+        WriteYearChart(site.source.days, y, site.source.file, site.source.station, units, out);
+      }
+      Add(site, ChartName(y), std::move(chart), print.value());
+    }
     std::optional<PageLink> before, after;
     if (i > 0) {
       const int b = site.years[i - 1].year.year;
@@ -250,6 +317,10 @@ void YearPages(Site& site) {
       const int a = site.years[i + 1].year.year;
       after = PageLink{YearPageName(a), std::to_string(a) + " &rarr;"};
     }
+    print.Add(before ? before->page : "").Add(after ? after->page : "");
+    if (!Wanted(site, YearPageName(y), print.value())) continue;
+    HtmlPage page(std::to_string(y) + " - " + site.name, site.name);
+    page << "<h1>" << std::to_string(y) << "</h1>\n";
     NeighbourLinks("Years", before, after, page);
     const Normals* normals = site.source.normals;
     YearTable("Temperature, " + UnitOf(Quantity::kTemperature, units), year, normals,
@@ -263,7 +334,7 @@ void YearPages(Site& site) {
                 year, normals, NormalFigures(), units, page);
     }
     page << kFigureLegend << YearChartFigure(y);
-    Add(site, YearPageName(y), page.Done());
+    Add(site, YearPageName(y), page.Done(), print.value());
   }
 }
 
@@ -328,8 +399,12 @@ void IndexPage(Site& site) {
 }  // namespace
 
 std::vector<SitePage> SitePages(const SiteSource& source) {
-  Site site{source, HtmlText(ShownName(ReportName(source.station, BaseName(source.file)))), {}, {}};
+  Site site{source, HtmlText(ShownName(ReportName(source.station, BaseName(source.file)))),
+            {},     {},
+            0,      {}};
   EachYear(source.days, [&](const YearFigures& year) { site.years.push_back(year); });
+  site.whole = WholePrint(site);
+  site.month_prints = MonthPrints(source.days);
   Add(site, "style.css", std::string(SiteStyleSheet()));
   MonthPages(site);
   YearPages(site);

@@ -5,6 +5,8 @@
 // summary's JSON shows it.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,10 +18,19 @@
 
 namespace nimbrel {
 
+// A page of the site: its name, a fingerprint of what it is made from (0
+// for a page made on every run), and its bytes; none when it was not made,
+// being as it was.
 struct SitePage {
   std::string name;
   std::string bytes;
+  std::uint64_t made_from = 0;
+  bool made = true;
 };
+
+// Whether the page `name`, made from what `made_from` fingerprints, is to be
+// made; a page not made is left as it is.
+using PageNeeded = std::function<bool(std::string_view name, std::uint64_t made_from)>;
 
 // What the site is made from: the days, the station, the diary's name as
 // the command line gave it, the units to show, and the normals to set the
@@ -30,6 +41,7 @@ struct SiteSource {
   std::string_view file;
   Units units = Units::kUs;
   const Normals* normals = nullptr;
+  PageNeeded needed = nullptr;  // every page, without one
 };
 
 // Every page, in the order they are best put in place: the style sheet,

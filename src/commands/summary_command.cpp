@@ -165,10 +165,9 @@ int Run(const Request& request, CommandHost& host) {
   // Normals from the diary need every year of it; the others go after.
   DiaryDays days(diary_normals ? std::nullopt : request.year, request.month);
   days.CountDegreeDays(request.degree_days);
-  const std::unique_ptr<RecordSource> source = OpenDiaryFile(host, request.file);
-  if (!source) return kFileStatus;
-  const DiaryRead read = EachRecord(*source, [&](const RecordTexts& record) { days.Add(record); });
-  if (read.read_failed) return Finished(host, request.file, read);
+  const DaysRead days_read = ReadDiaryDays(host, request.file, days);
+  if (days_read.stopped) return *days_read.stopped;
+  const DiaryRead& read = days_read.read;
   if (diary_normals) {
     normals = DiaryNormals(days, request.normals->first_year, request.normals->last_year);
     if (request.year) days.KeepYear(*request.year);
@@ -182,8 +181,7 @@ int Run(const Request& request, CommandHost& host) {
   } else {
     WriteByPeriod(days, request.file, counts, request.format, form, out);
   }
-  const int status = Finished(host, request.file, out, read);
-  return status != kDoneStatus ? status : station.status;
+  return ReportFinished(host, request.file, out, read, station.status);
 }
 
 }  // namespace summary_command

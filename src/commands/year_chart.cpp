@@ -1,6 +1,7 @@
 #include "commands/year_chart.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -81,10 +82,12 @@ int DayOfYear(const CalendarDate& date) {
   return days;
 }
 
+// To a tenth, as printf's "%.1f" writes it, without its cost.
 std::string Number(double value) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.1f", value + 0.0);
-  return text;
+  const auto end =
+      std::to_chars(text, text + sizeof text, value + 0.0, std::chars_format::fixed, 1);
+  return std::string(text, end.ptr);
 }
 
 // The temperature scale takes in every high and low; the precipitation
@@ -249,10 +252,8 @@ std::string ChartName(std::string_view file, const Station& station) {
 void WriteYearChart(const DiaryDays& days, int year, std::string_view file, const Station& station,
                     Units units, TextOutput& out) {
   YearDays year_days(DaysInYear(year));
-  days.InOrder([&](const DatedDay& day) {
-    if (day.date.year == year) {
-      year_days[static_cast<std::size_t>(DayOfYear(day.date))] = day.figures;
-    }
+  days.InYear(year, [&](const DatedDay& day) {
+    year_days[static_cast<std::size_t>(DayOfYear(day.date))] = day.figures;
   });
   const Scales scales = ScalesFor(year_days, year, units);
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

@@ -115,10 +115,13 @@ void ApplyDefaults(DiaryRecord& record) {
   }
 }
 
+bool RefusesBulbs(std::string_view dry_bulb, std::string_view wet_bulb) {
+  return !IsBelowFreezing(dry_bulb) && IsWetAboveDry(wet_bulb, dry_bulb);
+}
+
 bool StoreAnswers(DiaryRecord& answers) {
-  if (!ApplyFreezingRule(answers) && IsWetAboveDry(answers.wet_bulb, answers.dry_bulb)) {
-    return false;
-  }
+  if (RefusesBulbs(answers.dry_bulb, answers.wet_bulb)) return false;
+  ApplyFreezingRule(answers);
   if (ApplyPrecipRule(answers)) ApplySnowRule(answers);
   ApplyDefaults(answers);
   return true;

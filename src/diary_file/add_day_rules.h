@@ -21,6 +21,9 @@ bool IsBelowFreezing(std::string_view dry_bulb);
 // bulb is not asked.
 bool ApplyFreezingRule(DiaryRecord& record);
 bool IsWetAboveDry(std::string_view wet_bulb, std::string_view dry_bulb);
+// Whether the screen refuses these bulb answers: a wet bulb above a dry
+// bulb that is not below freezing.
+bool RefusesBulbs(std::string_view dry_bulb, std::string_view wet_bulb);
 
 // Stores the precipitation answer as the diary keeps it; false when that
 // settles the snow field too, so the snow question is not asked.

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "console/end_request.h"
+#include "console/line_conversion.h"
 #include "fields/field_reader.h"
 #include "fields/field_writer.h"
 
@@ -30,10 +31,6 @@ const StationFieldForm* FieldOfKey(std::string_view key) {
 
 const StationFieldForm& FormOf(StationField field) {
   return kStationFields[static_cast<std::size_t>(field)];
-}
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
 }
 
 // ".stn" in any case: a diary of that name would be its own station file,

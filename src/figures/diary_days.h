@@ -94,6 +94,16 @@ class DiaryDays {
       }
     }
   }
+  // Each day kept of `year` alone, in calendar order, to `visit`.
+  template <typename Visit>
+  void InYear(int year, Visit&& visit) const {
+    if (year < first_year_) return;
+    const auto i = static_cast<std::size_t>(year - first_year_);
+    if (i >= years_.size() || !years_[i]) return;
+    for (std::size_t month = 0; month < 12; ++month) {
+      (*years_[i])[month].Each(year, static_cast<int>(month) + 1, visit);
+    }
+  }
   // Whether no day is kept.
   bool empty() const {
     return std::all_of(years_.begin(), years_.end(),

@@ -32,6 +32,14 @@ class PosixPageFolder final : public PageFolder {
     return bytes;
   }
 
+  std::optional<PageStamp> Stamp(std::string_view name) override {
+    struct stat info {};
+    if (::lstat(PathOf(name).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return PageStamp{
+        static_cast<std::uint64_t>(info.st_size),
+        static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+  }
+
   int Put(std::string_view name, std::string_view bytes) override {
     std::string temporary = path_ + "/.nimbrel-XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);

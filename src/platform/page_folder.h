@@ -4,6 +4,7 @@
 // A page that can be made again needs no flush to the disk.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,12 +12,22 @@
 
 namespace nimbrel {
 
+// A page's file as it was left: its size and when it was last changed, in
+// nanoseconds since the epoch.
+struct PageStamp {
+  std::uint64_t size = 0;
+  std::int64_t modified = 0;
+  bool operator==(const PageStamp&) const = default;
+};
+
 class PageFolder {
  public:
   virtual ~PageFolder() = default;
   // The bytes the page `name` holds now; none where the name holds no
   // regular file of its own (a link there is no page of the folder's).
   virtual std::optional<std::string> Page(std::string_view name) = 0;
+  // The stamp of the page's file; none where it holds no regular file.
+  virtual std::optional<PageStamp> Stamp(std::string_view name) = 0;
   // `bytes` as the page `name`, whole, replacing what the name held (a
   // link there is replaced, never written through): 0, or the errno value,
   // with the page before kept.

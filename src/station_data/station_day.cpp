@@ -45,6 +45,13 @@ std::string PrecipText(const StationDay& day) {
   return precip ? precip->Text() : "";
 }
 
+// "2012-01-05: the wet bulb 50 is above the dry bulb 45".
+std::string BulbsRefused(const StationDay& day, std::string_view dry_bulb,
+                         std::string_view wet_bulb) {
+  return IsoDate(day.date) + ": the wet bulb " + std::string(wet_bulb) + " is above the dry bulb " +
+         std::string(dry_bulb);
+}
+
 // The answers typed into `answers`, over what it held: a day after day
 // stored into one record reuses its texts' room.
 void TypeAnswers(const StationDay& day, YearDigits digits, DiaryRecord& answers) {
@@ -73,10 +80,7 @@ bool StationDay::HasReading() const {
 std::optional<std::string> StoreDay(const StationDay& day, YearDigits digits, DiaryRecord& stored) {
   TypeAnswers(day, digits, stored);
   // Refused, the answers stay as typed.
-  if (!StoreAnswers(stored)) {
-    return IsoDate(day.date) + ": the wet bulb " + stored.wet_bulb + " is above the dry bulb " +
-           stored.dry_bulb;
-  }
+  if (!StoreAnswers(stored)) return BulbsRefused(day, stored.dry_bulb, stored.wet_bulb);
   if (!day.readings[kPrecipReading]) {
     stored.precip = kNoPrecip;
     stored.snow = day.snow.value_or(false) ? kSnowed : kNoSnow;
@@ -84,12 +88,16 @@ std::optional<std::string> StoreDay(const StationDay& day, YearDigits digits, Di
   return std::nullopt;
 }
 
-std::optional<std::string> Refusal(const StationDay& day, YearDigits digits) {
-  // The only refusal is a wet bulb above the dry bulb, and an empty wet
-  // bulb is never above one: nearly every station gives none.
-  if (!day.readings[kWetBulbReading]) return std::nullopt;
-  DiaryRecord stored;
-  return StoreDay(day, digits, stored);
+std::optional<std::string> Refusal(const StationDay& day) {
+  // The only refusal is of the bulbs, and an empty wet bulb is never above
+  // the dry: nearly every station gives none.
+  const auto& wet = day.readings[kWetBulbReading];
+  if (!wet) return std::nullopt;
+  const auto& dry = day.readings[kDryBulbReading];
+  const std::string dry_text = dry ? dry->Text() : std::string();
+  const std::string wet_text = wet->Text();
+  if (!RefusesBulbs(dry_text, wet_text)) return std::nullopt;
+  return BulbsRefused(day, dry_text, wet_text);
 }
 
 DiaryRecord TypedAnswers(const StationDay& day, YearDigits digits) {

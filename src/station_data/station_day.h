@@ -53,6 +53,6 @@ DiaryRecord TypedAnswers(const StationDay& day, YearDigits digits);
 std::optional<std::string> StoreDay(const StationDay& day, YearDigits digits, DiaryRecord& stored);
 // Why the add screen would refuse the day, as StoreDay says; none when it
 // would store it.
-std::optional<std::string> Refusal(const StationDay& day, YearDigits digits);
+std::optional<std::string> Refusal(const StationDay& day);
 
 }  // namespace nimbrel

@@ -102,7 +102,7 @@ StoredDays::StoredDays(const DayTable& days, const KnownDates& diary, bool repla
 
 std::optional<std::string> StoredDays::Refusal() const {
   for (const std::uint32_t place : order_) {
-    if (auto refusal = nimbrel::Refusal(days_.At(place), digits_)) return refusal;
+    if (auto refusal = nimbrel::Refusal(days_.At(place))) return refusal;
   }
   return std::nullopt;
 }

@@ -422,5 +422,46 @@ TEST(CalcCommand, HelpForTheCommandAndEachCalculator) {
   }
 }
 
+// The words after a calculator's name read into its request from the
+// calculators' table alone: readings in the screen's units and as given.
+TEST(CalcParse, WordsBecomeTheReadingsTheScreenTakes) {
+  const auto metric = calc_command::Parse(
+      kWindChillCalculator, std::vector<std::string_view>{"--temp", "-5", "--wind=20", "--units",
+                                                          "metric", "--format", "json"});
+  ASSERT_TRUE(std::holds_alternative<calc_command::Request>(metric));
+  const auto& request = std::get<calc_command::Request>(metric);
+  EXPECT_EQ(request.calculator, &kWindChillCalculator);
+  EXPECT_EQ(request.readings, (std::vector<double>{23, 12}));  // 23 F, 12 mph
+  EXPECT_EQ(request.given, (std::vector<double>{-5, 20}));
+  EXPECT_EQ(request.units, Units::kMetric);
+  EXPECT_EQ(request.format, calc_command::AnswerFormat::kJson);
+
+  const auto flag = calc_command::Parse(
+      kSnowLevelCalculator,
+      std::vector<std::string_view>{"--average", "50", "--elevation", "1500", "--above-clouds"});
+  ASSERT_TRUE(std::holds_alternative<calc_command::Request>(flag));
+  EXPECT_EQ(std::get<calc_command::Request>(flag).readings, (std::vector<double>{50, 1500, 1}));
+
+  const struct {
+    const Calculator* calculator;
+    std::vector<std::string_view> words;
+    std::string_view why;
+  } misuses[] = {
+      {&kCelsiusToFahrenheitCalculator, {}, "missing the temperature to convert"},
+      {&kCelsiusToFahrenheitCalculator, {"1", "2"}, "unexpected argument '2'"},
+      {&kCelsiusToFahrenheitCalculator, {"20", "--units", "metric"}, "unknown option '--units'"},
+      {&kHumidityCalculator, {"--dry", "70", "--units", "si"}, "not a choice of --units: 'si'"},
+      {&kHumidityCalculator, {"--dry", "70"}, "missing --wet"},
+      {&kWindChillCalculator,
+       {"--temp", "20", "--wind", "20", "--format", "xml", "--units", "si"},
+       "not a choice of --format: 'xml'"},
+  };
+  for (const auto& c : misuses) {
+    const auto parsed = calc_command::Parse(*c.calculator, c.words);
+    ASSERT_TRUE(std::holds_alternative<Misuse>(parsed)) << c.why;
+    EXPECT_EQ(std::get<Misuse>(parsed).why, c.why);
+  }
+}
+
 }  // namespace
 }  // namespace nimbrel

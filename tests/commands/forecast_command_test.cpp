@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "console/line_conversion.h"
 #include "forecast/forecast.h"
 #include "forecast/forecast_report.h"
 #include "forecast/reading_words.h"
@@ -463,6 +464,47 @@ TEST(ForecastCommand, HelpShowsTheUsageAndAnExample) {
     EXPECT_NE(host.output.find("Example:\n  nimbrel forecast "), std::string::npos);
     EXPECT_NE(host.output.find("F = C x 9/5 + 32"), std::string::npos);
     EXPECT_EQ(host.error, "");
+  }
+}
+
+// The words read into the readings the dialogue takes, from words alone;
+// the first that does not read, or the dialogue's refusal, is the misuse.
+TEST(ForecastParse, WordsBecomeTheDialoguesReadings) {
+  const auto parsed = forecast_command::Parse(std::vector<std::string_view>{
+      "--barometer", "1026", "--units", "metric", "--trend", "f", "--wind", "north-east", "--sky",
+      "3", "--temp", "-2", "--city", "Reno", "--print", "--format", "json"});
+  ASSERT_TRUE(std::holds_alternative<forecast_command::Request>(parsed));
+  const auto& request = std::get<forecast_command::Request>(parsed);
+  EXPECT_EQ(request.readings.trend, Trend::kFalling);
+  EXPECT_EQ(request.readings.wind_direction, 5);
+  EXPECT_EQ(request.readings.sky_condition, 3);
+  EXPECT_EQ(request.readings.temperature, 28);  // -2 C
+  EXPECT_EQ(request.readings.print_choice, PrintChoice::kPrintedCopy);
+  EXPECT_EQ(request.barometer, 1026);
+  EXPECT_EQ(request.temperature, -2);
+  EXPECT_EQ(request.city, "Reno");
+  EXPECT_EQ(request.format, forecast_command::AnswerFormat::kJson);
+
+  const struct {
+    std::vector<std::string_view> words;
+    std::string_view why;
+    bool usage_line;
+  } misuses[] = {
+      {{"--trend", "r", "--units", "si"}, "missing --barometer", true},
+      {{"--barometer", "30", "--units", "si"}, "not a choice of --units: 'si'", true},
+      {{"--barometer", "30", "--trend", "up", "--wind", "Q"},
+       "not a trend (rising, falling or steady): 'up'",
+       true},
+      {{"--barometer", "40", "--trend", "r", "--wind", "N", "--sky", "clear", "--temp", "2"},
+       "This is planet Earth, remember ? A barometer reads 27 to 34 inches of mercury (914 to "
+       "1151 hPa).",
+       false},
+  };
+  for (const auto& c : misuses) {
+    const auto misuse = forecast_command::Parse(c.words);
+    ASSERT_TRUE(std::holds_alternative<Misuse>(misuse)) << c.why;
+    EXPECT_EQ(Trim(std::get<Misuse>(misuse).why), c.why);
+    EXPECT_EQ(std::get<Misuse>(misuse).usage_line, c.usage_line);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -49,7 +50,7 @@ TEST(SiteCommand, MakesAPageForEachYearAndMonthAndLinksThemAll) {
   const std::set<std::string> expected = {
       "site/index.html",   "site/records.html", "site/style.css", "site/1992.html",
       "site/1992.svg",     "site/1993.html",    "site/1993.svg",  "site/1992-12.html",
-      "site/1993-01.html", "site/1993-07.html"};
+      "site/1993-01.html", "site/1993-07.html", "site/site.json"};
   EXPECT_EQ(Names(host), expected);
   EXPECT_EQ(host.error, "nimbrel: site: 10 of 10 pages written\n");
   EXPECT_EQ(host.output, "");
@@ -165,23 +166,55 @@ TEST(SiteCommand, TheMonthDayByDayShowsTracesAndDaysNotHeld) {
 }
 
 // A rerun writes only the pages whose bytes change: after one more day,
-// its month, its year and its chart, the records and the index.
+// its month, its year and its chart, the records and the index. A page the
+// site's record shows made from the same days, and left as it was, is not
+// even made again.
 TEST(SiteCommand, ARerunWritesOnlyThePagesThatChange) {
   MemoryCommandHost host;
   host.records = TwoYears();
   ASSERT_EQ(Site(host), kDoneStatus);
   host.pages_put.clear();
+  host.pages_read.clear();
   host.error.clear();
   ASSERT_EQ(Site(host), kDoneStatus);
   EXPECT_TRUE(host.pages_put.empty());
   EXPECT_EQ(host.error, "nimbrel: site: 0 of 10 pages written\n");
+  const std::set<std::string> made_every_time = {"site/site.json", "site/style.css",
+                                                 "site/records.html", "site/index.html"};
+  EXPECT_EQ(std::set<std::string>(host.pages_read.begin(), host.pages_read.end()), made_every_time);
+
   host.records->push_back(Day("7", "8", "93", "101", "80", "0.00"));
   host.error.clear();
   ASSERT_EQ(Site(host), kDoneStatus);
   const std::set<std::string> put(host.pages_put.begin(), host.pages_put.end());
   EXPECT_EQ(put, (std::set<std::string>{"site/1993-07.html", "site/1993.html", "site/1993.svg",
-                                        "site/records.html", "site/index.html"}));
+                                        "site/records.html", "site/index.html", "site/site.json"}));
   EXPECT_EQ(host.error, "nimbrel: site: 5 of 10 pages written\n");
+}
+
+// A page changed since it was written, or a record that does not read,
+// and the pages are made again: each is as a first run makes it.
+TEST(SiteCommand, APageChangedSinceOrABadRecordIsMadeAgain) {
+  MemoryCommandHost first;
+  first.records = TwoYears();
+  ASSERT_EQ(Site(first), kDoneStatus);
+  for (const std::string_view spoilt : {"site/1993-01.html", "site/site.json"}) {
+    SCOPED_TRACE(spoilt);
+    MemoryCommandHost host;
+    host.records = TwoYears();
+    host.pages = first.pages;
+    host.page_times = first.page_times;
+    host.pages[std::string(spoilt)] = "edited by hand";
+    host.page_times[std::string(spoilt)] = 1000;
+    ASSERT_EQ(Site(host), kDoneStatus);
+    // The record names the page's new stamp; every page is as it was made.
+    host.pages.erase("site/site.json");
+    std::map<std::string, std::string> made = first.pages;
+    made.erase("site/site.json");
+    EXPECT_EQ(host.pages, made);
+    EXPECT_EQ(std::set<std::string>(host.pages_put.begin(), host.pages_put.end()),
+              (std::set<std::string>{std::string(spoilt), "site/site.json"}));
+  }
 }
 
 TEST(SiteCommand, RefusesWhatItCannotWrite) {
@@ -221,7 +254,7 @@ TEST(SiteCommand, ABadRecordIsNamedAfterThePagesOfTheRest) {
   host.records = TwoYears();
   host.end.problem = "record 6: the last record ends inside a field";
   EXPECT_EQ(Site(host), kFileStatus);
-  EXPECT_EQ(host.pages.size(), 10u);
+  EXPECT_EQ(host.pages.size(), 11u);  // and the site's record
   EXPECT_EQ(host.error,
             "nimbrel: site: 10 of 10 pages written\n"
             "nimbrel: weather.dat: record 6: the last record ends inside a field\n");

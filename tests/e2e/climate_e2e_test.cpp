@@ -154,6 +154,13 @@ TEST(ClimateEndToEnd, MetricReportHeadingsGiveTheLimitsAsCounted) {
   EXPECT_NE(run.standard_output.find("\u226532.2"), std::string::npos) << run.standard_output;
   EXPECT_NE(run.standard_output.find("\u2264-17.8\n"), std::string::npos) << run.standard_output;
   EXPECT_EQ(run.standard_output.find("\u2264-18\n"), std::string::npos);
+  // The month day by day names them so too.
+  const PlainRun days =
+      RunIn(folder.path(), {"summary", "--units", "metric", "--by", "day", "--month", "1993-12"});
+  EXPECT_NE(days.standard_output.find("Days of a high \u226532.2: "), std::string::npos)
+      << days.standard_output;
+  EXPECT_NE(days.standard_output.find(", \u2264-17.8: "), std::string::npos)
+      << days.standard_output;
 }
 
 // The stored texts, and with --numbers what a spreadsheet reads as numbers.

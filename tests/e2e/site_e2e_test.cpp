@@ -68,11 +68,11 @@ TEST(SiteEndToEnd, ARerunAfterADayRewritesOnlyThePagesItChanges) {
   ASSERT_EQ(first.exit_status, 0) << first.standard_error;
   EXPECT_EQ(first.standard_error, "nimbrel: out: 7 of 7 pages written\n");
   const fs::path site = folder.path() / "out";
-  const std::set<std::string> pages = {"index.html", "records.html", "style.css",   "1993.html",
-                                       "1993.svg",   "1993-06.html", "1993-07.html"};
+  const std::set<std::string> pages = {"site.json", "index.html", "records.html", "style.css",
+                                       "1993.html", "1993.svg",   "1993-06.html", "1993-07.html"};
   std::set<std::string> names;
   for (const auto& [name, time] : Times(site)) names.insert(name);
-  EXPECT_EQ(names.size(), 7u);  // no temporary file is left beside the pages
+  EXPECT_EQ(names.size(), 8u);  // and the site's record; no temporary file is left beside them
   for (const auto& name : names) EXPECT_TRUE(pages.contains(name)) << name;
   EXPECT_EQ(fs::status(site / "index.html").permissions() & fs::perms::others_read,
             fs::perms::others_read);
@@ -89,7 +89,10 @@ TEST(SiteEndToEnd, ARerunAfterADayRewritesOnlyThePagesItChanges) {
     if (time != old) changed.insert(name);
   }
   EXPECT_EQ(changed, (std::set<std::string>{"1993-07.html", "1993.html", "1993.svg", "records.html",
-                                            "index.html"}));
+                                            "index.html", "site.json"}));
+  // Run again on the same days, the record says every page is as made.
+  const PlainRun third = Site(folder, {"out"});
+  EXPECT_EQ(third.standard_error, "nimbrel: out: 0 of 7 pages written\n");
 }
 
 // A link where a page goes is replaced by the page; what it led to stays.

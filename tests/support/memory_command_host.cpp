@@ -70,12 +70,19 @@ class MemoryPageFolder final : public PageFolder {
  public:
   MemoryPageFolder(MemoryCommandHost& host, std::string_view path) : host_(host), path_(path) {}
   std::optional<std::string> Page(std::string_view name) override {
+    host_.pages_read.push_back(PathOf(name));
     const auto page = host_.pages.find(PathOf(name));
     if (page == host_.pages.end()) return std::nullopt;
     return page->second;
   }
+  std::optional<PageStamp> Stamp(std::string_view name) override {
+    const auto page = host_.pages.find(PathOf(name));
+    if (page == host_.pages.end()) return std::nullopt;
+    return PageStamp{page->second.size(), host_.page_times[PathOf(name)]};
+  }
   int Put(std::string_view name, std::string_view bytes) override {
     host_.pages[PathOf(name)] = bytes;
+    host_.page_times[PathOf(name)] = ++host_.page_clock;
     host_.pages_put.push_back(PathOf(name));
     return 0;
   }

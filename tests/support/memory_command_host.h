@@ -59,6 +59,9 @@ class MemoryCommandHost final : public CommandHost {
   // page put in order, and why a folder does not open, if it does not.
   std::map<std::string, std::string> pages;
   std::vector<std::string> pages_put;
+  std::vector<std::string> pages_read;
+  std::map<std::string, std::int64_t> page_times;  // when each page was put, by a clock of puts
+  std::int64_t page_clock = 0;
   std::string folder_refused;
   std::string output;
   std::string error;
