@@ -1,7 +1,6 @@
 #include "commands/site_chart.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -15,12 +14,20 @@ constexpr double kLeft = 44, kRight = 632, kTop = 12, kTempBottom = 172;
 constexpr double kPrecipTop = 192, kPrecipBottom = 250, kHeight = 272, kWidth = 640;
 constexpr double kMark = 3;  // the height of a high or a low without the other
 
-// `value` to `places` decimals after what `svg` holds.
+// `value` to `places` decimals (at most two) after what `svg` holds, a
+// half away from zero: a month's drawing has a few hundred of them.
 void AppendNumber(std::string& svg, double value, int places = 1) {
-  char text[32];
-  const auto end =
-      std::to_chars(text, text + sizeof text, value + 0.0, std::chars_format::fixed, places);
-  svg.append(text, end.ptr);
+  constexpr long long kScales[] = {1, 10, 100};
+  const long long scale = kScales[std::clamp(places, 0, 2)];
+  const long long scaled = std::llround(value * static_cast<double>(scale));
+  if (scaled < 0) svg += '-';
+  const unsigned long long magnitude =
+      static_cast<unsigned long long>(scaled < 0 ? -scaled : scaled);
+  svg += std::to_string(magnitude / static_cast<unsigned long long>(scale));
+  if (scale == 1) return;
+  const std::string fraction = std::to_string(magnitude % static_cast<unsigned long long>(scale) +
+                                              static_cast<unsigned long long>(scale));
+  svg.append(".").append(fraction, 1);
 }
 
 std::string Number(double value, int places = 1) {

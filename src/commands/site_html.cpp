@@ -8,6 +8,8 @@ namespace nimbrel {
 namespace {
 
 constexpr std::string_view kNoFigure = "--";
+// About what a month's page takes, so that it is seldom moved as it grows.
+constexpr std::size_t kPageRoom = 24 * 1024;
 
 // The links at the top of every page.
 constexpr std::string_view kSiteLinks =
@@ -42,6 +44,7 @@ std::string HtmlText(std::string_view text) {
 }
 
 HtmlPage::HtmlPage(std::string_view title, std::string_view site) {
+  html_.reserve(kPageRoom);
   html_.append("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n")
       .append("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n")
       .append("<title>")

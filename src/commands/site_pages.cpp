@@ -183,12 +183,14 @@ void FiguresTable(std::string_view caption, std::span<const ShownEntry> entries,
   page.ColumnHead("Figure");
   for (const std::string& heading : headings) page.ColumnHead(heading);
   page << "</tr></thead>\n<tbody>\n";
+  std::vector<std::string> periods;
+  for (const ShownEntry& shown : entries) periods.push_back(PeriodOf(shown.entry));
   const auto rows = [&](std::span<const SiteFigure> figures) {
     for (const SiteFigure& figure : figures) {
       page << "<tr>";
       page.RowHead(figure.HeadingIn(units));
-      for (const ShownEntry& shown : entries) {
-        page.Figure(figure.key, ShownFigure(figure.key, shown, units), PeriodOf(shown.entry));
+      for (std::size_t i = 0; i < entries.size(); ++i) {
+        page.Figure(figure.key, ShownFigure(figure.key, entries[i], units), periods[i]);
       }
       page << "</tr>\n";
     }
@@ -248,44 +250,68 @@ void NeighbourLinks(std::string_view label, const std::optional<PageLink>& befor
   page << "</ul></nav>\n";
 }
 
-void MonthPages(Site& site) {
-  const Units units = site.source.units;
+// A month's page to make: its neighbours and what it is made from.
+struct MonthPlan {
+  std::optional<PageLink> before, after;
+  std::uint64_t made_from = 0;
+};
+
+// The months whose pages are to be made, by year * 100 + month; the others
+// are kept as they are.
+std::map<int, MonthPlan> MonthPlans(Site& site) {
   std::vector<std::pair<int, int>> months;
   for (const YearFigures& year : site.years) {
     for (const PeriodFigures& month : year.months) months.emplace_back(month.year, month.month);
   }
-  std::size_t at = 0;
-  EachMonthByDay(site.source.days, [&](const MonthByDay& month) {
-    const int y = month.month.year, m = month.month.month;
-    std::optional<PageLink> before, after;
+  std::map<int, MonthPlan> plans;
+  for (std::size_t at = 0; at < months.size(); ++at) {
+    const auto [y, m] = months[at];
+    MonthPlan plan;
     if (at > 0) {
       const auto [by, bm] = months[at - 1];
-      before = PageLink{MonthPageName(by, bm), "&larr; " + MonthTitle(by, bm)};
+      plan.before = PageLink{MonthPageName(by, bm), "&larr; " + MonthTitle(by, bm)};
     }
     if (at + 1 < months.size()) {
       const auto [ay, am] = months[at + 1];
-      after = PageLink{MonthPageName(ay, am), MonthTitle(ay, am) + " &rarr;"};
+      plan.after = PageLink{MonthPageName(ay, am), MonthTitle(ay, am) + " &rarr;"};
     }
-    ++at;
     Fingerprint print;
     print.Add(site.whole).Add(site.month_prints[y * 100 + m]);
-    print.Add(before ? before->page : "").Add(after ? after->page : "");
-    if (!Wanted(site, MonthPageName(y, m), print.value())) return;
-    const std::string title = MonthTitle(y, m);
-    HtmlPage page(title + " - " + site.name, site.name);
-    page << "<h1>" << title << "</h1>\n";
-    NeighbourLinks("Months", before, after, page);
-    page << "<p>";
-    page.Link(YearPageName(y), "The year " + std::to_string(y));
-    page << "</p>\n" << MonthChart(month, units);
-    DaysTable(month, units, page);
-    page << kDayLegend;
-    const ShownEntry entries[] = {{month.month, std::span(&month.month, 1), site.source.normals}};
-    const std::string headings[] = {MonthTitle(y, m)};
-    FiguresTable("The figures of " + title + ", " + UnitsCaption(units), entries, headings, units,
-                 page);
-    Add(site, MonthPageName(y, m), page.Done(), print.value());
-  });
+    print.Add(plan.before ? plan.before->page : "").Add(plan.after ? plan.after->page : "");
+    plan.made_from = print.value();
+    if (Wanted(site, MonthPageName(y, m), plan.made_from)) plans.emplace(y * 100 + m, plan);
+  }
+  return plans;
+}
+
+void MonthPage(Site& site, const MonthByDay& month, const MonthPlan& plan) {
+  const Units units = site.source.units;
+  const int y = month.month.year, m = month.month.month;
+  const std::string title = MonthTitle(y, m);
+  HtmlPage page(title + " - " + site.name, site.name);
+  page << "<h1>" << title << "</h1>\n";
+  NeighbourLinks("Months", plan.before, plan.after, page);
+  page << "<p>";
+  page.Link(YearPageName(y), "The year " + std::to_string(y));
+  page << "</p>\n" << MonthChart(month, units);
+  DaysTable(month, units, page);
+  page << kDayLegend;
+  const ShownEntry entries[] = {{month.month, std::span(&month.month, 1), site.source.normals}};
+  const std::string headings[] = {title};
+  FiguresTable("The figures of " + title + ", " + UnitsCaption(units), entries, headings, units,
+               page);
+  Add(site, MonthPageName(y, m), page.Done(), plan.made_from);
+}
+
+void MonthPages(Site& site) {
+  const std::map<int, MonthPlan> plans = MonthPlans(site);
+  if (plans.empty()) return;
+  EachMonthByDay(
+      site.source.days,
+      [&](const MonthByDay& month) {
+        MonthPage(site, month, plans.at(month.month.year * 100 + month.month.month));
+      },
+      [&](int year, int month) { return plans.contains(year * 100 + month); });
 }
 
 void YearPages(Site& site) {

@@ -91,11 +91,11 @@ Fingerprint& Fingerprint::Add(std::string_view bytes) {
   return Add(static_cast<std::uint64_t>(bytes.size()));
 }
 
+// A number a word at a time, mixed so that every bit of it reaches every
+// bit of the fingerprint.
 Fingerprint& Fingerprint::Add(std::uint64_t number) {
-  for (int shift = 0; shift < 64; shift += 8) {
-    value_ ^= (number >> shift) & 0xffU;
-    value_ *= 0x100000001b3ULL;
-  }
+  value_ = (value_ ^ number) * 0x9e3779b97f4a7c15ULL;
+  value_ ^= value_ >> 32;
   return *this;
 }
 

@@ -31,7 +31,8 @@ using SiteRecord = std::map<std::string, RecordedPage, std::less<>>;
 std::string SiteRecordText(const SiteRecord& record);
 SiteRecord ReadSiteRecord(std::string_view text);
 
-// Fingerprints of what a page is made from: FNV-1a over the bytes given.
+// Fingerprints of what a page is made from: texts byte by byte (FNV-1a),
+// numbers a word at a time.
 class Fingerprint {
  public:
   Fingerprint& Add(std::string_view bytes);

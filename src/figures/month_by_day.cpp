@@ -17,8 +17,11 @@ MonthByDay Month(int year, int month, DegreeDayRule degree_days) {
 }  // namespace
 
 // A month of 0 is none yet.
-void EachMonthByDay(const DiaryDays& days, const std::function<void(const MonthByDay&)>& take) {
+void EachMonthByDay(const DiaryDays& days, const std::function<void(const MonthByDay&)>& take,
+                    const std::function<bool(int year, int month)>& wanted) {
   MonthByDay month;
+  CalendarDate coming{0, 0, 0};  // the month of the days now coming
+  bool passed_over = false;      // that month is not wanted
   const auto finish_month = [&] {
     if (month.month.month == 0) return;
     month.month.EndMonth();
@@ -26,10 +29,13 @@ void EachMonthByDay(const DiaryDays& days, const std::function<void(const MonthB
     month = MonthByDay();
   };
   days.InOrder([&](const DatedDay& day) {
-    if (month.month.year != day.date.year || month.month.month != day.date.month) {
+    if (coming.year != day.date.year || coming.month != day.date.month) {
       finish_month();
-      month = Month(day.date.year, day.date.month, days.degree_days());
+      coming = day.date;
+      passed_over = wanted && !wanted(day.date.year, day.date.month);
+      if (!passed_over) month = Month(day.date.year, day.date.month, days.degree_days());
     }
+    if (passed_over) return;
     month.month.Add(day);
     month.days[static_cast<std::size_t>(day.date.day - 1)].figures = day.figures;
   });

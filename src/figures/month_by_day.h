@@ -26,7 +26,10 @@ struct MonthByDay {
 
 // Each month of `days` that holds a day, in calendar order; only one
 // month is held at a time.
-void EachMonthByDay(const DiaryDays& days, const std::function<void(const MonthByDay&)>& take);
+// Where `wanted` is given, a month it does not want is passed over
+// unmade.
+void EachMonthByDay(const DiaryDays& days, const std::function<void(const MonthByDay&)>& take,
+                    const std::function<bool(int year, int month)>& wanted = nullptr);
 
 struct DayColumn {
   std::string_view key;
