@@ -113,8 +113,8 @@ const MemberNames& JsonNames() {
 }
 
 std::string DateText(const RecordTexts& record) {
-  const auto date = ReadDate(record);
-  return date ? IsoDate(*date) : std::string();
+  CalendarDate date;
+  return ReadDate(record, date) ? IsoDate(date) : std::string();
 }
 
 }  // namespace

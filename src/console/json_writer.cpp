@@ -72,6 +72,7 @@ void AppendJsonString(std::string_view utf8, std::string& out) {
 JsonName::JsonName(std::string_view name) {
   AppendJsonString(name, text_);
   text_ += ": ";
+  if (text_.size() <= kPadded) std::copy(text_.begin(), text_.end(), padded_.begin());
 }
 
 void JsonWriter::PutPast(std::string_view text) {

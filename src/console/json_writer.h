@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,11 +50,18 @@ struct JsonLayout {
 // name that every object of a long array has.
 class JsonName {
  public:
+  // A text of at most kPadded bytes is also kept in a piece of that many,
+  // the rest zeros, so that it is copied as one piece of a fixed length.
+  static constexpr std::size_t kPadded = 32;
+
   explicit JsonName(std::string_view name);
   std::string_view text() const { return text_; }
+  // The padded piece, or null for a longer text.
+  const char* padded() const { return text_.size() <= kPadded ? padded_.data() : nullptr; }
 
  private:
   std::string text_;
+  std::array<char, kPadded> padded_{};
 };
 
 class JsonWriter {
@@ -73,12 +81,13 @@ class JsonWriter {
   JsonWriter& Key(std::string_view name);
   JsonWriter& Key(const JsonName& name) {
     const std::string_view separator = Separator();
-    if (whole_depth_ != kNotWhole &&
-        separator.size() + name.text().size() <= stage_.size() - staged_) {
-      char* into = stage_.data() + staged_;
-      into = CopyShort(separator, into);
-      into = CopyShort(name.text(), into);
-      staged_ = static_cast<std::size_t>(into - stage_.data());
+    if (whole_depth_ != kNotWhole && name.padded() != nullptr &&
+        separator.size() + JsonName::kPadded <= stage_.size() - staged_) {
+      // The whole padded piece is copied; what follows the name is written
+      // over by what comes next.
+      char* const into = CopyShort(separator, stage_.data() + staged_);
+      std::memcpy(into, name.padded(), JsonName::kPadded);
+      staged_ = static_cast<std::size_t>(into - stage_.data()) + name.text().size();
     } else {
       Put(separator);
       Put(name.text());

@@ -110,15 +110,18 @@ DiaryDays::DiaryDays(std::optional<int> year, std::optional<int> month)
 
 bool DiaryDays::Add(const RecordTexts& record) {
   ++records_;
-  const auto date = ReadDate(record);
-  if (!date) {
+  // Read in place, field by field: the date copied whole out of an
+  // optional would be loaded in wider pieces than it was stored in, a
+  // stall for every record.
+  CalendarDate date;
+  if (!ReadDate(record, date)) {
     ++unread_;
     return false;
   }
-  if ((year_ && date->year != *year_) || (month_ && date->month != *month_)) return true;
-  std::unique_ptr<YearDays>& year = years_[static_cast<std::size_t>(date->year - first_year_)];
+  if ((year_ && date.year != *year_) || (month_ && date.month != *month_)) return true;
+  std::unique_ptr<YearDays>& year = years_[static_cast<std::size_t>(date.year - first_year_)];
   if (!year) year = std::make_unique<YearDays>();
-  (*year)[static_cast<std::size_t>(date->month - 1)].Put(date->day, ReadFigures(record), rooms_);
+  (*year)[static_cast<std::size_t>(date.month - 1)].Put(date.day, ReadFigures(record), rooms_);
   return true;
 }
 

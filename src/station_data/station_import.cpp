@@ -30,6 +30,11 @@ std::string TwiceGivenText(const TwiceGiven& twice) {
          " give " + twice.date + " twice, with other readings";
 }
 
+// "1 day", "2 days": a count and its noun, the noun singular for one.
+std::string Counted(std::size_t count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
 }  // namespace
 
 StationImport::StationImport(ImportChoices choices)
@@ -112,9 +117,9 @@ bool StoredDays::NextPiece(std::string& piece, std::size_t bytes) {
 }
 
 std::string ImportedCounts(const StoredDays& stored, const ImportedDays& imported) {
-  return std::to_string(stored.added()) + " days (" + std::to_string(stored.known()) +
+  return Counted(stored.added(), "day", "days") + " (" + std::to_string(stored.known()) +
          " already in the diary, " + std::to_string(imported.dropped()) +
-         " dropped by quality flag, " + std::to_string(imported.unread()) + " rows unread, " +
+         " dropped by quality flag, " + Counted(imported.unread(), "row", "rows") + " unread, " +
          std::to_string(imported.days().given_twice()) + " given twice, " +
          std::to_string(imported.no_such_day()) + " on days that do not exist)";
 }

@@ -80,7 +80,7 @@ class StoredDays {
 
 // What an import adds and leaves out, as its report line gives it: "6 days
 // (0 already in the diary, 2 dropped by quality flag, 0 rows unread, 0
-// given twice, 1 on days that do not exist)".
+// given twice, 1 on days that do not exist)"; "1 day" and "1 row" for one.
 std::string ImportedCounts(const StoredDays& stored, const ImportedDays& imported);
 
 }  // namespace nimbrel

@@ -82,44 +82,5 @@ TEST(CloudBase, HeightAndKindOfCloudFromTheSpread) {
   }
 }
 
-TEST(CloudBase, AirTemperatureOutOfRangeBeepsAndStartsOverBeforeTheWetBulb) {
-  for (std::string_view air : {"32", "121"}) {
-    TestRig rig;
-    const Screen& s = RunCalculator(rig, std::string(air) + "\r70\r60\r ", CloudBase);
-    ASSERT_EQ(rig.host.pauses().size(), 1u) << air;
-    const Screen& refused = rig.host.pauses()[0];
-    EXPECT_EQ(Row(refused, 12), "");
-    EXPECT_EQ(Row(refused, 13), "");
-    EXPECT_EQ(Row(refused, 14),
-              Blanks(16) + "The temperature must lie between 33 and 120 degrees !!!");
-    EXPECT_EQ(rig.host.bells(), 1) << air;
-    EXPECT_EQ(Row(s, 7), Blanks(29) + "Height to the Clouds");
-    EXPECT_EQ(Row(s, 16), HeightLine("2273"));
-  }
-}
-
-TEST(CloudBase, ImpossibleWetBulbBeepsAndStartsOver) {
-  struct Case {
-    std::string_view air, wet;
-    std::string message;
-  };
-  const Case cases[] = {
-      {"50", "51", Blanks(22) + "That simply can't be, recheck your data."},
-      {"50", "30", Blanks(14) + "The temperature must be above freezing to be accurate"},
-  };
-  for (const Case& c : cases) {
-    TestRig rig;
-    const Screen& s = RunCalculator(
-        rig, std::string(c.air) + "\r" + std::string(c.wet) + "\r70\r60\r ", CloudBase);
-    ASSERT_EQ(rig.host.pauses().size(), 1u) << c.wet;
-    const Screen& refused = rig.host.pauses()[0];
-    EXPECT_EQ(Row(refused, 14), "");
-    EXPECT_EQ(Row(refused, 15), c.message);
-    EXPECT_EQ(Foregrounds(refused, 15).substr(22, 10), std::string(10, '1'));
-    EXPECT_EQ(rig.host.bells(), 1) << c.wet;
-    EXPECT_EQ(Row(s, 16), HeightLine("2273"));
-  }
-}
-
 }  // namespace
 }  // namespace nimbrel

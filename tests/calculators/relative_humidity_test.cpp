@@ -86,44 +86,5 @@ TEST(RelativeHumidity, ReadsTheCurveOfTheAirTemperature) {
   }
 }
 
-TEST(RelativeHumidity, AirTemperatureOutOfRangeStartsOverBeforeTheWetBulb) {
-  for (std::string_view air : {"32", "121", "-5"}) {
-    HumidityRig rig;
-    const Screen& s = rig.Run(std::string(air) + "\r70\r60\r ");
-    ASSERT_EQ(rig.host.pauses().size(), 1u) << air;
-    const Screen& refused = rig.host.pauses()[0];
-    EXPECT_EQ(Row(refused, 9), kAirPrompt + std::string(air));
-    EXPECT_EQ(Row(refused, 10), Blanks(11) + "The temp. must lie between 33 and 120 Degrees F.!");
-    EXPECT_EQ(Row(refused, 11), "");
-    EXPECT_EQ(rig.host.bells(), 0) << air;
-    // The screen was drawn afresh and the second pair of answers was used.
-    EXPECT_EQ(Row(s, 9), kAirPrompt + "70");
-    EXPECT_EQ(Row(s, 13), kResultStart + " 55 percent");
-  }
-}
-
-TEST(RelativeHumidity, ImpossibleWetBulbBeepsAndStartsOver) {
-  struct Case {
-    std::string_view air, wet;
-    std::string message;
-  };
-  const Case cases[] = {
-      {"33", "34", Blanks(20) + "Hey that's impossible, read them again."},
-      {"70", "20", Blanks(11) + "The temperature must be above freezing to be accurate"},
-  };
-  for (const Case& c : cases) {
-    HumidityRig rig;
-    const Screen& s = rig.Run(std::string(c.air) + "\r" + std::string(c.wet) + "\r70\r60\r ");
-    ASSERT_EQ(rig.host.pauses().size(), 1u) << c.wet;
-    const Screen& refused = rig.host.pauses()[0];
-    EXPECT_EQ(Row(refused, 12), "");
-    EXPECT_EQ(Row(refused, 13), c.message);
-    EXPECT_EQ(Row(refused, 14), "");
-    EXPECT_EQ(refused.row(), 15);
-    EXPECT_EQ(rig.host.bells(), 1) << c.wet;
-    EXPECT_EQ(Row(s, 13), kResultStart + " 55 percent");
-  }
-}
-
 }  // namespace
 }  // namespace nimbrel

@@ -60,6 +60,7 @@ TEST(JsonWriter, EachContainerKeepsItsOwnLayout) {
 // before it stays before it.
 TEST(JsonWriter, AnObjectWrittenWholeIsTheSameText) {
   const JsonName name("na\"me");
+  const JsonName long_name(std::string(40, 'k'));
   const std::string long_text(700, 'x');
   const auto write = [&](bool whole) {
     std::string out;
@@ -74,6 +75,7 @@ TEST(JsonWriter, AnObjectWrittenWholeIsTheSameText) {
       json.Key(name).Cp437String("plain", LineEnds::kKept).Key("n").Whole(item);
       json.Key(name).Cp437String("40\xF8 \"q\"\r\n", LineEnds::kKept).Key("s").String("a\tb");
       json.Key("long").Cp437String(long_text, LineEnds::kKept).Key(name).String(long_text);
+      json.Key(long_name).Whole(-1);
       json.Key("inner").BeginObject().Key(name).Null().EndObject().EndObject();
     }
     json.EndArray();

@@ -290,7 +290,7 @@ TEST(DiaryCommandsEndToEnd, ImportOfNoaaDailySummariesNamesItsUnreadRows) {
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_EQ(run.standard_error,
             "nimbrel: noaa.csv:7: a row that does not read\n"
-            "nimbrel: imported 4 days (0 already in the diary, 2 dropped by quality flag, 1 rows "
+            "nimbrel: imported 4 days (0 already in the diary, 2 dropped by quality flag, 1 row "
             "unread, 0 given twice, 0 on days that do not exist) into other.dat\n"
             "nimbrel: other.stn: the station's name, id noted from noaa.csv\n");
   EXPECT_EQ(folder.Read("other.dat"),
@@ -691,7 +691,7 @@ TEST(DiaryCommandsEndToEnd, ARecordWithAFieldTooLongIsPassedOver) {
       {{"import", "days.csv"},
        0,
        "",
-       stop + "nimbrel: imported 1 days (1 already in the diary, ",
+       stop + "nimbrel: imported 1 day (1 already in the diary, ",
        Lines({R"("12","28","93","-----","moot","moot","41","","0.0","---")"})},
       {{"add", "--date", "1993-12-29", "--high", "33", "--precip", "0"},
        0,

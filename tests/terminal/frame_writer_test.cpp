@@ -91,27 +91,28 @@ TEST(FrameWriter, OnlyChangedCellsAreSent) {
   EXPECT_EQ(RenderChange(before, after), Synchronized("\x1b[5;10H\x1b[93;44mXY\x1b[8CZ"));
 }
 
+// Five cells "abcde" in a row, each in its colours: only what changes from
+// one cell to the next is sent, and a dark colour after a bright one turns
+// bold off.
 TEST(FrameWriter, ColourCodesOnlyWhereTheColoursChange) {
-  const Screen before;
-  Screen after = before;
-  Put(after, 1, 1, "a", {4, 7});
-  Put(after, 1, 2, "b", {4, 2});
-  Put(after, 1, 3, "c", {12, 2});
-  Put(after, 1, 4, "d", {15, 2});
-  Put(after, 1, 5, "e", {0, 0});
-  EXPECT_EQ(RenderChange(before, after), "\x1b[31;47ma\x1b[42mb\x1b[91mc\x1b[97md\x1b[22;30;40me");
-}
-
-TEST(FrameWriter, ADarkColourAfterABrightOneTurnsBoldOff) {
-  const Screen before;
-  Screen after = before;
-  Put(after, 1, 1, "a", {14, 1});
-  Put(after, 1, 2, "b", {1, 1});
-  Put(after, 1, 3, "c", {1, 7});
-  Put(after, 1, 4, "d", {9, 7});
-  Put(after, 1, 5, "e", {3, 0});
-  EXPECT_EQ(RenderChange(before, after),
-            "\x1b[93;44ma\x1b[22;34mb\x1b[47mc\x1b[94md\x1b[22;36;40me");
+  const struct {
+    Colors colours[5];
+    std::string_view expected;
+  } cases[] = {
+      {{{4, 7}, {4, 2}, {12, 2}, {15, 2}, {0, 0}},
+       "\x1b[31;47ma\x1b[42mb\x1b[91mc\x1b[97md\x1b[22;30;40me"},
+      {{{14, 1}, {1, 1}, {1, 7}, {9, 7}, {3, 0}},
+       "\x1b[93;44ma\x1b[22;34mb\x1b[47mc\x1b[94md\x1b[22;36;40me"},
+  };
+  for (const auto& c : cases) {
+    const Screen before;
+    Screen after = before;
+    for (int column = 1; column <= 5; ++column) {
+      Put(after, 1, column, std::string(1, static_cast<char>('a' + column - 1)),
+          c.colours[column - 1]);
+    }
+    EXPECT_EQ(RenderChange(before, after), c.expected);
+  }
 }
 
 TEST(FrameWriter, TheRowAfterColumnEightyIsReachedByACursorMove) {
@@ -263,11 +264,18 @@ TEST(FrameWriter, BlanksAreErasedOnlyWhereTheTerminalErasesInTheBackground) {
   }
 }
 
+// The start of the too-small notice: the cursor hidden, the colours reset
+// and rows 1 to `rows` erased.
+std::string BlankedRows(int rows) {
+  std::string blanks = "\x1b[?25l\x1b[0m";
+  for (int row = 1; row <= rows; ++row) blanks += "\x1b[" + std::to_string(row) + ";1H\x1b[2K";
+  return blanks;
+}
+
 TEST(FrameWriter, TooSmallNoticeBlanksOnlyTheTextRowsAndSaysTheWindowsSize) {
-  std::string small = "\x1b[?25l\x1b[0m";
-  for (int row = 1; row <= 20; ++row) small += "\x1b[" + std::to_string(row) + ";1H\x1b[2K";
-  EXPECT_EQ(RenderTooSmallNotice(70, 20),
-            small + "\x1b[1;1H" + std::string(kTooSmallNotice) + ",\r\nthis window is 70 by 20");
+  EXPECT_EQ(RenderTooSmallNotice(70, 20), BlankedRows(20) + "\x1b[1;1H" +
+                                              std::string(kTooSmallNotice) +
+                                              ",\r\nthis window is 70 by 20");
   EXPECT_TRUE(RenderTooSmallNotice(120, 1).ends_with(", this window is 120 by 1"));
   const std::string tall = RenderTooSmallNotice(60, 40);
   EXPECT_NE(tall.find("\x1b[24;1H\x1b[2K"), std::string::npos);
@@ -293,9 +301,8 @@ TEST(FrameWriter, TooSmallNoticeFitsTheWindowItIsShownIn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.columns) + "x" + std::to_string(c.rows));
-    std::string blanks = "\x1b[?25l\x1b[0m";
-    for (int row = 1; row <= c.rows; ++row) blanks += "\x1b[" + std::to_string(row) + ";1H\x1b[2K";
-    EXPECT_EQ(RenderTooSmallNotice(c.columns, c.rows), blanks + "\x1b[1;1H" + std::string(c.text));
+    EXPECT_EQ(RenderTooSmallNotice(c.columns, c.rows),
+              BlankedRows(c.rows) + "\x1b[1;1H" + std::string(c.text));
   }
 }
 
