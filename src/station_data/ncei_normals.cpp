@@ -1,6 +1,7 @@
 #include "station_data/ncei_normals.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "console/line_conversion.h"
 #include "figures/day_reading.h"
@@ -43,7 +44,22 @@ std::optional<int> MonthOf(std::string_view date) {
 
 }  // namespace
 
-bool NceiNormals::ReadLine(std::string_view line, std::string& problem) {
+bool NceiNormals::ReadLine(std::string_view bytes, std::string& problem) {
+  if (const std::string_view text = text_.Decode(bytes, decoded_); !text_.Decodes()) {
+    return ReadText(text, problem);
+  }
+  // Decoded text comes in pieces of its own: it is read by lines.
+  std::size_t start = 0;
+  bool read = true;
+  for (std::size_t end; read && (end = decoded_.find('\n', start)) != std::string::npos;
+       start = end + 1) {
+    read = ReadText(std::string_view(decoded_).substr(start, end - start), problem);
+  }
+  decoded_.erase(0, start);
+  return read;
+}
+
+bool NceiNormals::ReadText(std::string_view line, std::string& problem) {
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
   if (Trim(line).empty()) return true;
   if (!SplitCsvRecord(line, fields_)) {
@@ -105,6 +121,7 @@ bool NceiNormals::ReadRow(const std::vector<std::string>& fields, std::string& p
 }
 
 std::optional<Normals> NceiNormals::Finish(std::string& problem) {
+  if (!decoded_.empty() && !ReadText(std::exchange(decoded_, {}), problem)) return std::nullopt;
   if (!station_ && stations_.size() > 1) {
     problem = "normals of " + std::to_string(stations_.size()) + " stations (";
     for (std::size_t i = 0; i < std::min(stations_.size(), kNamedStations); ++i) {

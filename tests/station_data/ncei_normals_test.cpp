@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "figures/figure_units.h"
 
 namespace nimbrel {
@@ -46,6 +49,28 @@ TEST(NceiNormals, ReadsTheColumnsByNameAndItsCodes) {
   EXPECT_EQ(Shown(normals.Of(7, NormalKind::kPrecipTotal)), "none");
   EXPECT_EQ(Shown(normals.Of(7, NormalKind::kHighMean)), "88.10");
   EXPECT_EQ(Shown(normals.Of(7, NormalKind::kLowMean)), "none");
+}
+
+// A file a spreadsheet saved: UTF-8 with its mark, or UTF-16 text, given
+// in pieces cut after each newline byte as the file's lines come.
+TEST(NceiNormals, ReadsTheTextASpreadsheetSaves) {
+  const std::string text = std::string(kHeader) + "USW1,01,1.05,45.2,900,S\r\n";
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : text) utf16 += std::string{c, '\0'};
+  for (const std::string& file : {"\xEF\xBB\xBF" + text, utf16}) {
+    std::vector<std::string> pieces(1);
+    for (const char c : file) {
+      pieces.back() += c;
+      if (c == '\n') pieces.emplace_back();
+    }
+    NceiNormals reader(std::nullopt);
+    std::string problem;
+    for (const std::string& piece : pieces) ASSERT_TRUE(reader.ReadLine(piece, problem)) << problem;
+    const std::optional<Normals> normals = reader.Finish(problem);
+    ASSERT_TRUE(normals) << problem;
+    EXPECT_EQ(normals->station, "USW1");
+    EXPECT_EQ(Shown(normals->Of(1, NormalKind::kPrecipTotal)), "1.05");
+  }
 }
 
 TEST(NceiNormals, AFileOfSeveralStationsNeedsOneChosen) {
