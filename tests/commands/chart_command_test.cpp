@@ -76,5 +76,29 @@ TEST(ClimateChart, ReadingsOfAnySizeKeepTheScalesShort) {
   EXPECT_EQ(svg.find("nan"), std::string::npos);
 }
 
+TEST(ChartParse, WordsBecomeTheYearAndTheFileOrTheMisuse) {
+  const auto parsed = chart_command::Parse(
+      std::vector<std::string_view>{"--year", "93", "--output", "93.svg", "--units", "metric"});
+  ASSERT_TRUE(std::holds_alternative<chart_command::Request>(parsed));
+  const auto& request = std::get<chart_command::Request>(parsed);
+  EXPECT_EQ(request.year, 1993);
+  EXPECT_EQ(request.output, "93.svg");
+  EXPECT_EQ(request.units, Units::kMetric);
+  EXPECT_EQ(request.file, "weather.dat");
+  const struct {
+    std::vector<std::string_view> words;
+    std::string_view why;
+  } misuses[] = {
+      {{}, "chart needs --year"},
+      {{"--year", "93x", "--units", "si"}, "not a year: '93x'"},
+      {{"--year", "93", "--units", "si"}, "not a choice of --units: 'si'"},
+  };
+  for (const auto& c : misuses) {
+    const auto misuse = chart_command::Parse(c.words);
+    ASSERT_TRUE(std::holds_alternative<Misuse>(misuse)) << c.why;
+    EXPECT_EQ(std::get<Misuse>(misuse).why, c.why);
+  }
+}
+
 }  // namespace
 }  // namespace nimbrel

@@ -104,5 +104,35 @@ TEST(ImportCommand, AnInputThatFailsPartWayWritesNothing) {
   EXPECT_FALSE(host.files.Has("weather.dat"));
 }
 
+TEST(ImportParse, WordsBecomeTheRequestOrTheMisuse) {
+  const auto parsed = import_command::Parse(std::vector<std::string_view>{
+      "days.csv", "--station", "USC00000001", "--map", "high=Tx", "--replace", "--dry-run",
+      "--year-digits", "4", "--file", "old.dat"});
+  ASSERT_TRUE(std::holds_alternative<import_command::Request>(parsed));
+  const auto& request = std::get<import_command::Request>(parsed);
+  EXPECT_EQ(request.input, "days.csv");
+  EXPECT_EQ(request.file, "old.dat");
+  EXPECT_EQ(request.choices.station, "USC00000001");
+  ASSERT_EQ(request.choices.reader.maps.size(), 1u);
+  EXPECT_EQ(request.choices.reader.maps[0].second, "Tx");
+  EXPECT_TRUE(request.replace && request.dry_run);
+  EXPECT_EQ(request.digits, YearDigits::kFour);
+  const struct {
+    std::vector<std::string_view> words;
+    std::string_view why;
+  } misuses[] = {
+      {{}, "import needs a FILE"},
+      {{"a", "b"}, "unexpected argument 'b'"},
+      {{"a", "--format", "xml"}, "not a choice of --format: 'xml'"},
+      {{"a", "--map", "high="}, "not a FIELD=COLUMN of --map: 'high='"},
+      {{"a", "--file", "-"}, "the diary to add to cannot be standard input"},
+  };
+  for (const auto& c : misuses) {
+    const auto misuse = import_command::Parse(c.words);
+    ASSERT_TRUE(std::holds_alternative<Misuse>(misuse)) << c.why;
+    EXPECT_EQ(std::get<Misuse>(misuse).why, c.why);
+  }
+}
+
 }  // namespace
 }  // namespace nimbrel
