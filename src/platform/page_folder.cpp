@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/end_signals_held.h"
 #include "platform/write_all.h"
 
 namespace nimbrel {
@@ -41,6 +42,9 @@ class PosixPageFolder final : public PageFolder {
   }
 
   int Put(std::string_view name, std::string_view bytes) override {
+    // An interrupt while the page is written acts once it is in place or
+    // gone, so no half page is left beside the others.
+    const EndSignalsHeld held;
     std::string temporary = path_ + "/.nimbrel-XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return errno;

@@ -2,9 +2,10 @@
 // through the real record reader from files in memory, and checks that:
 // - every command ends done (0) or with the file's problem (1), never more;
 // - the summary counts the records the export writes;
-// - everything written is UTF-8 without control bytes but for line ends
-//   (and the CSV's quoted CR and LF) and the report's form feeds, so a
-//   terminal, a spreadsheet, a printer or an XML reader takes it;
+// - everything written, the web site's pages too, is UTF-8 without control
+//   bytes but for line ends (and the CSV's quoted CR and LF) and the
+//   report's form feeds, so a terminal, a spreadsheet, a printer, an XML
+//   reader or a browser takes it;
 // - every number written is finite: no "inf" or "nan" in any output.
 #include <chrono>
 #include <cstddef>
@@ -17,6 +18,7 @@
 
 #include "commands/chart_command.h"
 #include "commands/export_command.h"
+#include "commands/site_command.h"
 #include "commands/summary_command.h"
 #include "support/memory_command_host.h"
 
@@ -64,6 +66,7 @@ Run RunCommand(int (*command)(std::span<const std::string_view>, nimbrel::Comman
   REQUIRE(status == 0 || status == 1);
   std::string written = host.output;
   for (const auto& [name, text] : host.created) written += text;
+  for (const auto& [name, text] : host.pages) written += text;
   REQUIRE(PlainUtf8(written));
   if (command != nimbrel::RunExport) {
     REQUIRE(written.find("inf") == std::string::npos);
@@ -98,5 +101,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   REQUIRE(json.written.find("\"records\": " + std::to_string(records) + ",") != std::string::npos);
   RunCommand(nimbrel::RunExport, {}, files);
   RunCommand(nimbrel::RunChart, {"--year", "93"}, files);
+  RunCommand(nimbrel::RunSite, {"--normals", "diary", "site"}, files);
   return 0;
 }
