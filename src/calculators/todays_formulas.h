@@ -22,6 +22,16 @@ inline constexpr double kNwsWindChillSlowest = 3;   // miles per hour
 // F and miles per hour; nothing where the index does not apply (above 50 F
 // or below 3 mph).
 std::optional<double> NwsWindChill(double temperature, double speed);
+
+inline constexpr double kCanadianWindChillWarmest = 10;   // degrees C
+inline constexpr double kCanadianWindChillSlowest = 4.8;  // km/h
+
+// The same index as Environment Canada gives it, in degrees C from degrees
+// C and km/h, with its own coefficients: 13.12 + 0.6215 T - 11.37 V^0.16 +
+// 0.3965 T V^0.16; nothing above 10 C or below 4.8 km/h. Its chart is what
+// a metric answer is read against, which the Fahrenheit form misses by a
+// degree here and there.
+std::optional<double> CanadianWindChill(double temperature, double speed);
 // wind-chill --formula nws: from the temperature and the wind, as given.
 CalculatorAnswer NwsWindChillAnswer(FaultSink& faults, const CalculatorState& state,
                                     CalculatorReadings readings, Units units);

@@ -1,6 +1,6 @@
 // Today's formulas against the values their publishers give: the NWS wind
-// chill chart, the NWS heat index chart, and dew points of the Magnus
-// formula.
+// chill chart, Environment Canada's, the NWS heat index chart, and dew
+// points of the Magnus formula.
 #include "calculators/todays_formulas.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +28,29 @@ TEST(TodaysFormulas, WindChillAsTheNwsChartGivesIt) {
   // Above 50 F or below 3 mph the index does not apply.
   EXPECT_FALSE(NwsWindChill(50.1, 10).has_value());
   EXPECT_FALSE(NwsWindChill(30, 2.9).has_value());
+}
+
+TEST(TodaysFormulas, MetricWindChillAsEnvironmentCanadasChartGivesIt) {
+  struct Case {
+    double temperature, speed;
+    int chill;
+  };
+  // Among them the cells the Fahrenheit form, converted, misses by a degree:
+  // -10 C at 30 km/h, 5 C at 75, -30 C at 40, -35 C at 80, -50 C at 70.
+  const Case chart[] = {
+      {5, 5, 4},   {-20, 5, -24},  {-25, 20, -37}, {-50, 80, -81}, {0, 40, -7},    {-10, 30, -20},
+      {5, 75, -3}, {-30, 40, -48}, {-35, 80, -60}, {-50, 70, -80}, {-15, 15, -23}, {-40, 50, -63},
+  };
+  for (const Case& c : chart) {
+    SCOPED_TRACE(std::to_string(c.temperature) + " C, " + std::to_string(c.speed) + " km/h");
+    const auto chill = CanadianWindChill(c.temperature, c.speed);
+    ASSERT_TRUE(chill.has_value());
+    EXPECT_EQ(std::lround(*chill), c.chill);
+  }
+  // At 10 C and from 4.8 km/h, and not beyond.
+  EXPECT_TRUE(CanadianWindChill(10, 4.8).has_value());
+  EXPECT_FALSE(CanadianWindChill(10.1, 20).has_value());
+  EXPECT_FALSE(CanadianWindChill(-10, 4.7).has_value());
 }
 
 TEST(TodaysFormulas, HeatIndexAsTheNwsChartGivesIt) {

@@ -316,7 +316,7 @@ TEST(CalcCommand, TodaysFormulasInTheUnitsAsked) {
       {{"wind-chill", "--temp", "0", "--wind", "15", "--formula", "1945"},
        0,
        "The wind chill factor is-32 °F\n"},
-      // -17.8 C and 24.1 km/h are -0.04 F and 14.98 mph: -19.4 F, -28.6 C.
+      // Environment Canada's form: 13.12 - 11.06 - 18.92 - 11.74 = -28.6 C.
       {{"wind-chill", "--temp", "-17.8", "--wind", "24.1", "--formula", "nws", "--units", "metric"},
        0,
        "The wind chill factor is-29 °C\n"},

@@ -1,6 +1,6 @@
 // The web site of the diary through the built program: every page put in
 // place whole, a rerun that leaves unchanged pages as they were, a link at
-// a page's name replaced, and the folders it cannot write.
+// a page's name replaced, the metric limits, and the folders it cannot write.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -109,6 +109,26 @@ TEST(SiteEndToEnd, ALinkAtAPageNameIsReplacedNotWrittenThrough) {
   std::stringstream text;
   text << kept.rdbuf();
   EXPECT_EQ(text.str(), "kept\n");
+}
+
+// A metric site heads its counts with the limits counted, 32.2 and -17.8 C
+// (90 and 0 F), as the summary does.
+TEST(SiteEndToEnd, MetricPagesGiveTheLimitsAsCounted) {
+  SiteFolder folder;
+  const PlainRun run = Site(folder, {"--units", "metric", "out"});
+  ASSERT_EQ(run.exit_status, 0) << run.standard_error;
+  const auto page = [&](const std::string& name) {
+    std::ifstream file(folder.path() / "out" / name);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  };
+  const std::string year = page("1993.html");
+  EXPECT_NE(year.find("High &ge;32.2"), std::string::npos) << year;
+  EXPECT_NE(year.find("Low &le;-17.8"), std::string::npos) << year;
+  const std::string july = page("1993-07.html");
+  EXPECT_NE(july.find("Days of a high &ge;32.2"), std::string::npos) << july;
+  EXPECT_NE(july.find("Days of a low &le;-17.8"), std::string::npos) << july;
 }
 
 TEST(SiteEndToEnd, AFolderItCannotWriteGetsNothing) {
