@@ -41,7 +41,7 @@ void WriteCsvRow(const PeriodFigures& entry, std::span<const PeriodFigures> mont
   if (form.normals) {
     for (const NormalColumn& column : NormalColumns()) {
       out << ","
-          << ShownValue(column.value(entry, MonthsOf(entry, months), *form.normals),
+          << ShownValue(column.value(entry, MonthsOf(entry, months), *form.normals, form.strict),
                         column.quantity, form.units);
     }
     out << NormalsCsvFields(*form.normals);
@@ -122,8 +122,8 @@ void WriteJsonEntry(const PeriodFigures& entry, Units units, JsonWriter& json, b
   if (normals) {
     for (const NormalColumn& column : NormalColumns()) {
       json.Key(column.key);
-      WriteJsonValue(column.value(entry, MonthsOf(entry, months), *normals), column.quantity, units,
-                     json);
+      WriteJsonValue(column.value(entry, MonthsOf(entry, months), *normals, strict),
+                     column.quantity, units, json);
     }
   }
   json.EndObject();
