@@ -25,7 +25,7 @@ constexpr auto kAnswerFormats = std::to_array<WordChoice<AnswerFormat>>(
     {{"text", AnswerFormat::kText}, {"json", AnswerFormat::kJson}});
 
 constexpr std::string_view kFormatHelp =
-    "  --format FORMAT  text, the screen's result line (the default); or json,\n"
+    "  --format FORMAT  text, the result line in its units (the default); or json,\n"
     "                   the units, the readings as given and the result as numbers\n";
 
 constexpr std::string_view kUsageStart = "Usage: nimbrel calc ";
