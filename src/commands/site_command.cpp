@@ -80,13 +80,20 @@ std::optional<std::size_t> PutChanged(const std::vector<SitePage>& pages, const 
                                       CommandHost& host) {
   std::size_t written = 0;
   SiteRecord record;
-  // Whether the bytes went in (or were there already); a failure is said.
-  const auto put = [&](std::string_view name, std::string_view bytes) {
-    if (folder.Page(name) == bytes) return true;
-    if (const int failure = folder.Put(name, bytes)) {
+  // Whether the bytes went in (or were there already), with the file's
+  // stamp; a failure is said.
+  const auto put = [&](std::string_view name, std::string_view bytes,
+                       std::optional<PageStamp>& stamp) {
+    if (folder.Page(name) == bytes) {
+      stamp = folder.Stamp(name);
+      return true;
+    }
+    PageStamp written_stamp;
+    if (const int failure = folder.Put(name, bytes, written_stamp)) {
       FileFailed(host, PathIn(path, name), std::strerror(failure));
       return false;
     }
+    stamp = written_stamp;
     if (name != kSiteRecord) ++written;
     return true;
   };
@@ -95,11 +102,12 @@ std::optional<std::size_t> PutChanged(const std::vector<SitePage>& pages, const 
       record.insert(*before.find(page.name));
       continue;
     }
-    if (!put(page.name, page.bytes)) return std::nullopt;
-    const auto stamp = folder.Stamp(page.name);
+    std::optional<PageStamp> stamp;
+    if (!put(page.name, page.bytes, stamp)) return std::nullopt;
     if (page.made_from && stamp) record[page.name] = {page.made_from, *stamp};
   }
-  if (!put(kSiteRecord, SiteRecordText(record))) return std::nullopt;
+  std::optional<PageStamp> stamp;
+  if (!put(kSiteRecord, SiteRecordText(record), stamp)) return std::nullopt;
   return written;
 }
 
