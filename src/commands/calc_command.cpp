@@ -224,11 +224,9 @@ std::string TextOf(const CalculatorAnswer& answer) {
 
 namespace calc_command {
 
-Parsed<Request> Parse(const Calculator& calculator, std::span<const std::string_view> arguments) {
-  const CalculatorWords words(calculator);
-  auto read = GivenWords::Read(arguments, words.words);
-  if (!std::holds_alternative<GivenWords>(read)) return ToParsed<Request>(read);
-  const GivenWords& given = std::get<GivenWords>(read);
+namespace {
+
+Parsed<Request> RequestOf(const Calculator& calculator, const GivenWords& given) {
   const auto format = given.Choice<AnswerFormat>("--format", kAnswerFormats);
   if (!format.ok()) return format.misuse();
   const auto form = FormAsked(given, calculator);
@@ -246,6 +244,14 @@ Parsed<Request> Parse(const Calculator& calculator, std::span<const std::string_
     request.given.push_back(value->given);
   }
   return request;
+}
+
+}  // namespace
+
+Parsed<Request> Parse(const Calculator& calculator, std::span<const std::string_view> arguments) {
+  const CalculatorWords words(calculator);
+  return ParseWords<Request>(arguments, words.words,
+                             [&](const GivenWords& given) { return RequestOf(calculator, given); });
 }
 
 int Run(const Request& request, CommandHost& host) {

@@ -125,10 +125,9 @@ std::optional<std::string> PageThatIsTheDiary(const std::vector<SitePage>& pages
 
 namespace site_command {
 
-Parsed<Request> Parse(std::span<const std::string_view> arguments) {
-  auto read = GivenWords::Read(arguments, kSiteWords);
-  if (!std::holds_alternative<GivenWords>(read)) return ToParsed<Request>(read);
-  const GivenWords& given = std::get<GivenWords>(read);
+namespace {
+
+Parsed<Request> RequestOf(const GivenWords& given) {
   Request request;
   if (const auto misuse = ReadFolder(given, request)) return *misuse;
   const auto units = given.UnitsAsked();
@@ -142,6 +141,12 @@ Parsed<Request> Parse(std::span<const std::string_view> arguments) {
   request.normals = *normals;
   request.file = given.File();
   return request;
+}
+
+}  // namespace
+
+Parsed<Request> Parse(std::span<const std::string_view> arguments) {
+  return ParseWords<Request>(arguments, kSiteWords, RequestOf);
 }
 
 int Run(const Request& request, CommandHost& host) {
