@@ -41,8 +41,8 @@ void WriteCsvRow(const PeriodFigures& entry, std::span<const PeriodFigures> mont
   if (form.normals) {
     for (const NormalColumn& column : NormalColumns()) {
       text += ',';
-      AppendShownValue(column.value(entry, MonthsOf(entry, months), *form.normals),
-                       column.quantity, form.units, text);
+      AppendShownValue(column.value(entry, MonthsOf(entry, months), *form.normals), column.quantity,
+                       form.units, text);
     }
     text += NormalsCsvFields(*form.normals);
   }
