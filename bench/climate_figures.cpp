@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -77,28 +78,36 @@ Finished ImportIntoNothing(const std::string& program, const std::string& file,
   return TimedRun({program, "import", file, "--file", diary.string()}, kNowhere);
 }
 
-// The lines of a file.
-std::vector<std::string> LinesOf(const std::filesystem::path& path) {
+// How many lines a file holds, read a piece at a time: the peaks measured
+// are the children's, and a child starts from the bench's own size.
+std::size_t LinesIn(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line + "\n");
-  return lines;
+  return static_cast<std::size_t>(
+      std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n'));
 }
 
 // An export of `rows` days whose dates come round, each time with the same
 // readings, as the import accepts: the export of one round of `cycle`'s
-// dates, its rows given again and again after the header.
+// dates, its rows given again and again after the header. Copied through
+// the streams' own buffers, so that the bench stays small.
 std::filesystem::path RepeatedExport(const std::string& program, const std::string& cycle,
                                      const std::filesystem::path& folder, int rows) {
   const std::filesystem::path once = folder / "export-once.csv";
   TimedRun({program, "export", "--format", "csv", "--file", cycle}, once);
-  const std::vector<std::string> lines = LinesOf(once);
+  const auto days = static_cast<int>(LinesIn(once)) - 1;
+  std::ifstream in(once, std::ios::binary);
+  std::string line;
+  std::getline(in, line);
+  const std::streampos body = in.tellg();
   const std::filesystem::path repeated = folder / "export-repeated.csv";
   std::ofstream out(repeated, std::ios::binary);
-  out << lines.front();
-  for (int row = 0; row < rows; ++row) {
-    out << lines[1 + static_cast<std::size_t>(row) % (lines.size() - 1)];
+  out << line << '\n';
+  for (int round = 0; round < rows / days; ++round) {
+    in.seekg(body);
+    out << in.rdbuf();
   }
+  in.seekg(body);
+  for (int row = 0; row < rows % days && std::getline(in, line); ++row) out << line << '\n';
   if (!out.flush()) throw std::runtime_error("cannot write " + repeated.string());
   return repeated;
 }
@@ -117,7 +126,7 @@ void AddImportTime(const std::string& what, const std::string& program,
   const double import_ms = Median(runs);
   char note[160];
   std::snprintf(note, sizeof note, "%.1f ms, the export %.1f ms; %zu lines stored; medians of %d",
-                import_ms, export_ms, LinesOf(diary).size(), kTimedRuns);
+                import_ms, export_ms, LinesIn(diary), kTimedRuns);
   table.Add({what, import_ms / export_ms, "x", AtMost(limit), note, 2});
   std::filesystem::remove(diary);
 }
