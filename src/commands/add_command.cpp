@@ -131,15 +131,20 @@ Checked<StationDay> DayOf(const GivenWords& given, Units units) {
 
 namespace add_command {
 
-Parsed<Request> Parse(std::span<const std::string_view> arguments) {
-  auto read = GivenWords::Read(arguments, kAddWords);
-  if (!std::holds_alternative<GivenWords>(read)) return ToParsed<Request>(read);
-  const GivenWords& given = std::get<GivenWords>(read);
+namespace {
+
+Parsed<Request> RequestOf(const GivenWords& given) {
   const auto options = ReadDayOptions(given);
   if (!options.ok()) return options.misuse();
   const auto day = DayOf(given, options->units);
   if (!day.ok()) return day.misuse();
   return Request{*day, options->digits, given.Flag("--verbose"), options->diary};
+}
+
+}  // namespace
+
+Parsed<Request> Parse(std::span<const std::string_view> arguments) {
+  return ParseWords<Request>(arguments, kAddWords, RequestOf);
 }
 
 int Run(const Request& request, CommandHost& host) {

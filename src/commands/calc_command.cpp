@@ -25,7 +25,7 @@ constexpr auto kAnswerFormats = std::to_array<WordChoice<AnswerFormat>>(
     {{"text", AnswerFormat::kText}, {"json", AnswerFormat::kJson}});
 
 constexpr std::string_view kFormatHelp =
-    "  --format FORMAT  text, the screen's result line (the default); or json,\n"
+    "  --format FORMAT  text, the result line in its units (the default); or json,\n"
     "                   the units, the readings as given and the result as numbers\n";
 
 constexpr std::string_view kUsageStart = "Usage: nimbrel calc ";
@@ -84,7 +84,8 @@ std::string CalcHelp() {
 // --format.
 struct CalculatorWords {
   explicit CalculatorWords(const Calculator& calculator)
-      : help(std::string(calculator.help) + std::string(kFormatHelp)) {
+      : help(std::string(calculator.help) + std::string(kFormatHelp) + "\nExample: nimbrel calc " +
+             std::string(calculator.example) + "\n") {
     bool operands = false;
     const auto take = [&](std::string_view option, bool value) {
       const bool known = std::any_of(options.begin(), options.end(),
@@ -223,11 +224,9 @@ std::string TextOf(const CalculatorAnswer& answer) {
 
 namespace calc_command {
 
-Parsed<Request> Parse(const Calculator& calculator, std::span<const std::string_view> arguments) {
-  const CalculatorWords words(calculator);
-  auto read = GivenWords::Read(arguments, words.words);
-  if (!std::holds_alternative<GivenWords>(read)) return ToParsed<Request>(read);
-  const GivenWords& given = std::get<GivenWords>(read);
+namespace {
+
+Parsed<Request> RequestOf(const Calculator& calculator, const GivenWords& given) {
   const auto format = given.Choice<AnswerFormat>("--format", kAnswerFormats);
   if (!format.ok()) return format.misuse();
   const auto form = FormAsked(given, calculator);
@@ -245,6 +244,14 @@ Parsed<Request> Parse(const Calculator& calculator, std::span<const std::string_
     request.given.push_back(value->given);
   }
   return request;
+}
+
+}  // namespace
+
+Parsed<Request> Parse(const Calculator& calculator, std::span<const std::string_view> arguments) {
+  const CalculatorWords words(calculator);
+  return ParseWords<Request>(arguments, words.words,
+                             [&](const GivenWords& given) { return RequestOf(calculator, given); });
 }
 
 int Run(const Request& request, CommandHost& host) {

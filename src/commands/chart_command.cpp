@@ -33,10 +33,9 @@ constexpr CommandWords kChartWords = {
 
 namespace chart_command {
 
-Parsed<Request> Parse(std::span<const std::string_view> arguments) {
-  auto read = GivenWords::Read(arguments, kChartWords);
-  if (!std::holds_alternative<GivenWords>(read)) return ToParsed<Request>(read);
-  const GivenWords& given = std::get<GivenWords>(read);
+namespace {
+
+Parsed<Request> RequestOf(const GivenWords& given) {
   const auto year = given.Read("--year", ReadYear);
   if (!year.ok()) return year.misuse();
   if (!*year) return Misuse{"chart needs --year"};
@@ -45,6 +44,12 @@ Parsed<Request> Parse(std::span<const std::string_view> arguments) {
   const auto output = given.Value("--output");
   return Request{**year, output ? std::optional<std::string>(*output) : std::nullopt, *units,
                  std::string(given.File())};
+}
+
+}  // namespace
+
+Parsed<Request> Parse(std::span<const std::string_view> arguments) {
+  return ParseWords<Request>(arguments, kChartWords, RequestOf);
 }
 
 // The chart written whole to the file `output` names, or to standard

@@ -9,6 +9,7 @@
 #include "commands/shown_name.h"
 #include "commands/station_text.h"
 #include "console/text_encoders.h"
+#include "figures/count_limits.h"
 #include "figures/month_by_day.h"
 
 namespace nimbrel {
@@ -29,12 +30,12 @@ constexpr auto kDayTableColumns = std::to_array<HeadedColumn>({
 });
 // clang-format on
 
-// A piece of a line of the month's figures: its words (the metric ones
-// where they differ), then the figure of the key. A date is its day of the
-// month, and the piece is left out when there is none.
+// A piece of a line of the month's figures: its words, then the figure of
+// the key; a day count's words are followed by its limit in the units shown
+// and a colon. A date is its day of the month, and the piece is left out
+// when there is none.
 struct MonthPiece {
   std::string_view words;
-  std::string_view words_metric;
   std::string_view key;
   std::optional<int> places = std::nullopt;
 };
@@ -43,25 +44,21 @@ using MonthLine = std::span<const MonthPiece>;
 // The headings and words are code page 437: 0xF2 is "≥", 0xF3 "≤", 0xF8 "°".
 // clang-format off
 constexpr auto kMeans = std::to_array<MonthPiece>({
-    {"Mean high ", "", "high_mean"}, {", mean low ", "", "low_mean"}, {", mean ", "", "mean"}});
+    {"Mean high ", "high_mean"}, {", mean low ", "low_mean"}, {", mean ", "mean"}});
 constexpr auto kExtremes = std::to_array<MonthPiece>({
-    {"Highest ", "", "high_max"}, {" on day ", "", "high_max_date"},
-    {", lowest ", "", "low_min"}, {" on day ", "", "low_min_date"}});
+    {"Highest ", "high_max"}, {" on day ", "high_max_date"},
+    {", lowest ", "low_min"}, {" on day ", "low_min_date"}});
 constexpr auto kDegreeDays = std::to_array<MonthPiece>({
-    {"Heating degree days ", "", "hdd", 0}, {", cooling degree days ", "", "cdd", 0}});
+    {"Heating degree days ", "hdd", 0}, {", cooling degree days ", "cdd", 0}});
 constexpr auto kPrecipitation = std::to_array<MonthPiece>({
-    {"Precipitation ", "", "precip_total"}, {", the most in a day ", "", "precip_max"},
-    {" on day ", "", "precip_max_date"}});
+    {"Precipitation ", "precip_total"}, {", the most in a day ", "precip_max"},
+    {" on day ", "precip_max_date"}});
 constexpr auto kTemperatureDays = std::to_array<MonthPiece>({
-    {"Days of a high \xF2" "90: ", "Days of a high \xF2" "32.2: ", "days_high_ge_90"},
-    {", \xF3" "32: ", ", \xF3" "0: ", "days_high_le_32"},
-    {", of a low \xF3" "32: ", ", of a low \xF3" "0: ", "days_low_le_32"},
-    {", \xF3" "0: ", ", \xF3" "-17.8: ", "days_low_le_0"}});
+    {"Days of a high ", "days_high_ge_90"}, {", ", "days_high_le_32"},
+    {", of a low ", "days_low_le_32"}, {", ", "days_low_le_0"}});
 constexpr auto kPrecipitationDays = std::to_array<MonthPiece>({
-    {"Days of precipitation \xF2" "0.01: ", "Days of precipitation \xF2" "0.25: ",
-     "days_precip_ge_001"},
-    {", \xF2" "0.10: ", ", \xF2" "2.5: ", "days_precip_ge_010"},
-    {", \xF2" "1.00: ", ", \xF2" "25.4: ", "days_precip_ge_100"}});
+    {"Days of precipitation ", "days_precip_ge_001"}, {", ", "days_precip_ge_010"},
+    {", ", "days_precip_ge_100"}});
 // clang-format on
 constexpr auto kMonthLines = std::to_array<MonthLine>(
     {kMeans, kExtremes, kDegreeDays, kPrecipitation, kTemperatureDays, kPrecipitationDays});
@@ -149,8 +146,10 @@ std::string MonthLineText(MonthLine line, const PeriodFigures& month, Units unit
   for (const MonthPiece& piece : line) {
     const FigureColumn& figure = Named(FigureColumns(), piece.key);
     const FigureValue value = ValueOf(figure, month, strict);
-    const std::string_view words =
-        units == Units::kMetric && !piece.words_metric.empty() ? piece.words_metric : piece.words;
+    std::string words(piece.words);
+    if (const CountLimit* limit = CountLimitOf(piece.key)) {
+      words.append(LimitHeading(*limit, units)).append(": ");
+    }
     if (figure.quantity == Quantity::kDate) {
       if (value.date) text.append(words).append(std::to_string(value.date->day));
       continue;
@@ -164,31 +163,37 @@ std::string MonthLineText(MonthLine line, const PeriodFigures& month, Units unit
 }
 
 // The month's departures from normal, by the summary's figures; degree
-// days whole.
+// days whole. A piece with words after its figure is an aside, passed over
+// where the figure is left out.
 struct DeparturePiece {
   std::string_view words;
   std::string_view key;
   std::optional<int> places = std::nullopt;
+  std::string_view after = {};
 };
 constexpr auto kDeparturePieces = std::to_array<DeparturePiece>({
     {"\nMean high ", "high_mean_departure"},
     {", mean low ", "low_mean_departure"},
     {", mean ", "mean_departure"},
     {"\nPrecipitation ", "precip_total_departure"},
-    {" (", "precip_total_percent"},
-    {"% of normal), heating dd ", "hdd_departure", 0},
+    {" (", "precip_total_percent", std::nullopt, "% of normal)"},
+    {", heating dd ", "hdd_departure", 0},
     {", cooling dd ", "cdd_departure", 0},
 });
 
-std::string DeparturesLine(const PeriodFigures& month, const Normals& normals, Units units) {
+std::string DeparturesLine(const PeriodFigures& month, const Normals& normals, Units units,
+                           bool strict) {
   std::string line = "Departures from normal (" + NormalsName(normals) + "):";
   const std::span<const PeriodFigures> months(&month, 1);
   for (const DeparturePiece& piece : kDeparturePieces) {
     const NormalColumn& column = Named(NormalColumns(), piece.key);
-    const FigureValue value = column.value(month, months, normals);
+    const FigureValue value = column.value(month, months, normals, strict);
+    if (value.left_out && !piece.after.empty()) continue;
     line.append(piece.words)
-        .append(value.number ? ShownIn(*value.number, column.quantity, units, piece.places).Text()
-                             : std::string(kNoFigure));
+        .append(value.left_out ? std::string(kLeftOut)
+                : value.number ? ShownIn(*value.number, column.quantity, units, piece.places).Text()
+                               : std::string(kNoFigure))
+        .append(piece.after);
   }
   return line + "\n";
 }
@@ -213,7 +218,7 @@ void WriteMonth(const MonthByDay& month, std::string_view file, const SummaryFor
   };
   out << "Days missing: high " << missing(ReadingKind::kHigh) << ", low "
       << missing(ReadingKind::kLow) << ", precipitation " << missing(ReadingKind::kPrecip) << "\n";
-  if (form.normals) out.Stored(DeparturesLine(month.month, *form.normals, units));
+  if (form.normals) out.Stored(DeparturesLine(month.month, *form.normals, units, strict));
   out << "\n";
   out.Stored(metric ? kLegendMetric : kLegend);
   if (form.normals) out.Stored(kNormalsLegend);

@@ -51,10 +51,9 @@ int Exported(const export_command::Request& request, CommandHost& host, RecordSo
 
 namespace export_command {
 
-Parsed<Request> Parse(std::span<const std::string_view> arguments) {
-  auto read = GivenWords::Read(arguments, kExportWords);
-  if (!std::holds_alternative<GivenWords>(read)) return ToParsed<Request>(read);
-  const GivenWords& given = std::get<GivenWords>(read);
+namespace {
+
+Parsed<Request> RequestOf(const GivenWords& given) {
   const auto format = given.Choice<ExportFormat>("--format", kExportFormats);
   if (!format.ok()) return format.misuse();
   const auto units = given.UnitsAsked();
@@ -62,6 +61,12 @@ Parsed<Request> Parse(std::span<const std::string_view> arguments) {
   const bool numbers = given.Flag("--numbers");
   if (!numbers && given.Value("--units")) return Misuse{"--units goes with --numbers"};
   return Request{*format, numbers, *units, std::string(given.File())};
+}
+
+}  // namespace
+
+Parsed<Request> Parse(std::span<const std::string_view> arguments) {
+  return ParseWords<Request>(arguments, kExportWords, RequestOf);
 }
 
 int Run(const Request& request, CommandHost& host) {

@@ -225,10 +225,9 @@ CalendarDate DateOf(std::chrono::year_month_day date) {
 
 namespace forecast_command {
 
-Parsed<Request> Parse(std::span<const std::string_view> arguments) {
-  auto read = GivenWords::Read(arguments, kWords);
-  if (!std::holds_alternative<GivenWords>(read)) return ToParsed<Request>(read);
-  const GivenWords& given = std::get<GivenWords>(read);
+namespace {
+
+Parsed<Request> RequestOf(const GivenWords& given) {
   const auto format = given.Choice<AnswerFormat>("--format", kAnswerFormats);
   if (!format.ok()) return format.misuse();
   Request request;
@@ -236,6 +235,12 @@ Parsed<Request> Parse(std::span<const std::string_view> arguments) {
   if (const auto misuse = ReadReadings(given, request)) return *misuse;
   if (const auto city = given.Value("--city")) request.city = std::string(*city);
   return request;
+}
+
+}  // namespace
+
+Parsed<Request> Parse(std::span<const std::string_view> arguments) {
+  return ParseWords<Request>(arguments, kWords, RequestOf);
 }
 
 int Run(const Request& request, CommandHost& host) {

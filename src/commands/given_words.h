@@ -131,6 +131,16 @@ Parsed<Request> ToParsed(const std::variant<GivenWords, HelpAsked, Misuse>& read
   return std::get<Misuse>(read);
 }
 
+// The request `body` makes of the words read against `words`, or the help
+// or the usage error that reading them gave.
+template <typename Request, typename Body>
+Parsed<Request> ParseWords(std::span<const std::string_view> arguments, const CommandWords& words,
+                           Body body) {
+  const auto read = GivenWords::Read(arguments, words);
+  if (const auto* given = std::get_if<GivenWords>(&read)) return body(*given);
+  return ToParsed<Request>(read);
+}
+
 // `text`, the value given for `what`, as a whole number by the console's
 // rules (halves to the even neighbour, 16 bits), or as a real.
 Checked<double> NumberGiven(std::string_view what, std::string_view text, bool whole);

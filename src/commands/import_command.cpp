@@ -263,10 +263,9 @@ class Import {
 
 namespace import_command {
 
-Parsed<Request> Parse(std::span<const std::string_view> arguments) {
-  auto read = GivenWords::Read(arguments, kImportWords);
-  if (!std::holds_alternative<GivenWords>(read)) return ToParsed<Request>(read);
-  const GivenWords& given = std::get<GivenWords>(read);
+namespace {
+
+Parsed<Request> RequestOf(const GivenWords& given) {
   const auto operands = given.operands();
   if (operands.size() != 1) {
     return Misuse{operands.empty() ? "import needs a FILE"
@@ -293,6 +292,12 @@ Parsed<Request> Parse(std::span<const std::string_view> arguments) {
   request.replace = given.Flag("--replace");
   request.dry_run = given.Flag("--dry-run");
   return request;
+}
+
+}  // namespace
+
+Parsed<Request> Parse(std::span<const std::string_view> arguments) {
+  return ParseWords<Request>(arguments, kImportWords, RequestOf);
 }
 
 int Run(const Request& request, CommandHost& host) {

@@ -61,10 +61,9 @@ void WriteRecords(const DiaryRecords& records, const Request& request, const Sum
 
 namespace records_command {
 
-Parsed<Request> Parse(std::span<const std::string_view> arguments) {
-  auto read = GivenWords::Read(arguments, kRecordsWords);
-  if (!std::holds_alternative<GivenWords>(read)) return ToParsed<Request>(read);
-  const GivenWords& given = std::get<GivenWords>(read);
+namespace {
+
+Parsed<Request> RequestOf(const GivenWords& given) {
   const auto month = given.Read("--month", ReadMonth);
   if (!month.ok()) return month.misuse();
   const auto year = given.Read("--year", ReadYear);
@@ -74,6 +73,12 @@ Parsed<Request> Parse(std::span<const std::string_view> arguments) {
   const auto units = given.UnitsAsked();
   if (!units.ok()) return units.misuse();
   return Request{*month, *year, *format, *units, std::string(given.File())};
+}
+
+}  // namespace
+
+Parsed<Request> Parse(std::span<const std::string_view> arguments) {
+  return ParseWords<Request>(arguments, kRecordsWords, RequestOf);
 }
 
 // The diary is read once, into its days by date.

@@ -80,13 +80,20 @@ std::optional<std::size_t> PutChanged(const std::vector<SitePage>& pages, const 
                                       CommandHost& host) {
   std::size_t written = 0;
   SiteRecord record;
-  // Whether the bytes went in (or were there already); a failure is said.
-  const auto put = [&](std::string_view name, std::string_view bytes) {
-    if (folder.Page(name) == bytes) return true;
-    if (const int failure = folder.Put(name, bytes)) {
+  // Whether the bytes went in (or were there already), with the file's
+  // stamp; a failure is said.
+  const auto put = [&](std::string_view name, std::string_view bytes,
+                       std::optional<PageStamp>& stamp) {
+    if (folder.Page(name) == bytes) {
+      stamp = folder.Stamp(name);
+      return true;
+    }
+    PageStamp written_stamp;
+    if (const int failure = folder.Put(name, bytes, written_stamp)) {
       FileFailed(host, PathIn(path, name), std::strerror(failure));
       return false;
     }
+    stamp = written_stamp;
     if (name != kSiteRecord) ++written;
     return true;
   };
@@ -95,11 +102,12 @@ std::optional<std::size_t> PutChanged(const std::vector<SitePage>& pages, const 
       record.insert(*before.find(page.name));
       continue;
     }
-    if (!put(page.name, page.bytes)) return std::nullopt;
-    const auto stamp = folder.Stamp(page.name);
+    std::optional<PageStamp> stamp;
+    if (!put(page.name, page.bytes, stamp)) return std::nullopt;
     if (page.made_from && stamp) record[page.name] = {page.made_from, *stamp};
   }
-  if (!put(kSiteRecord, SiteRecordText(record))) return std::nullopt;
+  std::optional<PageStamp> stamp;
+  if (!put(kSiteRecord, SiteRecordText(record), stamp)) return std::nullopt;
   return written;
 }
 
@@ -117,10 +125,9 @@ std::optional<std::string> PageThatIsTheDiary(const std::vector<SitePage>& pages
 
 namespace site_command {
 
-Parsed<Request> Parse(std::span<const std::string_view> arguments) {
-  auto read = GivenWords::Read(arguments, kSiteWords);
-  if (!std::holds_alternative<GivenWords>(read)) return ToParsed<Request>(read);
-  const GivenWords& given = std::get<GivenWords>(read);
+namespace {
+
+Parsed<Request> RequestOf(const GivenWords& given) {
   Request request;
   if (const auto misuse = ReadFolder(given, request)) return *misuse;
   const auto units = given.UnitsAsked();
@@ -134,6 +141,12 @@ Parsed<Request> Parse(std::span<const std::string_view> arguments) {
   request.normals = *normals;
   request.file = given.File();
   return request;
+}
+
+}  // namespace
+
+Parsed<Request> Parse(std::span<const std::string_view> arguments) {
+  return ParseWords<Request>(arguments, kSiteWords, RequestOf);
 }
 
 int Run(const Request& request, CommandHost& host) {

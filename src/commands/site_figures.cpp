@@ -4,6 +4,7 @@
 
 #include "commands/summary_output.h"
 #include "console/text_encoders.h"
+#include "figures/count_limits.h"
 
 namespace nimbrel {
 namespace {
@@ -15,15 +16,14 @@ constexpr auto kTemperatureColumns = std::to_array<SiteFigure>({
     {"high_max", "Max high"}, {"high_max_date", "Date"},
     {"low_min", "Min low"}, {"low_min_date", "Date"},
     {"hdd", "Heat dd"}, {"cdd", "Cool dd"},
-    {"days_high_ge_90", "High &ge;90", "High &ge;32.2"}, {"days_high_le_32", "High &le;32", "High &le;0"},
-    {"days_low_le_32", "Low &le;32", "Low &le;0"}, {"days_low_le_0", "Low &le;0", "Low &le;-17.8"},
+    {"days_high_ge_90", "High"}, {"days_high_le_32", "High"},
+    {"days_low_le_32", "Low"}, {"days_low_le_0", "Low"},
 });
 constexpr auto kPrecipitationColumns = std::to_array<SiteFigure>({
     {"days", "Days"}, {"precip_missing", "No precip"}, {"precip_total", "Total"},
     {"precip_max", "Most in a day"}, {"precip_max_date", "Date"},
-    {"days_precip_ge_001", "Days &ge;0.01", "Days &ge;0.25"},
-    {"days_precip_ge_010", "Days &ge;0.10", "Days &ge;2.5"},
-    {"days_precip_ge_100", "Days &ge;1.00", "Days &ge;25.4"},
+    {"days_precip_ge_001", "Days"}, {"days_precip_ge_010", "Days"},
+    {"days_precip_ge_100", "Days"},
     {"days_trace", "Trace days"}, {"days_snow", "Snow days"}, {"baro_mean", "Mean barometer"},
 });
 constexpr auto kMonthFigureRows = std::to_array<SiteFigure>({
@@ -34,13 +34,10 @@ constexpr auto kMonthFigureRows = std::to_array<SiteFigure>({
     {"hdd", "Heating degree days"}, {"cdd", "Cooling degree days"},
     {"precip_total", "Precipitation"}, {"precip_max", "Most in a day"},
     {"precip_max_date", "Date of the most"},
-    {"days_high_ge_90", "Days of a high &ge;90", "Days of a high &ge;32.2"},
-    {"days_high_le_32", "Days of a high &le;32", "Days of a high &le;0"},
-    {"days_low_le_32", "Days of a low &le;32", "Days of a low &le;0"},
-    {"days_low_le_0", "Days of a low &le;0", "Days of a low &le;-17.8"},
-    {"days_precip_ge_001", "Days of precipitation &ge;0.01", "Days of precipitation &ge;0.25"},
-    {"days_precip_ge_010", "Days of precipitation &ge;0.10", "Days of precipitation &ge;2.5"},
-    {"days_precip_ge_100", "Days of precipitation &ge;1.00", "Days of precipitation &ge;25.4"},
+    {"days_high_ge_90", "Days of a high"}, {"days_high_le_32", "Days of a high"},
+    {"days_low_le_32", "Days of a low"}, {"days_low_le_0", "Days of a low"},
+    {"days_precip_ge_001", "Days of precipitation"}, {"days_precip_ge_010", "Days of precipitation"},
+    {"days_precip_ge_100", "Days of precipitation"},
     {"days_trace", "Trace days"}, {"days_snow", "Snow days"}, {"baro_mean", "Mean barometer"},
     {"high_missing", "Days missing the high"}, {"low_missing", "Days missing the low"},
     {"precip_missing", "Days missing the precipitation"},
@@ -67,6 +64,12 @@ const Column* Named(std::span<const Column> columns, std::string_view key) {
 
 }  // namespace
 
+std::string SiteFigure::HeadingIn(Units units) const {
+  const CountLimit* limit = CountLimitOf(key);
+  if (!limit) return std::string(heading);
+  return std::string(heading).append(limit->at_least ? " &ge;" : " &le;").append(limit->In(units));
+}
+
 std::span<const SiteFigure> TemperatureColumns() {
   return kTemperatureColumns;
 }
@@ -86,8 +89,8 @@ std::string ShownFigure(std::string_view key, const ShownEntry& shown, Units uni
   }
   const NormalColumn* normal = Named(NormalColumns(), key);
   if (!normal || !shown.normals) return {};
-  return ShownValue(normal->value(shown.entry, shown.months, *shown.normals), normal->quantity,
-                    units);
+  return ShownValue(normal->value(shown.entry, shown.months, *shown.normals, false),
+                    normal->quantity, units);
 }
 
 std::string PeriodOf(const PeriodFigures& entry) {

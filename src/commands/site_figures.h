@@ -13,16 +13,13 @@
 
 namespace nimbrel {
 
-// A figure of the summary under its heading, HTML (the metric one where the
-// thresholds differ).
+// A figure of the summary under its heading, HTML; a day count's heading is
+// followed by its limit in the units shown ("High &ge;90").
 struct SiteFigure {
   std::string_view key;
   std::string_view heading;
-  std::string_view heading_metric = {};
 
-  std::string_view HeadingIn(Units units) const {
-    return units == Units::kMetric && !heading_metric.empty() ? heading_metric : heading;
-  }
+  std::string HeadingIn(Units units) const;
 };
 
 // The columns of a year's two tables, and the rows of a month's figures;

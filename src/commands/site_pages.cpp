@@ -395,6 +395,18 @@ void EveryYearAndMonth(const Site& site, HtmlPage& page) {
   page << "</p>\n";
 }
 
+// The days of the latest month so far: to the last the diary holds.
+void LatestDays(const Site& site, const PeriodFigures& latest, HtmlPage& page) {
+  EachMonthByDay(
+      site.source.days,
+      [&](const MonthByDay& month) {
+        MonthByDay so_far = month;
+        while (!so_far.days.empty() && !so_far.days.back().figures) so_far.days.pop_back();
+        DaysTable(so_far, site.source.units, page);
+      },
+      [&](int year, int month) { return year == latest.year && month == latest.month; });
+}
+
 void IndexPage(Site& site) {
   const Units units = site.source.units;
   HtmlPage page(site.name, site.name);
@@ -412,8 +424,11 @@ void IndexPage(Site& site) {
     const ShownEntry entries[] = {{month, std::span(&month, 1), site.source.normals},
                                   {latest.year, latest.months, site.source.normals}};
     const std::string headings[] = {title, std::to_string(month.year) + " to date"};
+    page << "<div class=\"glance\">\n";
     FiguresTable("The latest month and its year, " + UnitsCaption(units), entries, headings, units,
                  page);
+    LatestDays(site, month, page);
+    page << "</div>\n";
     page << "<h2>";
     page.Link(YearPageName(month.year), "The year " + std::to_string(month.year));
     page << "</h2>\n" << YearChartFigure(month.year);

@@ -47,6 +47,8 @@ ul.links { list-style: none; padding: 0; margin: 0.25rem 0 0.5rem; display: flex
 h1 { font-size: 1.6rem; line-height: 1.25; }
 h2 { font-size: 1.25rem; }
 .scroll { overflow-x: auto; max-width: 100%; margin-bottom: 1rem; }
+.glance { display: flex; flex-wrap: wrap; align-items: flex-start; gap: 0 2rem; }
+.glance > .scroll { min-width: 0; }
 table { border-collapse: collapse; font-variant-numeric: tabular-nums; }
 caption { text-align: left; font-weight: bold; padding: 0.25rem 0; }
 th, td { padding: 0.15rem 0.5rem; border-bottom: 1px solid var(--rule); text-align: right; white-space: nowrap; }

@@ -65,10 +65,9 @@ std::string StationText(const Station& station, std::string_view diary, std::str
 
 namespace station_command {
 
-Parsed<Request> Parse(std::span<const std::string_view> arguments) {
-  auto read = GivenWords::Read(arguments, kStationWords);
-  if (!std::holds_alternative<GivenWords>(read)) return ToParsed<Request>(read);
-  const GivenWords& given = std::get<GivenWords>(read);
+namespace {
+
+Parsed<Request> RequestOf(const GivenWords& given) {
   Request request;
   request.diary = given.File();
   const auto file = StationFileName(request.diary);
@@ -90,6 +89,12 @@ Parsed<Request> Parse(std::span<const std::string_view> arguments) {
     request.entries += StationEntry(form.field, *value);
   }
   return request;
+}
+
+}  // namespace
+
+Parsed<Request> Parse(std::span<const std::string_view> arguments) {
+  return ParseWords<Request>(arguments, kStationWords, RequestOf);
 }
 
 int Run(const Request& request, CommandHost& host) {

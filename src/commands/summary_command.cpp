@@ -128,10 +128,9 @@ void WriteByPeriod(const DiaryDays& days, std::string_view file, const SummaryCo
 
 namespace summary_command {
 
-Parsed<Request> Parse(std::span<const std::string_view> arguments) {
-  auto read = GivenWords::Read(arguments, kSummaryWords);
-  if (!std::holds_alternative<GivenWords>(read)) return ToParsed<Request>(read);
-  const GivenWords& given = std::get<GivenWords>(read);
+namespace {
+
+Parsed<Request> RequestOf(const GivenWords& given) {
   Request request;
   if (const auto misuse = ReadPeriod(given, request)) return *misuse;
   const auto format = given.Choice<SummaryFormat>("--format", kSummaryFormats);
@@ -152,6 +151,12 @@ Parsed<Request> Parse(std::span<const std::string_view> arguments) {
   request.normals = *normals;
   request.file = given.File();
   return request;
+}
+
+}  // namespace
+
+Parsed<Request> Parse(std::span<const std::string_view> arguments) {
+  return ParseWords<Request>(arguments, kSummaryWords, RequestOf);
 }
 
 int Run(const Request& request, CommandHost& host) {

@@ -41,8 +41,8 @@ void WriteCsvRow(const PeriodFigures& entry, std::span<const PeriodFigures> mont
   if (form.normals) {
     for (const NormalColumn& column : NormalColumns()) {
       text += ',';
-      AppendShownValue(column.value(entry, MonthsOf(entry, months), *form.normals), column.quantity,
-                       form.units, text);
+      AppendShownValue(column.value(entry, MonthsOf(entry, months), *form.normals, form.strict),
+                       column.quantity, form.units, text);
     }
     text += NormalsCsvFields(*form.normals);
   }
@@ -131,8 +131,8 @@ void WriteJsonEntry(const PeriodFigures& entry, Units units, JsonWriter& json, b
   if (normals) {
     for (const NormalColumn& column : NormalColumns()) {
       json.Key(column.key);
-      WriteJsonValue(column.value(entry, MonthsOf(entry, months), *normals), column.quantity, units,
-                     json);
+      WriteJsonValue(column.value(entry, MonthsOf(entry, months), *normals, strict),
+                     column.quantity, units, json);
     }
   }
   json.EndObject();

@@ -10,6 +10,7 @@
 #include "commands/shown_name.h"
 #include "commands/station_text.h"
 #include "commands/summary_output.h"
+#include "figures/count_limits.h"
 
 namespace nimbrel {
 namespace {
@@ -18,13 +19,13 @@ constexpr int kReportColumns = 80;
 constexpr std::string_view kNoFigure = "--";
 constexpr std::string_view kNewPage = "\f";
 
-// A column of a table: its two heading rows (the metric lower one when it
-// differs) and the figure it shows, by its key. Degree days are shown
-// whole. The headings are code page 437: 0xF2 is "≥", 0xF3 "≤", 0xF8 "°".
+// A column of a table: its two heading rows and the figure it shows, by its
+// key; a day count's lower heading is its limit in the units shown. Degree
+// days are shown whole. The headings are code page 437: 0xF2 is "≥", 0xF3
+// "≤", 0xF8 "°".
 struct ReportColumn {
   std::string_view upper;
   std::string_view lower;
-  std::string_view lower_metric;
   std::string_view key;
   std::optional<int> places = std::nullopt;
 };
@@ -37,25 +38,22 @@ struct ReportTableForm {
 
 // clang-format off
 constexpr auto kTemperatureColumns = std::to_array<ReportColumn>({
-    {"No", "hi", "", "high_missing"}, {"No", "lo", "", "low_missing"},
-    {"Mean", "high", "", "high_mean"}, {"Mean", "low", "", "low_mean"},
-    {"Daily", "mean", "", "mean"},
-    {"Max", "high", "", "high_max"}, {"", "day", "", "high_max_date"},
-    {"Min", "low", "", "low_min"}, {"", "day", "", "low_min_date"},
-    {"Heat", "dd", "", "hdd", 0}, {"Cool", "dd", "", "cdd", 0},
-    {"High", "\xF2" "90", "\xF2" "32.2", "days_high_ge_90"},
-    {"High", "\xF3" "32", "\xF3" "0", "days_high_le_32"},
-    {"Low", "\xF3" "32", "\xF3" "0", "days_low_le_32"},
-    {"Low", "\xF3" "0", "\xF3" "-17.8", "days_low_le_0"},
+    {"No", "hi", "high_missing"}, {"No", "lo", "low_missing"},
+    {"Mean", "high", "high_mean"}, {"Mean", "low", "low_mean"},
+    {"Daily", "mean", "mean"},
+    {"Max", "high", "high_max"}, {"", "day", "high_max_date"},
+    {"Min", "low", "low_min"}, {"", "day", "low_min_date"},
+    {"Heat", "dd", "hdd", 0}, {"Cool", "dd", "cdd", 0},
+    {"High", "", "days_high_ge_90"}, {"High", "", "days_high_le_32"},
+    {"Low", "", "days_low_le_32"}, {"Low", "", "days_low_le_0"},
 });
 constexpr auto kPrecipitationColumns = std::to_array<ReportColumn>({
-    {"", "Days", "", "days"}, {"No", "precip", "", "precip_missing"},
-    {"", "Total", "", "precip_total"},
-    {"Most in", "a day", "", "precip_max"}, {"", "day", "", "precip_max_date"},
-    {"Days", "\xF2" "0.01", "\xF2" "0.25", "days_precip_ge_001"},
-    {"Days", "\xF2" "0.10", "\xF2" "2.5", "days_precip_ge_010"},
-    {"Days", "\xF2" "1.00", "\xF2" "25.4", "days_precip_ge_100"},
-    {"Trace", "days", "", "days_trace"}, {"Snow", "days", "", "days_snow"},
+    {"", "Days", "days"}, {"No", "precip", "precip_missing"},
+    {"", "Total", "precip_total"},
+    {"Most in", "a day", "precip_max"}, {"", "day", "precip_max_date"},
+    {"Days", "", "days_precip_ge_001"}, {"Days", "", "days_precip_ge_010"},
+    {"Days", "", "days_precip_ge_100"},
+    {"Trace", "days", "days_trace"}, {"Snow", "days", "days_snow"},
 });
 // clang-format on
 
@@ -152,7 +150,8 @@ std::string TableText(const ReportTableForm& table, std::string_view period,
     figures.push_back(&ColumnOf(column.key));
     left.push_back(figures.back()->quantity == Quantity::kDate);
     upper.emplace_back(column.upper);
-    lower.emplace_back(metric && !column.lower_metric.empty() ? column.lower_metric : column.lower);
+    const CountLimit* limit = CountLimitOf(column.key);
+    lower.push_back(limit ? LimitHeading(*limit, form.units) : std::string(column.lower));
   }
   ReportTable text(std::move(left));
   text.Add(std::move(upper));
@@ -220,8 +219,9 @@ std::string DeparturesText(std::string_view period, const LabelledEntries& entri
     const auto of = entry->month ? std::span<const PeriodFigures>(entry, 1) : months[i];
     for (const HeadedColumn& column : kDepartureColumns) {
       const NormalColumn& figure = NormalColumnOf(column.key);
-      const FigureValue value = figure.value(*entry, of, normals);
-      row.push_back(value.number
+      const FigureValue value = figure.value(*entry, of, normals, form.strict);
+      row.push_back(value.left_out ? std::string()
+                    : value.number
                         ? ShownIn(*value.number, figure.quantity, form.units, column.places).Text()
                         : std::string(kNoFigure));
     }

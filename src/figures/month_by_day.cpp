@@ -76,11 +76,14 @@ FigureValue CoolingOf(const CalendarDay& day) {
   return Halved(twice ? std::optional(TwiceCooling(*twice, day.degree_days)) : std::nullopt);
 }
 
-// A snow day is a day of precipitation, as the month counts it: snow is
-// yes or no only on a day with precipitation or snow noted.
+// Whether it snowed is yes or no only on a day of precipitation (an amount
+// or a trace) or of snow noted; a dry day leaves it unsaid.
 FigureValue SnowOf(const CalendarDay& day) {
-  if (!day.figures || !(day.figures->precip || day.figures->snow)) return {};
-  return Flag(day.figures->snow);
+  if (!day.figures) return {};
+  const DayFigures& figures = *day.figures;
+  const bool wet = figures.precip && (*figures.precip > 0 || figures.trace);
+  if (!wet && !figures.snow) return {};
+  return Flag(figures.snow);
 }
 
 using Q = Quantity;

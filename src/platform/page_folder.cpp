@@ -13,6 +13,11 @@
 namespace nimbrel {
 namespace {
 
+PageStamp StampOf(const struct stat& info) {
+  return {static_cast<std::uint64_t>(info.st_size),
+          static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
 // The permissions a new page gets: those open would give it under the
 // umask, so a web server may read it.
 mode_t NewPageMode() {
@@ -36,12 +41,10 @@ class PosixPageFolder final : public PageFolder {
   std::optional<PageStamp> Stamp(std::string_view name) override {
     struct stat info {};
     if (::lstat(PathOf(name).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    return PageStamp{
-        static_cast<std::uint64_t>(info.st_size),
-        static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+    return StampOf(info);
   }
 
-  int Put(std::string_view name, std::string_view bytes) override {
+  int Put(std::string_view name, std::string_view bytes, PageStamp& stamp) override {
     // An interrupt while the page is written acts once it is in place or
     // gone, so no half page is left beside the others.
     const EndSignalsHeld held;
@@ -50,6 +53,10 @@ class PosixPageFolder final : public PageFolder {
     if (fd < 0) return errno;
     int failure = WriteAll(fd, bytes);
     if (failure == 0 && ::fchmod(fd, mode_) != 0) failure = errno;
+    // The rename keeps the file's time, so it is known before.
+    struct stat info {};
+    if (failure == 0 && ::fstat(fd, &info) != 0) failure = errno;
+    stamp = StampOf(info);
     if (::close(fd) != 0 && failure == 0) failure = errno;
     if (failure == 0 && ::rename(temporary.c_str(), PathOf(name).c_str()) != 0) failure = errno;
     if (failure != 0) ::unlink(temporary.c_str());

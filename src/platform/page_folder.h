@@ -29,9 +29,9 @@ class PageFolder {
   // The stamp of the page's file; none where it holds no regular file.
   virtual std::optional<PageStamp> Stamp(std::string_view name) = 0;
   // `bytes` as the page `name`, whole, replacing what the name held (a
-  // link there is replaced, never written through): 0, or the errno value,
-  // with the page before kept.
-  virtual int Put(std::string_view name, std::string_view bytes) = 0;
+  // link there is replaced, never written through), and `stamp` the new
+  // file's: 0, or the errno value, with the page before kept.
+  virtual int Put(std::string_view name, std::string_view bytes, PageStamp& stamp) = 0;
 };
 
 // The folder at `path`, made when it is missing; nothing, with the errno

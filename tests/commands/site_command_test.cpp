@@ -62,6 +62,10 @@ TEST(SiteCommand, MakesAPageForEachYearAndMonthAndLinksThemAll) {
     }
   }
   const std::string& index = host.pages["site/index.html"];
+  // The latest month's days so far, to the last one the diary holds.
+  EXPECT_NE(index.find("<caption>July 1993 day by day"), std::string::npos);
+  EXPECT_NE(index.find("<th scope=\"row\">7</th><td>99.0</td>"), std::string::npos);
+  EXPECT_EQ(index.find("<th scope=\"row\">8</th>"), std::string::npos);
   for (const std::string_view linked : {"1992.html", "1993-07.html", "records.html", "1993.svg"}) {
     EXPECT_NE(index.find(linked), std::string::npos) << linked;
   }

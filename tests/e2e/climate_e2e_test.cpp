@@ -496,14 +496,14 @@ TEST(ClimateEndToEnd, TheMonthDayByDay) {
   EXPECT_EQ(text.standard_error, "");
   const std::string& out = text.standard_output;
   EXPECT_TRUE(out.starts_with("December 1993 day by day, weather.dat\n")) << out;
-  for (const char* row : {"\n 24                                       M\n",
-                          "\n 25 52.0 38.0  45.0   20    0   0.00    N\n",
-                          "\n 26 31.0 21.0  26.0   39    0      T    N\n",
-                          "\n 27 28.0   --    --   --   --   0.40    Y\n",
-                          "\n 31                                       M\n",
-                          "\nHighest 52.0 on day 25, lowest 21.0 on day 26\n",
-                          "\nPrecipitation 0.40, the most in a day 0.40 on day 27\n",
-                          "\nDays missing: high 28, low 29, precipitation 28\n"}) {
+  for (const char* row :
+       {"\n 24                                       M\n",
+        "\n 25 52.0 38.0  45.0   20    0   0.00\n", "\n 26 31.0 21.0  26.0   39    0      T    N\n",
+        "\n 27 28.0   --    --   --   --   0.40    Y\n",
+        "\n 31                                       M\n",
+        "\nHighest 52.0 on day 25, lowest 21.0 on day 26\n",
+        "\nPrecipitation 0.40, the most in a day 0.40 on day 27\n",
+        "\nDays missing: high 28, low 29, precipitation 28\n"}) {
     EXPECT_NE(out.find(row), std::string::npos) << row << "\n" << out;
   }
   const PlainRun json = RunIn(folder.path(), {"summary", "--by=day", "--month=1993-12", "--format",
@@ -532,6 +532,10 @@ TEST(ClimateEndToEnd, TheMonthDayByDay) {
       RunIn(folder.path(), {"summary", "--by", "day", "--year", "93", "--format", "csv"});
   EXPECT_EQ(csv.standard_output.substr(0, csv.standard_output.find("\r\n1993-12-02")),
             "date,in_diary,high,low,mean,hdd,cdd,precip,trace,snow\r\n1993-12-01,0,,,,,,,,");
+  // A dry day says nothing of snow; a day of precipitation says yes or no.
+  EXPECT_NE(csv.standard_output.find("\r\n1993-12-25,1,52.0,38.0,45.0,20.0,0.0,0.00,0,\r\n"),
+            std::string::npos)
+      << csv.standard_output;
   EXPECT_NE(csv.standard_output.find("\r\n1993-12-27,1,28.0,,,,,0.40,0,1\r\n1993-12-28,0,"),
             std::string::npos);
   EXPECT_TRUE(csv.standard_output.ends_with("\r\n1993-12-31,0,,,,,,,,\r\n"));

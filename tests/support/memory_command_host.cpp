@@ -80,9 +80,10 @@ class MemoryPageFolder final : public PageFolder {
     if (page == host_.pages.end()) return std::nullopt;
     return PageStamp{page->second.size(), host_.page_times[PathOf(name)]};
   }
-  int Put(std::string_view name, std::string_view bytes) override {
+  int Put(std::string_view name, std::string_view bytes, PageStamp& stamp) override {
     host_.pages[PathOf(name)] = bytes;
     host_.page_times[PathOf(name)] = ++host_.page_clock;
+    stamp = {bytes.size(), host_.page_clock};
     host_.pages_put.push_back(PathOf(name));
     return 0;
   }
