@@ -7,11 +7,15 @@
 // A third diary of a million days with four-digit years holds a million
 // distinct dates: there `summary` is timed beside grep again, and its
 // memory counted per date beyond that of a diary of a hundred days.
-// And `import` of its export into an empty diary is timed beside the
-// export, with its memory for each distinct date.
+// And `import` into an empty diary is timed beside the export: of an
+// export of a million days whose dates come round every hundred years,
+// each time with the same readings, as the long diary's do; and of the
+// export of the million distinct dates, with its memory for each date.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -38,6 +42,11 @@ constexpr double kPeakNoiseKiB = 512;
 constexpr double kBytesPerDate = 64;
 constexpr double kFixedMiB = 8;
 constexpr double kImportTimesExport = 4;
+// A round of the two-digit years: a hundred years of 365 days.
+constexpr int kCycleDays = 36'500;
+// An import of a million distinct dates stores every one of them, where
+// the export of those days only writes them.
+constexpr double kDistinctImportTimesExport = 8;
 // What an import may keep for each distinct date, and the rows of the two
 // files it is measured on: one of a million dates, one of ten thousand.
 constexpr double kImportBytesPerDate = 64;
@@ -69,22 +78,66 @@ Finished ImportIntoNothing(const std::string& program, const std::string& file,
   return TimedRun({program, "import", file, "--file", diary.string()}, kNowhere);
 }
 
+// How many lines a file holds, read a piece at a time: the peaks measured
+// are the children's, and a child starts from the bench's own size.
+std::size_t LinesIn(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return static_cast<std::size_t>(
+      std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n'));
+}
+
+// An export of `rows` days whose dates come round, each time with the same
+// readings, as the import accepts: the export of one round of `cycle`'s
+// dates, its rows given again and again after the header. Copied through
+// the streams' own buffers, so that the bench stays small.
+std::filesystem::path RepeatedExport(const std::string& program, const std::string& cycle,
+                                     const std::filesystem::path& folder, int rows) {
+  const std::filesystem::path once = folder / "export-once.csv";
+  TimedRun({program, "export", "--format", "csv", "--file", cycle}, once);
+  const auto days = static_cast<int>(LinesIn(once)) - 1;
+  std::ifstream in(once, std::ios::binary);
+  std::string line;
+  std::getline(in, line);
+  const std::streampos body = in.tellg();
+  const std::filesystem::path repeated = folder / "export-repeated.csv";
+  std::ofstream out(repeated, std::ios::binary);
+  out << line << '\n';
+  for (int round = 0; round < rows / days; ++round) {
+    in.seekg(body);
+    out << in.rdbuf();
+  }
+  in.seekg(body);
+  for (int row = 0; row < rows % days && std::getline(in, line); ++row) out << line << '\n';
+  if (!out.flush()) throw std::runtime_error("cannot write " + repeated.string());
+  return repeated;
+}
+
+// The median time of importing `file` into an empty diary, beside the
+// export's time, and how many lines the diary was left with.
+void AddImportTime(const std::string& what, const std::string& program,
+                   const std::filesystem::path& file, double export_ms, double limit,
+                   FigureTable& table) {
+  const std::filesystem::path diary = file.parent_path() / "imported.dat";
+  ImportIntoNothing(program, file.string(), diary);
+  std::vector<double> runs;
+  for (int run = 0; run < kTimedRuns; ++run) {
+    runs.push_back(ImportIntoNothing(program, file.string(), diary).ms);
+  }
+  const double import_ms = Median(runs);
+  char note[160];
+  std::snprintf(note, sizeof note, "%.1f ms, the export %.1f ms; %zu lines stored; medians of %d",
+                import_ms, export_ms, LinesIn(diary), kTimedRuns);
+  table.Add({what, import_ms / export_ms, "x", AtMost(limit), note, 2});
+  std::filesystem::remove(diary);
+}
+
 void AddImportFigures(const std::string& program, const std::filesystem::path& folder,
                       const std::string& source, double export_ms, FigureTable& table) {
   const std::filesystem::path exported = folder / "export.csv";
   TimedRun({program, "export", "--format", "csv", "--file", source}, exported);
+  AddImportTime("import of the export of 1,000,000 distinct dates, times export", program, exported,
+                export_ms, kDistinctImportTimesExport, table);
   const std::filesystem::path diary = folder / "imported.dat";
-  ImportIntoNothing(program, exported.string(), diary);
-  std::vector<double> runs;
-  for (int run = 0; run < kTimedRuns; ++run) {
-    runs.push_back(ImportIntoNothing(program, exported.string(), diary).ms);
-  }
-  const double import_ms = Median(runs);
-  char note[128];
-  std::snprintf(note, sizeof note, "%.1f ms, the export %.1f ms; medians of %d", import_ms,
-                export_ms, kTimedRuns);
-  table.Add({"import of their export into an empty diary, times export", import_ms / export_ms, "x",
-             AtMost(kImportTimesExport), note, 2});
 
   const std::filesystem::path many = folder / "many-dates.csv";
   const std::filesystem::path few = folder / "few-dates.csv";
@@ -124,6 +177,18 @@ std::string DiaryIn(const Workbench& bench, const std::string& name, int days,
   std::filesystem::create_directories(folder);
   WriteDiary(folder, days, digits);
   return (folder / "weather.dat").string();
+}
+
+// The import of an export of 1,000,000 days holding the dates of a
+// hundred two-digit years, beside the export of the diary of those days.
+void AddRepeatedImportFigure(const std::string& program, double export_ms, const Workbench& bench,
+                             FigureTable& table) {
+  const std::string cycle = DiaryIn(bench, "climate-cycle", kCycleDays);
+  const std::filesystem::path folder = std::filesystem::path(cycle).parent_path();
+  AddImportTime("import of an export of 1,000,000 days of 36,500 dates, times export", program,
+                RepeatedExport(program, cycle, folder, kLongDiaryDays), export_ms,
+                kImportTimesExport, table);
+  std::filesystem::remove_all(folder);
 }
 
 // How two peaks were measured, for a figure's note.
@@ -186,6 +251,7 @@ void AddClimateFigures(const Workbench& bench, FigureTable& table) {
       TimeBesideGrep({program, "export", "--format", "csv", "--file", long_diary}, long_diary);
   AddTimeFigure("export --format csv to /dev/null, times grep -c", export_timing, kExportTimesGrep,
                 table);
+  AddRepeatedImportFigure(program, export_timing.ms, bench, table);
   std::vector<double> long_peaks, short_peaks;
   for (int run = 0; run < kTimedRuns; ++run) {
     long_peaks.push_back(static_cast<double>(

@@ -87,10 +87,11 @@ struct Calculator {
   bool clear_first;       // the menu starts it on an empty white screen
   void (*screen)(Services&, const CalculatorState&);  // none without a menu key
   std::span<const CalculatorInput> inputs;
-  bool takes_units;        // --units metric, for the readings and the answer
-  std::string_view usage;  // `nimbrel calc NAME`'s usage line
-  std::string_view help;   // and its help, before the words on --format
-  std::string_view line;   // its line in the list `nimbrel calc --help` gives
+  bool takes_units;          // --units metric, for the readings and the answer
+  std::string_view usage;    // `nimbrel calc NAME`'s usage line
+  std::string_view help;     // and its help, before the words on --format
+  std::string_view line;     // its line in the list `nimbrel calc --help` gives
+  std::string_view example;  // its help's example, the words after `nimbrel calc`
   // The answer; a result too large for the screen's numbers is raised to
   // `faults` as the screen's error 6.
   CalculatorAnswerOf answer;

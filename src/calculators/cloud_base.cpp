@@ -165,6 +165,7 @@ const Calculator kCloudBaseCalculator = {
     "  --units metric   both in degrees C (F = C x 9/5 + 32); the answer in metres,\n"
     "                   to the nearest whole metre (halves away from zero)\n",
     "cloud-base   --dry F --wet F, or --temp F --dew-point F",
+    "cloud-base --temp 70 --dew-point 56",
     CloudBaseAnswer,
     kCloudBaseForms,
 };

@@ -93,6 +93,7 @@ const Calculator kDewPointCalculator = {
     "\n"
     "  --units metric   the temperatures and the answer in degrees C\n",
     "dew-point    --temp F --humidity PERCENT, or --dry F --wet F",
+    "dew-point --dry 70 --wet 60",
     DewPointAnswer,
     kDewPointForms,
 };

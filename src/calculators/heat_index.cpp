@@ -86,6 +86,7 @@ const Calculator kHeatIndexCalculator = {
     "\n"
     "  --units metric   the temperature and the answer in degrees C\n",
     "heat-index   --temp F --humidity PERCENT",
+    "heat-index --temp 90 --humidity 60",
     HeatIndexAnswer,
 };
 

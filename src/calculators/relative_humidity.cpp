@@ -127,6 +127,7 @@ const Calculator kHumidityCalculator = {
     "\n"
     "  --units metric   both in degrees C (F = C x 9/5 + 32)\n",
     "humidity     --dry F --wet F",
+    "humidity --dry 70 --wet 60",
     HumidityAnswer,
 };
 

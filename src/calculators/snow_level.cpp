@@ -153,6 +153,7 @@ const Calculator kSnowLevelCalculator = {
     "                   elevation in metres (feet = metres / 0.3048); the levels in\n"
     "                   metres, to the nearest whole metre (halves away from zero)\n",
     "snow-level   --average F --elevation FT [--above-clouds]",
+    "snow-level --average 50 --elevation 1500 --format json",
     SnowLevelAnswer,
 };
 

@@ -118,6 +118,7 @@ const Calculator kCelsiusToFahrenheitCalculator = {
     "Degrees Celsius in Fahrenheit, as the screen gives them: the whole degree\n"
     "at or below the exact value. Give a negative number as it is: c-to-f -40.\n",
     "c-to-f C     Celsius to Fahrenheit",
+    "c-to-f -40",
     [](FaultSink& faults, const CalculatorState&, CalculatorReadings readings, Units) {
       return ConversionAnswer(faults, Conversion::kCelsiusToFahrenheit, readings, "fahrenheit");
     },
@@ -134,6 +135,7 @@ const Calculator kFahrenheitToCelsiusCalculator = {
     "Degrees Fahrenheit in Celsius, as the screen gives them: the whole degree\n"
     "at or below the exact value.\n",
     "f-to-c F     Fahrenheit to Celsius",
+    "f-to-c 68 --format json",
     [](FaultSink& faults, const CalculatorState&, CalculatorReadings readings, Units) {
       return ConversionAnswer(faults, Conversion::kFahrenheitToCelsius, readings, "celsius");
     },

@@ -131,6 +131,7 @@ const Calculator kWindChillCalculator = {
     "                   takes them; the answer in degrees C, to the nearest whole\n"
     "                   degree (halves away from zero)\n",
     "wind-chill   --temp F --wind MPH [--formula 1945|nws]",
+    "wind-chill --temp 0 --wind 15 --formula nws",
     WindChillAnswer,
     kWindChillForms,
 };

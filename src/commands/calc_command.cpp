@@ -84,7 +84,8 @@ std::string CalcHelp() {
 // --format.
 struct CalculatorWords {
   explicit CalculatorWords(const Calculator& calculator)
-      : help(std::string(calculator.help) + std::string(kFormatHelp)) {
+      : help(std::string(calculator.help) + std::string(kFormatHelp) + "\nExample: nimbrel calc " +
+             std::string(calculator.example) + "\n") {
     bool operands = false;
     const auto take = [&](std::string_view option, bool value) {
       const bool known = std::any_of(options.begin(), options.end(),

@@ -29,7 +29,7 @@ struct Command {
 
 constexpr auto kCommands = std::to_array<Command>({
     {"forecast", "the 24-hour forecast from readings given as options", RunForecast},
-    {"calc", "the five calculators, each by its name (calc --help lists them)", RunCalc},
+    {"calc", "the calculators, the screens' five and more, each by its name", RunCalc},
     {"summary", "climate figures by month and year, as a report, CSV or JSON", RunSummary},
     {"records", "the records of all time and of each month, and a year among them", RunRecords},
     {"export", "every record of the diary, as CSV or JSON", RunExport},
@@ -63,8 +63,9 @@ constexpr std::string_view kAbout =
     "\n"
     "The commands need no terminal (nimbrel COMMAND --help, or nimbrel --help\n"
     "COMMAND, tells more). The forecast and the calculators work from readings\n"
-    "given as options; three read the diary and write to standard output; add\n"
-    "and import add days to it, stored as the add screen stores them:\n";
+    "given as options; summary, records, export, chart and site read the\n"
+    "diary; add and import add days to it, stored as the add screen stores\n"
+    "them; station names the station the diary is of:\n";
 
 constexpr std::string_view kExamplesAndStatus =
     "\n"

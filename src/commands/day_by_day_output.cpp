@@ -163,31 +163,37 @@ std::string MonthLineText(MonthLine line, const PeriodFigures& month, Units unit
 }
 
 // The month's departures from normal, by the summary's figures; degree
-// days whole.
+// days whole. A piece with words after its figure is an aside, passed over
+// where the figure is left out.
 struct DeparturePiece {
   std::string_view words;
   std::string_view key;
   std::optional<int> places = std::nullopt;
+  std::string_view after = {};
 };
 constexpr auto kDeparturePieces = std::to_array<DeparturePiece>({
     {"\nMean high ", "high_mean_departure"},
     {", mean low ", "low_mean_departure"},
     {", mean ", "mean_departure"},
     {"\nPrecipitation ", "precip_total_departure"},
-    {" (", "precip_total_percent"},
-    {"% of normal), heating dd ", "hdd_departure", 0},
+    {" (", "precip_total_percent", std::nullopt, "% of normal)"},
+    {", heating dd ", "hdd_departure", 0},
     {", cooling dd ", "cdd_departure", 0},
 });
 
-std::string DeparturesLine(const PeriodFigures& month, const Normals& normals, Units units) {
+std::string DeparturesLine(const PeriodFigures& month, const Normals& normals, Units units,
+                           bool strict) {
   std::string line = "Departures from normal (" + NormalsName(normals) + "):";
   const std::span<const PeriodFigures> months(&month, 1);
   for (const DeparturePiece& piece : kDeparturePieces) {
     const NormalColumn& column = Named(NormalColumns(), piece.key);
-    const FigureValue value = column.value(month, months, normals);
+    const FigureValue value = column.value(month, months, normals, strict);
+    if (value.left_out && !piece.after.empty()) continue;
     line.append(piece.words)
-        .append(value.number ? ShownIn(*value.number, column.quantity, units, piece.places).Text()
-                             : std::string(kNoFigure));
+        .append(value.left_out ? std::string(kLeftOut)
+                : value.number ? ShownIn(*value.number, column.quantity, units, piece.places).Text()
+                               : std::string(kNoFigure))
+        .append(piece.after);
   }
   return line + "\n";
 }
@@ -212,7 +218,7 @@ void WriteMonth(const MonthByDay& month, std::string_view file, const SummaryFor
   };
   out << "Days missing: high " << missing(ReadingKind::kHigh) << ", low "
       << missing(ReadingKind::kLow) << ", precipitation " << missing(ReadingKind::kPrecip) << "\n";
-  if (form.normals) out.Stored(DeparturesLine(month.month, *form.normals, units));
+  if (form.normals) out.Stored(DeparturesLine(month.month, *form.normals, units, strict));
   out << "\n";
   out.Stored(metric ? kLegendMetric : kLegend);
   if (form.normals) out.Stored(kNormalsLegend);

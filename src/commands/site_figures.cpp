@@ -89,8 +89,8 @@ std::string ShownFigure(std::string_view key, const ShownEntry& shown, Units uni
   }
   const NormalColumn* normal = Named(NormalColumns(), key);
   if (!normal || !shown.normals) return {};
-  return ShownValue(normal->value(shown.entry, shown.months, *shown.normals), normal->quantity,
-                    units);
+  return ShownValue(normal->value(shown.entry, shown.months, *shown.normals, false),
+                    normal->quantity, units);
 }
 
 std::string PeriodOf(const PeriodFigures& entry) {

@@ -13,10 +13,6 @@
 namespace nimbrel {
 namespace {
 
-std::string Shown(const FigureColumn& column, const PeriodFigures& entry, const SummaryForm& form) {
-  return ShownValue(ValueOf(column, entry, form.strict), column.quantity, form.units);
-}
-
 // A month's normals are its own; a year's, its months'.
 std::span<const PeriodFigures> MonthsOf(const PeriodFigures& entry,
                                         std::span<const PeriodFigures> months) {
@@ -32,21 +28,26 @@ std::string CsvText(std::string_view text) {
   return quoted + "\"";
 }
 
+// The row's figures are appended in place to the text gathered for output.
 void WriteCsvRow(const PeriodFigures& entry, std::span<const PeriodFigures> months,
                  const SummaryForm& form, TextOutput& out) {
+  std::string& text = out.gathered();
   const auto columns = FigureColumns();
   for (std::size_t i = 0; i < columns.size(); ++i) {
-    out << (i ? "," : "") << Shown(columns[i], entry, form);
+    if (i) text += ',';
+    AppendShownValue(ValueOf(columns[i], entry, form.strict), columns[i].quantity, form.units,
+                     text);
   }
   if (form.normals) {
     for (const NormalColumn& column : NormalColumns()) {
-      out << ","
-          << ShownValue(column.value(entry, MonthsOf(entry, months), *form.normals),
-                        column.quantity, form.units);
+      text += ',';
+      AppendShownValue(column.value(entry, MonthsOf(entry, months), *form.normals, form.strict),
+                       column.quantity, form.units, text);
     }
-    out << NormalsCsvFields(*form.normals);
+    text += NormalsCsvFields(*form.normals);
   }
-  out << "\r\n";
+  text += "\r\n";
+  out.Gathered();
 }
 
 }  // namespace
@@ -66,9 +67,17 @@ std::string NormalsCsvFields(const Normals& normals) {
 }
 
 std::string ShownValue(const FigureValue& value, Quantity quantity, Units units) {
-  if (value.date) return IsoDate(*value.date);
-  if (!value.number) return {};
-  return ShownIn(*value.number, quantity, units).Text();
+  std::string text;
+  AppendShownValue(value, quantity, units, text);
+  return text;
+}
+
+void AppendShownValue(const FigureValue& value, Quantity quantity, Units units, std::string& text) {
+  if (value.date) {
+    text += IsoDate(*value.date);
+  } else if (value.number) {
+    ShownIn(*value.number, quantity, units).AppendText(text);
+  }
 }
 
 void WriteJsonValue(const FigureValue& value, Quantity quantity, Units units, JsonWriter& json) {
@@ -122,8 +131,8 @@ void WriteJsonEntry(const PeriodFigures& entry, Units units, JsonWriter& json, b
   if (normals) {
     for (const NormalColumn& column : NormalColumns()) {
       json.Key(column.key);
-      WriteJsonValue(column.value(entry, MonthsOf(entry, months), *normals), column.quantity, units,
-                     json);
+      WriteJsonValue(column.value(entry, MonthsOf(entry, months), *normals, strict),
+                     column.quantity, units, json);
     }
   }
   json.EndObject();

@@ -44,8 +44,9 @@ std::string NormalsCsvFields(const Normals& normals);
 inline constexpr std::string_view kNormalsCsvHeader = ",normals_source,normals_years";
 
 // A figure as JSON and CSV show it: rounded to its unit's decimals, or a
-// date; empty when the entry has none.
+// date; empty when the entry has none. Or that text appended to `text`.
 std::string ShownValue(const FigureValue& value, Quantity quantity, Units units);
+void AppendShownValue(const FigureValue& value, Quantity quantity, Units units, std::string& text);
 // The figure as a JSON value: a number, a quoted date, true or false, or
 // null.
 void WriteJsonValue(const FigureValue& value, Quantity quantity, Units units, JsonWriter& json);

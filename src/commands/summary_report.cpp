@@ -219,8 +219,9 @@ std::string DeparturesText(std::string_view period, const LabelledEntries& entri
     const auto of = entry->month ? std::span<const PeriodFigures>(entry, 1) : months[i];
     for (const HeadedColumn& column : kDepartureColumns) {
       const NormalColumn& figure = NormalColumnOf(column.key);
-      const FigureValue value = figure.value(*entry, of, normals);
-      row.push_back(value.number
+      const FigureValue value = figure.value(*entry, of, normals, form.strict);
+      row.push_back(value.left_out ? std::string()
+                    : value.number
                         ? ShownIn(*value.number, figure.quantity, form.units, column.places).Text()
                         : std::string(kNoFigure));
     }

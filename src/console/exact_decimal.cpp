@@ -1,7 +1,9 @@
 #include "console/exact_decimal.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 
 #include "console/line_conversion.h"
 
@@ -77,14 +79,26 @@ ExactDecimal ExactDecimal::DividedRounded(ExactDecimal divisor, int places) cons
 }
 
 std::string ExactDecimal::Text() const {
-  std::string digits = std::to_string(units_ < 0 ? -units_ : units_);
-  if (scale_ > 0) {
-    if (digits.size() <= static_cast<std::size_t>(scale_)) {
-      digits.insert(0, static_cast<std::size_t>(scale_) + 1 - digits.size(), '0');
-    }
-    digits.insert(digits.size() - static_cast<std::size_t>(scale_), 1, '.');
-  }
-  return units_ < 0 ? "-" + digits : digits;
+  std::string text;
+  AppendText(text);
+  return text;
+}
+
+// The digits written from the end of a small piece, the point put in as
+// they go and zeros before it where the value is less than one.
+void ExactDecimal::AppendText(std::string& text) const {
+  char piece[32];
+  char* start = std::end(piece);
+  auto magnitude = static_cast<std::uint64_t>(units_ < 0 ? -units_ : units_);
+  int written = 0;
+  do {
+    if (written == scale_ && written > 0) *--start = '.';
+    *--start = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+    ++written;
+  } while (magnitude != 0 || written <= scale_);
+  if (units_ < 0) *--start = '-';
+  text.append(start, std::end(piece));
 }
 
 ExactDecimal ExactDecimal::Trimmed() const {

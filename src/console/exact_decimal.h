@@ -49,8 +49,10 @@ class ExactDecimal {
   // The same value with no trailing zeros after the point.
   ExactDecimal Trimmed() const;
 
-  // The value with every digit it holds: "30.10", "-0.5".
+  // The value with every digit it holds: "30.10", "-0.5"; or that text
+  // appended to `text`.
   std::string Text() const;
+  void AppendText(std::string& text) const;
 
   // Equal values at any scale compare equal.
   friend bool operator==(ExactDecimal a, ExactDecimal b);

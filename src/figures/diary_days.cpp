@@ -15,6 +15,17 @@ constexpr int kYears = 10'000;
 constexpr auto kRoomSizes = std::to_array<std::size_t>({1, 2, 3, 4, 6, 8, 11, 16, 23, 31});
 constexpr std::size_t kPieceDays = 32 * 1024;
 
+// Whether a full room of `days` days is one of those sizes: a bit for each.
+constexpr std::uint32_t kRoomSizeBits = [] {
+  std::uint32_t bits = 0;
+  for (const std::size_t size : kRoomSizes) bits |= 1u << size;
+  return bits;
+}();
+
+bool IsRoomSize(std::size_t days) {
+  return (kRoomSizeBits >> days) & 1u;
+}
+
 std::size_t SizeIndex(std::size_t room) {
   return static_cast<std::size_t>(std::lower_bound(kRoomSizes.begin(), kRoomSizes.end(), room) -
                                   kRoomSizes.begin());
@@ -85,15 +96,15 @@ DayFigures PackedDay::Unpacked(bool snow) const {
 
 void MonthDays::Put(int day, const DayFigures& figures, DayRooms& rooms) {
   const std::uint32_t bit = 1u << day;
-  const auto at = DaysIn(present_ & (bit - 1));
   snow_ = figures.snow ? snow_ | bit : snow_ & ~bit;
+  const auto count = DaysIn(present_);
+  // Days mostly come in the order of the month, each after all held.
+  const auto at = present_ < bit ? count : DaysIn(present_ & (bit - 1));
   if ((present_ & bit) == 0) {
-    const auto count = DaysIn(present_);
-    const std::size_t room = count == 0 ? 0 : DayRooms::RoomFor(count);
-    if (count == room) {
+    if (count == 0 || IsRoomSize(count)) {
       PackedDay* const days = rooms.Take(DayRooms::RoomFor(count + 1));
       std::copy(days_, days_ + count, days);
-      if (days_ != nullptr) rooms.Give(days_, room);
+      if (days_ != nullptr) rooms.Give(days_, count);
       days_ = days;
     }
     std::copy_backward(days_ + at, days_ + count, days_ + count + 1);

@@ -67,25 +67,18 @@ std::optional<ExactFigure> NormalOf(std::span<const PeriodFigures> months, const
   return value;
 }
 
-std::optional<ExactFigure> EntryFigure(const PeriodFigures& entry, NormalKind kind) {
-  switch (kind) {
-    case NormalKind::kHighMean:
-      return entry.high_mean.Value();
-    case NormalKind::kLowMean:
-      return entry.low_mean.Value();
-    case NormalKind::kMean: {
-      auto value = entry.twice_mean.Value();
-      if (value) value->denominator *= 2;
-      return value;
-    }
-    case NormalKind::kPrecipTotal:
-      return entry.precip_total ? std::optional(ExactFigure{*entry.precip_total, 1}) : std::nullopt;
-    case NormalKind::kHdd:
-      return entry.twice_hdd ? std::optional(ExactFigure{*entry.twice_hdd, 2}) : std::nullopt;
-    case NormalKind::kCdd:
-      return entry.twice_cdd ? std::optional(ExactFigure{*entry.twice_cdd, 2}) : std::nullopt;
+// The summary's figure each normal is of, by NormalKind.
+constexpr auto kFigureKeys = std::to_array<std::string_view>(
+    {"high_mean", "low_mean", "mean", "precip_total", "hdd", "cdd"});
+
+// The entry's figure of the kind as the summary gives it: under `strict`,
+// left out where the summary leaves it out.
+FigureValue EntryFigure(const PeriodFigures& entry, NormalKind kind, bool strict) {
+  const std::string_view key = kFigureKeys[static_cast<std::size_t>(kind)];
+  for (const FigureColumn& column : FigureColumns()) {
+    if (column.key == key) return ValueOf(column, entry, strict);
   }
-  return std::nullopt;
+  return {};
 }
 
 ExactFigure Difference(const ExactFigure& a, const ExactFigure& b) {
@@ -94,27 +87,31 @@ ExactFigure Difference(const ExactFigure& a, const ExactFigure& b) {
 
 template <NormalKind kKind>
 FigureValue Normal(const PeriodFigures&, std::span<const PeriodFigures> months,
-                   const Normals& normals) {
+                   const Normals& normals, bool) {
   return {NormalOf(months, normals, kKind), std::nullopt};
 }
 
+// No departure of a figure the strict rules leave out: it is left out too.
 template <NormalKind kKind>
 FigureValue Departure(const PeriodFigures& entry, std::span<const PeriodFigures> months,
-                      const Normals& normals) {
+                      const Normals& normals, bool strict) {
   const auto normal = NormalOf(months, normals, kKind);
-  const auto figure = EntryFigure(entry, kKind);
-  if (!normal || !figure) return {};
-  return {Difference(*figure, *normal), std::nullopt};
+  const FigureValue figure = EntryFigure(entry, kKind, strict);
+  if (!normal || !figure.number) return {std::nullopt, std::nullopt, figure.left_out};
+  return {Difference(*figure.number, *normal), std::nullopt};
 }
 
 // The per cent of normal, as a whole number's billionths.
 FigureValue PercentOfNormal(const PeriodFigures& entry, std::span<const PeriodFigures> months,
-                            const Normals& normals) {
+                            const Normals& normals, bool strict) {
   const auto normal = NormalOf(months, normals, NormalKind::kPrecipTotal);
-  const auto figure = EntryFigure(entry, NormalKind::kPrecipTotal);
-  if (!normal || !figure || Billionths9(*normal) <= 0) return {};
+  const FigureValue figure = EntryFigure(entry, NormalKind::kPrecipTotal, strict);
+  if (!normal || !figure.number || Billionths9(*normal) <= 0) {
+    return {std::nullopt, std::nullopt, figure.left_out};
+  }
   // Both to the billionth first, so that the product stays small.
-  return {ExactFigure{Billionths9(*figure) * 100 * kBillion, Billionths9(*normal)}, std::nullopt};
+  return {ExactFigure{Billionths9(*figure.number) * 100 * kBillion, Billionths9(*normal)},
+          std::nullopt};
 }
 
 using Q = Quantity;

@@ -44,12 +44,13 @@ struct NormalColumn {
   std::string_view key;
   Quantity quantity;
   FigureValue (*value)(const PeriodFigures& entry, const std::span<const PeriodFigures> months,
-                       const Normals& normals);
+                       const Normals& normals, bool strict);
 };
 
 // The normal and departure figures in the order of their JSON keys and CSV
 // columns. `months` are the months of a year's entry (the entry itself
-// for a month).
+// for a month). Under `strict` a departure is left out with the figure it
+// is of.
 std::span<const NormalColumn> NormalColumns();
 
 // A day's mean against the normal mean of its month.

@@ -41,7 +41,7 @@ TEST(CommandLine, TheHelpListsEveryCommandOfTheTable) {
   EXPECT_TRUE(help.starts_with("Usage: nimbrel [--help | --version | COMMAND] [OPTION]...\n"));
   for (const char* row : {
            "\n  forecast   the 24-hour forecast from readings given as options\n",
-           "\n  calc       the five calculators, each by its name (calc --help lists them)\n",
+           "\n  calc       the calculators, the screens' five and more, each by its name\n",
            "\n  export     every record of the diary, as CSV or JSON\n",
        }) {
     EXPECT_NE(help.find(row), std::string_view::npos) << row;

@@ -247,6 +247,11 @@ TEST(ScriptingEndToEnd, HelpWithAnExampleForEach) {
          (end = run.standard_output.find('\n', start)) != std::string::npos; start = end + 1) {
       EXPECT_LE(end - start, 79u) << run.standard_output.substr(start, end - start);
     }
+    if (words.size() == 3) {  // a calculator's own help ends with its example
+      EXPECT_NE(run.standard_output.find("\nExample: nimbrel calc " + words[1] + " "),
+                std::string::npos)
+          << run.standard_output;
+    }
   }
   const PlainRun forecast = RunIn(folder, {"forecast", "--help"});
   EXPECT_NE(forecast.standard_output.find("Example:\n  nimbrel forecast --barometer"),

@@ -63,7 +63,8 @@ TEST(ClimateNormals, AYearIsSetAgainstTheMeanOrTheSumOfItsMonths) {
   const auto figure = [&](std::string_view key) {
     for (const NormalColumn& column : NormalColumns()) {
       if (column.key == key) {
-        return ShownValueText(column.value(year.year, year.months, normals), column.quantity);
+        return ShownValueText(column.value(year.year, year.months, normals, false),
+                              column.quantity);
       }
     }
     return std::string("no such key");
@@ -75,6 +76,28 @@ TEST(ClimateNormals, AYearIsSetAgainstTheMeanOrTheSumOfItsMonths) {
   EXPECT_EQ(figure("precip_total_normal"), "6.05");
   EXPECT_EQ(figure("precip_total_departure"), "0.15");
   EXPECT_EQ(figure("precip_total_percent"), "102");
+}
+
+// Under the strict rules a month of four days missing in a row has no mean
+// and no total, so it has no departure of them either; leniently it has.
+TEST(ClimateNormals, UnderTheStrictRulesADepartureGoesWithItsFigure) {
+  DiaryDays days;
+  AddMonth(days, 2001, 1, "40", "20", "0.10");
+  AddMonth(days, 2002, 1, "50", "30", "0.20", {10, 11, 12, 13});
+  const Normals normals = DiaryNormals(days, std::nullopt, std::nullopt);
+  std::vector<YearFigures> years;
+  EachYear(days, [&](const YearFigures& year) { years.push_back(year); });
+  for (const YearFigures& year : years) EXPECT_EQ(year.months.size(), 1u);
+  const PeriodFigures& month = years.at(1).months.at(0);
+  const std::span<const PeriodFigures> months(&month, 1);
+  for (const NormalColumn& column : NormalColumns()) {
+    if (!column.key.ends_with("_departure") && !column.key.ends_with("_percent")) continue;
+    const FigureValue lenient = column.value(month, months, normals, false);
+    const FigureValue strict = column.value(month, months, normals, true);
+    EXPECT_TRUE(lenient.number) << column.key;
+    EXPECT_FALSE(strict.number) << column.key;
+    EXPECT_TRUE(strict.left_out) << column.key;
+  }
 }
 
 }  // namespace
