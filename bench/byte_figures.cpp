@@ -15,10 +15,6 @@ constexpr double kNoticeBytes = 150;
 constexpr double kTypedCharacterBytes = 16;
 constexpr double kNewScreenBytes = 3000;
 
-constexpr std::string_view kMainMenuAfterIntroduction = "main menu after the introduction";
-constexpr std::string_view kNotice = "refused key: the bell and the notice on row 23";
-constexpr std::string_view kMenuAfterNotice = "refused key: the menu back after the pause";
-
 // The program's answer to one key: its bytes, and how many write calls made it.
 struct Answer {
   std::string bytes;

@@ -6,9 +6,9 @@ namespace nimbrel::bench {
 namespace {
 
 constexpr TourStep kTour[] = {
-    {"main menu after the introduction", " ", "<Q>uit"},
-    {"refused key: the bell and the notice on row 23", "z", "options."},
-    {"refused key: the menu back after the pause", "", "<Q>uit", false, "\x1b["},
+    {kMainMenuAfterIntroduction, " ", "<Q>uit"},
+    {kNotice, "z", "options."},
+    {kMenuAfterNotice, "", "<Q>uit", false, "\x1b["},
     {"humidity map", "n", "Humidity"},
     {"main menu after the humidity map", " ", "<Q>uit"},
     {"record temperatures, page 1", "t", "STATE"},

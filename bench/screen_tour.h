@@ -27,6 +27,11 @@ struct TourStep {
 // The word of the introduction, the first screen, before the tour's first key.
 inline constexpr std::string_view kIntroductionWord = "continue...";
 
+// Steps the byte counts hold to their own limits.
+inline constexpr std::string_view kMainMenuAfterIntroduction = "main menu after the introduction";
+inline constexpr std::string_view kNotice = "refused key: the bell and the notice on row 23";
+inline constexpr std::string_view kMenuAfterNotice = "refused key: the menu back after the pause";
+
 // From the introduction: the menu, a refused key and the menu back, every
 // reference screen and its pages, the calculators with their typed keys, the
 // forecast's questions, the diary menu and the pages of a listing.
