@@ -1,7 +1,9 @@
 #include "commands/site_chart.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "console/text_encoders.h"
@@ -15,19 +17,26 @@ constexpr double kPrecipTop = 192, kPrecipBottom = 250, kHeight = 272, kWidth = 
 constexpr double kMark = 3;  // the height of a high or a low without the other
 
 // `value` to `places` decimals (at most two) after what `svg` holds, a
-// half away from zero: a month's drawing has a few hundred of them.
+// half away from zero: a month's drawing has a few hundred of them, so the
+// digits go straight in.
 void AppendNumber(std::string& svg, double value, int places = 1) {
-  constexpr long long kScales[] = {1, 10, 100};
-  const long long scale = kScales[std::clamp(places, 0, 2)];
+  constexpr unsigned long long kScales[] = {1, 10, 100};
+  const int shown_places = std::clamp(places, 0, 2);
+  const unsigned long long scale = kScales[shown_places];
   const long long scaled = std::llround(value * static_cast<double>(scale));
   if (scaled < 0) svg += '-';
-  const unsigned long long magnitude =
-      static_cast<unsigned long long>(scaled < 0 ? -scaled : scaled);
-  svg += std::to_string(magnitude / static_cast<unsigned long long>(scale));
-  if (scale == 1) return;
-  const std::string fraction = std::to_string(magnitude % static_cast<unsigned long long>(scale) +
-                                              static_cast<unsigned long long>(scale));
-  svg.append(".").append(fraction, 1);
+  const unsigned long long magnitude = scaled < 0 ? 0ULL - static_cast<unsigned long long>(scaled)
+                                                  : static_cast<unsigned long long>(scaled);
+  char digits[24];
+  char* end = std::to_chars(digits, std::end(digits), magnitude / scale).ptr;
+  if (scale != 1) {
+    *end++ = '.';
+    // The fraction with its leading zero: 100 + 5 is "105", of which "05".
+    char fraction[8];
+    char* fraction_end = std::to_chars(fraction, std::end(fraction), magnitude % scale + scale).ptr;
+    end = std::copy(fraction + 1, fraction_end, end);
+  }
+  svg.append(digits, end);
 }
 
 std::string Number(double value, int places = 1) {
@@ -87,9 +96,26 @@ void AppendRect(std::string& svg, std::string_view kind, double x, double y, dou
   svg.append("\"/>");
 }
 
-std::string Label(double x, double y, std::string_view text, std::string_view anchor = "end") {
-  return "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" text-anchor=\"" +
-         std::string(anchor) + "\">" + std::string(text) + "</text>";
+void AppendLabel(std::string& svg, double x, double y, std::string_view text,
+                 std::string_view anchor = "end") {
+  svg.append("<text x=\"");
+  AppendNumber(svg, x);
+  svg.append("\" y=\"");
+  AppendNumber(svg, y);
+  svg.append("\" text-anchor=\"").append(anchor).append("\">").append(text).append("</text>");
+}
+
+// A line across the drawing at the height `y`.
+void AppendAxis(std::string& svg, double y) {
+  svg.append("<line class=\"axis\" x1=\"");
+  AppendNumber(svg, kLeft);
+  svg.append("\" x2=\"");
+  AppendNumber(svg, kRight);
+  svg.append("\" y1=\"");
+  AppendNumber(svg, y);
+  svg.append("\" y2=\"");
+  AppendNumber(svg, y);
+  svg.append("\"/>");
 }
 
 // A day's bar from its low to its high; a mark at the one it has alone.
@@ -109,21 +135,17 @@ void TemperatureBar(const DayFigures& day, double x, double width, const Scale& 
   }
 }
 
-std::string Axes(const Scale& temperature, const Scale& precip, std::string_view temperature_unit,
-                 std::string_view precip_unit) {
-  std::string svg;
+void AppendAxes(std::string& svg, const Scale& temperature, const Scale& precip,
+                std::string_view temperature_unit, std::string_view precip_unit) {
   for (const double value : {temperature.least, temperature.most}) {
-    svg += "<line class=\"axis\" x1=\"" + Number(kLeft) + "\" x2=\"" + Number(kRight) + "\" y1=\"" +
-           Number(temperature.At(value)) + "\" y2=\"" + Number(temperature.At(value)) + "\"/>";
-    svg += Label(kLeft - 4, temperature.At(value) + 4, Number(value));
+    AppendAxis(svg, temperature.At(value));
+    AppendLabel(svg, kLeft - 4, temperature.At(value) + 4, Number(value));
   }
-  svg += "<line class=\"axis\" x1=\"" + Number(kLeft) + "\" x2=\"" + Number(kRight) + "\" y1=\"" +
-         Number(kPrecipBottom) + "\" y2=\"" + Number(kPrecipBottom) + "\"/>";
-  svg += Label(kLeft - 4, kPrecipTop + 4, Number(precip.most, 2));
-  svg += Label(kLeft - 4, kPrecipBottom + 4, "0");
-  svg += Label(kLeft, kHeight - 4, std::string(temperature_unit) + ", " + std::string(precip_unit),
-               "start");
-  return svg;
+  AppendAxis(svg, kPrecipBottom);
+  AppendLabel(svg, kLeft - 4, kPrecipTop + 4, Number(precip.most, 2));
+  AppendLabel(svg, kLeft - 4, kPrecipBottom + 4, "0");
+  AppendLabel(svg, kLeft, kHeight - 4,
+              std::string(temperature_unit) + ", " + std::string(precip_unit), "start");
 }
 
 }  // namespace
@@ -144,7 +166,8 @@ std::string MonthChart(const MonthByDay& month, Units units) {
                     Number(kHeight, 0) + "\" viewBox=\"0 0 " + Number(kWidth) + " " +
                     Number(kHeight) + "\" role=\"img\">" + "<title>" + XmlEscaped(title) +
                     "</title>\n";
-  svg += Axes(temperature, precip, temperature_unit, precip_unit) + "\n";
+  AppendAxes(svg, temperature, precip, temperature_unit, precip_unit);
+  svg += '\n';
   for (std::size_t i = 0; i < month.days.size(); ++i) {
     const CalendarDay& day = month.days[i];
     if (!day.figures) continue;

@@ -1,5 +1,6 @@
 #include "commands/site_pages.h"
 
+#include <array>
 #include <map>
 #include <optional>
 
@@ -156,6 +157,18 @@ const DayColumn& DayColumnNamed(std::string_view key) {
   return DayColumns().front();
 }
 
+// The day column of each cell, looked up once for every table.
+const std::array<const DayColumn*, kDayCells.size()>& CellColumns() {
+  static const auto columns = [] {
+    std::array<const DayColumn*, kDayCells.size()> found{};
+    for (std::size_t i = 0; i < kDayCells.size(); ++i) {
+      found[i] = &DayColumnNamed(kDayCells[i].key);
+    }
+    return found;
+  }();
+  return columns;
+}
+
 void DaysTable(const MonthByDay& month, Units units, HtmlPage& page) {
   page.BeginTable(MonthTitle(month.month.year, month.month.month) + " day by day, " +
                   UnitsCaption(units))
@@ -166,8 +179,8 @@ void DaysTable(const MonthByDay& month, Units units, HtmlPage& page) {
   for (const CalendarDay& day : month.days) {
     page << "<tr>";
     page.RowHead(std::to_string(day.date.day));
-    for (const DayCell& cell : kDayCells) {
-      page << "<td>" << DayText(DayColumnNamed(cell.key), day, units) << "</td>";
+    for (const DayColumn* column : CellColumns()) {
+      page << "<td>" << DayText(*column, day, units) << "</td>";
     }
     page << "</tr>\n";
   }

@@ -78,7 +78,8 @@ figure { margin: 0 0 1rem; }
   nav { display: none; }
   .scroll { overflow: visible; }
   body { max-width: none; padding: 0; }
-  table, figure { break-inside: avoid; }
+  tr, figure { break-inside: avoid; }
+  h1, h2, h3, caption { break-after: avoid; }
   a { text-decoration: none; }
 }
 )";

@@ -129,6 +129,7 @@ std::string LinePath(const YearDays& days, const Scales& scales,
   const auto at = [&](std::size_t i) -> std::optional<Billionths> {
     return i < days.size() && days[i] ? (*days[i]).*reading : std::nullopt;
   };
+  // A year's line is some thousands of bytes, put together piece by piece.
   std::string path;
   for (std::size_t i = 0; i < days.size(); ++i) {
     const auto value = at(i);
@@ -137,11 +138,13 @@ std::string LinePath(const YearDays& days, const Scales& scales,
     const std::string y = Number(scales.ReadingY(*value));
     const bool after_gap = i == 0 || !at(i - 1);
     if (after_gap && !at(i + 1)) {
-      dots += "<circle cx=\"" + x + "\" cy=\"" + y + "\" r=\"" + Number(kDotRadius) + "\"/>\n";
+      dots.append("<circle cx=\"").append(x).append("\" cy=\"").append(y).append("\" r=\"");
+      dots.append(Number(kDotRadius)).append("\"/>\n");
     }
-    path += (after_gap ? " M" : " L") + x + "," + y;
+    if (!path.empty()) path += ' ';
+    path.append(after_gap ? "M" : "L").append(x).append(",").append(y);
   }
-  return path.empty() ? path : path.substr(1);
+  return path;
 }
 
 void WriteBars(const YearDays& days, const Scales& scales, TextOutput& out) {
