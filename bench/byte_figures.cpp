@@ -2,9 +2,11 @@
 // over a tour of every screen of the program, with the write calls the
 // program made for each.
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "bench/program_figures.h"
+#include "bench/screen_tour.h"
 
 namespace nimbrel::bench {
 namespace {
@@ -13,105 +15,42 @@ constexpr double kNoticeBytes = 150;
 constexpr double kTypedCharacterBytes = 16;
 constexpr double kNewScreenBytes = 3000;
 
-// One step of the tour: keys sent one at a time, each answer awaited, and
-// a word the last answer must hold. Keys of a `typed` step go into line
-// inputs and each must be echoed. No keys: the answer comes by itself,
-// after a pause.
-struct Step {
-  std::string_view screen;
-  std::string_view keys;
-  std::string_view word;
-  bool typed = false;
-};
-
-constexpr std::string_view kMainMenuAfterIntroduction = "main menu after the introduction";
-constexpr std::string_view kNotice = "refused key: the bell and the notice on row 23";
-constexpr std::string_view kMenuAfterNotice = "refused key: the menu back after the pause";
-
-constexpr Step kTour[] = {
-    {kMainMenuAfterIntroduction, " ", "<Q>uit"},
-    {kNotice, "z", "options."},
-    {kMenuAfterNotice, "", "\x1b["},
-    {"humidity map", "n", "Humidity"},
-    {"main menu after the humidity map", " ", "<Q>uit"},
-    {"record temperatures, page 1", "t", "STATE"},
-    {"record temperatures, page 2", " ", "Kentucky"},
-    {"record temperatures, page 3", " ", "Oklahoma"},
-    {"main menu after the record temperatures", " ", "<Q>uit"},
-    {"weather facts, page 1", "v", "Clouds"},
-    {"weather facts, page 2", " ", "adiabatic"},
-    {"weather facts, page 3", " ", "vapo"},
-    {"weather facts, page 4", " ", "deserts"},
-    {"main menu after the weather facts", " ", "<Q>uit"},
-    {"equipment guide, page 1", "e", "Psychrometer?"},
-    {"equipment guide, page 2", " ", "Evaporation"},
-    {"equipment guide, page 3", " ", "BAROMETER."},
-    {"equipment guide, page 4", " ", "RAIN"},
-    {"main menu after the equipment guide", " ", "<Q>uit"},
-    {"documentation, page 1", "d", "Nimbrel"},
-    {"documentation, page 2", " ", "Revision"},
-    {"documentation, page 3", " ", "3.20,"},
-    {"documentation, page 4", " ", "3.40,"},
-    {"documentation, page 5", " ", "Future"},
-    {"main menu after the documentation", " ", "<Q>uit"},
-    {"wind chill", "w", "temp."},
-    {"wind chill, temperature typed", "-12.5", "", true},
-    {"wind chill, the speed asked", "\r", "MPH:"},
-    {"wind chill, speed typed", "10", "", true},
-    {"wind chill, the result", "\r", "menu..."},
-    {"main menu after wind chill", " ", "<G>et"},
-    {"relative humidity", "r", "temp"},
-    {"relative humidity, temperatures typed", "70\r60", "", true},
-    {"relative humidity, the result", "\r", "percent"},
-    {"main menu after relative humidity", " ", "<G>et"},
-    {"height to the clouds", "h", "Height"},
-    {"height to the clouds, temperatures typed", "70\r60", "", true},
-    {"height to the clouds, the result", "\r", "feet"},
-    {"main menu after the height to the clouds", " ", "<G>et"},
-    {"snow level", "s", "approximation"},
-    {"snow level, temperature typed", "40\r", "", true},
-    {"snow level, the elevation asked", "\r", "elevation"},
-    {"snow level, elevation typed", "30", "", true},
-    {"snow level, the result", "\r", "feet."},
-    {"main menu after the snow level", " ", "<G>et"},
-    {"forecast, the barometer asked", "g", "barometer"},
-    {"forecast, readings typed", "30\rr\r45", "", true},
-    {"forecast, the wind's directions", "\r", "direction"},
-    {"forecast, the sky's conditions", "8\r", "Sky"},
-    {"forecast, the print question", "1\r", "printed"},
-    {"forecast, the report", "n\r", "forecast"},
-    {"main menu after a forecast", " ", "<G>et"},
-};
-
 // The program's answer to one key: its bytes, and how many write calls made it.
 struct Answer {
   std::string bytes;
   std::uint64_t writes;
 };
 
+// A folder of its own for the tour, holding the city file and the diary it
+// lists: the town is known, so the tour writes no file and every write call
+// counted goes to the terminal.
+std::filesystem::path TourFolder(const Workbench& bench) {
+  const std::filesystem::path folder = bench.folder / "tour";
+  std::filesystem::create_directory(folder);
+  std::ofstream(folder / "nimb.cfg", std::ios::binary) << TourCityFile();
+  std::ofstream(folder / "weather.dat", std::ios::binary) << TourDiaryFile();
+  return folder;
+}
+
 class Tour {
  public:
-  explicit Tour(const Workbench& bench) : program_(bench.binary, bench.folder) {
-    // The town is known, so the tour writes no file: every write call counted
-    // goes to the terminal.
-    std::ofstream(bench.folder / "nimb.cfg", std::ios::binary) << "\"Reno\",\"1\"\r\n";
-  }
+  explicit Tour(const Workbench& bench) : program_(bench.binary, TourFolder(bench)) {}
 
   Answer Start() {
     program_.Start();
-    return Await("continue...", "introduction");
+    return Await(kIntroductionWord, "introduction");
   }
 
   // The answer to the step's last key.
-  Answer Take(const Step& step) {
-    if (step.keys.empty()) return Await(step.word, step.screen);
+  Answer Take(const TourStep& step) {
+    if (step.keys.empty()) return Await(step.WordSent(), step.screen);
     Answer answer;
     for (std::size_t i = 0; i < step.keys.size(); ++i) {
       const std::string_view key = step.keys.substr(i, 1);
       program_.Send(key);
       const bool last = i + 1 == step.keys.size();
       const bool typed_character = step.typed && key != "\r";
-      answer = Await(typed_character ? key : last ? step.word : "", step.screen);
+      answer = Await(typed_character ? key : last ? step.WordSent() : "", step.screen);
       if (typed_character) {
         largest_typed_ = std::max(largest_typed_, answer.bytes.size());
         ++characters_typed_;
@@ -172,7 +111,7 @@ void AddByteFigures(const Workbench& bench, FigureTable& table) {
   AddScreen(table, "banner and introduction, the first frame", tour.Start(), kNewScreenBytes);
   std::string_view largest_screen;
   std::size_t largest_bytes = 0;
-  for (const Step& step : kTour) {
+  for (const TourStep& step : ScreenTour()) {
     const Answer answer = tour.Take(step);
     if (step.typed) continue;
     if (step.screen == kMainMenuAfterIntroduction) {

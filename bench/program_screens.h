@@ -17,11 +17,8 @@ struct ProgramScreen {
   bool typed;  // the change to it is one character typed into a line input
 };
 
-// The introduction first, then the screen after each step of the tour:
-// the menu, a refused key and the menu back, every reference screen and
-// its pages, a calculator with its typed keys, the forecast's questions, the
-// diary menu and the pages of a listing. Throws when a screen is not the
-// one the tour expects.
+// The introduction first, then the screen after each key of the screen
+// tour. Throws when a screen is not the one the tour expects.
 std::vector<ProgramScreen> TourScreens();
 
 }  // namespace nimbrel::bench
