@@ -72,50 +72,63 @@ PageNeeded NeededBy(const SiteRecord& record, PageFolder& folder) {
   };
 }
 
-// Every page made whose bytes differ from what the folder holds, put in
-// place, then the record of them all; the number of pages written, or none
-// when a write fails (then said).
-std::optional<std::size_t> PutChanged(const std::vector<SitePage>& pages, const SiteRecord& before,
-                                      PageFolder& folder, std::string_view path,
-                                      CommandHost& host) {
-  std::size_t written = 0;
-  SiteRecord record;
+// Puts in place each page made whose bytes differ from what the folder
+// holds, as it is made, and at the end the record of them all; a failed
+// write is said and stops the rest.
+class ChangedPages {
+ public:
+  ChangedPages(const SiteRecord& before, PageFolder& folder, std::string_view path,
+               CommandHost& host)
+      : before_(before), folder_(folder), path_(path), host_(host) {}
+
+  bool Take(const SitePage& page) {
+    if (!page.made) {
+      record_.insert(*before_.find(page.name));
+      return true;
+    }
+    std::optional<PageStamp> stamp;
+    if (!Put(page.name, page.bytes, stamp)) return false;
+    if (page.made_from && stamp) record_[page.name] = {page.made_from, *stamp};
+    return true;
+  }
+  // The record put in place; false when that fails.
+  bool Finish() {
+    std::optional<PageStamp> stamp;
+    return Put(kSiteRecord, SiteRecordText(record_), stamp);
+  }
+  std::size_t written() const { return written_; }
+
+ private:
   // Whether the bytes went in (or were there already), with the file's
   // stamp; a failure is said.
-  const auto put = [&](std::string_view name, std::string_view bytes,
-                       std::optional<PageStamp>& stamp) {
-    if (folder.Page(name) == bytes) {
-      stamp = folder.Stamp(name);
+  bool Put(std::string_view name, std::string_view bytes, std::optional<PageStamp>& stamp) {
+    if (folder_.Page(name) == bytes) {
+      stamp = folder_.Stamp(name);
       return true;
     }
     PageStamp written_stamp;
-    if (const int failure = folder.Put(name, bytes, written_stamp)) {
-      FileFailed(host, PathIn(path, name), std::strerror(failure));
+    if (const int failure = folder_.Put(name, bytes, written_stamp)) {
+      FileFailed(host_, PathIn(path_, name), std::strerror(failure));
       return false;
     }
     stamp = written_stamp;
-    if (name != kSiteRecord) ++written;
+    if (name != kSiteRecord) ++written_;
     return true;
-  };
-  for (const SitePage& page : pages) {
-    if (!page.made) {
-      record.insert(*before.find(page.name));
-      continue;
-    }
-    std::optional<PageStamp> stamp;
-    if (!put(page.name, page.bytes, stamp)) return std::nullopt;
-    if (page.made_from && stamp) record[page.name] = {page.made_from, *stamp};
   }
-  std::optional<PageStamp> stamp;
-  if (!put(kSiteRecord, SiteRecordText(record), stamp)) return std::nullopt;
-  return written;
-}
+
+  const SiteRecord& before_;
+  PageFolder& folder_;
+  std::string_view path_;
+  CommandHost& host_;
+  SiteRecord record_;
+  std::size_t written_ = 0;
+};
 
 // A page that would replace the diary being read, by any name or link.
-std::optional<std::string> PageThatIsTheDiary(const std::vector<SitePage>& pages,
+std::optional<std::string> PageThatIsTheDiary(std::span<const std::string> names,
                                               std::string_view folder, CommandHost& host) {
-  for (const SitePage& page : pages) {
-    if (host.IsTheDiary(PathIn(folder, page.name))) return PathIn(folder, page.name);
+  for (const std::string& name : names) {
+    if (host.IsTheDiary(PathIn(folder, name))) return PathIn(folder, name);
   }
   if (host.IsTheDiary(PathIn(folder, kSiteRecord))) return PathIn(folder, kSiteRecord);
   return std::nullopt;
@@ -166,17 +179,24 @@ int Run(const Request& request, CommandHost& host) {
   if (!folder) return FileFailed(host, request.folder, reason);
   const SiteRecord record = ReadSiteRecord(folder->Page(kSiteRecord).value_or(""));
   const DiaryStation station = StationOf(host, request.file);
-  const std::vector<SitePage> pages =
-      SitePages({days, station.station, request.file, request.units, normals ? &*normals : nullptr,
-                 NeededBy(record, *folder)});
+  std::optional<std::string> diary;
+  std::size_t pages = 0;
   // Only a folder there before can hold the diary, so none was made for it.
-  if (const auto diary = PageThatIsTheDiary(pages, request.folder, host)) {
+  const auto check = [&](std::span<const std::string> names) {
+    pages = names.size();
+    diary = PageThatIsTheDiary(names, request.folder, host);
+    return !diary;
+  };
+  ChangedPages changed(record, *folder, request.folder, host);
+  const bool made =
+      MakeSite({days, station.station, request.file, request.units, normals ? &*normals : nullptr,
+                NeededBy(record, *folder)},
+               check, [&changed](const SitePage& page) { return changed.Take(page); });
+  if (diary)
     return Misused(host, kSiteWords, {"'" + ShownName(*diary) + "' is the diary being read"});
-  }
-  const auto written = PutChanged(pages, record, *folder, request.folder, host);
-  if (!written) return kFileStatus;
-  host.Complain("nimbrel: " + ShownName(request.folder) + ": " + std::to_string(*written) + " of " +
-                std::to_string(pages.size()) + " pages written\n");
+  if (!made || !changed.Finish()) return kFileStatus;
+  host.Complain("nimbrel: " + ShownName(request.folder) + ": " + std::to_string(changed.written()) +
+                " of " + std::to_string(pages) + " pages written\n");
   return ReportFinished(host, request.file, read, station.status);
 }
 

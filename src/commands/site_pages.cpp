@@ -77,19 +77,26 @@ struct Site {
   const SiteSource& source;
   std::string name;  // HTML: the station's or the diary's
   std::vector<YearFigures> years;
-  std::vector<SitePage> pages;
+  const PageTaker& take;
+  bool stopped = false;                       // once the taker stops the making
   std::uint64_t whole = 0;                    // of what every page is made from
   std::map<int, std::uint64_t> month_prints;  // of each month's days, by year * 100 + month
 };
 
+// The page handed to the taker, unless it has stopped the making.
+void Hand(Site& site, const SitePage& page) {
+  if (!site.stopped) site.stopped = !site.take(page);
+}
+
 void Add(Site& site, std::string name, std::string bytes, std::uint64_t made_from = 0) {
-  site.pages.push_back({std::move(name), std::move(bytes), made_from});
+  Hand(site, {std::move(name), std::move(bytes), made_from});
 }
 
 // Whether the page is to be made; one that is not is kept as it is.
 bool Wanted(Site& site, const std::string& name, std::uint64_t made_from) {
+  if (site.stopped) return false;
   if (!site.source.needed || site.source.needed(name, made_from)) return true;
-  site.pages.push_back({name, {}, made_from, false});
+  Hand(site, {name, {}, made_from, false});
   return false;
 }
 
@@ -324,12 +331,12 @@ void MonthPages(Site& site) {
       [&](const MonthByDay& month) {
         MonthPage(site, month, plans.at(month.month.year * 100 + month.month.month));
       },
-      [&](int year, int month) { return plans.contains(year * 100 + month); });
+      [&](int year, int month) { return !site.stopped && plans.contains(year * 100 + month); });
 }
 
 void YearPages(Site& site) {
   const Units units = site.source.units;
-  for (std::size_t i = 0; i < site.years.size(); ++i) {
+  for (std::size_t i = 0; i < site.years.size() && !site.stopped; ++i) {
     const YearFigures& year = site.years[i];
     const int y = year.year.year;
     Fingerprint print;
@@ -450,21 +457,38 @@ void IndexPage(Site& site) {
   Add(site, "index.html", page.Done());
 }
 
+// Every page's name, in the order the pages are made.
+std::vector<std::string> PageNames(const Site& site) {
+  std::vector<std::string> names = {"style.css"};
+  for (const YearFigures& year : site.years) {
+    for (const PeriodFigures& month : year.months) {
+      names.push_back(MonthPageName(month.year, month.month));
+    }
+  }
+  for (const YearFigures& year : site.years) {
+    names.push_back(ChartName(year.year.year));
+    names.push_back(YearPageName(year.year.year));
+  }
+  names.emplace_back(kRecordsPage);
+  names.emplace_back("index.html");
+  return names;
+}
+
 }  // namespace
 
-std::vector<SitePage> SitePages(const SiteSource& source) {
-  Site site{source, HtmlText(ShownName(ReportName(source.station, BaseName(source.file)))),
-            {},     {},
-            0,      {}};
+bool MakeSite(const SiteSource& source, const NamesCheck& check, const PageTaker& take) {
+  Site site{
+      source, HtmlText(ShownName(ReportName(source.station, BaseName(source.file)))), {}, take};
   EachYear(source.days, [&](const YearFigures& year) { site.years.push_back(year); });
+  if (!check(PageNames(site))) return false;
   site.whole = WholePrint(site);
   site.month_prints = MonthPrints(source.days);
   Add(site, "style.css", std::string(SiteStyleSheet()));
   MonthPages(site);
   YearPages(site);
-  site.pages.push_back(RecordsPage(source, site.name));
+  if (!site.stopped) Hand(site, RecordsPage(source, site.name));
   IndexPage(site);
-  return std::move(site.pages);
+  return !site.stopped;
 }
 
 }  // namespace nimbrel

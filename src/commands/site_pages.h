@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,10 +45,19 @@ struct SiteSource {
   PageNeeded needed = nullptr;  // every page, without one
 };
 
-// Every page, in the order they are best put in place: the style sheet,
-// the charts, the months and the years first and the index last, so that
-// a page is only linked to once it is there.
-std::vector<SitePage> SitePages(const SiteSource& source);
+// Sees the name of every page before any is made; false stops the site
+// with nothing made.
+using NamesCheck = std::function<bool(std::span<const std::string> names)>;
+// Takes a page as it is made (its bytes are gone once it returns); false
+// stops the making of the rest.
+using PageTaker = std::function<bool(const SitePage& page)>;
+
+// The site: every page's name to `check`, then each page made in turn and
+// handed to `take`, one page held at a time, in the order they are best
+// put in place: the style sheet, the months, the charts and the years
+// first and the index last, so that a page is only linked to once it is
+// there. False when `check` or `take` stopped it.
+bool MakeSite(const SiteSource& source, const NamesCheck& check, const PageTaker& take);
 
 // The page of the records, and its name.
 inline constexpr std::string_view kRecordsPage = "records.html";
