@@ -1,6 +1,7 @@
 #include "commands/site_figures.h"
 
 #include <array>
+#include <unordered_map>
 
 #include "commands/summary_output.h"
 #include "console/text_encoders.h"
@@ -54,12 +55,23 @@ constexpr auto kNormalFigures = std::to_array<SiteFigure>({
 });
 // clang-format on
 
-template <typename Column>
-const Column* Named(std::span<const Column> columns, std::string_view key) {
-  for (const Column& column : columns) {
-    if (column.key == key) return &column;
-  }
-  return nullptr;
+// The column of a figure's key: of the summary, or of its normals.
+struct KeyedColumn {
+  const FigureColumn* figure = nullptr;
+  const NormalColumn* normal = nullptr;
+};
+
+// Every key's column, found once for every cell of every page.
+const KeyedColumn& ColumnOf(std::string_view key) {
+  static const auto columns = [] {
+    std::unordered_map<std::string_view, KeyedColumn> keyed;
+    for (const NormalColumn& column : NormalColumns()) keyed[column.key].normal = &column;
+    for (const FigureColumn& column : FigureColumns()) keyed[column.key] = {&column, nullptr};
+    return keyed;
+  }();
+  static const KeyedColumn none;
+  const auto found = columns.find(key);
+  return found == columns.end() ? none : found->second;
 }
 
 }  // namespace
@@ -84,10 +96,11 @@ std::span<const SiteFigure> NormalFigures() {
 }
 
 std::string ShownFigure(std::string_view key, const ShownEntry& shown, Units units) {
-  if (const FigureColumn* column = Named(FigureColumns(), key)) {
+  const KeyedColumn& keyed = ColumnOf(key);
+  if (const FigureColumn* column = keyed.figure) {
     return ShownValue(ValueOf(*column, shown.entry, false), column->quantity, units);
   }
-  const NormalColumn* normal = Named(NormalColumns(), key);
+  const NormalColumn* normal = keyed.normal;
   if (!normal || !shown.normals) return {};
   return ShownValue(normal->value(shown.entry, shown.months, *shown.normals, false),
                     normal->quantity, units);
