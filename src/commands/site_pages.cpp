@@ -477,8 +477,10 @@ std::vector<std::string> PageNames(const Site& site) {
 }  // namespace
 
 bool MakeSite(const SiteSource& source, const NamesCheck& check, const PageTaker& take) {
-  Site site{
-      source, HtmlText(ShownName(ReportName(source.station, BaseName(source.file)))), {}, take};
+  Site site{source, HtmlText(ShownName(ReportName(source.station, BaseName(source.file)))),
+            {},     take,
+            false,  0,
+            {}};
   EachYear(source.days, [&](const YearFigures& year) { site.years.push_back(year); });
   if (!check(PageNames(site))) return false;
   site.whole = WholePrint(site);

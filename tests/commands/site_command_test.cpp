@@ -252,6 +252,17 @@ TEST(SiteCommand, RefusesWhatItCannotWrite) {
   }
 }
 
+// A page that cannot be written: said, and no page after it made, nor the
+// record, so that the next run makes them all again.
+TEST(SiteCommand, AFailedPutStopsTheRest) {
+  MemoryCommandHost host;
+  host.records = TwoYears();
+  host.page_unwritable = "site/1993-01.html";
+  EXPECT_EQ(Site(host), kFileStatus);
+  EXPECT_EQ(host.error, "nimbrel: site/1993-01.html: No space left on device\n");
+  EXPECT_EQ(host.pages_put, (std::vector<std::string>{"site/style.css", "site/1992-12.html"}));
+}
+
 // A diary with a bad record: the pages of the rest, the record named.
 TEST(SiteCommand, ABadRecordIsNamedAfterThePagesOfTheRest) {
   MemoryCommandHost host;

@@ -1,5 +1,6 @@
 #include "support/memory_command_host.h"
 
+#include <cerrno>
 #include <cstring>
 #include <new>
 
@@ -81,6 +82,7 @@ class MemoryPageFolder final : public PageFolder {
     return PageStamp{page->second.size(), host_.page_times[PathOf(name)]};
   }
   int Put(std::string_view name, std::string_view bytes, PageStamp& stamp) override {
+    if (PathOf(name) == host_.page_unwritable) return ENOSPC;
     host_.pages[PathOf(name)] = bytes;
     host_.page_times[PathOf(name)] = ++host_.page_clock;
     stamp = {bytes.size(), host_.page_clock};

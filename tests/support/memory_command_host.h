@@ -63,6 +63,7 @@ class MemoryCommandHost final : public CommandHost {
   std::map<std::string, std::int64_t> page_times;  // when each page was put, by a clock of puts
   std::int64_t page_clock = 0;
   std::string folder_refused;
+  std::string page_unwritable;  // the path of a page whose put fails, as on a full disk
   std::string output;
   std::string error;
   std::chrono::year_month_day today = std::chrono::year(2026) / 12 / 21;
