@@ -7,7 +7,10 @@
 //   are checked to be the same bytes first;
 // - `export --format json` beside `export --format csv`, and `summary
 //   --format csv` and `export --format csv` beside `wc -l`, on a diary of
-//   1,000,000 distinct dates.
+//   1,000,000 distinct dates;
+// - `site` of a diary of a hundred years (36,525 days) into a new folder,
+//   and its rerun after one day is added, beside `summary --format json`
+//   of the same diary.
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
@@ -30,6 +33,9 @@ constexpr int kImportSizes[] = {10'000, 100'000, 1'000'000};
 constexpr double kImportTimesMawk = 1.0;
 constexpr double kJsonTimesCsv = 1.5;
 constexpr double kTimesWc = 15;
+constexpr int kCenturyDays = 36'525;
+constexpr double kSiteTimesSummary = 10;
+constexpr double kSiteRerunTimesSummary = 2;
 
 // What the import stores of a row of WriteDaysCsv: the date's month and
 // day without leading zeros, the years 1969 to 2068 in two digits, no
@@ -137,12 +143,51 @@ void AddReadingFigures(const Workbench& bench, FigureTable& table) {
   std::filesystem::remove_all(folder);
 }
 
+// The site of a hundred years' diary, made whole into a new folder, and
+// made again after its last day is added, which writes the pages of that
+// day only; each beside the summary's JSON of the diary.
+void AddSiteFigures(const Workbench& bench, FigureTable& table) {
+  const std::filesystem::path folder = bench.folder / "peers-site";
+  const std::filesystem::path before = folder / "before", after = folder / "after";
+  const std::filesystem::path work = folder / "work", site = folder / "site";
+  for (const auto& made : {before, after, work}) std::filesystem::create_directories(made);
+  WriteDiary(before, kCenturyDays - 1);
+  WriteDiary(after, kCenturyDays);
+  const std::string diary = (work / "weather.dat").string();
+  const std::string program = bench.binary.string();
+  const auto use = [&](const std::filesystem::path& from) {
+    std::filesystem::copy_file(from / "weather.dat", diary,
+                               std::filesystem::copy_options::overwrite_existing);
+  };
+  const std::vector<std::string> make_site = {program, "site", "--file", diary, site.string()};
+  const auto summary = [&] {
+    return TimedRun({program, "summary", "--format", "json", "--file", diary}, kNowhere).ms;
+  };
+  use(after);
+  const auto fresh = [&] {
+    std::filesystem::remove_all(site);
+    return TimedRun(make_site, kNowhere).ms;
+  };
+  AddPair("site of a 36,525-day diary into a new folder, times summary --format json",
+          FastestInTurn(fresh, summary), "the summary", kSiteTimesSummary, table);
+  const auto rerun = [&] {
+    use(before);
+    TimedRun(make_site, kNowhere);
+    use(after);
+    return TimedRun(make_site, kNowhere).ms;
+  };
+  AddPair("site again after one day is added, times summary --format json",
+          FastestInTurn(rerun, summary), "the summary", kSiteRerunTimesSummary, table);
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 
 void AddPeerFigures(const Workbench& bench, FigureTable& table) {
   table.Section("The diary's commands beside their peers");
   AddImportFigures(bench, table);
   AddReadingFigures(bench, table);
+  AddSiteFigures(bench, table);
 }
 
 }  // namespace nimbrel::bench

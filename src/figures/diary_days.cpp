@@ -41,15 +41,6 @@ std::size_t DaysIn(std::uint32_t bits) {
   return (bits * 0x0101'0101u) >> 24;
 }
 
-Billionths Packed(const std::optional<Billionths>& reading) {
-  return reading.value_or(PackedDay::kNoReading);
-}
-
-std::optional<Billionths> Unpacked(Billionths reading) {
-  if (reading == PackedDay::kNoReading) return std::nullopt;
-  return reading;
-}
-
 }  // namespace
 
 std::size_t DayRooms::RoomFor(std::size_t days) {
@@ -71,27 +62,18 @@ PackedDay* DayRooms::Take(std::size_t room) {
   return pieces_.back().get() + used_ - room;
 }
 
+bool DayRooms::Grow(PackedDay* days, std::size_t room, std::size_t larger) {
+  if (pieces_.empty() || days + room != pieces_.back().get() + used_) return false;
+  if (used_ + larger - room > kPieceDays) return false;
+  used_ += larger - room;
+  return true;
+}
+
 // A room given back holds the one given back before it.
 void DayRooms::Give(PackedDay* days, std::size_t room) {
   PackedDay*& given = given_back_[SizeIndex(room)];
   std::memcpy(static_cast<void*>(days), &given, sizeof given);
   given = days;
-}
-
-PackedDay PackedDay::Of(const DayFigures& figures) {
-  return {Packed(figures.high), Packed(figures.low),
-          figures.trace ? kTrace : Packed(figures.precip), Packed(figures.barometer)};
-}
-
-DayFigures PackedDay::Unpacked(bool snow) const {
-  DayFigures figures;
-  figures.high = nimbrel::Unpacked(high);
-  figures.low = nimbrel::Unpacked(low);
-  figures.trace = precip == kTrace;
-  figures.precip = figures.trace ? 0 : nimbrel::Unpacked(precip);
-  figures.barometer = nimbrel::Unpacked(barometer);
-  figures.snow = snow;
-  return figures;
 }
 
 void MonthDays::Put(int day, const DayFigures& figures, DayRooms& rooms) {
@@ -102,10 +84,13 @@ void MonthDays::Put(int day, const DayFigures& figures, DayRooms& rooms) {
   const auto at = present_ < bit ? count : DaysIn(present_ & (bit - 1));
   if ((present_ & bit) == 0) {
     if (count == 0 || IsRoomSize(count)) {
-      PackedDay* const days = rooms.Take(DayRooms::RoomFor(count + 1));
-      std::copy(days_, days_ + count, days);
-      if (days_ != nullptr) rooms.Give(days_, count);
-      days_ = days;
+      const std::size_t room = DayRooms::RoomFor(count + 1);
+      if (count == 0 || !rooms.Grow(days_, count, room)) {
+        PackedDay* const days = rooms.Take(room);
+        std::copy(days_, days_ + count, days);
+        if (days_ != nullptr) rooms.Give(days_, count);
+        days_ = days;
+      }
     }
     std::copy_backward(days_ + at, days_ + count, days_ + count + 1);
     present_ |= bit;

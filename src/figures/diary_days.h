@@ -33,21 +33,49 @@ struct PackedDay {
   static constexpr Billionths kNoReading = std::numeric_limits<Billionths>::min();
   static constexpr Billionths kTrace = kNoReading + 1;
 
-  static PackedDay Of(const DayFigures& figures);
-  DayFigures Unpacked(bool snow) const;
+  // Inline: a day is packed once as it is read and unpacked once as the
+  // figures take it in.
+  static PackedDay Of(const DayFigures& figures) {
+    return {Packed(figures.high), Packed(figures.low),
+            figures.trace ? kTrace : Packed(figures.precip), Packed(figures.barometer)};
+  }
+  DayFigures Unpacked(bool snow) const {
+    DayFigures figures;
+    figures.high = Reading(high);
+    figures.low = Reading(low);
+    figures.trace = precip == kTrace;
+    figures.precip = figures.trace ? 0 : Reading(precip);
+    figures.barometer = Reading(barometer);
+    figures.snow = snow;
+    return figures;
+  }
 
   Billionths high, low, precip, barometer;
+
+ private:
+  static Billionths Packed(const std::optional<Billionths>& reading) {
+    return reading.value_or(kNoReading);
+  }
+  static std::optional<Billionths> Reading(Billionths packed) {
+    if (packed == kNoReading) return std::nullopt;
+    return packed;
+  }
 };
 
 // Where the months keep their days: rooms of a few sizes carved from large
 // pieces, and a room given back is kept for the next month that needs one
-// of its size. A month filled day by day moves ten times, not thirty, and
-// no room is more than about a third empty.
+// of its size. A month filled day by day moves ten times, not thirty (none
+// when its room is the last carved), and no room is more than about a
+// third empty.
 class DayRooms {
  public:
   static std::size_t RoomFor(std::size_t days);
   PackedDay* Take(std::size_t room);
   void Give(PackedDay* days, std::size_t room);
+  // Makes `days`, a room of `room` days, one of `larger` where it stands,
+  // when it is the last room carved and its piece has the space: a month
+  // given day by day in order then grows without a move.
+  bool Grow(PackedDay* days, std::size_t room, std::size_t larger);
 
  private:
   std::vector<std::unique_ptr<PackedDay[]>> pieces_;

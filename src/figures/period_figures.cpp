@@ -192,7 +192,8 @@ FigureValue Number(int value) {
   return {Whole(value), std::nullopt};
 }
 FigureValue Number(const Count& count) {
-  return count.value ? Number(*count.value) : FigureValue{};
+  const std::optional<int> value = count.value();
+  return value ? Number(*value) : FigureValue{};
 }
 FigureValue Number(const std::optional<WideSum>& sum, int halves = 1) {
   if (!sum) return {};

@@ -30,12 +30,14 @@ struct Extreme {
   CalendarDate date;
 };
 
+// Counted as plain numbers, one add each a day: the days it counts of
+// the days that gave it a reading, empty while there are none.
 struct Count {
-  std::optional<int> value;
-  void Add(bool counts) { value = value.value_or(0) + (counts ? 1 : 0); }
-  void Add(const Count& other) {
-    if (other.value) value = value.value_or(0) + *other.value;
-  }
+  int counted = 0;
+  int days = 0;
+  void Add(bool counts) { counted += counts ? 1 : 0, ++days; }
+  void Add(const Count& other) { counted += other.counted, days += other.days; }
+  std::optional<int> value() const { return days ? std::optional<int>(counted) : std::nullopt; }
 };
 
 // The readings whose missing days a period counts. A daily mean and the

@@ -51,6 +51,36 @@ TEST(ClimateDiaryDays, CalendarOrderWhateverTheFileOrder) {
   EXPECT_EQ(days.unread(), 0u);
 }
 
+// A month's room grows where it stands while its days come in order, and
+// moves when another month's room was carved after it; either way, and
+// across the large pieces the rooms are carved from, every day keeps its
+// readings.
+TEST(ClimateDiaryDays, DaysKeepTheirReadingsAsTheirMonthsGrow) {
+  DiaryDays days;
+  // Adds the day; "1000-01-01 1" for it.
+  const auto add = [&](int year, int month, int day, int high) {
+    days.Add(Day(month, day, std::to_string(year), std::to_string(high)));
+    return IsoDate({year, month, day}) + " " + std::to_string(high);
+  };
+  std::vector<std::string> expected;
+  int high = 0;
+  for (int year = 1000; year < 1100; ++year) {
+    for (int month = 1; month <= 12; ++month) {
+      for (int day = 1; day <= DaysInMonth(year, month); ++day) {
+        expected.push_back(add(year, month, day, ++high % 97));
+      }
+    }
+  }
+  // two months given in turn, a day of each
+  std::vector<std::string> february;
+  for (int day = 1; day <= 28; ++day) {
+    expected.push_back(add(2000, 1, day, day));
+    february.push_back(add(2000, 2, day, 50 + day));
+  }
+  expected.insert(expected.end(), february.begin(), february.end());
+  EXPECT_EQ(Kept(days), expected);
+}
+
 TEST(ClimateDiaryDays, OnlyThePeriodAskedForIsKept) {
   DiaryDays year(1993);
   DiaryDays january(std::nullopt, 1);
