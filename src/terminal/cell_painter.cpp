@@ -71,6 +71,20 @@ void CellPainter::Erase(int row, int column, int count, std::uint8_t bg) {
   out_ += EraseSequence(count);
 }
 
+void CellPainter::ScrollUp(int top, int bottom, int count, std::uint8_t bg) {
+  UsePen({pen_ ? pen_->fg : std::uint8_t{7}, bg});
+  // Setting the region puts the cursor in the top left corner; a line feed
+  // on the region's bottom row scrolls the region alone.
+  out_ += "\x1b[" + std::to_string(top) + ';' + std::to_string(bottom) + 'r';
+  cursor_ = CursorPlace{1, 1};
+  MoveTo(bottom, 1);
+  out_.append(static_cast<std::size_t>(count), '\n');
+  out_ += "\x1b[r";
+  cursor_ = CursorPlace{1, 1};
+  ++places_;
+  moved_ = true;
+}
+
 void CellPainter::MoveTo(int row, int column) {
   if (At(row, column)) return;
   out_ += CursorMove(cursor_, row, column);

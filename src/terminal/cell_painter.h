@@ -29,6 +29,11 @@ class CellPainter {
   // Erases `count` cells from `column` on, or to the end of the row when
   // `count` is 0, in background `bg`. The cursor stays on `column`.
   void Erase(int row, int column, int count, std::uint8_t bg);
+  // Scrolls rows `top` to `bottom` up by `count` inside a scroll region of
+  // just those rows, the rows it brings in blank in background `bg`, then
+  // gives the region back to the whole window. Rows outside stay where they
+  // are; the cursor ends in the top left corner.
+  void ScrollUp(int top, int bottom, int count, std::uint8_t bg);
   void MoveTo(int row, int column);
   void UsePen(Colors pen);
   // The colours `cell` is written in: a blank keeps the foreground in force.

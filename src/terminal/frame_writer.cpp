@@ -29,11 +29,16 @@ bool LooksAlike(const Cell& a, const Cell& b) {
   return a == b || (IsBlank(a) && IsBlank(b) && a.bg == b.bg);
 }
 
+bool SameRow(const Screen& a, int row_a, const Screen& b, int row_b) {
+  for (int column = 1; column <= kColumns; ++column) {
+    if (!LooksAlike(a.at(row_a, column), b.at(row_b, column))) return false;
+  }
+  return true;
+}
+
 bool SameText(const Screen& a, const Screen& b) {
   for (int row = 1; row <= kTextRows; ++row) {
-    for (int column = 1; column <= kColumns; ++column) {
-      if (!LooksAlike(a.at(row, column), b.at(row, column))) return false;
-    }
+    if (!SameRow(a, row, b, row)) return false;
   }
   return true;
 }
@@ -178,12 +183,86 @@ CellPainter PaintRow(const CellPainter& painter, const Row& row, const TerminalT
   return best;
 }
 
-Row RowToPaint(const Screen& screen, const Screen* shown, int number) {
+// What the terminal shows on rows 1-24 before a frame is painted: the shown
+// frame's rows, or, after a scroll, the shown rows moved up and blanks below.
+struct TerminalRows {
+  const Screen* screen = nullptr;         // none: nothing is known
+  std::array<int, kTextRows + 1> from{};  // the shown row on each row; 0: a blank
+  Cell blank;
+
+  explicit TerminalRows(const Screen* shown) : screen(shown) {
+    for (int row = 1; row <= kTextRows; ++row) from[row] = row;
+  }
+  const Cell& at(int row, int column) const {
+    return from[row] == 0 ? blank : screen->at(from[row], column);
+  }
+};
+
+Row RowToPaint(const Screen& screen, const TerminalRows& terminal, int number) {
   Row row{screen, number};
   for (int column = 1; column <= kColumns; ++column) {
-    row.needed[column] = !shown || !LooksAlike(shown->at(number, column), row.at(column));
+    row.needed[column] =
+        !terminal.screen || !LooksAlike(terminal.at(number, column), row.at(column));
   }
   return row;
+}
+
+// Rows `top` to `bottom` of the terminal scrolled up by `count`.
+struct Scroll {
+  int top = 0;
+  int bottom = 0;
+  int count = 0;
+};
+
+// The scroll that brings the most rows of `screen` that differ from the
+// shown ones into place: the longest run of rows that are shown rows moved
+// up by one same count. None (count 0) where no row would be brought.
+Scroll BestScroll(const Screen& screen, const Screen& shown) {
+  Scroll best;
+  int best_gain = 0;
+  for (int count = 1; count < kTextRows; ++count) {
+    int start = 0;
+    int gain = 0;
+    for (int row = 1; row <= kTextRows - count + 1; ++row) {
+      const bool moved = row <= kTextRows - count && SameRow(screen, row, shown, row + count);
+      if (moved) {
+        if (start == 0) start = row;
+        if (!SameRow(screen, row, shown, row)) ++gain;
+        continue;
+      }
+      if (start != 0 && gain > best_gain) {
+        best_gain = gain;
+        best = {start, row - 1 + count, count};
+      }
+      start = 0;
+      gain = 0;
+    }
+  }
+  return best;
+}
+
+// Paints the rows of `screen` that differ from what `terminal` shows.
+void PaintRows(CellPainter& painter, const Screen& screen, const TerminalRows& terminal,
+               const TerminalTraits& traits) {
+  for (int number = 1; number <= kTextRows; ++number) {
+    const Row row = RowToPaint(screen, terminal, number);
+    if (row.NeedsAny()) painter.Adopt(PaintRow(painter, row, traits));
+  }
+}
+
+// The rows painted after `scroll`: the region scrolled in the background of
+// the first row it brings in, which the terminal fills it with.
+CellPainter PaintScrolled(const CellPainter& painter, const Screen& screen, const Screen& shown,
+                          const Scroll& scroll, const TerminalTraits& traits) {
+  TerminalRows terminal(&shown);
+  terminal.blank.bg = screen.at(scroll.bottom - scroll.count + 1, 1).bg;
+  for (int row = scroll.top; row <= scroll.bottom; ++row) {
+    terminal.from[row] = row + scroll.count <= scroll.bottom ? row + scroll.count : 0;
+  }
+  CellPainter scrolled = painter.Fork();
+  scrolled.ScrollUp(scroll.top, scroll.bottom, scroll.count, terminal.blank.bg);
+  PaintRows(scrolled, screen, terminal, traits);
+  return scrolled;
 }
 
 // What a frame is wrapped in. A frame that paints in more than one place is
@@ -229,10 +308,18 @@ Frame RenderFrame(const Screen& screen, bool cursor_visible, const ShownFrame* s
   }
   CellPainter painter(traits.glyphs, shown ? std::optional(shown->cursor) : std::nullopt,
                       shown ? std::optional(shown->pen) : std::nullopt);
-  for (int number = 1; number <= kTextRows; ++number) {
-    const Row row = RowToPaint(screen, shown ? &shown->screen : nullptr, number);
-    if (row.NeedsAny()) painter.Adopt(PaintRow(painter, row, traits));
+  CellPainter best = painter.Fork();
+  PaintRows(best, screen, TerminalRows(shown ? &shown->screen : nullptr), traits);
+  // Scrolling fills the rows it brings in, so it is tried only where the
+  // terminal fills them in the background colour, and kept where cheaper.
+  if (shown && traits.erases_in_background && traits.glyphs == GlyphSet::kUtf8) {
+    const Scroll scroll = BestScroll(screen, shown->screen);
+    if (scroll.count != 0) {
+      best =
+          Cheaper(std::move(best), PaintScrolled(painter, screen, shown->screen, scroll, traits));
+    }
   }
+  painter.Adopt(std::move(best));
   if (cursor_visible) {
     painter.MoveTo(CursorOf(screen).row, CursorOf(screen).column);
     painter.UsePen(screen.colors());

@@ -50,7 +50,10 @@ struct Frame {
 // look different, each row at the least cost found among writing its cells,
 // rewriting short runs of unchanged ones rather than moving over them and,
 // where the terminal erases in the background colour, erasing runs of
-// blanks; colour codes only where the colours change. Cells written in more
+// blanks; colour codes only where the colours change. Where the terminal
+// erases in the background colour and rows 1-24, or a band of them, show the
+// shown rows moved up, those rows are first scrolled inside a scroll region
+// of just them, when that makes the frame cheaper. Cells written in more
 // than one place go out as one synchronized update with the cursor hidden
 // while painting; a single run of cells is sent bare. The cursor is put where
 // the model's cursor is, with the model's colours in force, only when it

@@ -110,9 +110,10 @@ char32_t ShownGlyph(std::uint8_t byte, GlyphSet glyphs) {
                                    : static_cast<char32_t>(Cp437LookAlike(byte));
 }
 
-// Whether the emulator shows `frame` as a terminal should.
-::testing::AssertionResult Shows(const Emulator& emulator, const ShownFrame& frame,
-                                 GlyphSet glyphs) {
+// Whether the emulator shows `frame` as a terminal should, row 25 as it
+// was before: `row_25` and blanks after it in the terminal's own colours.
+::testing::AssertionResult Shows(const Emulator& emulator, const ShownFrame& frame, GlyphSet glyphs,
+                                 std::u32string_view row_25 = {}) {
   const Screen& model = frame.screen;
   const bool settled = frame.cursor_visible;
   for (int row = 1; row <= kRows; ++row) {
@@ -123,7 +124,9 @@ char32_t ShownGlyph(std::uint8_t byte, GlyphSet glyphs) {
       std::ostringstream where;
       where << "row " << row << ", column " << column << ": ";
       if (row > kTextRows) {
-        if (cell.chars[0] != 0 || !VTERM_COLOR_IS_DEFAULT_BG(&cell.bg)) {
+        const char32_t kept =
+            static_cast<std::size_t>(column) <= row_25.size() ? row_25[column - 1] : U' ';
+        if (shown != kept || !VTERM_COLOR_IS_DEFAULT_BG(&cell.bg)) {
           return ::testing::AssertionFailure() << where.str() << "row 25 was written";
         }
         continue;
@@ -225,6 +228,91 @@ TEST(FrameReplay, EachChangeBetweenRandomScreensTurnsOneIntoTheNext) {
     }
     // Every form of erase the terminal allows was replayed.
     EXPECT_EQ(erases_seen.size(), terminal.erases.size());
+  }
+}
+
+// A listing: a heading on row 1, numbered lines on rows 2-22 in the text
+// colours, and a prompt on row 24.
+Screen Listing(int first_line) {
+  Screen screen;
+  screen.SetColors({14, 1});
+  screen.Clear();
+  screen.MoveCursor(1, 1);
+  screen.PrintItem("Date      High  Low  Rain  Remarks");
+  screen.SetColors({7, 1});
+  for (int row = 2; row <= 22; ++row) {
+    screen.MoveCursor(row, 1);
+    screen.PrintItem("2-" + std::to_string(first_line + row) +
+                     "-2026   71   52  0.12  clear skies");
+  }
+  screen.MoveCursor(24, 1);
+  screen.PrintItem("Press a key");
+  return screen;
+}
+
+// `screen` with rows `top` to `bottom` moved up by `count`, the rows left
+// below them blank in the colours in force.
+Screen Scrolled(Screen screen, int top, int bottom, int count) {
+  Screen moved = screen;
+  for (int row = top; row <= bottom; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      const bool brought = row + count <= bottom;
+      const Cell cell = brought ? screen.at(row + count, column) : Cell{' ', 7, 1};
+      moved.SetColors({cell.fg, cell.bg});
+      moved.MoveCursor(row, column);
+      moved.PutChar(cell.ch);
+    }
+  }
+  moved.MoveCursor(24, 12);
+  return moved;
+}
+
+struct ScrollCase {
+  std::string_view what;
+  Screen before;
+  Screen after;
+  bool scrolls;
+};
+
+TEST(FrameReplay, RowsMovedUpAreScrolledInsideRowsOneToTwentyFourWhereCheaper) {
+  const Screen listing = Listing(1);
+  Screen one_new_line = Scrolled(listing, 2, 22, 1);
+  one_new_line.MoveCursor(22, 1);
+  one_new_line.PrintItem("2-24-2026   68   49  0.00  windy");
+  Screen short_rows;
+  short_rows.SetColors({7, 1});
+  short_rows.Clear();
+  for (int row = 1; row <= 24; ++row) {
+    short_rows.MoveCursor(row, 1);
+    short_rows.PrintItem(std::to_string(row));
+  }
+  Screen short_row_moved = short_rows;
+  short_row_moved.MoveCursor(10, 1);
+  short_row_moved.PrintItem("11");
+  short_row_moved.MoveCursor(11, 1);
+  short_row_moved.PrintItem("xy");
+  const ScrollCase cases[] = {
+      {"every text row up by one", listing, Scrolled(listing, 1, 24, 1), true},
+      {"every text row up by five", listing, Scrolled(listing, 1, 24, 5), true},
+      {"the lines between heading and prompt, a new line below", listing, one_new_line, true},
+      {"a band up by three", listing, Scrolled(listing, 6, 18, 3), true},
+      {"one short row moved: rewriting it is cheaper", short_rows, short_row_moved, false},
+  };
+  constexpr TerminalTraits kErasing{GlyphSet::kUtf8, true, true};
+  constexpr std::u32string_view kRow25 = U"the status row";
+  for (const ScrollCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Emulator emulator;
+    emulator.Write("\x1b[25;1Hthe status row");
+    const Frame first = RenderFrame(c.before, false, nullptr, kErasing);
+    emulator.Write(first.bytes);
+    const Frame change = RenderFrame(c.after, false, &first.shows, kErasing);
+    emulator.Write(change.bytes);
+    EXPECT_TRUE(Shows(emulator, change.shows, GlyphSet::kUtf8, kRow25));
+    EXPECT_EQ(HasSequence(change.bytes, "r"), c.scrolls);
+    // Where the terminal erases in its own colours, nothing is scrolled.
+    const Frame plain = RenderFrame(c.after, false, &first.shows, {GlyphSet::kUtf8, false, true});
+    EXPECT_FALSE(HasSequence(plain.bytes, "r"));
   }
 }
 

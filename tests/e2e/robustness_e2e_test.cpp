@@ -23,14 +23,15 @@ TEST(RobustnessEndToEnd, TheOutputCheckKnowsTheRenderersSequencesFromOthers) {
   EXPECT_TRUE(SendsOnlyTheRenderersOwnSequences(
       "\x1b[?2026h\x1b[?25l\x1b[H\x1b[0;34;47m\xe2\x95\x94\x1b[3;16H \x1b[22;31m\a\x1b[5H"
       "\x1b[C\x1b[12D\x1b[A\x1b[2B\r\n\b\x1b[?25h\x1b[?2026l\x1b[0m\x1b[?25h\r\n"
-      "\x1b[1;81H\x1b[K\x1b[26;1H\x1b[J\x1b[;5H\x1b[12G\x1b[3d\n\n\x1b[15X\x1b[X"));
+      "\x1b[1;81H\x1b[K\x1b[26;1H\x1b[J\x1b[;5H\x1b[12G\x1b[3d\n\n\x1b[15X\x1b[X"
+      "\x1b[3;24r\x1b[r"));
   // Erase, a title, a reset, the alternate screen, the 8-bit CSI raw and as
   // UTF-8, shift out, a vertical tab, a UTF-16 surrogate, a move without its
   // column, a step and an erase of cells with two counts, another erase, a
-  // sequence cut short.
+  // scroll region with one edge, a sequence cut short.
   for (std::string_view bad :
        {"\x1b[2J", "\x1b]0;title\a", "\033c", "\x1b[?1049h", "\23331m", "\xc2\x9b", "\x0e", "\v",
-        "\xed\xa0\x80", "\x1b[5;H", "\x1b[2;3A", "\x1b[2;3X", "\x1b[1K", "\x1b[?25"}) {
+        "\xed\xa0\x80", "\x1b[5;H", "\x1b[2;3A", "\x1b[2;3X", "\x1b[1K", "\x1b[3r", "\x1b[?25"}) {
     EXPECT_FALSE(SendsOnlyTheRenderersOwnSequences(bad)) << testing::Escaped(bad);
   }
 }

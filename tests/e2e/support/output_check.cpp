@@ -28,7 +28,8 @@ std::size_t GlyphLength(std::string_view bytes) {
 // the frame writer sends, else 0: cursor moves (absolute, their defaults
 // left out, steps up, down, right and left, an absolute column or row),
 // colours, the cursor hidden and shown, synchronized output, erases of cells
-// and to the end of a row, and the line erase of the too-small notice.
+// and to the end of a row, a scroll region set and reset, and the line erase
+// of the too-small notice.
 std::size_t RendererSequenceLength(std::string_view bytes) {
   if (!bytes.starts_with("\x1b[")) return 0;
   const std::size_t end = bytes.find_first_not_of("0123456789;?", 2);
@@ -38,16 +39,19 @@ std::size_t RendererSequenceLength(std::string_view bytes) {
     return text.find_first_not_of("0123456789") == std::string_view::npos;
   };
   const std::size_t semicolon = parameters.find(';');
+  const bool two_numbers =
+      semicolon != std::string_view::npos && number(parameters.substr(0, semicolon)) &&
+      semicolon + 1 < parameters.size() && number(parameters.substr(semicolon + 1));
   bool known = false;
   switch (bytes[end]) {
     case 'm':
       known = parameters.find('?') == std::string_view::npos;
       break;
     case 'H':
-      known = semicolon == std::string_view::npos
-                  ? number(parameters)
-                  : number(parameters.substr(0, semicolon)) && semicolon + 1 < parameters.size() &&
-                        number(parameters.substr(semicolon + 1));
+      known = semicolon == std::string_view::npos ? number(parameters) : two_numbers;
+      break;
+    case 'r':  // a scroll region of some text rows, and the whole window again
+      known = parameters.empty() || two_numbers;
       break;
     case 'A':
     case 'B':
