@@ -68,12 +68,23 @@ std::optional<Normals> ReadNormalsFile(CommandHost& host, const NormalsRequest& 
   return read;
 }
 
-int NormalsBeforeTheDiary(CommandHost& host, const std::optional<NormalsRequest>& request,
-                          std::optional<Normals>& normals) {
-  if (!request || request->from_diary) return kDoneStatus;
-  std::string reason;
-  normals = ReadNormalsFile(host, *request, reason);
-  return normals ? kDoneStatus : FileFailed(host, request->file, reason);
+DaysAndNormals ReadDaysAndNormals(CommandHost& host, std::string_view file,
+                                  const std::optional<NormalsRequest>& request, DiaryDays& days) {
+  DaysAndNormals read;
+  const bool from_file = request && !request->from_diary;
+  if (from_file) {
+    std::string reason;
+    read.normals = ReadNormalsFile(host, *request, reason);
+    if (!read.normals) {
+      read.days_read.stopped = FileFailed(host, request->file, reason);
+      return read;
+    }
+  }
+  read.days_read = ReadDiaryDays(host, file, days);
+  if (!read.days_read.stopped && request && request->from_diary) {
+    read.normals = DiaryNormals(days, request->first_year, request->last_year);
+  }
+  return read;
 }
 
 }  // namespace nimbrel

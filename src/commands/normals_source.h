@@ -4,9 +4,12 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "commands/command_host.h"
+#include "commands/command_steps.h"
 #include "commands/given_words.h"
+#include "figures/diary_days.h"
 #include "figures/normals.h"
 
 namespace nimbrel {
@@ -27,10 +30,16 @@ Checked<std::optional<NormalsRequest>> ReadNormalsRequest(const GivenWords& give
 // holds none.
 std::optional<Normals> ReadNormalsFile(CommandHost& host, const NormalsRequest& request,
                                        std::string& reason);
-// The normals of the file `request` names into `normals`, read before the
-// diary: nothing to do for none or for the diary's own, which need its
-// days. The exit status: a file that cannot be read is said.
-int NormalsBeforeTheDiary(CommandHost& host, const std::optional<NormalsRequest>& request,
-                          std::optional<Normals>& normals);
+// The diary's days and the normals its figures are set against.
+struct DaysAndNormals {
+  DaysRead days_read;
+  std::optional<Normals> normals;
+};
+// The days of the diary at `file` read into `days`, with the normals
+// `request` asks for: a file's read before the diary, so that one that
+// cannot be read stops the command with nothing read, and the diary's own
+// made from its days once they are read.
+DaysAndNormals ReadDaysAndNormals(CommandHost& host, std::string_view file,
+                                  const std::optional<NormalsRequest>& request, DiaryDays& days);
 
 }  // namespace nimbrel

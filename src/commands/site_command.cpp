@@ -163,17 +163,11 @@ Parsed<Request> Parse(std::span<const std::string_view> arguments) {
 }
 
 int Run(const Request& request, CommandHost& host) {
-  std::optional<Normals> normals;
-  const bool diary_normals = request.normals && request.normals->from_diary;
-  if (const int status = NormalsBeforeTheDiary(host, request.normals, normals)) return status;
   DiaryDays days;
   days.CountDegreeDays(request.degree_days);
-  const DaysRead days_read = ReadDiaryDays(host, request.file, days);
+  const auto [days_read, normals] = ReadDaysAndNormals(host, request.file, request.normals, days);
   if (days_read.stopped) return *days_read.stopped;
   const DiaryRead& read = days_read.read;
-  if (diary_normals) {
-    normals = DiaryNormals(days, request.normals->first_year, request.normals->last_year);
-  }
   std::string reason;
   const std::unique_ptr<PageFolder> folder = host.OpenPageFolder(request.folder, reason);
   if (!folder) return FileFailed(host, request.folder, reason);

@@ -164,19 +164,14 @@ int Run(const Request& request, CommandHost& host) {
                    .month = request.month,
                    .units = request.units,
                    .strict = request.strict};
-  std::optional<Normals> normals;
   const bool diary_normals = request.normals && request.normals->from_diary;
-  if (const int status = NormalsBeforeTheDiary(host, request.normals, normals)) return status;
   // Normals from the diary need every year of it; the others go after.
   DiaryDays days(diary_normals ? std::nullopt : request.year, request.month);
   days.CountDegreeDays(request.degree_days);
-  const DaysRead days_read = ReadDiaryDays(host, request.file, days);
+  const auto [days_read, normals] = ReadDaysAndNormals(host, request.file, request.normals, days);
   if (days_read.stopped) return *days_read.stopped;
   const DiaryRead& read = days_read.read;
-  if (diary_normals) {
-    normals = DiaryNormals(days, request.normals->first_year, request.normals->last_year);
-    if (request.year) days.KeepYear(*request.year);
-  }
+  if (diary_normals && request.year) days.KeepYear(*request.year);
   if (normals) form.normals = &*normals;
   const DiaryStation station = StationOf(host, request.file);
   const SummaryCounts counts{days.records(), days.unread(), read.problem, station.station};
