@@ -31,16 +31,6 @@ std::size_t SizeIndex(std::size_t room) {
                                   kRoomSizes.begin());
 }
 
-// How many days of a month `bits` holds. The build runs on any x86-64,
-// where std::popcount is a call into the library for want of the
-// instruction; these few steps stay inline.
-std::size_t DaysIn(std::uint32_t bits) {
-  bits -= (bits >> 1) & 0x5555'5555u;
-  bits = (bits & 0x3333'3333u) + ((bits >> 2) & 0x3333'3333u);
-  bits = (bits + (bits >> 4)) & 0x0F0F'0F0Fu;
-  return (bits * 0x0101'0101u) >> 24;
-}
-
 }  // namespace
 
 std::size_t DayRooms::RoomFor(std::size_t days) {

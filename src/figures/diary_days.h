@@ -22,6 +22,16 @@ namespace nimbrel {
 // degree F, a half upward.
 enum class DegreeDayRule { kExactMean, kWholeDegreeMean };
 
+// How many days of a month `bits` holds, a bit for each. The build runs on
+// any x86-64, where std::popcount is a call into the library for want of
+// the instruction; these few steps stay inline.
+inline std::size_t DaysIn(std::uint32_t bits) {
+  bits -= (bits >> 1) & 0x5555'5555u;
+  bits = (bits & 0x3333'3333u) + ((bits >> 2) & 0x3333'3333u);
+  bits = (bits + (bits >> 4)) & 0x0F0F'0F0Fu;
+  return (bits * 0x0101'0101u) >> 24;
+}
+
 struct DatedDay {
   CalendarDate date;
   DayFigures figures;
@@ -89,13 +99,24 @@ class MonthDays {
   void Put(int day, const DayFigures& figures, DayRooms& rooms);
   template <typename Visit>
   void Each(int year, int month, Visit&& visit) const {
-    std::size_t at = 0;
+    EachPacked([&](int day, const PackedDay& packed, bool snow) {
+      visit(DatedDay{{year, month, day}, packed.Unpacked(snow)});
+    });
+  }
+  // Each day held as it is kept, in order, to `visit(day, packed, snow)`:
+  // for a pass over the whole month that needs no day unpacked.
+  template <typename Visit>
+  void EachPacked(Visit&& visit) const {
+    const PackedDay* packed = days_;
     for (std::uint32_t left = present_; left != 0; left &= left - 1) {
       const int day = std::countr_zero(left);
-      visit(DatedDay{{year, month, day}, days_[at++].Unpacked((snow_ >> day) & 1u)});
+      visit(day, *packed++, ((snow_ >> day) & 1u) != 0);
     }
   }
   bool empty() const { return present_ == 0; }
+  // Bit d for each day d held, and for each of them noted as a snow day.
+  std::uint32_t present() const { return present_; }
+  std::uint32_t snow() const { return snow_; }
 
  private:
   PackedDay* days_ = nullptr;  // the month's days in order, in a room of DayRooms
@@ -116,16 +137,23 @@ class DiaryDays {
     ++records_;
     Put(day.date, day.figures);
   }
-  // Each day kept, in calendar order, to `visit`.
+  // Each month kept that holds a day, in calendar order, to
+  // `visit(year, month, days)`.
   template <typename Visit>
-  void InOrder(Visit&& visit) const {
+  void EachMonth(Visit&& visit) const {
     for (std::size_t i = 0; i < years_.size(); ++i) {
       if (!years_[i]) continue;
       for (std::size_t month = 0; month < 12; ++month) {
-        (*years_[i])[month].Each(first_year_ + static_cast<int>(i), static_cast<int>(month) + 1,
-                                 visit);
+        const MonthDays& days = (*years_[i])[month];
+        if (!days.empty())
+          visit(first_year_ + static_cast<int>(i), static_cast<int>(month) + 1, days);
       }
     }
+  }
+  // Each day kept, in calendar order, to `visit`.
+  template <typename Visit>
+  void InOrder(Visit&& visit) const {
+    EachMonth([&](int year, int month, const MonthDays& days) { days.Each(year, month, visit); });
   }
   // Each day kept of `year` alone, in calendar order, to `visit`.
   template <typename Visit>

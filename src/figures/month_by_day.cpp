@@ -5,41 +5,27 @@
 namespace nimbrel {
 namespace {
 
-MonthByDay Month(int year, int month, DegreeDayRule degree_days) {
+// Every day of the month, each with its figures where `days` holds it.
+MonthByDay Month(int year, int month, const MonthDays& days, DegreeDayRule degree_days) {
   MonthByDay by_day;
-  by_day.month = EmptyPeriod(year, month, degree_days);
+  by_day.month = MonthFigures(year, month, days, degree_days);
   for (int day = 1; day <= DaysInMonth(year, month); ++day) {
     by_day.days.push_back({{year, month, day}, std::nullopt, degree_days});
   }
+  days.Each(year, month, [&](const DatedDay& day) {
+    by_day.days[static_cast<std::size_t>(day.date.day - 1)].figures = day.figures;
+  });
   return by_day;
 }
 
 }  // namespace
 
-// A month of 0 is none yet.
 void EachMonthByDay(const DiaryDays& days, const std::function<void(const MonthByDay&)>& take,
                     const std::function<bool(int year, int month)>& wanted) {
-  MonthByDay month;
-  CalendarDate coming{0, 0, 0};  // the month of the days now coming
-  bool passed_over = false;      // that month is not wanted
-  const auto finish_month = [&] {
-    if (month.month.month == 0) return;
-    month.month.EndMonth();
-    take(month);
-    month = MonthByDay();
-  };
-  days.InOrder([&](const DatedDay& day) {
-    if (coming.year != day.date.year || coming.month != day.date.month) {
-      finish_month();
-      coming = day.date;
-      passed_over = wanted && !wanted(day.date.year, day.date.month);
-      if (!passed_over) month = Month(day.date.year, day.date.month, days.degree_days());
-    }
-    if (passed_over) return;
-    month.month.Add(day);
-    month.days[static_cast<std::size_t>(day.date.day - 1)].figures = day.figures;
+  days.EachMonth([&](int year, int month, const MonthDays& month_days) {
+    if (wanted && !wanted(year, month)) return;
+    take(Month(year, month, month_days, days.degree_days()));
   });
-  finish_month();
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "figures/period_figures.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace nimbrel {
 namespace {
@@ -24,24 +25,18 @@ void Keep(Extreme& extreme, Billionths value, const CalendarDate& date, bool hig
   extreme.date = date;
 }
 
-// Which readings a day has, in the order of ReadingKind.
-std::array<bool, kReadings> ReadingsOf(const DayFigures& f) {
-  return {f.high.has_value(),   f.low.has_value(),  f.high && f.low,
-          f.precip.has_value(), f.precip || f.snow, f.barometer.has_value()};
-}
-
 }  // namespace
 
-void Coverage::See(int day) {
-  longest_gap = std::max(longest_gap, day - last_day - 1);
-  last_day = day;
-  ++seen;
-}
-
-void Coverage::EndMonth(int days_in_month) {
-  longest_gap = std::max(longest_gap, days_in_month - last_day);
-  missing = days_in_month - seen;
-  mean_left_out = missing > kMostMissingDaysForMean || longest_gap > kMostMissingInARowForMean;
+Coverage Coverage::OfMonth(std::uint32_t with, int days_in_month) {
+  const std::uint32_t month_days = ((1u << days_in_month) - 1) << 1;
+  std::uint32_t gaps = month_days & ~with;
+  Coverage coverage;
+  coverage.missing = static_cast<int>(DaysIn(gaps));
+  // Each step shortens every run of days without the reading by one.
+  for (; gaps != 0; gaps &= gaps >> 1) ++coverage.longest_gap;
+  coverage.mean_left_out = coverage.missing > kMostMissingDaysForMean ||
+                           coverage.longest_gap > kMostMissingInARowForMean;
+  return coverage;
 }
 
 void Coverage::Add(const Coverage& month) {
@@ -50,12 +45,23 @@ void Coverage::Add(const Coverage& month) {
   mean_left_out = mean_left_out || month.mean_left_out;
 }
 
-PeriodFigures EmptyPeriod(int year, int month, DegreeDayRule degree_days) {
+namespace {
+
+// A period's date and nothing yet of its days.
+PeriodFigures DatedPeriod(int year, int month, DegreeDayRule degree_days) {
   PeriodFigures period;
   period.year = year;
   period.month = month;
   period.degree_days = degree_days;
   period.calendar_days = month ? DaysInMonth(year, month) : 0;
+  return period;
+}
+
+}  // namespace
+
+PeriodFigures EmptyPeriod(int year, int month, DegreeDayRule degree_days) {
+  PeriodFigures period = DatedPeriod(year, month, degree_days);
+  if (month) period.coverage.fill(Coverage::OfMonth(0, period.calendar_days));
   return period;
 }
 
@@ -81,46 +87,145 @@ WideSum TwiceCooling(WideSum twice_mean, DegreeDayRule rule) {
   return std::max<WideSum>(0, CountedMean(twice_mean, rule) - 2 * WideSum{kDegreeDayBase});
 }
 
-void PeriodFigures::Add(const DatedDay& day) {
-  const DayFigures& f = day.figures;
-  ++days;
-  if (f.high) {
-    high_mean.Add(*f.high);
-    Keep(high_max, *f.high, day.date, true);
-    days_high_ge_90.Add(*f.high >= kHot);
-    days_high_le_32.Add(*f.high <= kFreezing);
-  }
-  if (f.low) {
-    low_mean.Add(*f.low);
-    Keep(low_min, *f.low, day.date, false);
-    days_low_le_32.Add(*f.low <= kFreezing);
-    days_low_le_0.Add(*f.low <= kZero);
-  }
-  if (f.high && f.low) {
-    const WideSum twice = WideSum{*f.high} + *f.low;
-    twice_mean.Add(twice);
-    AddTo(twice_hdd, TwiceHeating(twice, degree_days));
-    AddTo(twice_cdd, TwiceCooling(twice, degree_days));
-  }
-  if (f.precip) {
-    AddTo(precip_total, *f.precip);
-    Keep(precip_max, *f.precip, day.date, true);
-    days_precip_ge_001.Add(!f.trace && *f.precip >= kPrecipSteps[0]);
-    days_precip_ge_010.Add(!f.trace && *f.precip >= kPrecipSteps[1]);
-    days_precip_ge_100.Add(!f.trace && *f.precip >= kPrecipSteps[2]);
-    days_trace.Add(f.trace);
-  }
-  // A snow day is a day of precipitation, though its amount may not read.
-  if (f.precip || f.snow) days_snow.Add(f.snow);
-  if (f.barometer) baro_mean.Add(*f.barometer);
-  const std::array<bool, kReadings> has = ReadingsOf(f);
-  for (std::size_t i = 0; i < kReadings; ++i) {
-    if (has[i]) coverage[i].See(day.date.day);
-  }
+namespace {
+
+// A month's figures as its days are taken in: plain sums and counts that
+// every day adds to, a missing reading adding nothing, and a bit for each
+// day with each reading, which count the days of the means and the counts
+// once the month is done.
+struct MonthSums {
+  static constexpr Billionths kNone = PackedDay::kNoReading;
+  static constexpr Billionths kAboveAll = std::numeric_limits<Billionths>::max();
+
+  std::uint32_t with_high = 0, with_low = 0, with_precip = 0, with_barometer = 0;
+  WideSum high = 0, low = 0, twice = 0, twice_hdd = 0, twice_cdd = 0, precip = 0, barometer = 0;
+  Billionths highest = kNone, lowest = kAboveAll, wettest = kNone;
+  int highest_day = 0, lowest_day = 0, wettest_day = 0;
+  int hot = 0, cold_high = 0, cold_low = 0, below_zero = 0, traces = 0;
+  std::array<int, kPrecipSteps.size()> wet{};
+
+  template <DegreeDayRule kRule>
+  void Add(int day, const PackedDay& packed);
+  // The month's figures into `period`, which holds its date alone.
+  void Into(PeriodFigures& period, std::uint32_t snow) const;
+};
+
+// A day's readings stay below a billion units, so the sum of a day's high
+// and low, and its degree days, fit 64 bits; the month's sums need more.
+template <DegreeDayRule kRule>
+void MonthSums::Add(int day, const PackedDay& packed) {
+  const std::uint32_t bit = 1u << day;
+  // All ones where the day has the reading, none where it has not: the
+  // sums take each reading through it, with no branch to mispredict.
+  const Billionths high_mask = -Billionths{packed.high != kNone};
+  const Billionths low_mask = -Billionths{packed.low != kNone};
+  const Billionths both_mask = high_mask & low_mask;
+  const Billionths precip_mask = -Billionths{packed.precip != kNone};
+  const Billionths barometer_mask = -Billionths{packed.barometer != kNone};
+  with_high |= bit & static_cast<std::uint32_t>(high_mask);
+  with_low |= bit & static_cast<std::uint32_t>(low_mask);
+  with_precip |= bit & static_cast<std::uint32_t>(precip_mask);
+  with_barometer |= bit & static_cast<std::uint32_t>(barometer_mask);
+
+  // A missing high is below every reading, so it is neither hot nor the highest.
+  const Billionths high_read = packed.high & high_mask;
+  high += high_read;
+  hot += packed.high >= kHot;
+  cold_high += (packed.high <= kFreezing) & (high_mask != 0);
+  const bool higher = packed.high > highest;
+  highest = higher ? packed.high : highest;
+  highest_day = higher ? day : highest_day;
+
+  const Billionths low_read = packed.low & low_mask;
+  low += low_read;
+  cold_low += (packed.low <= kFreezing) & (low_mask != 0);
+  below_zero += (packed.low <= kZero) & (low_mask != 0);
+  const Billionths low_or_above = low_read | (kAboveAll & ~low_mask);
+  const bool lower = low_or_above < lowest;
+  lowest = lower ? low_or_above : lowest;
+  lowest_day = lower ? day : lowest_day;
+
+  const Billionths day_twice = (high_read + low_read) & both_mask;
+  twice += day_twice;
+  twice_hdd += static_cast<Billionths>(TwiceHeating(day_twice, kRule)) & both_mask;
+  twice_cdd += static_cast<Billionths>(TwiceCooling(day_twice, kRule)) & both_mask;
+
+  // A trace is an amount of 0; a missing amount stays below every other.
+  const bool trace = packed.precip == PackedDay::kTrace;
+  const Billionths amount = trace ? 0 : packed.precip;
+  const Billionths amount_read = amount & precip_mask;
+  precip += amount_read;
+  traces += trace;
+  for (std::size_t i = 0; i < kPrecipSteps.size(); ++i) wet[i] += amount_read >= kPrecipSteps[i];
+  const bool wetter = amount > wettest;
+  wettest = wetter ? amount : wettest;
+  wettest_day = wetter ? day : wettest_day;
+
+  barometer += packed.barometer & barometer_mask;
 }
 
-void PeriodFigures::EndMonth() {
-  for (Coverage& reading : coverage) reading.EndMonth(calendar_days);
+Count Counted(int counted, std::uint32_t days) {
+  return {counted, static_cast<int>(DaysIn(days))};
+}
+
+Mean Summed(WideSum sum, std::uint32_t days) {
+  return {sum, static_cast<int>(DaysIn(days))};
+}
+
+Extreme Reached(Billionths value, const PeriodFigures& period, int day) {
+  if (value == MonthSums::kNone || value == MonthSums::kAboveAll) return {};
+  return {value, {period.year, period.month, day}};
+}
+
+// A snow day is a day of precipitation, though its amount may not read.
+void MonthSums::Into(PeriodFigures& period, std::uint32_t snow) const {
+  const std::uint32_t with_both = with_high & with_low;
+  const std::uint32_t with_snow_known = with_precip | snow;
+  const auto with = std::to_array<std::uint32_t>(
+      {with_high, with_low, with_both, with_precip, with_snow_known, with_barometer});
+  for (std::size_t i = 0; i < kReadings; ++i) {
+    period.coverage[i] = Coverage::OfMonth(with[i], period.calendar_days);
+  }
+  period.high_mean = Summed(high, with_high);
+  period.low_mean = Summed(low, with_low);
+  period.twice_mean = Summed(twice, with_both);
+  period.baro_mean = Summed(barometer, with_barometer);
+  period.high_max = Reached(highest, period, highest_day);
+  period.low_min = Reached(lowest, period, lowest_day);
+  period.precip_max = Reached(wettest, period, wettest_day);
+  if (with_both) period.twice_hdd = twice_hdd, period.twice_cdd = twice_cdd;
+  if (with_precip) period.precip_total = precip;
+  period.days_high_ge_90 = Counted(hot, with_high);
+  period.days_high_le_32 = Counted(cold_high, with_high);
+  period.days_low_le_32 = Counted(cold_low, with_low);
+  period.days_low_le_0 = Counted(below_zero, with_low);
+  period.days_precip_ge_001 = Counted(wet[0], with_precip);
+  period.days_precip_ge_010 = Counted(wet[1], with_precip);
+  period.days_precip_ge_100 = Counted(wet[2], with_precip);
+  period.days_trace = Counted(traces, with_precip);
+  period.days_snow = Counted(static_cast<int>(DaysIn(snow)), with_snow_known);
+}
+
+// The degree-day rule is decided once a month, the days then gathered by
+// the one rule.
+template <DegreeDayRule kRule>
+PeriodFigures GatheredMonth(int year, int month, const MonthDays& days) {
+  MonthSums sums;
+  days.EachPacked([&](int day, const PackedDay& packed, bool) { sums.Add<kRule>(day, packed); });
+  PeriodFigures period = DatedPeriod(year, month, kRule);
+  period.days = static_cast<int>(DaysIn(days.present()));
+  sums.Into(period, days.snow());
+  return period;
+}
+
+// By DegreeDayRule.
+constexpr auto kGatherings = std::to_array<PeriodFigures (*)(int, int, const MonthDays&)>(
+    {GatheredMonth<DegreeDayRule::kExactMean>, GatheredMonth<DegreeDayRule::kWholeDegreeMean>});
+
+}  // namespace
+
+PeriodFigures MonthFigures(int year, int month, const MonthDays& days, DegreeDayRule degree_days) {
+  return kGatherings[static_cast<std::size_t>(degree_days)](year, month, days);
 }
 
 void PeriodFigures::Add(const PeriodFigures& later) {
@@ -162,23 +267,17 @@ void EachYear(const DiaryDays& days, const std::function<void(const YearFigures&
     auto next = figures.months.begin();
     for (int month = first_month; month <= last_month; ++month) {
       if (next != figures.months.end() && next->month == month) {
-        next->EndMonth();
         figures.year.Add(*next++);
       } else {
-        PeriodFigures absent = EmptyPeriod(year, month, days.degree_days());
-        absent.EndMonth();
-        figures.year.Add(absent);
+        figures.year.Add(EmptyPeriod(year, month, days.degree_days()));
       }
     }
     take(figures);
     figures.months.clear();
   };
-  days.InOrder([&](const DatedDay& day) {
-    if (!figures.months.empty() && figures.months.back().year != day.date.year) finish_year();
-    if (figures.months.empty() || figures.months.back().month != day.date.month) {
-      figures.months.push_back(EmptyPeriod(day.date.year, day.date.month, days.degree_days()));
-    }
-    figures.months.back().Add(day);
+  days.EachMonth([&](int year, int month, const MonthDays& month_days) {
+    if (!figures.months.empty() && figures.months.back().year != year) finish_year();
+    figures.months.push_back(MonthFigures(year, month, month_days, days.degree_days()));
   });
   finish_year();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -59,12 +60,10 @@ struct Coverage {
   int missing = 0;
   int longest_gap = 0;
   bool mean_left_out = false;
-  // While a month is gathered: its days with the reading, and the last.
-  int seen = 0;
-  int last_day = 0;
 
-  void See(int day);
-  void EndMonth(int days_in_month);
+  // A month of `days_in_month` days whose days with the reading are the
+  // bits of `with` (bit d for day d).
+  static Coverage OfMonth(std::uint32_t with, int days_in_month);
   void Add(const Coverage& month);
 };
 
@@ -84,10 +83,6 @@ struct PeriodFigures {
   Count days_precip_ge_001, days_precip_ge_010, days_precip_ge_100, days_trace, days_snow;
   Mean baro_mean;
 
-  // Days are given in calendar order; EndMonth then counts the days of the
-  // month that miss each reading.
-  void Add(const DatedDay& day);
-  void EndMonth();
   // Takes in the figures of a later period, such as the next month.
   void Add(const PeriodFigures& later);
 
@@ -96,10 +91,15 @@ struct PeriodFigures {
   }
 };
 
-// The figures of a month, or of a year for `month` 0, before any day is
-// added.
+// The figures of a month without a day, or of a year for `month` 0 before
+// any month is added.
 PeriodFigures EmptyPeriod(int year, int month,
                           DegreeDayRule degree_days = DegreeDayRule::kExactMean);
+
+// The figures of the month of `year` whose days are `days`, its missing
+// days counted.
+PeriodFigures MonthFigures(int year, int month, const MonthDays& days,
+                           DegreeDayRule degree_days = DegreeDayRule::kExactMean);
 
 // Twice a day's heating and cooling degree days, from twice its mean: the
 // high plus the low, rounded first as `rule` says.
