@@ -56,12 +56,6 @@ std::optional<Misuse> ReadFolder(const GivenWords& given, Request& request) {
   return std::nullopt;
 }
 
-std::string PathIn(std::string_view folder, std::string_view name) {
-  std::string path(folder);
-  if (path.back() != '/') path += '/';
-  return path + std::string(name);
-}
-
 // Whether a page need be made: not when the record says it was made from
 // the same and the folder holds the file as it was left.
 PageNeeded NeededBy(const SiteRecord& record, PageFolder& folder) {
@@ -108,7 +102,7 @@ class ChangedPages {
     }
     PageStamp written_stamp;
     if (const int failure = folder_.Put(name, bytes, written_stamp)) {
-      FileFailed(host_, PathIn(path_, name), std::strerror(failure));
+      FileFailed(host_, PathInFolder(path_, name), std::strerror(failure));
       return false;
     }
     stamp = written_stamp;
@@ -127,10 +121,9 @@ class ChangedPages {
 // A page that would replace the diary being read, by any name or link.
 std::optional<std::string> PageThatIsTheDiary(std::span<const std::string> names,
                                               std::string_view folder, CommandHost& host) {
-  for (const std::string& name : names) {
-    if (host.IsTheDiary(PathIn(folder, name))) return PathIn(folder, name);
-  }
-  if (host.IsTheDiary(PathIn(folder, kSiteRecord))) return PathIn(folder, kSiteRecord);
+  if (const auto at = host.TheDiaryAmong(folder, names)) return PathInFolder(folder, names[*at]);
+  const std::string record[] = {std::string(kSiteRecord)};
+  if (host.TheDiaryAmong(folder, record)) return PathInFolder(folder, kSiteRecord);
   return std::nullopt;
 }
 

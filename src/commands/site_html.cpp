@@ -1,6 +1,8 @@
 #include "commands/site_html.h"
 
+#include <charconv>
 #include <cstdio>
+#include <iterator>
 
 #include "console/text_encoders.h"
 
@@ -37,6 +39,11 @@ std::string MonthPeriod(int year, int month) {
 
 std::string MonthPageName(int year, int month) {
   return MonthPeriod(year, month) + ".html";
+}
+
+void AppendWhole(int number, std::string& html) {
+  char digits[16];
+  html.append(digits, std::to_chars(digits, std::end(digits), number).ptr);
 }
 
 std::string HtmlText(std::string_view text) {

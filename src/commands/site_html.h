@@ -17,6 +17,9 @@ std::string MonthPageName(int year, int month);
 std::string YearPeriod(int year);
 std::string MonthPeriod(int year, int month);
 
+// The digits of a whole number appended to `html`: a day, a year.
+void AppendWhole(int number, std::string& html);
+
 // `text` (UTF-8) with the characters that would end a text or an
 // attribute written as entities.
 std::string HtmlText(std::string_view text);
@@ -34,6 +37,9 @@ class HtmlPage {
     html_.append(html);
     return *this;
   }
+  // The page so far, for a writer of many short pieces, such as the cells
+  // of a table, to append to in place.
+  std::string& html() { return html_; }
   // A link to `page` (a name in the site), its text HTML already.
   HtmlPage& Link(std::string_view page, std::string_view text);
   // A table's start: a box that scrolls sideways when the table is too wide

@@ -145,17 +145,11 @@ std::map<int, std::uint64_t> MonthPrints(const DiaryDays& days) {
   return values;
 }
 
-std::string DayText(const DayColumn& column, const CalendarDay& day, Units units) {
-  if (!day.figures) return std::string(kNotHeld);
-  if (column.key == "precip" && day.figures->trace) return std::string(kTrace);
-  const FigureValue value = column.value(day);
-  if (column.quantity == Quantity::kFlag) {
-    if (!value.number) return {};
-    return value.number->numerator == 0 ? "N" : "Y";
-  }
-  const std::string shown = ShownValue(value, column.quantity, units);
-  return shown.empty() ? "--" : shown;
-}
+// A cell of the table of the days: the figure it shows, and how.
+struct DayCellColumn {
+  const DayColumn* column;
+  bool trace_shown;  // a day of a trace shows "T" here
+};
 
 const DayColumn& DayColumnNamed(std::string_view key) {
   for (const DayColumn& column : DayColumns()) {
@@ -165,17 +159,43 @@ const DayColumn& DayColumnNamed(std::string_view key) {
 }
 
 // The day column of each cell, looked up once for every table.
-const std::array<const DayColumn*, kDayCells.size()>& CellColumns() {
+const std::array<DayCellColumn, kDayCells.size()>& CellColumns() {
   static const auto columns = [] {
-    std::array<const DayColumn*, kDayCells.size()> found{};
+    std::array<DayCellColumn, kDayCells.size()> found{};
     for (std::size_t i = 0; i < kDayCells.size(); ++i) {
-      found[i] = &DayColumnNamed(kDayCells[i].key);
+      found[i] = {&DayColumnNamed(kDayCells[i].key), kDayCells[i].key == "precip"};
     }
     return found;
   }();
   return columns;
 }
 
+// The text of a day's cell appended to `html`: the figure as the summary
+// shows it, "--" for none, a flag as Y or N, a trace as T, and M for a day
+// the diary does not hold.
+void AppendDayText(const DayCellColumn& cell, const CalendarDay& day, Units units,
+                   std::string& html) {
+  if (!day.figures) {
+    html += kNotHeld;
+    return;
+  }
+  if (cell.trace_shown && day.figures->trace) {
+    html += kTrace;
+    return;
+  }
+  const DayColumn& column = *cell.column;
+  const FigureValue value = column.value(day);
+  if (column.quantity == Quantity::kFlag) {
+    if (value.number) html += value.number->numerator == 0 ? 'N' : 'Y';
+    return;
+  }
+  const std::size_t before = html.size();
+  AppendShownValue(value, column.quantity, units, html);
+  if (html.size() == before) html += "--";
+}
+
+// The days of the month a row each, every cell's text written straight
+// into the page: a table has a few hundred of them.
 void DaysTable(const MonthByDay& month, Units units, HtmlPage& page) {
   page.BeginTable(MonthTitle(month.month.year, month.month.month) + " day by day, " +
                   UnitsCaption(units))
@@ -183,13 +203,17 @@ void DaysTable(const MonthByDay& month, Units units, HtmlPage& page) {
   page.ColumnHead("Day");
   for (const DayCell& cell : kDayCells) page.ColumnHead(cell.heading);
   page << "</tr></thead>\n<tbody>\n";
+  std::string& html = page.html();
   for (const CalendarDay& day : month.days) {
-    page << "<tr>";
-    page.RowHead(std::to_string(day.date.day));
-    for (const DayColumn* column : CellColumns()) {
-      page << "<td>" << DayText(*column, day, units) << "</td>";
+    html += "<tr><th scope=\"row\">";
+    AppendWhole(day.date.day, html);
+    html += "</th>";
+    for (const DayCellColumn& cell : CellColumns()) {
+      html += "<td>";
+      AppendDayText(cell, day, units, html);
+      html += "</td>";
     }
-    page << "</tr>\n";
+    html += "</tr>\n";
   }
   page << "</tbody>\n";
   page.EndTable();

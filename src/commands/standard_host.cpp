@@ -58,6 +58,12 @@ bool StandardCommandHost::IsTheDiary(std::string_view path) {
   return diary_ && IdentityInAnyCase(path) == diary_;
 }
 
+std::optional<std::size_t> StandardCommandHost::TheDiaryAmong(std::string_view folder,
+                                                              std::span<const std::string> names) {
+  if (!diary_) return std::nullopt;
+  return FirstInAnyCase(folder, names, *diary_);
+}
+
 std::unique_ptr<NewFile> StandardCommandHost::CreateFile(std::string_view path,
                                                          std::string& reason) {
   int failure = 0;

@@ -1,7 +1,6 @@
 #include "commands/year_chart.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "commands/shown_name.h"
+#include "commands/tenths_text.h"
 #include "console/text_encoders.h"
 
 namespace nimbrel {
@@ -82,12 +82,11 @@ int DayOfYear(const CalendarDate& date) {
   return days;
 }
 
-// To a tenth, as printf's "%.1f" writes it, without its cost.
+// To a tenth, as printf's "%.1f" writes it.
 std::string Number(double value) {
-  char text[32];
-  const auto end =
-      std::to_chars(text, text + sizeof text, value + 0.0, std::chars_format::fixed, 1);
-  return std::string(text, end.ptr);
+  std::string text;
+  AppendTenths(value, text);
+  return text;
 }
 
 // The temperature scale takes in every high and low; the precipitation
@@ -134,15 +133,23 @@ std::string LinePath(const YearDays& days, const Scales& scales,
   for (std::size_t i = 0; i < days.size(); ++i) {
     const auto value = at(i);
     if (!value) continue;
-    const std::string x = Number(scales.X(static_cast<int>(i)));
-    const std::string y = Number(scales.ReadingY(*value));
+    const double x = scales.X(static_cast<int>(i));
+    const double y = scales.ReadingY(*value);
     const bool after_gap = i == 0 || !at(i - 1);
     if (after_gap && !at(i + 1)) {
-      dots.append("<circle cx=\"").append(x).append("\" cy=\"").append(y).append("\" r=\"");
-      dots.append(Number(kDotRadius)).append("\"/>\n");
+      dots.append("<circle cx=\"");
+      AppendTenths(x, dots);
+      dots.append("\" cy=\"");
+      AppendTenths(y, dots);
+      dots.append("\" r=\"");
+      AppendTenths(kDotRadius, dots);
+      dots.append("\"/>\n");
     }
     if (!path.empty()) path += ' ';
-    path.append(after_gap ? "M" : "L").append(x).append(",").append(y);
+    path += after_gap ? 'M' : 'L';
+    AppendTenths(x, path);
+    path += ',';
+    AppendTenths(y, path);
   }
   return path;
 }
@@ -154,9 +161,18 @@ void WriteBars(const YearDays& days, const Scales& scales, TextOutput& out) {
     if (!days[i] || !days[i]->precip || *days[i]->precip <= 0) continue;
     const double top =
         scales.PrecipY(Drawn(*days[i]->precip, Quantity::kPrecipitation, scales.units));
-    out << "<rect x=\"" << Number(scales.X(static_cast<int>(i)) - width / 2) << "\" y=\""
-        << Number(top) << "\" width=\"" << Number(width) << "\" height=\"" << Number(kBottom - top)
-        << "\"/>\n";
+    // A bar a wet day: its numbers go straight into the text gathered.
+    std::string& text = out.gathered();
+    text.append("<rect x=\"");
+    AppendTenths(scales.X(static_cast<int>(i)) - width / 2, text);
+    text.append("\" y=\"");
+    AppendTenths(top, text);
+    text.append("\" width=\"");
+    AppendTenths(width, text);
+    text.append("\" height=\"");
+    AppendTenths(kBottom - top, text);
+    text.append("\"/>\n");
+    out.Gathered();
   }
   out << "</g>\n";
 }

@@ -22,4 +22,21 @@ std::optional<std::string> NameInOtherCase(const std::string& path) {
   return found;
 }
 
+std::string FoldedName(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return folded;
+}
+
+std::optional<std::unordered_set<std::string>> FoldedNamesIn(const std::string& folder) {
+  DIR* listed = ::opendir(folder.c_str());
+  if (listed == nullptr) return std::nullopt;
+  std::unordered_set<std::string> names;
+  while (const dirent* entry = ::readdir(listed)) names.insert(FoldedName(entry->d_name));
+  ::closedir(listed);
+  return names;
+}
+
 }  // namespace nimbrel

@@ -4,6 +4,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 
 namespace nimbrel {
 
@@ -11,5 +13,12 @@ namespace nimbrel {
 // whose name matches its last part but for case, named as `path` names its
 // folder; nothing when there is none.
 std::optional<std::string> NameInOtherCase(const std::string& path);
+
+// `name` with its letters in lower case, as two names that differ only in
+// case compare in the C locale the commands run in.
+std::string FoldedName(std::string_view name);
+// The folded names of the files in `folder`, read at one look, so that many
+// names can be looked for in any case; nothing when it cannot be read.
+std::optional<std::unordered_set<std::string>> FoldedNamesIn(const std::string& folder);
 
 }  // namespace nimbrel

@@ -1,11 +1,15 @@
 #include "platform/page_folder.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
-#include <cstdlib>
+#include <cstdint>
+#include <random>
+#include <unordered_set>
 
 #include "platform/end_signals_held.h"
 #include "platform/write_all.h"
@@ -13,24 +17,59 @@
 namespace nimbrel {
 namespace {
 
+// A new page's temporary name: this, then random letters and digits.
+constexpr std::string_view kTemporaryStart = "/.nimbrel-";
+constexpr std::size_t kRandomLetters = 6;
+constexpr std::string_view kLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// Names taken by another program before a free one is given up on.
+constexpr int kMostNamesTried = 100;
+
 PageStamp StampOf(const struct stat& info) {
   return {static_cast<std::uint64_t>(info.st_size),
           static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
 
-// The permissions a new page gets: those open would give it under the
-// umask, so a web server may read it.
-mode_t NewPageMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+// The names in the folder now; nothing when it cannot be read.
+std::optional<std::unordered_set<std::string>> NamesIn(const std::string& path) {
+  DIR* folder = ::opendir(path.c_str());
+  if (folder == nullptr) return std::nullopt;
+  std::unordered_set<std::string> names;
+  while (const dirent* entry = ::readdir(folder)) names.emplace(entry->d_name);
+  ::closedir(folder);
+  return names;
 }
+
+// Letters no other program can foresee, from a seed the system gives once.
+class RandomLetters {
+ public:
+  RandomLetters()
+      : state_((std::uint64_t{std::random_device()()} << 32) ^ std::random_device()()) {}
+  void AppendTo(std::string& text) {
+    std::uint64_t bits = Next();
+    for (std::size_t i = 0; i < kRandomLetters; ++i, bits >>= 8) {
+      text += kLetters[(bits & 0xff) % kLetters.size()];
+    }
+  }
+
+ private:
+  // SplitMix64: every seed gives a sequence of well spread words.
+  std::uint64_t Next() {
+    std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+  }
+  std::uint64_t state_;
+};
 
 class PosixPageFolder final : public PageFolder {
  public:
-  explicit PosixPageFolder(std::string path) : path_(std::move(path)), mode_(NewPageMode()) {}
+  PosixPageFolder(std::string path, std::optional<std::unordered_set<std::string>> held)
+      : path_(std::move(path)), held_(std::move(held)) {}
 
   std::optional<std::string> Page(std::string_view name) override {
+    if (!MayHold(name)) return std::nullopt;
     const int fd = ::open(PathOf(name).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     std::optional<std::string> bytes = ReadRegular(fd);
@@ -39,6 +78,7 @@ class PosixPageFolder final : public PageFolder {
   }
 
   std::optional<PageStamp> Stamp(std::string_view name) override {
+    if (!MayHold(name)) return std::nullopt;
     struct stat info {};
     if (::lstat(PathOf(name).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
     return StampOf(info);
@@ -48,23 +88,44 @@ class PosixPageFolder final : public PageFolder {
     // An interrupt while the page is written acts once it is in place or
     // gone, so no half page is left beside the others.
     const EndSignalsHeld held;
-    std::string temporary = path_ + "/.nimbrel-XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    std::string temporary;
+    const int fd = NewTemporary(temporary);
     if (fd < 0) return errno;
     int failure = WriteAll(fd, bytes);
-    if (failure == 0 && ::fchmod(fd, mode_) != 0) failure = errno;
     // The rename keeps the file's time, so it is known before.
     struct stat info {};
     if (failure == 0 && ::fstat(fd, &info) != 0) failure = errno;
     stamp = StampOf(info);
     if (::close(fd) != 0 && failure == 0) failure = errno;
     if (failure == 0 && ::rename(temporary.c_str(), PathOf(name).c_str()) != 0) failure = errno;
-    if (failure != 0) ::unlink(temporary.c_str());
-    return failure;
+    if (failure != 0) {
+      ::unlink(temporary.c_str());
+      return failure;
+    }
+    if (held_) held_->emplace(name);
+    return 0;
   }
 
  private:
-  std::string PathOf(std::string_view name) const { return path_ + "/" + std::string(name); }
+  std::string PathOf(std::string_view name) const { return PathInFolder(path_, name); }
+
+  // Whether the name may hold a file: one the folder held when it was
+  // read, or one a page has been put at since.
+  bool MayHold(std::string_view name) const { return !held_ || held_->contains(std::string(name)); }
+
+  // A new file of a name no other holds, made only by this open, with the
+  // permissions a new file gets under the umask, so a web server may read
+  // it; its path in `temporary`. Or -1 with errno set.
+  int NewTemporary(std::string& temporary) {
+    for (int tried = 0; tried < kMostNamesTried; ++tried) {
+      temporary.assign(path_).append(kTemporaryStart);
+      letters_.AppendTo(temporary);
+      const int fd =
+          ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+      if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+  }
 
   static std::optional<std::string> ReadRegular(int fd) {
     struct stat info {};
@@ -81,7 +142,8 @@ class PosixPageFolder final : public PageFolder {
   }
 
   std::string path_;
-  mode_t mode_;
+  std::optional<std::unordered_set<std::string>> held_;  // none when the folder could not be read
+  RandomLetters letters_;
 };
 
 }  // namespace
@@ -105,7 +167,13 @@ std::unique_ptr<PageFolder> OpenPageFolderAt(std::string_view path, int& failure
     failure = errno;
     return nullptr;
   }
-  return std::make_unique<PosixPageFolder>(name);
+  return std::make_unique<PosixPageFolder>(name, NamesIn(name));
+}
+
+std::string PathInFolder(std::string_view folder, std::string_view name) {
+  std::string path(folder);
+  if (!path.empty() && path.back() != '/') path += '/';
+  return path.append(name);
 }
 
 }  // namespace nimbrel

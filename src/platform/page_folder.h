@@ -1,7 +1,9 @@
 // A folder of pages, such as a web site, written a whole page at a time:
 // each page goes to a new file of an unpredictable name in the folder and
 // is renamed into place, so a reader of the folder never sees half a page.
-// A page that can be made again needs no flush to the disk.
+// A page that can be made again needs no flush to the disk. The folder is
+// read once as it is opened: a name it did not hold then, and that no page
+// has been put at since, holds no page, and is not looked at again.
 #pragma once
 
 #include <cstdint>
@@ -37,5 +39,8 @@ class PageFolder {
 // The folder at `path`, made when it is missing; nothing, with the errno
 // value, when it is no folder or cannot be written.
 std::unique_ptr<PageFolder> OpenPageFolderAt(std::string_view path, int& failure);
+
+// The path of the file `name` in the folder `folder`: "site/index.html".
+std::string PathInFolder(std::string_view folder, std::string_view name);
 
 }  // namespace nimbrel

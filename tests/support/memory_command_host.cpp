@@ -98,6 +98,14 @@ class MemoryPageFolder final : public PageFolder {
 
 }  // namespace
 
+std::optional<std::size_t> MemoryCommandHost::TheDiaryAmong(std::string_view folder,
+                                                            std::span<const std::string> names) {
+  for (std::size_t at = 0; at < names.size(); ++at) {
+    if (IsTheDiary(PathInFolder(folder, names[at]))) return at;
+  }
+  return std::nullopt;
+}
+
 std::unique_ptr<PageFolder> MemoryCommandHost::OpenPageFolder(std::string_view path,
                                                               std::string& reason) {
   if (!folder_refused.empty()) {

@@ -35,6 +35,8 @@ class MemoryCommandHost final : public CommandHost {
 
   std::unique_ptr<RecordSource> OpenDiary(std::string_view path, std::string& reason) override;
   bool IsTheDiary(std::string_view path) override { return path == opened; }
+  std::optional<std::size_t> TheDiaryAmong(std::string_view folder,
+                                           std::span<const std::string> names) override;
   std::unique_ptr<NewFile> CreateFile(std::string_view path, std::string& reason) override;
   std::unique_ptr<PageFolder> OpenPageFolder(std::string_view path, std::string& reason) override;
   TextSink& StandardOutput() override { return output_; }
