@@ -57,8 +57,8 @@ int Finished(CommandHost& host, std::string_view file, TextOutput& out, const Di
 DaysRead ReadDiaryDays(CommandHost& host, std::string_view file, DiaryDays& days) {
   const std::unique_ptr<RecordSource> source = OpenDiaryFile(host, file);
   if (!source) return {{}, kFileStatus};
-  DaysRead days_read{EachRecord(*source, [&](const RecordTexts& record) { days.Add(record); }),
-                     std::nullopt};
+  source->ReadDays(days);
+  DaysRead days_read{EndOf(*source), std::nullopt};
   if (days_read.read.read_failed) days_read.stopped = Finished(host, file, days_read.read);
   return days_read;
 }

@@ -42,12 +42,16 @@ int WriteFailed(CommandHost& host, int errno_value);
 
 // The diary at `file`, or nothing when it cannot be opened (then said).
 std::unique_ptr<RecordSource> OpenDiaryFile(CommandHost& host, std::string_view file);
+// How the reading of `source` ended, once it has.
+inline DiaryRead EndOf(const RecordSource& source) {
+  return {source.Problem(), source.ReadFailed(), source.Passed()};
+}
 // Every record of `source` to `take`, then how the reading ended.
 template <typename Take>
 DiaryRead EachRecord(RecordSource& source, Take take) {
   RecordTexts record;
   while (source.Next(record)) take(record);
-  return {source.Problem(), source.ReadFailed(), source.Passed()};
+  return EndOf(source);
 }
 // The status once the output is written: the bad records passed over and
 // the reading's problem, if any, said.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "diary_file/diary_reader.h"
+#include "figures/plain_day.h"
 
 namespace nimbrel {
 namespace {
@@ -23,6 +24,22 @@ class DiaryRecords : public RecordSource {
         return false;
       }
       passed_.push_back(TooLong(Number()));
+    }
+  }
+
+  // The records of the form this program writes are read straight from
+  // the file's bytes; any other, by the whole grammar.
+  void ReadDays(DiaryDays& days) override {
+    PlainDayReader plain;
+    RecordTexts record;
+    for (;;) {
+      if (reader_.NextPlain(plain)) {
+        days.Add(plain.day());
+      } else if (Next(record)) {
+        days.Add(record);
+      } else {
+        return;
+      }
     }
   }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "diary_file/diary_record.h"
+#include "figures/diary_days.h"
 
 namespace nimbrel {
 
@@ -17,6 +18,11 @@ class RecordSource {
   // next read; false at the end of the file, at a record cut short by the
   // end, or when the file fails.
   virtual bool Next(RecordTexts& record) = 0;
+  // Reads every record left into `days`, as Next would one by one.
+  virtual void ReadDays(DiaryDays& days) {
+    RecordTexts record;
+    while (Next(record)) days.Add(record);
+  }
   // After Next gave false: empty at a clean end, else why reading stopped,
   // such as "record 7 is cut short".
   virtual std::string Problem() const = 0;

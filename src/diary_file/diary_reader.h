@@ -50,6 +50,24 @@ class DiaryReader {
   RecordRead Next(DiaryRecord& record);
   // The same, the texts viewed where they were read, until the next read.
   RecordRead Next(RecordTexts& record);
+  // Reads the next record straight from the file's bytes with `take`, as
+  // FieldReader::NextPlain does, its ten fields in file order. False, with
+  // nothing read, when no record follows or it is not of that form: Next
+  // reads it then.
+  template <typename Take>
+  bool NextPlain(Take&& take) {
+    if (ended_ != RecordRead::kRecord || fields_.EndOfRecords()) return false;
+    if (!fields_.NextPlain<kFileOrder.size()>(take)) return false;
+    ++records_;
+    return true;
+  }
+  // Where a field's text that starts at `text` ends: its closing quote, or
+  // nullptr when none comes before `end`.
+  static const char* TextEnd(const char* text, const char* end) {
+    return FieldReader::TextEnd(text, end);
+  }
+  // Whether a field's text ends at `at`, its closing quote.
+  static bool EndsText(const char* at, const char* end) { return FieldReader::EndsText(at, end); }
   // The errno value of the read that failed, or 0.
   int failure() const { return failure_; }
   // The whole records read so far.

@@ -11,11 +11,13 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -76,35 +78,62 @@ class FieldReader {
     position_ = static_cast<std::size_t>(at - data);
     return ShortOnes(fields, start, at);
   }
-  // Reads the next fields as views into the block, valid until the next
-  // read, when they have the form this program writes: each in quotes,
-  // closed by a comma, the last by a line end (CR LF or LF), all of them
-  // already in the block and together no longer than one field may be.
-  // False, with nothing read, for any other form, which Next then reads by
-  // the whole grammar. Most records of a file are read here, with one look
-  // at each byte and nothing copied.
-  bool NextQuoted(std::span<std::string_view* const> fields) {
+  // Reads the next record straight from the block with `take`, when it has
+  // the form this program writes: each field in quotes, closed by a comma,
+  // the last by a line end (CR LF or LF), all of them already in the block
+  // and together no longer than one field may be. `take(field, text, end)`
+  // is handed each field's number from 0 and the first byte of its text,
+  // `end` being as far as it may read; it answers where the text ends, at
+  // the field's closing quote (TextEnd finds it), having read the text on
+  // the way, or nullptr for a text it does not read so. False, with
+  // nothing read, for any other form or such a text, which Next then reads
+  // by the whole grammar. Most records of a file are read here, with one
+  // look at each byte and nothing copied.
+  template <std::size_t kFields, typename Take>
+  bool NextPlain(Take&& take) {
     const char* const data = block_.data();
     const char* const end = data + std::min(filled_, position_ + kLongestField);
     const char* at = data + position_;
-    for (std::size_t read = 0; read < fields.size(); ++read) {
+    // Each field read in turn, its number known as the code is made.
+    const auto field = [&]<std::size_t kField>(std::integral_constant<std::size_t, kField> number) {
       if (at == end || *at != kFieldQuote) return false;
-      const char* const text = at + 1;
-      const char* const close = grammar::FindQuote(text, end);
+      const char* const close = take(number, at + 1, end);
       if (close == nullptr || end - close < 2) return false;
-      *fields[read] = std::string_view(text, static_cast<std::size_t>(close - text));
       const char separator = close[1];
       at = close + 2;
-      if (read + 1 < fields.size()) {
-        if (separator != ',') return false;
+      if constexpr (kField + 1 < kFields) {
+        return separator == ',';
       } else if (separator == '\r' && at < end && *at == '\n') {
         ++at;
-      } else if (separator != '\n') {
-        return false;
+        return true;
+      } else {
+        return separator == '\n';
       }
+    };
+    const bool whole = [&]<std::size_t... kField>(std::index_sequence<kField...>) {
+      return (field(std::integral_constant<std::size_t, kField>{}) && ...);
     }
-    position_ = static_cast<std::size_t>(at - data);
-    return true;
+    (std::make_index_sequence<kFields>{});
+    if (whole) position_ = static_cast<std::size_t>(at - data);
+    return whole;
+  }
+  // Where a field's text that starts at `text` ends: its closing quote, or
+  // nullptr when none comes before `end`.
+  static const char* TextEnd(const char* text, const char* end) {
+    return grammar::FindQuote(text, end);
+  }
+  // Whether a field's text ends at `at`, its closing quote.
+  static bool EndsText(const char* at, const char* end) { return at < end && *at == kFieldQuote; }
+  // Reads the next fields as views into the block, valid until the next
+  // read, when they have the form NextPlain reads.
+  template <std::size_t kFields>
+  bool NextQuoted(const std::array<std::string_view*, kFields>& fields) {
+    return NextPlain<kFields>([&](std::size_t field, const char* text, const char* end) {
+      const char* const close = TextEnd(text, end);
+      if (close != nullptr)
+        *fields[field] = std::string_view(text, static_cast<std::size_t>(close - text));
+      return close;
+    });
   }
   bool Next(std::string& field) {
     std::string* const one[] = {&field};

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "console/line_conversion.h"
+#include "figures/reading_number.h"
 
 namespace nimbrel {
 namespace {
@@ -13,12 +14,6 @@ constexpr auto kMonthNames =
     std::to_array<std::string_view>({"January", "February", "March", "April", "May", "June", "July",
                                      "August", "September", "October", "November", "December"});
 static_assert(kMonthNames.size() == 12);
-
-// A reading's decimals kept, and what a number of them is worth in billionths.
-constexpr std::size_t kMostDecimals = 9;
-constexpr auto kPowersOfTen = std::to_array<Billionths>(
-    {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000, kBillion});
-static_assert(kPowersOfTen.size() == kMostDecimals + 1);
 
 // The POSIX reading of a two-digit year: 69 to 99 in the 1900s, the rest
 // in the 2000s.
@@ -64,43 +59,6 @@ inline int YearOf(std::string_view text) {
 std::optional<int> Read(int number) {
   if (number == kNone) return std::nullopt;
   return number;
-}
-
-// ReadNumber's reading, or kNoNumber (below every reading, so below 0):
-// inline and without an optional to pack, for the figures of every record.
-// Read exactly in one pass, as whole billionths, with the decimals past
-// the ninth dropped: a reading written by a spreadsheet as
-// 0.30000000000000004 is the 0.3 that was meant.
-constexpr Billionths kNoNumber = std::numeric_limits<Billionths>::min();
-
-inline Billionths UnitsOf(std::string_view text) {
-  text = Trim(text);
-  const char* at = text.data();
-  const char* const end = at + text.size();
-  const bool negative = at < end && *at == '-';
-  if (negative) ++at;
-  const char* const whole_start = at;
-  Billionths whole = 0;
-  for (; at < end && IsDigit(*at); ++at) {
-    whole = whole * 10 + (*at - '0');
-    if (whole >= kBillion) return kNoNumber;
-  }
-  bool any_digit = at != whole_start;
-  Billionths fraction = 0;
-  std::size_t decimals = 0;
-  if (at < end && *at == '.') {
-    const char* const fraction_start = ++at;
-    for (; at < end && IsDigit(*at); ++at) {
-      if (decimals == kMostDecimals) continue;
-      fraction = fraction * 10 + (*at - '0');
-      ++decimals;
-    }
-    if (at == fraction_start) return kNoNumber;
-    any_digit = true;
-  }
-  if (at != end || !any_digit) return kNoNumber;
-  const Billionths units = whole * kBillion + fraction * kPowersOfTen[kMostDecimals - decimals];
-  return negative ? -units : units;
 }
 
 void SetReading(std::optional<Billionths>& reading, Billionths units) {

@@ -144,11 +144,15 @@ bool DiaryDays::Add(const RecordTexts& record) {
     ++unread_;
     return false;
   }
-  if ((year_ && date.year != *year_) || (month_ && date.month != *month_)) return true;
+  Put(date, ReadFigures(record));
+  return true;
+}
+
+void DiaryDays::Put(const CalendarDate& date, const DayFigures& figures) {
+  if ((year_ && date.year != *year_) || (month_ && date.month != *month_)) return;
   std::unique_ptr<YearDays>& year = years_[static_cast<std::size_t>(date.year - first_year_)];
   if (!year) year = std::make_unique<YearDays>();
-  (*year)[static_cast<std::size_t>(date.month - 1)].Put(date.day, ReadFigures(record), rooms_);
-  return true;
+  (*year)[static_cast<std::size_t>(date.month - 1)].Put(date.day, figures, rooms_);
 }
 
 }  // namespace nimbrel

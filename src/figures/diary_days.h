@@ -192,6 +192,11 @@ class DiaryDays {
                      std::optional<int> month = std::nullopt);
   // Takes one record in file order; false when its date does not read.
   bool Add(const RecordTexts& record);
+  // Takes the day of one record read whole, in file order.
+  void Add(const DatedDay& day) {
+    ++records_;
+    Put(day.date, day.figures);
+  }
   // Each month kept that holds a day, in calendar order, to
   // `visit(year, month, days)`.
   template <typename Visit>
@@ -241,6 +246,9 @@ class DiaryDays {
   std::size_t unread() const { return unread_; }
 
  private:
+  // Keeps the day when it is of the year and month asked for.
+  void Put(const CalendarDate& date, const DayFigures& figures);
+
   std::optional<int> year_;
   std::optional<int> month_;
   DegreeDayRule degree_days_ = DegreeDayRule::kExactMean;

@@ -6,7 +6,9 @@
 //   bytes but for line ends (and the CSV's quoted CR and LF) and the
 //   report's form feeds, so a terminal, a spreadsheet, a printer, an XML
 //   reader or a browser takes it;
-// - every number written is finite: no "inf" or "nan" in any output.
+// - every number written is finite: no "inf" or "nan" in any output;
+// - the days read straight from the file's bytes are the days that reading
+//   each record's texts gives.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -17,9 +19,11 @@
 #include <vector>
 
 #include "commands/chart_command.h"
+#include "commands/diary_source.h"
 #include "commands/export_command.h"
 #include "commands/site_command.h"
 #include "commands/summary_command.h"
+#include "figures/diary_days.h"
 #include "support/memory_command_host.h"
 
 #define REQUIRE(promise) ((promise) ? void() : Broken(#promise, __LINE__))
@@ -84,12 +88,42 @@ std::size_t Count(std::string_view text, std::string_view part) {
   return count;
 }
 
+// Each day kept, in calendar order, with the counts of the records read.
+std::vector<std::string> Kept(const nimbrel::DiaryDays& days) {
+  std::vector<std::string> kept;
+  const auto reading = [](const std::optional<nimbrel::Billionths>& value) {
+    return value ? std::to_string(*value) : std::string("-");
+  };
+  days.InOrder([&](const nimbrel::DatedDay& day) {
+    const nimbrel::DayFigures& f = day.figures;
+    kept.push_back(nimbrel::IsoDate(day.date) + reading(f.high) + reading(f.low) +
+                   reading(f.precip) + reading(f.barometer) + (f.trace ? "t" : "") +
+                   (f.snow ? "s" : ""));
+  });
+  kept.push_back(std::to_string(days.records()) + " " + std::to_string(days.unread()));
+  return kept;
+}
+
+// The diary's days as the reports read them, and as its records' texts give them.
+void SameDaysBothWays(MemoryFiles& files) {
+  std::unique_ptr<nimbrel::OpenFile> file;
+  REQUIRE(files.Open("weather.dat", nimbrel::OpenMode::kRead, file) == 0);
+  nimbrel::DiaryDays plain, by_texts;
+  nimbrel::ReadDiaryRecords(*file)->ReadDays(plain);
+  REQUIRE(files.Open("weather.dat", nimbrel::OpenMode::kRead, file) == 0);
+  const auto source = nimbrel::ReadDiaryRecords(*file);
+  nimbrel::RecordTexts record;
+  while (source->Next(record)) by_texts.Add(record);
+  REQUIRE(Kept(plain) == Kept(by_texts));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   MemoryFiles files;
   files.Put("weather.dat", std::string(reinterpret_cast<const char*>(data), size));
 
+  SameDaysBothWays(files);
   RunCommand(nimbrel::RunSummary, {}, files);
   RunCommand(nimbrel::RunSummary, {"--units", "metric"}, files);
   RunCommand(nimbrel::RunSummary, {"--format", "csv", "--by", "year"}, files);

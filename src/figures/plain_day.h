@@ -1,0 +1,119 @@
+// A day read straight from the bytes of its record, field by field as the
+// diary's reader finds them (DiaryReader::NextPlain): the date in plain
+// digits, the barometer, the high and low, the precipitation and the snow,
+// each text looked at once. A text read otherwise (a month's name, a date
+// with blanks or one that does not exist) leaves the record to the whole
+// grammar, which reads it as ReadDate and ReadFigures do; every text this
+// reader takes reads the same there. Kept inline: it runs for every record.
+#pragma once
+
+#include <cstddef>
+
+#include "console/calendar_date.h"
+#include "diary_file/diary_reader.h"
+#include "figures/day_reading.h"
+#include "figures/diary_days.h"
+#include "figures/reading_number.h"
+
+namespace nimbrel {
+
+class PlainDayReader {
+ public:
+  // Reads field `field` (in file order) of the text from `text`; where the
+  // text ends, or nullptr when it is not read here.
+  const char* operator()(std::size_t field, const char* text, const char* end) {
+    switch (field) {
+      case 0:
+        day_.figures = {};
+        return Whole(text, end, 12, day_.date.month);
+      case 1:
+        return Whole(text, end, 31, day_.date.day);
+      case 2:
+        return Year(text, end);
+      case 3:
+        return Reading(text, end, day_.figures.barometer);
+      case 6:
+        return Reading(text, end, day_.figures.high);
+      case 7:
+        return Reading(text, end, day_.figures.low);
+      case 8:
+        return Precipitation(text, end);
+      case 9:
+        return Snow(text, end);
+      default:
+        return DiaryReader::TextEnd(text, end);
+    }
+  }
+  // The day of the record last read whole.
+  const DatedDay& day() const { return day_; }
+
+ private:
+  static const char* PastBlanks(const char* at, const char* end) {
+    while (at < end && *at == ' ') ++at;
+    return at;
+  }
+  // The text's end when the text is one letter (either case), blanks
+  // around it; else nullptr.
+  static const char* Letter(const char* at, const char* end, char upper) {
+    at = PastBlanks(at, end);
+    if (at == end || (*at != upper && *at != upper - 'A' + 'a')) return nullptr;
+    at = PastBlanks(at + 1, end);
+    return DiaryReader::EndsText(at, end) ? at : nullptr;
+  }
+  // Digits alone, at most `limit` and not 0, into `value`.
+  static const char* Whole(const char* at, const char* end, int limit, int& value) {
+    const char* const start = at;
+    int number = 0;
+    for (; at < end && IsDigit(*at); ++at) {
+      number = number * 10 + (*at - '0');
+      if (number > limit) return nullptr;
+    }
+    if (at == start || number == 0 || !DiaryReader::EndsText(at, end)) return nullptr;
+    value = number;
+    return at;
+  }
+  // Four digits stand as they are, one or two are of the hundred years
+  // from kFirstTwoDigitYear; the date then must exist.
+  const char* Year(const char* at, const char* end) {
+    const char* const start = at;
+    int number = 0;
+    for (; at < end && IsDigit(*at) && at - start < 4; ++at) number = number * 10 + (*at - '0');
+    const std::size_t digits = static_cast<std::size_t>(at - start);
+    if (digits == 0 || digits == 3 || !DiaryReader::EndsText(at, end)) return nullptr;
+    constexpr int kPivot = kFirstTwoDigitYear % 100;
+    if (digits < 4) number += number >= kPivot ? kFirstTwoDigitYear - kPivot : 2000;
+    if (!IsDate(number, day_.date.month, day_.date.day)) return nullptr;
+    day_.date.year = number;
+    return at;
+  }
+  // A number, blanks around it, is a reading; any other text none.
+  static const char* Reading(const char* at, const char* end, std::optional<Billionths>& reading) {
+    at = PastBlanks(at, end);
+    const Billionths units = ReadUnits(at, end);
+    at = PastBlanks(at, end);
+    if (!DiaryReader::EndsText(at, end)) return DiaryReader::TextEnd(at, end);
+    if (units != kNoNumber) reading = units;
+    return at;
+  }
+  // T is a trace; an amount below nothing is no reading.
+  const char* Precipitation(const char* at, const char* end) {
+    DayFigures& figures = day_.figures;
+    if (const char* const trace = Letter(at, end, 'T')) {
+      figures.trace = true;
+      figures.precip = 0;
+      return trace;
+    }
+    const char* const text_end = Reading(at, end, figures.precip);
+    if (figures.precip && *figures.precip < 0) figures.precip.reset();
+    return text_end;
+  }
+  const char* Snow(const char* at, const char* end) {
+    const char* const snow = Letter(at, end, 'Y');
+    day_.figures.snow = snow != nullptr;
+    return snow != nullptr ? snow : DiaryReader::TextEnd(at, end);
+  }
+
+  DatedDay day_;
+};
+
+}  // namespace nimbrel
