@@ -1,5 +1,6 @@
 #include "commands/summary_output.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -28,24 +29,70 @@ std::string CsvText(std::string_view text) {
   return quoted + "\"";
 }
 
-// The row's figures are appended in place to the text gathered for output.
-void WriteCsvRow(const PeriodFigures& entry, std::span<const PeriodFigures> months,
-                 const SummaryForm& form, TextOutput& out) {
-  std::string& text = out.gathered();
-  const auto columns = FigureColumns();
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    if (i) text += ',';
-    AppendShownValue(ValueOf(columns[i], entry, form.strict), columns[i].quantity, form.units,
-                     text);
+// The longest text of one value: a number or a date.
+constexpr std::size_t kMostShown = ExactDecimal::kMostText;
+static_assert(kMostShown >= std::string_view("1993-12-25").size());
+
+// The value's text written at `out` (at most kMostShown bytes), its end
+// returned; nothing when the entry has none.
+char* WriteShownValue(const FigureValue& value, const UnitForm& form, char* out) {
+  if (value.date) {
+    const std::string date = IsoDate(*value.date);
+    return std::copy(date.begin(), date.end(), out);
+  }
+  if (value.number) return ShownIn(*value.number, form).Write(out);
+  return out;
+}
+
+// How the run's rows are written, decided once: each column's unit and
+// decimals, and the fields naming the normals.
+struct CsvRowForm {
+  std::vector<const UnitForm*> figures;  // one for each of FigureColumns()
+  std::vector<const UnitForm*> normals;  // one for each of NormalColumns(), with normals
+  std::string normals_fields;
+  std::size_t most_values = 0;  // the longest the values and their commas can be
+};
+
+CsvRowForm RowFormOf(const SummaryForm& form) {
+  CsvRowForm row;
+  for (const FigureColumn& column : FigureColumns()) {
+    row.figures.push_back(&FormOf(column.quantity, form.units));
   }
   if (form.normals) {
     for (const NormalColumn& column : NormalColumns()) {
-      text += ',';
-      AppendShownValue(column.value(entry, MonthsOf(entry, months), *form.normals, form.strict),
-                       column.quantity, form.units, text);
+      row.normals.push_back(&FormOf(column.quantity, form.units));
     }
-    text += NormalsCsvFields(*form.normals);
+    row.normals_fields = NormalsCsvFields(*form.normals);
   }
+  row.most_values = (row.figures.size() + row.normals.size()) * (kMostShown + 1);
+  return row;
+}
+
+// The row's values are written straight into the text gathered for
+// output, in room made for the longest they can be, which is then cut to
+// what they took.
+void WriteCsvRow(const PeriodFigures& entry, std::span<const PeriodFigures> months,
+                 const SummaryForm& form, const CsvRowForm& row, TextOutput& out) {
+  std::string& text = out.gathered();
+  const std::size_t start = text.size();
+  text.resize(start + row.most_values);
+  char* at = text.data() + start;
+  const auto columns = FigureColumns();
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (i) *at++ = ',';
+    at = WriteShownValue(ValueOf(columns[i], entry, form.strict), *row.figures[i], at);
+  }
+  if (form.normals) {
+    const auto normals = NormalColumns();
+    for (std::size_t i = 0; i < normals.size(); ++i) {
+      *at++ = ',';
+      at = WriteShownValue(
+          normals[i].value(entry, MonthsOf(entry, months), *form.normals, form.strict),
+          *row.normals[i], at);
+    }
+  }
+  text.resize(static_cast<std::size_t>(at - text.data()));
+  text += row.normals_fields;
   text += "\r\n";
   out.Gathered();
 }
@@ -73,11 +120,8 @@ std::string ShownValue(const FigureValue& value, Quantity quantity, Units units)
 }
 
 void AppendShownValue(const FigureValue& value, Quantity quantity, Units units, std::string& text) {
-  if (value.date) {
-    text += IsoDate(*value.date);
-  } else if (value.number) {
-    ShownIn(*value.number, quantity, units).AppendText(text);
-  }
+  char piece[kMostShown];
+  text.append(piece, WriteShownValue(value, FormOf(quantity, units), piece));
 }
 
 void WriteJsonValue(const FigureValue& value, Quantity quantity, Units units, JsonWriter& json) {
@@ -170,12 +214,13 @@ void WriteSummaryCsv(const DiaryDays& days, const SummaryForm& form, TextOutput&
     out << kNormalsCsvHeader;
   }
   out << "\r\n";
+  const CsvRowForm row = RowFormOf(form);
   EachYear(days, [&](const YearFigures& year) {
     if (form.by_year) {
-      WriteCsvRow(year.year, year.months, form, out);
+      WriteCsvRow(year.year, year.months, form, row, out);
       return;
     }
-    for (const PeriodFigures& month : year.months) WriteCsvRow(month, {}, form, out);
+    for (const PeriodFigures& month : year.months) WriteCsvRow(month, {}, form, row, out);
   });
 }
 

@@ -1,9 +1,10 @@
 #include "console/exact_decimal.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
-#include <iterator>
 
 #include "console/line_conversion.h"
 
@@ -17,12 +18,6 @@ WideUnits UnitsAt(ExactDecimal value, int scale) {
 }
 
 }  // namespace
-
-WideUnits PowerOfTen(int exponent) {
-  WideUnits power = 1;
-  for (int i = 0; i < exponent; ++i) power *= 10;
-  return power;
-}
 
 WideUnits QuotientRounded(WideUnits numerator, WideUnits denominator) {
   const bool negative = (numerator < 0) != (denominator < 0);
@@ -84,21 +79,56 @@ std::string ExactDecimal::Text() const {
   return text;
 }
 
-// The digits written from the end of a small piece, the point put in as
-// they go and zeros before it where the value is less than one.
 void ExactDecimal::AppendText(std::string& text) const {
-  char piece[32];
-  char* start = std::end(piece);
-  auto magnitude = static_cast<std::uint64_t>(units_ < 0 ? -units_ : units_);
-  int written = 0;
-  do {
-    if (written == scale_ && written > 0) *--start = '.';
-    *--start = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-    ++written;
-  } while (magnitude != 0 || written <= scale_);
-  if (units_ < 0) *--start = '-';
-  text.append(start, std::end(piece));
+  char piece[kMostText];
+  text.append(piece, Write(piece));
+}
+
+namespace {
+
+// "00" to "99", two digits at a time.
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// The decimal digits of `value`, 1 for zero: from the count of its bits
+// (times log10(2), 1233 / 4096), one short where it is below that power.
+int DigitsOf(std::uint64_t value) {
+  const int guess = static_cast<int>((std::bit_width(value | 1) * 1233) >> 12);
+  return guess + ((value | 1) >= static_cast<std::uint64_t>(PowerOfTen(guess)) ? 1 : 0);
+}
+
+}  // namespace
+
+// The length is counted first, so the digits go straight to their places
+// from the end: the places after the point, the point, the whole units two
+// digits at a time, the sign.
+char* ExactDecimal::Write(char* out) const {
+  // Held apart from the object, which the digits written might alias.
+  const int scale = scale_;
+  const bool negative = units_ < 0;
+  // Unsigned, so that the most negative units have a magnitude too.
+  std::uint64_t magnitude = static_cast<std::uint64_t>(units_);
+  if (negative) magnitude = 0 - magnitude;
+  const int digits = std::max(DigitsOf(magnitude), scale + 1);
+  char* const end = out + (negative ? 1 : 0) + digits + (scale > 0 ? 1 : 0);
+  char* at = end;
+  for (int place = 0; place < scale; ++place, magnitude /= 10) {
+    *--at = static_cast<char>('0' + magnitude % 10);
+  }
+  if (scale > 0) *--at = '.';
+  for (; magnitude >= 10; magnitude /= 100) {
+    at -= 2;
+    std::copy_n(&kDigitPairs[2 * (magnitude % 100)], 2, at);
+  }
+  if (at != out + (negative ? 1 : 0)) *--at = static_cast<char>('0' + magnitude);
+  if (negative) *--at = '-';
+  return end;
 }
 
 ExactDecimal ExactDecimal::Trimmed() const {

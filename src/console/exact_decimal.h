@@ -4,6 +4,8 @@
 // approximation of it, so 0.125 rounds to 0.13 and -0.125 to -0.13.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,8 +16,15 @@ namespace nimbrel {
 // Wide enough for exact sums and products of decimal values.
 __extension__ typedef __int128 WideUnits;
 
-// Ten to the power `exponent` (not negative).
-WideUnits PowerOfTen(int exponent);
+// Ten to the power `exponent`, from 0 to 38 (the most a WideUnits holds).
+inline constexpr auto kPowersOfTen = [] {
+  std::array<WideUnits, 39> powers{1};
+  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+  return powers;
+}();
+inline WideUnits PowerOfTen(int exponent) {
+  return kPowersOfTen[static_cast<std::size_t>(exponent)];
+}
 // numerator / denominator (not zero) to the nearest whole number, halves
 // away from zero.
 WideUnits QuotientRounded(WideUnits numerator, WideUnits denominator);
@@ -25,6 +34,9 @@ class ExactDecimal {
   // The most digits after the point, and in all, that a value may hold.
   static constexpr int kMostScale = 9;
   static constexpr int kMostDigits = 18;
+  // The longest text of a value of up to kMostScale places: a sign, the
+  // 19 digits of any units and a point.
+  static constexpr std::size_t kMostText = 21;
 
   constexpr ExactDecimal() = default;
   constexpr ExactDecimal(std::int64_t units, int scale) : units_(units), scale_(scale) {}
@@ -50,9 +62,11 @@ class ExactDecimal {
   ExactDecimal Trimmed() const;
 
   // The value with every digit it holds: "30.10", "-0.5"; or that text
-  // appended to `text`.
+  // appended to `text`, or written at `out` (at most kMostText bytes), the
+  // end of it returned.
   std::string Text() const;
   void AppendText(std::string& text) const;
+  char* Write(char* out) const;
 
   // Equal values at any scale compare equal.
   friend bool operator==(ExactDecimal a, ExactDecimal b);

@@ -2,8 +2,8 @@
 
 namespace nimbrel {
 
-ExactFigure Converted(ExactFigure figure, Billionths shift, std::int64_t times, std::int64_t per) {
-  if (shift == 0 && times == per) return figure;
+ExactFigure Converted(const ExactFigure& figure, Billionths shift, std::int64_t times,
+                      std::int64_t per) {
   return {(figure.numerator + WideSum{shift} * figure.denominator) * times,
           figure.denominator * per};
 }
@@ -26,7 +26,7 @@ std::int64_t RoundedWhole(WideSum billionths) {
 }  // namespace
 
 // A figure of one part (a count, an extreme, a total) is the most common.
-ExactDecimal RoundedFigure(ExactFigure figure, int places) {
+ExactDecimal RoundedFigure(const ExactFigure& figure, int places) {
   const WideSum scaled = figure.numerator * PowerOfTen(places);
   if (figure.denominator == 1) return ExactDecimal(RoundedWhole(scaled), places);
   return ExactDecimal(

@@ -29,9 +29,10 @@ inline ExactFigure Whole(std::int64_t value) {
 }
 
 // The figure in another unit: (value + `shift`) * `times` / `per`, exactly.
-ExactFigure Converted(ExactFigure figure, Billionths shift, std::int64_t times, std::int64_t per);
+ExactFigure Converted(const ExactFigure& figure, Billionths shift, std::int64_t times,
+                      std::int64_t per);
 
 // The figure rounded to `places` decimals, halves away from zero.
-ExactDecimal RoundedFigure(ExactFigure figure, int places);
+ExactDecimal RoundedFigure(const ExactFigure& figure, int places);
 
 }  // namespace nimbrel

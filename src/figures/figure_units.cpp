@@ -26,6 +26,14 @@ const QuantityForms& FormsOf(Quantity quantity) {
   return kForms[static_cast<std::size_t>(quantity)];
 }
 
+ExactDecimal Rounded(const ExactFigure& figure, const UnitConversion& conversion, int places) {
+  if (conversion.shift == 0 && conversion.times == conversion.per) {
+    return RoundedFigure(figure, places);
+  }
+  return RoundedFigure(
+      Converted(figure, conversion.shift * kBillion, conversion.times, conversion.per), places);
+}
+
 }  // namespace
 
 const UnitForm& FormOf(Quantity quantity, Units units) {
@@ -36,10 +44,11 @@ const UnitForm& FormOf(Quantity quantity, Units units) {
 ExactDecimal ShownIn(ExactFigure figure, Quantity quantity, Units units,
                      std::optional<int> places) {
   const UnitForm& form = FormOf(quantity, units);
-  const UnitConversion& conversion = form.from_diary;
-  return RoundedFigure(
-      Converted(figure, conversion.shift * kBillion, conversion.times, conversion.per),
-      places.value_or(form.decimals));
+  return Rounded(figure, form.from_diary, places.value_or(form.decimals));
+}
+
+ExactDecimal ShownIn(const ExactFigure& figure, const UnitForm& form) {
+  return Rounded(figure, form.from_diary, form.decimals);
 }
 
 double Drawn(Billionths value, Quantity quantity, Units units) {

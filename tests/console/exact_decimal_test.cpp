@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
 namespace nimbrel {
 namespace {
 
@@ -75,6 +79,40 @@ TEST(ExactDecimal, TrimmedTextIsAsAPersonTypesIt) {
       {{7, 3}, "0.007"}, {{-5, 1}, "-0.5"},  {{100000000, 0}, "100000000"},  // never an exponent
   };
   for (const auto& c : cases) EXPECT_EQ(c.value.Trimmed().Text(), c.text);
+}
+
+// Where the count of digits changes, zeros before the point, and the
+// longest units there are, which Write() fits in kMostText bytes.
+TEST(ExactDecimal, WritesEveryDigitInItsPlace) {
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+  const struct {
+    ExactDecimal value;
+    std::string_view text;
+  } cases[] = {
+      {{0, 0}, "0"},
+      {{9, 0}, "9"},
+      {{10, 0}, "10"},
+      {{99, 0}, "99"},
+      {{100, 0}, "100"},
+      {{-1000, 0}, "-1000"},
+      {{0, 2}, "0.00"},
+      {{5, 3}, "0.005"},
+      {{-5, 3}, "-0.005"},
+      {{100, 2}, "1.00"},
+      {{-4530, 1}, "-453.0"},
+      {{999'999'999, 9}, "0.999999999"},
+      {{kMost, 0}, "9223372036854775807"},
+      {{kMost, 9}, "9223372036.854775807"},
+      {{kLeast, 0}, "-9223372036854775808"},
+      {{kLeast, 9}, "-9223372036.854775808"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.value.Text(), c.text);
+    char piece[ExactDecimal::kMostText];
+    EXPECT_EQ(std::string_view(piece, c.value.Write(piece)), c.text);
+  }
 }
 
 TEST(ExactDecimal, EqualValuesCompareEqualAtAnyScale) {
