@@ -83,11 +83,21 @@ template class RoomsOf<SmallDay>;
 template class RoomsOf<PackedDay>;
 
 // The place of the day of `bit` among `days`, made when the month does not
-// hold it yet.
+// hold it yet. Days mostly come in the order of the month, each after all
+// held, into a room with space: that way is short and stays inline.
 template <typename Day>
 Day& MonthDays::Place(Day*& days, std::uint32_t bit, RoomsOf<Day>& rooms) {
   const auto count = DaysIn(present_);
-  // Days mostly come in the order of the month, each after all held.
+  if (present_ < bit && count != 0 && !IsRoomSize(count)) {
+    present_ |= bit;
+    return days[count];
+  }
+  return Make(days, bit, rooms);
+}
+
+template <typename Day>
+Day& MonthDays::Make(Day*& days, std::uint32_t bit, RoomsOf<Day>& rooms) {
+  const auto count = DaysIn(present_);
   const auto at = present_ < bit ? count : DaysIn(present_ & (bit - 1));
   if ((present_ & bit) == 0) {
     if (count == 0 || IsRoomSize(count)) {

@@ -75,15 +75,32 @@ struct KeptReadings {
   Number high, low, precip, barometer;
 
  private:
+  // The unit is a power of two times an odd number. A multiple of the odd
+  // number times its inverse modulo 2^64 is the exact quotient; any other
+  // number comes out beyond (2^63 - 1) / kOdd either way, outside every
+  // Number. So a reading is divided, and found whole or not, by a test of
+  // its low bits, a shift and one multiplication.
+  static constexpr int kTwos = std::countr_zero(static_cast<std::uint64_t>(kEach));
+  static constexpr std::uint64_t kOdd = static_cast<std::uint64_t>(kEach) >> kTwos;
+  static constexpr std::uint64_t kOddInverse = [] {
+    std::uint64_t inverse = kOdd;  // right in the lowest three bits
+    for (int bits = 3; bits < 64; bits *= 2) inverse *= 2 - kOdd * inverse;
+    return inverse;
+  }();
+  static_assert(kOdd * kOddInverse == 1);
+  static_assert(std::numeric_limits<Number>::max() <=
+                std::numeric_limits<Billionths>::max() / static_cast<Billionths>(kOdd));
+
   static bool Pack(const std::optional<Billionths>& reading, Number& packed) {
     if (!reading) {
       packed = kNoReading;
       return true;
     }
-    const Billionths units = *reading / kEach;
+    const bool whole_twos = (static_cast<std::uint64_t>(*reading) & ((1u << kTwos) - 1)) == 0;
+    const auto units =
+        static_cast<Billionths>(static_cast<std::uint64_t>(*reading >> kTwos) * kOddInverse);
     packed = static_cast<Number>(units);
-    return (units * kEach == *reading) & (units > kTrace) &
-           (units <= std::numeric_limits<Number>::max());
+    return whole_twos & (units > kTrace) & (units <= std::numeric_limits<Number>::max());
   }
   static std::optional<Billionths> Reading(Number packed) {
     if (packed == kNoReading) return std::nullopt;
@@ -175,6 +192,8 @@ class MonthDays {
  private:
   template <typename Day>
   Day& Place(Day*& days, std::uint32_t bit, RoomsOf<Day>& rooms);
+  template <typename Day>
+  Day& Make(Day*& days, std::uint32_t bit, RoomsOf<Day>& rooms);
   void Widen(DayRooms& rooms);
 
   // The month's days in order, in a room of DayRooms: one form or the other.
