@@ -17,6 +17,23 @@ WideUnits UnitsAt(ExactDecimal value, int scale) {
   return WideUnits{value.units()} * PowerOfTen(scale - value.scale());
 }
 
+// "00" to "99", two digits at a time.
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// The decimal digits of `value`, 1 for zero: its count of bits times
+// log10(2) (1233 / 4096), and one more unless it is below that power of ten.
+int DigitsOf(std::uint64_t value) {
+  const int guess = static_cast<int>((std::bit_width(value | 1) * 1233) >> 12);
+  return guess + ((value | 1) >= static_cast<std::uint64_t>(PowerOfTen(guess)) ? 1 : 0);
+}
+
 }  // namespace
 
 WideUnits QuotientRounded(WideUnits numerator, WideUnits denominator) {
@@ -83,27 +100,6 @@ void ExactDecimal::AppendText(std::string& text) const {
   char piece[kMostText];
   text.append(piece, Write(piece));
 }
-
-namespace {
-
-// "00" to "99", two digits at a time.
-constexpr auto kDigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (std::size_t i = 0; i < 100; ++i) {
-    pairs[2 * i] = static_cast<char>('0' + i / 10);
-    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-  }
-  return pairs;
-}();
-
-// The decimal digits of `value`, 1 for zero: from the count of its bits
-// (times log10(2), 1233 / 4096), one short where it is below that power.
-int DigitsOf(std::uint64_t value) {
-  const int guess = static_cast<int>((std::bit_width(value | 1) * 1233) >> 12);
-  return guess + ((value | 1) >= static_cast<std::uint64_t>(PowerOfTen(guess)) ? 1 : 0);
-}
-
-}  // namespace
 
 // The length is counted first, so the digits go straight to their places
 // from the end: the places after the point, the point, the whole units two

@@ -37,17 +37,29 @@ struct DatedDay {
   DayFigures figures;
 };
 
-// A day's readings as a month keeps them; a missing one, or a trace, is a
-// value no reading has, as readings stay below a billion units.
-struct PackedDay {
-  static constexpr Billionths kNoReading = std::numeric_limits<Billionths>::min();
-  static constexpr Billionths kTrace = kNoReading + 1;
+// A day's readings as a month keeps them, each a whole number of `kEach`
+// billionths in a `Number`; a missing one, or a trace, is a value no
+// reading has.
+template <typename Number, Billionths kEach>
+struct KeptReadings {
+  static constexpr Billionths kBillionthsEach = kEach;
+  static constexpr Number kNoReading = std::numeric_limits<Number>::min();
+  static constexpr Number kTrace = kNoReading + 1;
 
   // Inline: a day is packed once as it is read and unpacked once as the
-  // figures take it in.
-  static PackedDay Of(const DayFigures& figures) {
-    return {Packed(figures.high), Packed(figures.low),
-            figures.trace ? kTrace : Packed(figures.precip), Packed(figures.barometer)};
+  // figures take it in. Of a day whose readings fit.
+  static KeptReadings Of(const DayFigures& figures) {
+    KeptReadings kept;
+    Pack(figures, kept);
+    return kept;
+  }
+  // The day into `kept`; false when a reading is not a whole number of
+  // the unit or not within the number.
+  static bool Pack(const DayFigures& figures, KeptReadings& kept) {
+    const bool fit = Pack(figures.high, kept.high) & Pack(figures.low, kept.low) &
+                     Pack(figures.precip, kept.precip) & Pack(figures.barometer, kept.barometer);
+    if (figures.trace) kept.precip = kTrace;
+    return fit;
   }
   DayFigures Unpacked(bool snow) const {
     DayFigures figures;
@@ -60,66 +72,130 @@ struct PackedDay {
     return figures;
   }
 
-  Billionths high, low, precip, barometer;
+  Number high, low, precip, barometer;
 
  private:
-  static Billionths Packed(const std::optional<Billionths>& reading) {
-    return reading.value_or(kNoReading);
+  // The unit is a power of two times an odd number. A multiple of the odd
+  // number times its inverse modulo 2^64 is the exact quotient; any other
+  // number comes out beyond (2^63 - 1) / kOdd either way, outside every
+  // Number. So a reading is divided, and found whole or not, by a test of
+  // its low bits, a shift and one multiplication.
+  static constexpr int kTwos = std::countr_zero(static_cast<std::uint64_t>(kEach));
+  static constexpr std::uint64_t kOdd = static_cast<std::uint64_t>(kEach) >> kTwos;
+  static constexpr std::uint64_t kOddInverse = [] {
+    std::uint64_t inverse = kOdd;  // right in the lowest three bits
+    for (int bits = 3; bits < 64; bits *= 2) inverse *= 2 - kOdd * inverse;
+    return inverse;
+  }();
+  static_assert(kOdd * kOddInverse == 1);
+  static_assert(std::numeric_limits<Number>::max() <=
+                std::numeric_limits<Billionths>::max() / static_cast<Billionths>(kOdd));
+
+  static bool Pack(const std::optional<Billionths>& reading, Number& packed) {
+    if (!reading) {
+      packed = kNoReading;
+      return true;
+    }
+    const bool whole_twos = (static_cast<std::uint64_t>(*reading) & ((1u << kTwos) - 1)) == 0;
+    const auto units =
+        static_cast<Billionths>(static_cast<std::uint64_t>(*reading >> kTwos) * kOddInverse);
+    packed = static_cast<Number>(units);
+    return whole_twos & (units > kTrace) & (units <= std::numeric_limits<Number>::max());
   }
-  static std::optional<Billionths> Reading(Billionths packed) {
+  static std::optional<Billionths> Reading(Number packed) {
     if (packed == kNoReading) return std::nullopt;
-    return packed;
+    return Billionths{packed} * kEach;
   }
 };
 
-// Where the months keep their days: rooms of a few sizes carved from large
-// pieces, and a room given back is kept for the next month that needs one
-// of its size. A month filled day by day moves ten times, not thirty (none
-// when its room is the last carved), and no room is more than about a
-// third empty.
-class DayRooms {
+// Every reading there is, as readings stay below a billion units.
+using PackedDay = KeptReadings<Billionths, 1>;
+// Half the size: thousandths in 32 bits, which hold every reading of three
+// decimals or fewer below two million units, as good as every reading a
+// diary has.
+using SmallDay = KeptReadings<std::int32_t, 1'000'000>;
+
+// Where the months keep their days of one form: rooms of a few sizes
+// carved from large pieces, and a room given back is kept for the next
+// month that needs one of its size. A month filled day by day moves ten
+// times, not thirty (none when its room is the last carved), and no room
+// is more than about a third empty.
+template <typename Day>
+class RoomsOf {
  public:
   static std::size_t RoomFor(std::size_t days);
-  PackedDay* Take(std::size_t room);
-  void Give(PackedDay* days, std::size_t room);
+  Day* Take(std::size_t room);
+  void Give(Day* days, std::size_t room);
   // Makes `days`, a room of `room` days, one of `larger` where it stands,
   // when it is the last room carved and its piece has the space: a month
   // given day by day in order then grows without a move.
-  bool Grow(PackedDay* days, std::size_t room, std::size_t larger);
+  bool Grow(Day* days, std::size_t room, std::size_t larger);
 
  private:
-  std::vector<std::unique_ptr<PackedDay[]>> pieces_;
-  std::size_t used_ = 0;                     // of the last piece
-  std::array<PackedDay*, 10> given_back_{};  // by size, each room holding the next
+  std::vector<std::unique_ptr<Day[]>> pieces_;
+  std::size_t used_ = 0;               // of the last piece
+  std::array<Day*, 10> given_back_{};  // by size, each room holding the next
 };
 
-// The days of one month, in the order of the month.
+struct DayRooms {
+  RoomsOf<SmallDay> small;
+  RoomsOf<PackedDay> wide;
+};
+
+// A month's days as they are kept, in order: a day for each bit of
+// `present`, bit d for day d.
+template <typename Day>
+struct KeptDays {
+  const Day* days;
+  std::uint32_t present;
+  std::uint32_t snow;
+
+  // Each day to `visit(day, kept, snow)`.
+  template <typename Visit>
+  void Each(Visit&& visit) const {
+    const Day* kept = days;
+    for (std::uint32_t left = present; left != 0; left &= left - 1) {
+      const int day = std::countr_zero(left);
+      visit(day, *kept++, ((snow >> day) & 1u) != 0);
+    }
+  }
+};
+
+// The days of one month, in the order of the month: small, until a day
+// comes that does not fit so, then all of them wide.
 class MonthDays {
  public:
   void Put(int day, const DayFigures& figures, DayRooms& rooms);
   template <typename Visit>
   void Each(int year, int month, Visit&& visit) const {
-    EachPacked([&](int day, const PackedDay& packed, bool snow) {
-      visit(DatedDay{{year, month, day}, packed.Unpacked(snow)});
+    Kept([&](const auto& kept) {
+      kept.Each([&](int day, const auto& readings, bool snow) {
+        visit(DatedDay{{year, month, day}, readings.Unpacked(snow)});
+      });
     });
   }
-  // Each day held as it is kept, in order, to `visit(day, packed, snow)`:
-  // for a pass over the whole month that needs no day unpacked.
+  // The days as they are kept to `visit`, a KeptDays of either form: for
+  // a pass over the whole month that needs no day unpacked.
   template <typename Visit>
-  void EachPacked(Visit&& visit) const {
-    const PackedDay* packed = days_;
-    for (std::uint32_t left = present_; left != 0; left &= left - 1) {
-      const int day = std::countr_zero(left);
-      visit(day, *packed++, ((snow_ >> day) & 1u) != 0);
+  void Kept(Visit&& visit) const {
+    if (wide_ != nullptr) {
+      visit(KeptDays<PackedDay>{wide_, present_, snow_});
+    } else {
+      visit(KeptDays<SmallDay>{small_, present_, snow_});
     }
   }
   bool empty() const { return present_ == 0; }
-  // Bit d for each day d held, and for each of them noted as a snow day.
-  std::uint32_t present() const { return present_; }
-  std::uint32_t snow() const { return snow_; }
 
  private:
-  PackedDay* days_ = nullptr;  // the month's days in order, in a room of DayRooms
+  template <typename Day>
+  Day& Place(Day*& days, std::uint32_t bit, RoomsOf<Day>& rooms);
+  template <typename Day>
+  Day& Make(Day*& days, std::uint32_t bit, RoomsOf<Day>& rooms);
+  void Widen(DayRooms& rooms);
+
+  // The month's days in order, in a room of DayRooms: one form or the other.
+  SmallDay* small_ = nullptr;
+  PackedDay* wide_ = nullptr;
   std::uint32_t present_ = 0;  // bit d for day d
   std::uint32_t snow_ = 0;
 };

@@ -41,7 +41,7 @@ const UnitForm& FormOf(Quantity quantity, Units units) {
   return units == Units::kMetric ? forms.metric : forms.us;
 }
 
-ExactDecimal ShownIn(ExactFigure figure, Quantity quantity, Units units,
+ExactDecimal ShownIn(const ExactFigure& figure, Quantity quantity, Units units,
                      std::optional<int> places) {
   const UnitForm& form = FormOf(quantity, units);
   return Rounded(figure, form.from_diary, places.value_or(form.decimals));

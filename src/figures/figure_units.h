@@ -27,7 +27,7 @@ const UnitForm& FormOf(Quantity quantity, Units units);
 // `figure`, a `quantity` in the diary's unit, in `units`, rounded to
 // `places` decimals or to the unit's own; or in the unit `form` is of, for
 // a writer of many figures that finds each column's form once.
-ExactDecimal ShownIn(ExactFigure figure, Quantity quantity, Units units,
+ExactDecimal ShownIn(const ExactFigure& figure, Quantity quantity, Units units,
                      std::optional<int> places = std::nullopt);
 ExactDecimal ShownIn(const ExactFigure& figure, const UnitForm& form);
 

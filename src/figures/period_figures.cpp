@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <limits>
+#include <type_traits>
 
 namespace nimbrel {
 namespace {
 
 // Degree days are counted from 65 degrees F; the thresholds of the day
-// counts in degrees F and in inches.
-constexpr Billionths kDegreeDayBase = 65 * kBillion;
+// counts in billionths of degrees F and of inches.
+constexpr Billionths kDegreeDayBase = 65;  // degrees
 constexpr Billionths kHot = 90 * kBillion;
 constexpr Billionths kFreezing = 32 * kBillion;
 constexpr Billionths kZero = 0;
@@ -67,79 +68,106 @@ PeriodFigures EmptyPeriod(int year, int month, DegreeDayRule degree_days) {
 
 namespace {
 
-// Twice the mean the degree days are counted from: as it is, or rounded to
-// a whole degree, a half upward (the floor of the mean plus a half).
-WideSum CountedMean(WideSum twice_mean, DegreeDayRule rule) {
+// Twice the mean the degree days are counted from, in a unit of which
+// `degree` make a degree: as it is, or rounded to a whole degree, a half
+// upward (the floor of the mean plus a half).
+template <typename Number>
+Number CountedMean(Number twice_mean, DegreeDayRule rule, Number degree) {
   if (rule == DegreeDayRule::kExactMean) return twice_mean;
-  const WideSum twice_degree = 2 * WideSum{kBillion};
-  const WideSum shifted = twice_mean + kBillion;
-  const WideSum whole = shifted / twice_degree - (shifted % twice_degree < 0 ? 1 : 0);
+  const Number twice_degree = 2 * degree;
+  const Number shifted = twice_mean + degree;
+  const Number whole = shifted / twice_degree - (shifted % twice_degree < 0 ? 1 : 0);
   return whole * twice_degree;
+}
+
+template <typename Number>
+Number TwiceHeatingIn(Number twice_mean, DegreeDayRule rule, Number degree) {
+  return std::max<Number>(0, 2 * kDegreeDayBase * degree - CountedMean(twice_mean, rule, degree));
+}
+
+template <typename Number>
+Number TwiceCoolingIn(Number twice_mean, DegreeDayRule rule, Number degree) {
+  return std::max<Number>(0, CountedMean(twice_mean, rule, degree) - 2 * kDegreeDayBase * degree);
 }
 
 }  // namespace
 
 WideSum TwiceHeating(WideSum twice_mean, DegreeDayRule rule) {
-  return std::max<WideSum>(0, 2 * WideSum{kDegreeDayBase} - CountedMean(twice_mean, rule));
+  return TwiceHeatingIn(twice_mean, rule, WideSum{kBillion});
 }
 
 WideSum TwiceCooling(WideSum twice_mean, DegreeDayRule rule) {
-  return std::max<WideSum>(0, CountedMean(twice_mean, rule) - 2 * WideSum{kDegreeDayBase});
+  return TwiceCoolingIn(twice_mean, rule, WideSum{kBillion});
 }
 
 namespace {
 
-// A month's figures as its days are taken in: plain sums and counts that
-// every day adds to, a missing reading adding nothing, and a bit for each
-// day with each reading, which count the days of the means and the counts
-// once the month is done.
+// A month's figures as its days of one form are taken in, in the unit
+// the days are kept in: plain sums and counts that every day adds to, a
+// missing reading adding nothing, and a bit for each day with each
+// reading, which count the days of the means and the counts once the
+// month is done. A day's readings stay below a billion units, so the sum
+// of its high and low, and its degree days, fit 64 bits; a month's sums
+// of small days do too, of wide days they need more.
+template <typename Day>
 struct MonthSums {
-  static constexpr Billionths kNone = PackedDay::kNoReading;
+  using Sum = std::conditional_t<sizeof(Day::high) < sizeof(Billionths), Billionths, WideSum>;
+  static constexpr Billionths kEach = Day::kBillionthsEach;
+  static constexpr Billionths kNone = Day::kNoReading;
   static constexpr Billionths kAboveAll = std::numeric_limits<Billionths>::max();
+  // The thresholds in the days' unit, all whole in it.
+  static constexpr Billionths kDegree = kBillion / kEach;
+  static constexpr Billionths kHotIn = kHot / kEach;
+  static constexpr Billionths kFreezingIn = kFreezing / kEach;
+  static constexpr auto kPrecipStepsIn = std::to_array<Billionths>(
+      {kPrecipSteps[0] / kEach, kPrecipSteps[1] / kEach, kPrecipSteps[2] / kEach});
 
   std::uint32_t with_high = 0, with_low = 0, with_precip = 0, with_barometer = 0;
-  WideSum high = 0, low = 0, twice = 0, twice_hdd = 0, twice_cdd = 0, precip = 0, barometer = 0;
+  Sum high = 0, low = 0, twice = 0, twice_hdd = 0, twice_cdd = 0, precip = 0, barometer = 0;
   Billionths highest = kNone, lowest = kAboveAll, wettest = kNone;
   int highest_day = 0, lowest_day = 0, wettest_day = 0;
   int hot = 0, cold_high = 0, cold_low = 0, below_zero = 0, traces = 0;
   std::array<int, kPrecipSteps.size()> wet{};
 
   template <DegreeDayRule kRule>
-  void Add(int day, const PackedDay& packed);
+  void Add(int day, const Day& kept);
   // The month's figures into `period`, which holds its date alone.
   void Into(PeriodFigures& period, std::uint32_t snow) const;
 };
 
-// A day's readings stay below a billion units, so the sum of a day's high
-// and low, and its degree days, fit 64 bits; the month's sums need more.
+template <typename Day>
 template <DegreeDayRule kRule>
-void MonthSums::Add(int day, const PackedDay& packed) {
+void MonthSums<Day>::Add(int day, const Day& kept) {
+  const Billionths high_kept = kept.high;
+  const Billionths low_kept = kept.low;
+  const Billionths precip_kept = kept.precip;
+  const Billionths barometer_kept = kept.barometer;
   const std::uint32_t bit = 1u << day;
   // All ones where the day has the reading, none where it has not: the
   // sums take each reading through it, with no branch to mispredict.
-  const Billionths high_mask = -Billionths{packed.high != kNone};
-  const Billionths low_mask = -Billionths{packed.low != kNone};
+  const Billionths high_mask = -Billionths{high_kept != kNone};
+  const Billionths low_mask = -Billionths{low_kept != kNone};
   const Billionths both_mask = high_mask & low_mask;
-  const Billionths precip_mask = -Billionths{packed.precip != kNone};
-  const Billionths barometer_mask = -Billionths{packed.barometer != kNone};
+  const Billionths precip_mask = -Billionths{precip_kept != kNone};
+  const Billionths barometer_mask = -Billionths{barometer_kept != kNone};
   with_high |= bit & static_cast<std::uint32_t>(high_mask);
   with_low |= bit & static_cast<std::uint32_t>(low_mask);
   with_precip |= bit & static_cast<std::uint32_t>(precip_mask);
   with_barometer |= bit & static_cast<std::uint32_t>(barometer_mask);
 
   // A missing high is below every reading, so it is neither hot nor the highest.
-  const Billionths high_read = packed.high & high_mask;
+  const Billionths high_read = high_kept & high_mask;
   high += high_read;
-  hot += packed.high >= kHot;
-  cold_high += (packed.high <= kFreezing) & (high_mask != 0);
-  const bool higher = packed.high > highest;
-  highest = higher ? packed.high : highest;
+  hot += high_kept >= kHotIn;
+  cold_high += (high_kept <= kFreezingIn) & (high_mask != 0);
+  const bool higher = high_kept > highest;
+  highest = higher ? high_kept : highest;
   highest_day = higher ? day : highest_day;
 
-  const Billionths low_read = packed.low & low_mask;
+  const Billionths low_read = low_kept & low_mask;
   low += low_read;
-  cold_low += (packed.low <= kFreezing) & (low_mask != 0);
-  below_zero += (packed.low <= kZero) & (low_mask != 0);
+  cold_low += (low_kept <= kFreezingIn) & (low_mask != 0);
+  below_zero += (low_kept <= kZero) & (low_mask != 0);
   const Billionths low_or_above = low_read | (kAboveAll & ~low_mask);
   const bool lower = low_or_above < lowest;
   lowest = lower ? low_or_above : lowest;
@@ -147,38 +175,44 @@ void MonthSums::Add(int day, const PackedDay& packed) {
 
   const Billionths day_twice = (high_read + low_read) & both_mask;
   twice += day_twice;
-  twice_hdd += static_cast<Billionths>(TwiceHeating(day_twice, kRule)) & both_mask;
-  twice_cdd += static_cast<Billionths>(TwiceCooling(day_twice, kRule)) & both_mask;
+  twice_hdd += TwiceHeatingIn(day_twice, kRule, kDegree) & both_mask;
+  twice_cdd += TwiceCoolingIn(day_twice, kRule, kDegree) & both_mask;
 
   // A trace is an amount of 0; a missing amount stays below every other.
-  const bool trace = packed.precip == PackedDay::kTrace;
-  const Billionths amount = trace ? 0 : packed.precip;
+  const bool trace = precip_kept == Day::kTrace;
+  const Billionths amount = trace ? 0 : precip_kept;
   const Billionths amount_read = amount & precip_mask;
   precip += amount_read;
   traces += trace;
-  for (std::size_t i = 0; i < kPrecipSteps.size(); ++i) wet[i] += amount_read >= kPrecipSteps[i];
+  for (std::size_t i = 0; i < kPrecipSteps.size(); ++i) {
+    wet[i] += amount_read >= kPrecipStepsIn[i];
+  }
   const bool wetter = amount > wettest;
   wettest = wetter ? amount : wettest;
   wettest_day = wetter ? day : wettest_day;
 
-  barometer += packed.barometer & barometer_mask;
+  barometer += barometer_kept & barometer_mask;
 }
 
 Count Counted(int counted, std::uint32_t days) {
   return {counted, static_cast<int>(DaysIn(days))};
 }
 
-Mean Summed(WideSum sum, std::uint32_t days) {
-  return {sum, static_cast<int>(DaysIn(days))};
+// Back in billionths.
+template <typename Day>
+Mean Summed(typename MonthSums<Day>::Sum sum, std::uint32_t days) {
+  return {WideSum{sum} * Day::kBillionthsEach, static_cast<int>(DaysIn(days))};
 }
 
+template <typename Day>
 Extreme Reached(Billionths value, const PeriodFigures& period, int day) {
-  if (value == MonthSums::kNone || value == MonthSums::kAboveAll) return {};
-  return {value, {period.year, period.month, day}};
+  if (value == MonthSums<Day>::kNone || value == MonthSums<Day>::kAboveAll) return {};
+  return {value * Day::kBillionthsEach, {period.year, period.month, day}};
 }
 
 // A snow day is a day of precipitation, though its amount may not read.
-void MonthSums::Into(PeriodFigures& period, std::uint32_t snow) const {
+template <typename Day>
+void MonthSums<Day>::Into(PeriodFigures& period, std::uint32_t snow) const {
   const std::uint32_t with_both = with_high & with_low;
   const std::uint32_t with_snow_known = with_precip | snow;
   const auto with = std::to_array<std::uint32_t>(
@@ -186,15 +220,18 @@ void MonthSums::Into(PeriodFigures& period, std::uint32_t snow) const {
   for (std::size_t i = 0; i < kReadings; ++i) {
     period.coverage[i] = Coverage::OfMonth(with[i], period.calendar_days);
   }
-  period.high_mean = Summed(high, with_high);
-  period.low_mean = Summed(low, with_low);
-  period.twice_mean = Summed(twice, with_both);
-  period.baro_mean = Summed(barometer, with_barometer);
-  period.high_max = Reached(highest, period, highest_day);
-  period.low_min = Reached(lowest, period, lowest_day);
-  period.precip_max = Reached(wettest, period, wettest_day);
-  if (with_both) period.twice_hdd = twice_hdd, period.twice_cdd = twice_cdd;
-  if (with_precip) period.precip_total = precip;
+  period.high_mean = Summed<Day>(high, with_high);
+  period.low_mean = Summed<Day>(low, with_low);
+  period.twice_mean = Summed<Day>(twice, with_both);
+  period.baro_mean = Summed<Day>(barometer, with_barometer);
+  period.high_max = Reached<Day>(highest, period, highest_day);
+  period.low_min = Reached<Day>(lowest, period, lowest_day);
+  period.precip_max = Reached<Day>(wettest, period, wettest_day);
+  if (with_both) {
+    period.twice_hdd = WideSum{twice_hdd} * kEach;
+    period.twice_cdd = WideSum{twice_cdd} * kEach;
+  }
+  if (with_precip) period.precip_total = WideSum{precip} * kEach;
   period.days_high_ge_90 = Counted(hot, with_high);
   period.days_high_le_32 = Counted(cold_high, with_high);
   period.days_low_le_32 = Counted(cold_low, with_low);
@@ -206,15 +243,20 @@ void MonthSums::Into(PeriodFigures& period, std::uint32_t snow) const {
   period.days_snow = Counted(static_cast<int>(DaysIn(snow)), with_snow_known);
 }
 
-// The degree-day rule is decided once a month, the days then gathered by
-// the one rule.
+template <DegreeDayRule kRule, typename Day>
+void Gather(const KeptDays<Day>& days, PeriodFigures& period) {
+  period.days = static_cast<int>(DaysIn(days.present));
+  MonthSums<Day> sums;
+  days.Each([&](int day, const Day& kept, bool) { sums.template Add<kRule>(day, kept); });
+  sums.Into(period, days.snow);
+}
+
+// The degree-day rule is decided once a month, and the form of its days,
+// the days then gathered by the one rule.
 template <DegreeDayRule kRule>
 PeriodFigures GatheredMonth(int year, int month, const MonthDays& days) {
-  MonthSums sums;
-  days.EachPacked([&](int day, const PackedDay& packed, bool) { sums.Add<kRule>(day, packed); });
   PeriodFigures period = DatedPeriod(year, month, kRule);
-  period.days = static_cast<int>(DaysIn(days.present()));
-  sums.Into(period, days.snow());
+  days.Kept([&](const auto& kept) { Gather<kRule>(kept, period); });
   return period;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,7 +30,11 @@ bool LooksAlike(const Cell& a, const Cell& b) {
   return a == b || (IsBlank(a) && IsBlank(b) && a.bg == b.bg);
 }
 
+// Rows of the same bytes are found at once; others look alike where they
+// differ only in blanks' foregrounds.
 bool SameRow(const Screen& a, int row_a, const Screen& b, int row_b) {
+  static_assert(sizeof(Cell) == 3, "a row's cells lie together, byte after byte");
+  if (std::memcmp(&a.at(row_a, 1), &b.at(row_b, 1), sizeof(Cell) * kColumns) == 0) return true;
   for (int column = 1; column <= kColumns; ++column) {
     if (!LooksAlike(a.at(row_a, column), b.at(row_b, column))) return false;
   }
@@ -216,26 +221,31 @@ struct Scroll {
 
 // The scroll that brings the most rows of `screen` that differ from the
 // shown ones into place: the longest run of rows that are shown rows moved
-// up by one same count. None (count 0) where no row would be brought.
+// up by one same count, the first found of the fewest rows moved on a tie.
+// None (count 0) where no row would be brought. Only a run that holds a row
+// that differs can bring one, so the runs are looked for from those rows
+// alone: a frame that changes a cell or two costs a few row comparisons.
 Scroll BestScroll(const Screen& screen, const Screen& shown) {
+  std::array<bool, kTextRows + 1> differs{};
+  for (int row = 1; row <= kTextRows; ++row) differs[row] = !SameRow(screen, row, shown, row);
   Scroll best;
   int best_gain = 0;
   for (int count = 1; count < kTextRows; ++count) {
-    int start = 0;
-    int gain = 0;
-    for (int row = 1; row <= kTextRows - count + 1; ++row) {
-      const bool moved = row <= kTextRows - count && SameRow(screen, row, shown, row + count);
-      if (moved) {
-        if (start == 0) start = row;
-        if (!SameRow(screen, row, shown, row)) ++gain;
-        continue;
-      }
-      if (start != 0 && gain > best_gain) {
+    const auto moved = [&](int row) {
+      return row >= 1 && row <= kTextRows - count && SameRow(screen, row, shown, row + count);
+    };
+    for (int row = 1; row <= kTextRows - count; ++row) {
+      if (!differs[row] || !moved(row)) continue;
+      // The rows above it in the run differ in nothing, or the run would
+      // have been found from one of them.
+      int start = row;
+      while (moved(start - 1)) --start;
+      int gain = 0;
+      for (; moved(row); ++row) gain += differs[row] ? 1 : 0;
+      if (gain > best_gain) {
         best_gain = gain;
         best = {start, row - 1 + count, count};
       }
-      start = 0;
-      gain = 0;
     }
   }
   return best;

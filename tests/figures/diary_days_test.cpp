@@ -115,5 +115,39 @@ TEST(ClimateDiaryDays, AMonthKeepsEachDaysReadings) {
   EXPECT_TRUE(figures[1].trace && figures[1].snow);
 }
 
+// A month keeps its days small while every reading has three decimals or
+// fewer and fits 32 bits as thousandths; the first day that does not makes
+// all its days wide, and every reading stays exact either way, those at
+// the edge of the small form too.
+TEST(ClimateDiaryDays, EveryReadingStaysExactWhateverFormItsMonthTakes) {
+  // The day's high and precipitation both `reading`.
+  const auto add = [](DiaryDays& days, int day, const std::string& reading) {
+    days.Add({"1", std::to_string(day), "93", "29.921", "", "", reading, "-40.5", reading, ""});
+  };
+  for (const std::string odd : {"2147483.647", "-2147483.646", "-2147483.647", "-2147483.648",
+                                "2147483.648", "72.0001", "999999999.999999999"}) {
+    SCOPED_TRACE(odd);
+    DiaryDays days;
+    for (int day = 12; day >= 2; day -= 2) add(days, day, std::to_string(day) + ".125");
+    add(days, 7, odd);
+    add(days, 4, "4.5");  // a day given again after it
+    add(days, 13, "13");
+    std::vector<std::string> kept;
+    days.InOrder([&](const DatedDay& day) {
+      const DayFigures& f = day.figures;
+      EXPECT_EQ(f.low, -40'500'000'000);
+      EXPECT_EQ(f.barometer, 29'921'000'000);
+      // no precipitation is below zero
+      EXPECT_EQ(f.precip, *f.high < 0 ? std::nullopt : f.high);
+      EXPECT_FALSE(f.trace);
+      kept.push_back(std::to_string(day.date.day) + " " + std::to_string(*f.high));
+    });
+    EXPECT_EQ(kept,
+              (std::vector<std::string>{"2 2125000000", "4 4500000000", "6 6125000000",
+                                        "7 " + std::to_string(*ReadNumber(odd)), "8 8125000000",
+                                        "10 10125000000", "12 12125000000", "13 13000000000"}));
+  }
+}
+
 }  // namespace
 }  // namespace nimbrel

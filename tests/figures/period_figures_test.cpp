@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -364,6 +365,39 @@ TEST(ClimateFigures, AStrictYearNeedsEveryMonth) {
   no_december.pop_back();
   EXPECT_EQ(year_of(no_december).at("low_mean"), "");
   EXPECT_EQ(year_of(no_december).at("low_missing"), "31");
+}
+
+// A month whose readings all have three decimals or fewer is kept in a
+// smaller form than one with a finer reading; its figures are the same,
+// at every threshold and by either degree-day rule.
+TEST(ClimateFigures, TheFiguresDoNotDependOnHowFineTheReadingsAre) {
+  const std::vector<Readings> month = {
+      {.day = "1", .high = "90", .low = "32", .precip = "0.01", .snow = " Y"},
+      {.day = "2", .high = "89.999", .low = "32.001", .precip = "0.009"},
+      {.day = "3", .high = "32", .low = "0", .precip = "0.10", .barometer = "29.92"},
+      {.day = "5", .high = "-0.001", .low = "-1999.5", .precip = " T", .snow = " Y"},
+      {.day = "6", .high = "65.5", .low = "64.5", .precip = "1.00"},
+      {.day = "7", .high = "65.5", .low = "65.499", .precip = "0.999"},
+      {.day = "8", .low = "-3", .snow = " Y"},
+      {.day = "9", .high = "150", .precip = "2"},
+      {.day = "30", .high = "-20", .low = "-30", .precip = "0.0"},
+  };
+  // A barometer reading of four decimals on a day of its own: every other
+  // figure stays the one of the month without it.
+  std::vector<Readings> finer = month;
+  finer.push_back({.day = "31", .barometer = "29.9215"});
+  for (const DegreeDayRule rule : {DegreeDayRule::kExactMean, DegreeDayRule::kWholeDegreeMean}) {
+    SCOPED_TRACE(static_cast<int>(rule));
+    std::array<Entry, 2> entries;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      DiaryDays days;
+      days.CountDegreeDays(rule);
+      for (const Readings& readings : i == 0 ? month : finer) days.Add(Record(readings));
+      entries[i] = FiguresOf(days, Units::kUs, false, false);
+    }
+    for (const char* key : {"days", "baro_mean"}) entries[0].erase(key), entries[1].erase(key);
+    EXPECT_EQ(entries[0], entries[1]);
+  }
 }
 
 // Metric figures are the same days converted exactly and rounded once; the

@@ -8,7 +8,7 @@
 //   reader or a browser takes it;
 // - every number written is finite: no "inf" or "nan" in any output;
 // - the days read straight from the file's bytes are the days that reading
-//   each record's texts gives.
+//   each record's texts gives, wherever the reader's blocks break.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +23,7 @@
 #include "commands/export_command.h"
 #include "commands/site_command.h"
 #include "commands/summary_command.h"
+#include "diary_file/diary_reader.h"
 #include "figures/diary_days.h"
 #include "support/memory_command_host.h"
 
@@ -104,17 +105,29 @@ std::vector<std::string> Kept(const nimbrel::DiaryDays& days) {
   return kept;
 }
 
-// The diary's days as the reports read them, and as its records' texts give them.
-void SameDaysBothWays(MemoryFiles& files) {
+// The diary `name` of `files` as the reports read its days, and as its
+// records' texts give them.
+std::vector<std::string> DaysBothWays(MemoryFiles& files, const std::string& name) {
   std::unique_ptr<nimbrel::OpenFile> file;
-  REQUIRE(files.Open("weather.dat", nimbrel::OpenMode::kRead, file) == 0);
+  REQUIRE(files.Open(name, nimbrel::OpenMode::kRead, file) == 0);
   nimbrel::DiaryDays plain, by_texts;
   nimbrel::ReadDiaryRecords(*file)->ReadDays(plain);
-  REQUIRE(files.Open("weather.dat", nimbrel::OpenMode::kRead, file) == 0);
+  REQUIRE(files.Open(name, nimbrel::OpenMode::kRead, file) == 0);
   const auto source = nimbrel::ReadDiaryRecords(*file);
   nimbrel::RecordTexts record;
   while (source->Next(record)) by_texts.Add(record);
-  REQUIRE(Kept(plain) == Kept(by_texts));
+  const std::vector<std::string> kept = Kept(plain);
+  REQUIRE(kept == Kept(by_texts));
+  return kept;
+}
+
+// The same, and the same again with the end of the reader's first block
+// inside the diary's first records, where blank lines before them put it.
+void SameDaysBothWays(MemoryFiles& files, std::string_view diary) {
+  const std::vector<std::string> kept = DaysBothWays(files, "weather.dat");
+  const std::size_t blanks = nimbrel::DiaryReader::kBlockSize - 1 - diary.size() % 61;
+  files.Put("shifted.dat", std::string(blanks, '\n') + std::string(diary));
+  REQUIRE(DaysBothWays(files, "shifted.dat") == kept);
 }
 
 }  // namespace
@@ -123,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MemoryFiles files;
   files.Put("weather.dat", std::string(reinterpret_cast<const char*>(data), size));
 
-  SameDaysBothWays(files);
+  SameDaysBothWays(files, std::string_view(reinterpret_cast<const char*>(data), size));
   RunCommand(nimbrel::RunSummary, {}, files);
   RunCommand(nimbrel::RunSummary, {"--units", "metric"}, files);
   RunCommand(nimbrel::RunSummary, {"--format", "csv", "--by", "year"}, files);
