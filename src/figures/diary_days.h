@@ -185,9 +185,6 @@ class MonthDays {
     }
   }
   bool empty() const { return present_ == 0; }
-  // Bit d for each day d held, and for each of them noted as a snow day.
-  std::uint32_t present() const { return present_; }
-  std::uint32_t snow() const { return snow_; }
 
  private:
   template <typename Day>

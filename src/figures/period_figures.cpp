@@ -245,6 +245,7 @@ void MonthSums<Day>::Into(PeriodFigures& period, std::uint32_t snow) const {
 
 template <DegreeDayRule kRule, typename Day>
 void Gather(const KeptDays<Day>& days, PeriodFigures& period) {
+  period.days = static_cast<int>(DaysIn(days.present));
   MonthSums<Day> sums;
   days.Each([&](int day, const Day& kept, bool) { sums.template Add<kRule>(day, kept); });
   sums.Into(period, days.snow);
@@ -255,7 +256,6 @@ void Gather(const KeptDays<Day>& days, PeriodFigures& period) {
 template <DegreeDayRule kRule>
 PeriodFigures GatheredMonth(int year, int month, const MonthDays& days) {
   PeriodFigures period = DatedPeriod(year, month, kRule);
-  period.days = static_cast<int>(DaysIn(days.present()));
   days.Kept([&](const auto& kept) { Gather<kRule>(kept, period); });
   return period;
 }
