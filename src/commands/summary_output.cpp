@@ -125,7 +125,8 @@ void AppendShownValue(const FigureValue& value, Quantity quantity, Units units, 
 }
 
 void WriteJsonValue(const FigureValue& value, Quantity quantity, Units units, JsonWriter& json) {
-  const std::string shown = ShownValue(value, quantity, units);
+  char piece[kMostShown];
+  const std::string_view shown(piece, WriteShownValue(value, FormOf(quantity, units), piece));
   if (shown.empty()) {
     json.Null();
   } else if (quantity == Quantity::kDate) {
