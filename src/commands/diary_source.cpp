@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "commands/plain_record.h"
 #include "diary_file/diary_reader.h"
 #include "figures/plain_day.h"
 
@@ -37,6 +38,20 @@ class DiaryRecords : public RecordSource {
         days.Add(plain.day());
       } else if (Next(record)) {
         days.Add(record);
+      } else {
+        return;
+      }
+    }
+  }
+
+  void ReadRecords(RecordExport& records) override {
+    PlainRecordReader plain;
+    RecordTexts record;
+    for (;;) {
+      if (reader_.NextPlain(plain)) {
+        records.Add(plain, Number());
+      } else if (Next(record)) {
+        records.Add(record, Number());
       } else {
         return;
       }

@@ -38,11 +38,21 @@ constexpr CommandWords kExportWords = {
 constexpr auto kExportFormats = std::to_array<WordChoice<ExportFormat>>(
     {{"csv", ExportFormat::kCsv}, {"json", ExportFormat::kJson}});
 
+// Every record of `source` to `records`, which read them all at once or
+// one by one; then how the reading ended.
+DiaryRead ReadInto(RecordSource& source, RecordExport& records) {
+  source.ReadRecords(records);
+  return EndOf(source);
+}
+DiaryRead ReadInto(RecordSource& source, NumberExport& records) {
+  return EachRecord(source,
+                    [&](const RecordTexts& record) { records.Add(record, source.Number()); });
+}
+
 template <typename Export>
 int Exported(const export_command::Request& request, CommandHost& host, RecordSource& source,
              TextOutput& out, Export records) {
-  const DiaryRead read =
-      EachRecord(source, [&](const RecordTexts& record) { records.Add(record, source.Number()); });
+  const DiaryRead read = ReadInto(source, records);
   if (!read.read_failed || records.records() > 0) records.Finish();
   return Finished(host, request.file, out, read);
 }

@@ -1,8 +1,10 @@
 #include "commands/export_output.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -71,31 +73,6 @@ void AppendCsvField(std::string_view text, std::string& out) {
   AppendCp437AsUtf8(quoted + "\"", out, LineEnds::kKept);
 }
 
-// A row is written whole into a piece of this many bytes, byte by byte,
-// when each of its texts is plain and no longer than kShortText: nearly
-// every row of a diary, written with no call for each of its short texts.
-constexpr std::size_t kShortText = 32;
-constexpr std::size_t kRowBytes = 512;
-
-// The row of a record numbered `number`, or false when it is not so plain.
-bool AppendPlainRow(std::size_t number, std::string_view date, const RecordTexts& record,
-                    std::string& out) {
-  char row[kRowBytes];
-  char* at = std::to_chars(row, row + kRowBytes, number).ptr;
-  *at++ = ',';
-  for (const char c : date) *at++ = c;
-  for (const ExportColumn& column : kColumns) {
-    const std::string_view text = Trim(record.*column.field);
-    if (text.size() > kShortText || !PlainInCsv(text)) return false;
-    *at++ = ',';
-    for (const char c : text) *at++ = c;
-  }
-  *at++ = '\r';
-  *at++ = '\n';
-  out.append(row, static_cast<std::size_t>(at - row));
-  return true;
-}
-
 // The names of a JSON record's members, escaped once for every record.
 struct MemberNames {
   JsonName record{"record"};
@@ -110,6 +87,82 @@ const MemberNames& JsonNames() {
     return made;
   }();
   return names;
+}
+
+// What stands between a row's values, in the row's order: before its
+// number, before its date, before each column's text, and after the last.
+// Each is kept padded to a piece of fixed length, copied as one.
+struct RowPiece {
+  static constexpr std::size_t kPadded = 32;
+  std::array<char, kPadded> bytes{};
+  std::size_t size = 0;
+};
+using RowPieces = std::array<RowPiece, kColumns.size() + 3>;
+
+RowPieces PiecesOf(const std::array<std::string, kColumns.size() + 3>& texts) {
+  RowPieces pieces;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    std::copy(texts[i].begin(), texts[i].end(), pieces[i].bytes.begin());
+    pieces[i].size = texts[i].size();
+  }
+  return pieces;
+}
+
+// A CSV row's: commas, and the line end.
+const RowPieces& CsvPieces() {
+  static const RowPieces pieces = [] {
+    std::array<std::string, kColumns.size() + 3> texts;
+    texts.fill(",");
+    texts.front() = "";
+    texts.back() = "\r\n";
+    return PiecesOf(texts);
+  }();
+  return pieces;
+}
+
+// A JSON record's, as its object is written on one line: the members'
+// names, and the quotes around the texts.
+const RowPieces& JsonPieces() {
+  static const RowPieces pieces = [] {
+    const std::string between(JsonLayout::Inline().between);
+    std::array<std::string, kColumns.size() + 3> texts;
+    texts.front() = "{" + std::string(JsonName("record").text());
+    texts[1] = between + std::string(JsonName("date").text()) + "\"";
+    for (std::size_t i = 0; i < kColumns.size(); ++i)
+      texts[i + 2] = "\"" + between + std::string(JsonName(kColumns[i].key).text()) + "\"";
+    texts.back() = "\"}";
+    return PiecesOf(texts);
+  }();
+  return pieces;
+}
+
+// Each column's field in file order.
+constexpr auto kColumnFields = [] {
+  std::array<std::size_t, kColumns.size()> fields{};
+  for (std::size_t i = 0; i < kColumns.size(); ++i) {
+    for (std::size_t k = 0; k < kTextsInFileOrder.size(); ++k) {
+      if (kTextsInFileOrder[k] == kColumns[i].field) fields[i] = k;
+    }
+  }
+  return fields;
+}();
+
+char* PutPiece(const RowPiece& piece, char* into) {
+  std::memcpy(into, piece.bytes.data(), RowPiece::kPadded);
+  return into + piece.size;
+}
+
+// A text copied as one piece of a fixed length where that many bytes may
+// be read from it, as nearly always; else byte by byte, as a call to the
+// library's copy would cost more than these short texts.
+char* PutText(std::string_view text, std::size_t readable, char* into) {
+  constexpr std::size_t kPiece = 16;
+  if (text.size() <= kPiece && readable >= kPiece) {
+    std::memcpy(into, text.data(), kPiece);
+    return into + text.size();
+  }
+  for (const char c : text) *into++ = c;
+  return into;
 }
 
 std::string DateText(const RecordTexts& record) {
@@ -143,12 +196,38 @@ void RecordExport::Add(const RecordTexts& record, std::size_t number) {
   }
 }
 
+void RecordExport::Add(const PlainRecordReader& record, std::size_t number) {
+  if (AddWhole(record, number)) return;
+  Add(record.texts(), number);
+}
+
+bool RecordExport::AddWhole(const PlainRecordReader& record, std::size_t number) {
+  const bool json = format_ == ExportFormat::kJson;
+  using Kind = PlainRecordReader::Kind;
+  if (record.Holds(Kind::kNotAscii | (json ? Kind::kBackslash : Kind::kComma))) return false;
+  if (records_ == 0) Start();
+  ++records_;
+  const RowPieces& pieces = json ? JsonPieces() : CsvPieces();
+  char* at = PutPiece(pieces[0], row_.data());
+  at = std::to_chars(at, at + 24, number).ptr;
+  at = WriteIsoDate(record.date(), PutPiece(pieces[1], at));
+  for (std::size_t i = 0; i < kColumnFields.size(); ++i) {
+    const std::size_t field = kColumnFields[i];
+    at = PutText(record.text(field), record.readable(field), PutPiece(pieces[i + 2], at));
+  }
+  at = PutPiece(pieces.back(), at);
+  const std::string_view row(row_.data(), static_cast<std::size_t>(at - row_.data()));
+  if (json) {
+    json_.Written(row);
+  } else {
+    out_.gathered().append(row);
+  }
+  out_.Gathered();
+  return true;
+}
+
 void RecordExport::AddCsv(const RecordTexts& record, const std::string& date) {
   std::string& out = out_.gathered();
-  if (AppendPlainRow(number_, date, record, out)) {
-    out_.Gathered();
-    return;
-  }
   out += std::to_string(number_);
   out += ',';
   out += date;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/export_output.h"
 #include "diary_file/diary_record.h"
 #include "figures/diary_days.h"
 
@@ -22,6 +23,12 @@ class RecordSource {
   virtual void ReadDays(DiaryDays& days) {
     RecordTexts record;
     while (Next(record)) days.Add(record);
+  }
+  // Reads every record left into `records`, as Next would one by one,
+  // each with its Number.
+  virtual void ReadRecords(RecordExport& records) {
+    RecordTexts record;
+    while (Next(record)) records.Add(record, Number());
   }
   // After Next gave false: empty at a clean end, else why reading stopped,
   // such as "record 7 is cut short".

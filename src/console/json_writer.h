@@ -110,6 +110,13 @@ class JsonWriter {
   // A number already written as JSON writes one, such as an exact decimal's
   // digits.
   JsonWriter& NumberText(std::string_view digits);
+  // A value already written as JSON, such as an object of a long array
+  // made whole by its own writer.
+  JsonWriter& Written(std::string_view json) {
+    BeforeValue();
+    Put(json);
+    return *this;
+  }
   JsonWriter& Bool(bool value);
   JsonWriter& Null();
 

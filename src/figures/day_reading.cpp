@@ -126,16 +126,9 @@ DayFigures ReadFigures(const RecordTexts& record) {
   return figures;
 }
 
-// Written digit by digit: an export writes a date for every record.
 std::string IsoDate(const CalendarDate& date) {
-  std::string text = "0000-00-00";
-  const auto put = [&](std::size_t end, int value, int digits) {
-    for (int i = 0; i < digits; ++i, value /= 10)
-      text[end - i] = static_cast<char>('0' + value % 10);
-  };
-  put(3, date.year, 4);
-  put(6, date.month, 2);
-  put(9, date.day, 2);
+  std::string text(10, '-');
+  WriteIsoDate(date, text.data());
   return text;
 }
 

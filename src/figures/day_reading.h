@@ -3,6 +3,7 @@
 // surrounding blanks; a text that is not a number is a missing figure.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -57,6 +58,30 @@ inline std::optional<CalendarDate> ReadDate(const RecordTexts& record) {
 
 // "1993-12-25".
 std::string IsoDate(const CalendarDate& date);
+// The same, its ten bytes written at `into`; where they end. Kept inline,
+// two digits at a time: an export writes a date for every record.
+inline char* WriteIsoDate(const CalendarDate& date, char* into) {
+  static constexpr std::array<char, 200> kPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+      pairs[2 * i] = static_cast<char>('0' + i / 10);
+      pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+  }();
+  const auto put = [&into](int pair) {
+    const std::size_t at = 2 * (static_cast<std::size_t>(pair) % 100);
+    *into++ = kPairs[at];
+    *into++ = kPairs[at + 1];
+  };
+  put(date.year / 100);
+  put(date.year);
+  *into++ = '-';
+  put(date.month);
+  *into++ = '-';
+  put(date.day);
+  return into;
+}
 
 // "January", or "Jan" for `letters` 3.
 std::string_view MonthName(int month, std::size_t letters = 16);

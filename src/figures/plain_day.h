@@ -1,18 +1,19 @@
 // A day read straight from the bytes of its record, field by field as the
 // diary's reader finds them (DiaryReader::NextPlain): the date in plain
-// digits, the barometer, the high and low, the precipitation and the snow,
-// each text looked at once. A text read otherwise (a month's name, a date
-// with blanks or one that does not exist) leaves the record to the whole
-// grammar, which reads it as ReadDate and ReadFigures do; every text this
-// reader takes reads the same there. Kept inline: it runs for every record.
+// digits (ReadPlainDate), the barometer, the high and low, the
+// precipitation and the snow, each text looked at once. A text read
+// otherwise (a month's name, a date with blanks or one that does not
+// exist) leaves the record to the whole grammar, which reads it as
+// ReadDate and ReadFigures do; every text this reader takes reads the same
+// there. Kept inline: it runs for every record.
 #pragma once
 
 #include <cstddef>
 
-#include "console/calendar_date.h"
 #include "diary_file/diary_reader.h"
 #include "figures/day_reading.h"
 #include "figures/diary_days.h"
+#include "figures/plain_date.h"
 #include "figures/reading_number.h"
 
 namespace nimbrel {
@@ -25,11 +26,10 @@ class PlainDayReader {
     switch (field) {
       case 0:
         day_.figures = {};
-        return Whole(text, end, 12, day_.date.month);
+        [[fallthrough]];
       case 1:
-        return Whole(text, end, 31, day_.date.day);
       case 2:
-        return Year(text, end);
+        return ReadPlainDate(field, text, end, day_.date);
       case 3:
         return Reading(text, end, day_.figures.barometer);
       case 6:
@@ -59,32 +59,6 @@ class PlainDayReader {
     if (at == end || (*at != upper && *at != upper - 'A' + 'a')) return nullptr;
     at = PastBlanks(at + 1, end);
     return DiaryReader::EndsText(at, end) ? at : nullptr;
-  }
-  // Digits alone, at most `limit` and not 0, into `value`.
-  static const char* Whole(const char* at, const char* end, int limit, int& value) {
-    const char* const start = at;
-    int number = 0;
-    for (; at < end && IsDigit(*at); ++at) {
-      number = number * 10 + (*at - '0');
-      if (number > limit) return nullptr;
-    }
-    if (at == start || number == 0 || !DiaryReader::EndsText(at, end)) return nullptr;
-    value = number;
-    return at;
-  }
-  // Four digits stand as they are, one or two are of the hundred years
-  // from kFirstTwoDigitYear; the date then must exist.
-  const char* Year(const char* at, const char* end) {
-    const char* const start = at;
-    int number = 0;
-    for (; at < end && IsDigit(*at) && at - start < 4; ++at) number = number * 10 + (*at - '0');
-    const std::size_t digits = static_cast<std::size_t>(at - start);
-    if (digits == 0 || digits == 3 || !DiaryReader::EndsText(at, end)) return nullptr;
-    constexpr int kPivot = kFirstTwoDigitYear % 100;
-    if (digits < 4) number += number >= kPivot ? kFirstTwoDigitYear - kPivot : 2000;
-    if (!IsDate(number, day_.date.month, day_.date.day)) return nullptr;
-    day_.date.year = number;
-    return at;
   }
   // A number, blanks around it, is a reading; any other text none.
   static const char* Reading(const char* at, const char* end, std::optional<Billionths>& reading) {

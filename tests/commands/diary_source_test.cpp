@@ -6,7 +6,11 @@
 
 #include <cerrno>
 
+#include "commands/export_output.h"
+#include "commands/text_output.h"
+#include "diary_file/diary_reader.h"
 #include "support/memory_command_host.h"
+#include "support/text_into.h"
 
 namespace nimbrel {
 namespace {
@@ -105,10 +109,11 @@ std::vector<std::string> Kept(const DiaryDays& days) {
   return kept;
 }
 
-// The records this program writes are read straight from the file's bytes;
-// every text they may hold, and every form around them, must give the days
-// that reading each record's texts gives.
-TEST(DiarySource, DaysReadStraightFromTheBytesAreTheDaysOfTheTexts) {
+// A diary of the records this program writes, each with one text of
+// another form, then records of the other forms the whole grammar reads:
+// every record must read the same straight from the file's bytes as by
+// its texts. How many records it holds into `records`.
+std::string OddTextsDiary(std::size_t& records) {
   const std::vector<std::string> fields = {"12", "25", "1993", "30.12", "45",
                                            "40", "52", "38",   "0.25",  " N"};
   // {field, text}: each put in turn into the day above, on a day of its own.
@@ -163,7 +168,13 @@ TEST(DiarySource, DaysReadStraightFromTheBytesAreTheDaysOfTheTexts) {
       {9, "Y "},
       {9, "yes"},
       {9, "---"},
-      {4, "a\"b"},
+      {4, "30,1"},
+      {5, "a\\b"},
+      {4, "40\xF8"},
+      {5, "\t"},
+      {7, "  moot  "},
+      {7, "7777777777777777777777777777777777777777"},
+      {4, "a\"b"},  // the records after it read out of step
       {5, std::string_view("\0", 1)},
   };
   std::string diary;
@@ -182,8 +193,15 @@ TEST(DiarySource, DaysReadStraightFromTheBytesAreTheDaysOfTheTexts) {
   diary += "\"12\",\"27\",\"1993\",\"30.1\",\"45\"\n\"40\",\"50\",\"30\",\"0.1\",\" Y\"\n";
   diary += "\"12\",\"28\",\"1993\",\"30.1\",\"45\",\"40\",\"50\",\"30\",\"0.1\",\" Y\" \r\n";
   diary += "\"12\",\"25\",\"1993\",\"30.1\",\"45\",\"40\",\"60\",\"30\",\"0.1\",\" Y\"\r\n";
+  records = std::size(texts) + 4;
+  return diary + "\x1A";
+}
+
+// The days read straight from the bytes must be the days of the texts.
+TEST(DiarySource, DaysReadStraightFromTheBytesAreTheDaysOfTheTexts) {
+  std::size_t records = 0;
   MemoryFiles files;
-  files.Put("weather.dat", diary + "\x1A");
+  files.Put("weather.dat", OddTextsDiary(records));
   std::string reason;
   DiaryDays plain, by_texts;
   OpenDiary(files, "weather.dat", reason)->ReadDays(plain);
@@ -191,7 +209,53 @@ TEST(DiarySource, DaysReadStraightFromTheBytesAreTheDaysOfTheTexts) {
   RecordTexts record;
   while (source->Next(record)) by_texts.Add(record);
   EXPECT_EQ(Kept(plain), Kept(by_texts));
-  EXPECT_EQ(plain.records(), std::size(texts) + 4);
+  EXPECT_EQ(plain.records(), records);
+}
+
+// What the export writes of the diary at `path`, its records read all at
+// once or one by one.
+std::string Exported(MemoryFiles& files, std::string_view path, ExportFormat format, bool at_once) {
+  std::string reason;
+  const auto source = OpenDiary(files, path, reason);
+  std::string written;
+  testing::TextInto into(written);
+  {
+    TextOutput out(into);
+    RecordExport rows(format, out);
+    if (at_once) {
+      source->ReadRecords(rows);
+    } else {
+      RecordTexts record;
+      while (source->Next(record)) rows.Add(record, source->Number());
+    }
+    rows.Finish();
+  }
+  return written;
+}
+
+// The rows of the records read straight from the bytes must be the rows of
+// their texts, in each format, wherever the reader's block ends: the texts
+// that one format writes whole and another quotes, escapes or converts
+// among them, a bad record passed over in the middle.
+TEST(DiarySource, ExportedRowsReadStraightFromTheBytesAreTheRowsOfTheTexts) {
+  std::size_t records = 0;
+  const std::string diary = OddTextsDiary(records);
+  const std::string too_long =
+      std::string(kDay).replace(1, 2, std::string(FieldReader::kLongestField + 1, '1')) + "\r\n";
+  const std::size_t third = diary.find('\n', 200) + 1;  // where the fourth record starts
+  MemoryFiles files;
+  files.Put("weather.dat", diary.substr(0, third) + too_long + diary.substr(third));
+  for (const std::size_t end_at : {60, 200}) {
+    files.Put("shifted.dat", std::string(DiaryReader::kBlockSize - end_at, '\n') + diary);
+    for (const ExportFormat format : {ExportFormat::kCsv, ExportFormat::kJson}) {
+      for (const std::string_view path : {"weather.dat", "shifted.dat"}) {
+        const std::string rows = Exported(files, path, format, true);
+        EXPECT_EQ(rows, Exported(files, path, format, false)) << path << " " << end_at;
+        EXPECT_NE(rows.find(format == ExportFormat::kCsv ? "\"30,1\"" : "\"a\\\\b\""),
+                  std::string::npos);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 //   reader or a browser takes it;
 // - every number written is finite: no "inf" or "nan" in any output;
 // - the days read straight from the file's bytes are the days that reading
-//   each record's texts gives, wherever the reader's blocks break.
+//   each record's texts gives, and the export's rows the rows of the
+//   texts, wherever the reader's blocks break.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -21,11 +22,14 @@
 #include "commands/chart_command.h"
 #include "commands/diary_source.h"
 #include "commands/export_command.h"
+#include "commands/export_output.h"
 #include "commands/site_command.h"
 #include "commands/summary_command.h"
+#include "commands/text_output.h"
 #include "diary_file/diary_reader.h"
 #include "figures/diary_days.h"
 #include "support/memory_command_host.h"
+#include "support/text_into.h"
 
 #define REQUIRE(promise) ((promise) ? void() : Broken(#promise, __LINE__))
 
@@ -121,13 +125,46 @@ std::vector<std::string> DaysBothWays(MemoryFiles& files, const std::string& nam
   return kept;
 }
 
-// The same, and the same again with the end of the reader's first block
-// inside the diary's first records, where blank lines before them put it.
-void SameDaysBothWays(MemoryFiles& files, std::string_view diary) {
+// What the export writes in `format` of the diary `name` of `files`, its
+// records read as the export reads them, and read one by one as texts.
+std::string RowsBothWays(MemoryFiles& files, const std::string& name,
+                         nimbrel::ExportFormat format) {
+  const auto exported = [&](bool at_once) {
+    std::unique_ptr<nimbrel::OpenFile> file;
+    REQUIRE(files.Open(name, nimbrel::OpenMode::kRead, file) == 0);
+    const auto source = nimbrel::ReadDiaryRecords(*file);
+    std::string written;
+    nimbrel::testing::TextInto into(written);
+    {
+      nimbrel::TextOutput out(into);
+      nimbrel::RecordExport rows(format, out);
+      if (at_once) {
+        source->ReadRecords(rows);
+      } else {
+        nimbrel::RecordTexts record;
+        while (source->Next(record)) rows.Add(record, source->Number());
+      }
+      rows.Finish();
+    }
+    return written;
+  };
+  const std::string rows = exported(true);
+  REQUIRE(rows == exported(false));
+  return rows;
+}
+
+// The days and the export's rows both ways, and the same again with the
+// end of the reader's first block inside the diary's first records, where
+// blank lines before them put it.
+void SameBothWays(MemoryFiles& files, std::string_view diary) {
   const std::vector<std::string> kept = DaysBothWays(files, "weather.dat");
+  const std::string csv = RowsBothWays(files, "weather.dat", nimbrel::ExportFormat::kCsv);
+  const std::string json = RowsBothWays(files, "weather.dat", nimbrel::ExportFormat::kJson);
   const std::size_t blanks = nimbrel::DiaryReader::kBlockSize - 1 - diary.size() % 61;
   files.Put("shifted.dat", std::string(blanks, '\n') + std::string(diary));
   REQUIRE(DaysBothWays(files, "shifted.dat") == kept);
+  REQUIRE(RowsBothWays(files, "shifted.dat", nimbrel::ExportFormat::kCsv) == csv);
+  REQUIRE(RowsBothWays(files, "shifted.dat", nimbrel::ExportFormat::kJson) == json);
 }
 
 }  // namespace
@@ -136,7 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MemoryFiles files;
   files.Put("weather.dat", std::string(reinterpret_cast<const char*>(data), size));
 
-  SameDaysBothWays(files, std::string_view(reinterpret_cast<const char*>(data), size));
+  SameBothWays(files, std::string_view(reinterpret_cast<const char*>(data), size));
   RunCommand(nimbrel::RunSummary, {}, files);
   RunCommand(nimbrel::RunSummary, {"--units", "metric"}, files);
   RunCommand(nimbrel::RunSummary, {"--format", "csv", "--by", "year"}, files);
