@@ -201,6 +201,10 @@ struct TerminalRows {
   const Cell& at(int row, int column) const {
     return from[row] == 0 ? blank : screen->at(from[row], column);
   }
+  // Whether `row` of the terminal surely looks as `row` of `next` does.
+  bool Shows(const Screen& next, int row) const {
+    return screen && from[row] != 0 && SameRow(next, row, *screen, from[row]);
+  }
 };
 
 Row RowToPaint(const Screen& screen, const TerminalRows& terminal, int number) {
@@ -255,6 +259,7 @@ Scroll BestScroll(const Screen& screen, const Screen& shown) {
 void PaintRows(CellPainter& painter, const Screen& screen, const TerminalRows& terminal,
                const TerminalTraits& traits) {
   for (int number = 1; number <= kTextRows; ++number) {
+    if (terminal.Shows(screen, number)) continue;
     const Row row = RowToPaint(screen, terminal, number);
     if (row.NeedsAny()) painter.Adopt(PaintRow(painter, row, traits));
   }
