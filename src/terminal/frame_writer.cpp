@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -255,10 +256,13 @@ Scroll BestScroll(const Screen& screen, const Screen& shown) {
   return best;
 }
 
-// Paints the rows of `screen` that differ from what `terminal` shows.
+// Paints the rows of `screen` that differ from what `terminal` shows, or
+// stops once the painting holds `limit` bytes: what is written is never
+// taken back, so a painting that long can no longer be the cheaper one.
 void PaintRows(CellPainter& painter, const Screen& screen, const TerminalRows& terminal,
-               const TerminalTraits& traits) {
-  for (int number = 1; number <= kTextRows; ++number) {
+               const TerminalTraits& traits,
+               std::size_t limit = std::numeric_limits<std::size_t>::max()) {
+  for (int number = 1; number <= kTextRows && painter.size() < limit; ++number) {
     if (terminal.Shows(screen, number)) continue;
     const Row row = RowToPaint(screen, terminal, number);
     if (row.NeedsAny()) painter.Adopt(PaintRow(painter, row, traits));
@@ -266,9 +270,10 @@ void PaintRows(CellPainter& painter, const Screen& screen, const TerminalRows& t
 }
 
 // The rows painted after `scroll`: the region scrolled in the background of
-// the first row it brings in, which the terminal fills it with.
+// the first row it brings in, which the terminal fills it with. Painting
+// stops once it holds `limit` bytes.
 CellPainter PaintScrolled(const CellPainter& painter, const Screen& screen, const Screen& shown,
-                          const Scroll& scroll, const TerminalTraits& traits) {
+                          const Scroll& scroll, const TerminalTraits& traits, std::size_t limit) {
   TerminalRows terminal(&shown);
   terminal.blank.bg = screen.at(scroll.bottom - scroll.count + 1, 1).bg;
   for (int row = scroll.top; row <= scroll.bottom; ++row) {
@@ -276,7 +281,7 @@ CellPainter PaintScrolled(const CellPainter& painter, const Screen& screen, cons
   }
   CellPainter scrolled = painter.Fork();
   scrolled.ScrollUp(scroll.top, scroll.bottom, scroll.count, terminal.blank.bg);
-  PaintRows(scrolled, screen, terminal, traits);
+  PaintRows(scrolled, screen, terminal, traits, limit);
   return scrolled;
 }
 
@@ -326,12 +331,13 @@ Frame RenderFrame(const Screen& screen, bool cursor_visible, const ShownFrame* s
   CellPainter best = painter.Fork();
   PaintRows(best, screen, TerminalRows(shown ? &shown->screen : nullptr), traits);
   // Scrolling fills the rows it brings in, so it is tried only where the
-  // terminal fills them in the background colour, and kept where cheaper.
+  // terminal fills them in the background colour, and kept where cheaper:
+  // it is painted only as far as it can still be.
   if (shown && traits.erases_in_background && traits.glyphs == GlyphSet::kUtf8) {
     const Scroll scroll = BestScroll(screen, shown->screen);
     if (scroll.count != 0) {
-      best =
-          Cheaper(std::move(best), PaintScrolled(painter, screen, shown->screen, scroll, traits));
+      best = Cheaper(std::move(best),
+                     PaintScrolled(painter, screen, shown->screen, scroll, traits, best.size()));
     }
   }
   painter.Adopt(std::move(best));
