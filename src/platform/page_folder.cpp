@@ -1,6 +1,5 @@
 #include "platform/page_folder.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,16 +29,6 @@ PageStamp StampOf(const struct stat& info) {
           static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
 
-// The names in the folder now; nothing when it cannot be read.
-std::optional<std::unordered_set<std::string>> NamesIn(const std::string& path) {
-  DIR* folder = ::opendir(path.c_str());
-  if (folder == nullptr) return std::nullopt;
-  std::unordered_set<std::string> names;
-  while (const dirent* entry = ::readdir(folder)) names.emplace(entry->d_name);
-  ::closedir(folder);
-  return names;
-}
-
 // Letters no other program can foresee, from a seed the system gives once.
 class RandomLetters {
  public:
@@ -65,8 +54,9 @@ class RandomLetters {
 
 class PosixPageFolder final : public PageFolder {
  public:
-  PosixPageFolder(std::string path, std::optional<std::unordered_set<std::string>> held)
-      : path_(std::move(path)), held_(std::move(held)) {}
+  PosixPageFolder(std::string path, bool made) : path_(std::move(path)) {
+    if (made) put_.emplace();
+  }
 
   std::optional<std::string> Page(std::string_view name) override {
     if (!MayHold(name)) return std::nullopt;
@@ -102,16 +92,16 @@ class PosixPageFolder final : public PageFolder {
       ::unlink(temporary.c_str());
       return failure;
     }
-    if (held_) held_->emplace(name);
+    if (put_) put_->emplace(name);
     return 0;
   }
 
  private:
   std::string PathOf(std::string_view name) const { return PathInFolder(path_, name); }
 
-  // Whether the name may hold a file: one the folder held when it was
-  // read, or one a page has been put at since.
-  bool MayHold(std::string_view name) const { return !held_ || held_->contains(std::string(name)); }
+  // Whether the name may hold a file: any in a folder there before; in a
+  // folder made by this run, one a page has been put at since.
+  bool MayHold(std::string_view name) const { return !put_ || put_->contains(std::string(name)); }
 
   // A new file of a name no other holds, made only by this open, with the
   // permissions a new file gets under the umask, so a web server may read
@@ -142,7 +132,9 @@ class PosixPageFolder final : public PageFolder {
   }
 
   std::string path_;
-  std::optional<std::unordered_set<std::string>> held_;  // none when the folder could not be read
+  // In a folder made by this run, the names pages have been put at; none
+  // for a folder there before.
+  std::optional<std::unordered_set<std::string>> put_;
   RandomLetters letters_;
 };
 
@@ -150,7 +142,8 @@ class PosixPageFolder final : public PageFolder {
 
 std::unique_ptr<PageFolder> OpenPageFolderAt(std::string_view path, int& failure) {
   const std::string name(path);
-  if (::mkdir(name.c_str(), 0777) != 0 && errno != EEXIST) {
+  const bool made = ::mkdir(name.c_str(), 0777) == 0;
+  if (!made && errno != EEXIST) {
     failure = errno;
     return nullptr;
   }
@@ -167,7 +160,7 @@ std::unique_ptr<PageFolder> OpenPageFolderAt(std::string_view path, int& failure
     failure = errno;
     return nullptr;
   }
-  return std::make_unique<PosixPageFolder>(name, NamesIn(name));
+  return std::make_unique<PosixPageFolder>(name, made);
 }
 
 std::string PathInFolder(std::string_view folder, std::string_view name) {

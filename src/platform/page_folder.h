@@ -1,9 +1,9 @@
 // A folder of pages, such as a web site, written a whole page at a time:
 // each page goes to a new file of an unpredictable name in the folder and
 // is renamed into place, so a reader of the folder never sees half a page.
-// A page that can be made again needs no flush to the disk. The folder is
-// read once as it is opened: a name it did not hold then, and that no page
-// has been put at since, holds no page, and is not looked at again.
+// A page that can be made again needs no flush to the disk. In a folder
+// made by this run, a name no page has been put at holds no page, and is
+// not looked at.
 #pragma once
 
 #include <cstdint>
