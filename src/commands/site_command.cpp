@@ -182,6 +182,9 @@ int Run(const Request& request, CommandHost& host) {
   if (diary)
     return Misused(host, kSiteWords, {"'" + ShownName(*diary) + "' is the diary being read"});
   if (!made || !changed.Finish()) return kFileStatus;
+  if (const int failure = folder->PutInPlace()) {
+    return FileFailed(host, request.folder, std::strerror(failure));
+  }
   host.Complain("nimbrel: " + ShownName(request.folder) + ": " + std::to_string(changed.written()) +
                 " of " + std::to_string(pages) + " pages written\n");
   return ReportFinished(host, request.file, read, station.status);

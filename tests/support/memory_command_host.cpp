@@ -89,6 +89,7 @@ class MemoryPageFolder final : public PageFolder {
     host_.pages_put.push_back(PathOf(name));
     return 0;
   }
+  int PutInPlace() override { return 0; }
 
  private:
   std::string PathOf(std::string_view name) const { return path_ + "/" + std::string(name); }
