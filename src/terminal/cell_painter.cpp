@@ -56,6 +56,19 @@ void CellPainter::Adopt(CellPainter&& fork) {
   moved_ = fork.moved_;
 }
 
+bool CellPainter::PaintsOnAs(const Mark& mark) const {
+  return cursor_ == mark.cursor && pen_ == mark.pen && moved_ == mark.moved &&
+         (places_ == 0) == (mark.places == 0);
+}
+
+void CellPainter::Repeat(const CellPainter& painting, const Mark& from, const Mark& to) {
+  out_.append(painting.out_, from.size, to.size - from.size);
+  cursor_ = to.cursor;
+  pen_ = to.pen;
+  places_ += to.places - from.places;
+  moved_ = to.moved;
+}
+
 void CellPainter::BeginPainting(int row, int column) {
   MoveTo(row, column);
   if (places_ == 0 || moved_) ++places_;
