@@ -1,5 +1,6 @@
 #include "terminal/cell_painter.h"
 
+#include <algorithm>
 #include <array>
 
 #include "console/cp437.h"
@@ -29,6 +30,27 @@ void AppendErase(int count, std::string& out) {
   out += "\x1b[";
   if (count != 1) AppendParameter(count, out);
   out += 'X';
+}
+
+// A code-page-437 byte's UTF-8 glyph, as the terminal is sent it.
+struct Utf8Glyph {
+  std::array<char, 4> bytes{};
+  std::size_t size = 0;
+};
+
+// Every byte's glyph, encoded once rather than for each cell written.
+const std::array<Utf8Glyph, 256>& Utf8Glyphs() {
+  static const std::array<Utf8Glyph, 256> glyphs = [] {
+    std::array<Utf8Glyph, 256> table;
+    for (std::size_t byte = 0; byte < table.size(); ++byte) {
+      std::string utf8;
+      AppendUtf8(Cp437ToUnicode(static_cast<std::uint8_t>(byte)), utf8);
+      std::copy(utf8.begin(), utf8.end(), table[byte].bytes.begin());
+      table[byte].size = utf8.size();
+    }
+    return table;
+  }();
+  return glyphs;
 }
 
 }  // namespace
@@ -79,7 +101,8 @@ void CellPainter::Write(int row, int column, const Cell& cell) {
   BeginPainting(row, column);
   UsePen(PenFor(cell));
   if (glyphs_ == GlyphSet::kUtf8) {
-    AppendUtf8(Cp437ToUnicode(cell.ch), out_);
+    const Utf8Glyph& glyph = Utf8Glyphs()[cell.ch];
+    out_.append(glyph.bytes.data(), glyph.size);
   } else {
     out_ += Cp437LookAlike(cell.ch);
   }
