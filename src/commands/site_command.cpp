@@ -120,10 +120,11 @@ class ChangedPages {
 
 // A page that would replace the diary being read, by any name or link.
 std::optional<std::string> PageThatIsTheDiary(std::span<const std::string> names,
-                                              std::string_view folder, CommandHost& host) {
-  if (const auto at = host.TheDiaryAmong(folder, names)) return PathInFolder(folder, names[*at]);
+                                              std::string_view path, PageFolder& folder,
+                                              CommandHost& host) {
+  if (const auto at = host.TheDiaryAmong(folder, names)) return PathInFolder(path, names[*at]);
   const std::string record[] = {std::string(kSiteRecord)};
-  if (host.TheDiaryAmong(folder, record)) return PathInFolder(folder, kSiteRecord);
+  if (host.TheDiaryAmong(folder, record)) return PathInFolder(path, kSiteRecord);
   return std::nullopt;
 }
 
@@ -171,7 +172,7 @@ int Run(const Request& request, CommandHost& host) {
   // Only a folder there before can hold the diary, so none was made for it.
   const auto check = [&](std::span<const std::string> names) {
     pages = names.size();
-    diary = PageThatIsTheDiary(names, request.folder, host);
+    diary = PageThatIsTheDiary(names, request.folder, *folder, host);
     return !diary;
   };
   ChangedPages changed(record, *folder, request.folder, host);

@@ -7,11 +7,14 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "platform/end_signals_held.h"
 #include "platform/folder_in_making.h"
+#include "platform/name_in_other_case.h"
+#include "platform/output_file.h"
 #include "platform/random_letters.h"
 #include "platform/write_all.h"
 
@@ -60,8 +63,22 @@ class PosixPageFolder final : public PageFolder {
   std::optional<PageStamp> Stamp(std::string_view name) override {
     if (!MayHold(name)) return std::nullopt;
     struct stat info {};
-    if (::lstat(PathOf(name).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if (const auto looked = looked_.find(std::string(name)); looked != looked_.end()) {
+      info = looked->second;
+      looked_.erase(looked);
+    } else if (::lstat(PathOf(name).c_str(), &info) != 0) {
+      return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) return std::nullopt;
     return StampOf(info);
+  }
+
+  std::optional<std::size_t> FirstThatIs(std::span<const std::string> names,
+                                         FileIdentity file) override {
+    for (std::size_t at = 0; at < names.size(); ++at) {
+      if (MayHold(names[at]) && IdentityOf(names[at]) == file) return at;
+    }
+    return std::nullopt;
   }
 
   int Put(std::string_view name, std::string_view bytes, PageStamp& stamp) override {
@@ -92,11 +109,34 @@ class PosixPageFolder final : public PageFolder {
       return failure;
     }
     if (put_) put_->emplace(name);
+    looked_.erase(std::string(name));
     return 0;
   }
 
  private:
   std::string PathOf(std::string_view name) const { return PathInFolder(path_, name); }
+
+  // Which file `name` is, as IdentityInAnyCase finds it: most names hold a
+  // file of their own, whose state is kept for its stamp; a name that holds
+  // nothing is looked for in another case among the folder's names, read
+  // once for all.
+  std::optional<FileIdentity> IdentityOf(const std::string& name) {
+    const std::string path = PathOf(name);
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0) {
+      looked_[name] = info;
+      if (S_ISLNK(info.st_mode)) return IdentityInAnyCase(path);
+      return FileIdentity{static_cast<std::uint64_t>(info.st_dev),
+                          static_cast<std::uint64_t>(info.st_ino)};
+    }
+    if (errno != ENOENT) return IdentityInAnyCase(path);
+    if (!folded_read_) {
+      folded_ = FoldedNamesIn(path_);
+      folded_read_ = true;
+    }
+    if (folded_ && !folded_->contains(FoldedName(name))) return std::nullopt;
+    return IdentityInAnyCase(path);
+  }
 
   // Whether the name may hold a file: any in a folder there before; in a
   // folder made by this run, one a page has been put at since.
@@ -134,6 +174,11 @@ class PosixPageFolder final : public PageFolder {
   // for a folder there before.
   std::optional<std::unordered_set<std::string>> put_;
   std::unique_ptr<FolderInMaking> making_;  // a new folder's, until it is in place
+  // Each page's own file as FirstThatIs found it, until its stamp is taken.
+  std::unordered_map<std::string, struct stat> looked_;
+  // The folded names of the folder, once read; none when it could not be.
+  bool folded_read_ = false;
+  std::optional<std::unordered_set<std::string>> folded_;
   RandomLetters letters_;
 };
 

@@ -10,8 +10,11 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "platform/files.h"
 
 namespace nimbrel {
 
@@ -41,6 +44,12 @@ class PageFolder {
   // errno value. A folder there before has its pages in place as they are
   // put.
   virtual int PutInPlace() = 0;
+  // The place in `names` of the first that is the file `file`, through a
+  // link, or, where the name holds nothing, by a name that differs from it
+  // only in case; nothing when none is. What is found of each page's own
+  // file serves its stamp too, so the folder is looked at once for both.
+  virtual std::optional<std::size_t> FirstThatIs(std::span<const std::string> names,
+                                                 FileIdentity file) = 0;
 };
 
 // The folder at `path`, made when it is missing; nothing, with the errno
