@@ -35,10 +35,9 @@ class CommandHost {
   // Whether `path` names the diary opened last, through any link, or names
   // no file while one whose name differs from it only in case is that diary.
   virtual bool IsTheDiary(std::string_view path) = 0;
-  // The place in `names`, each a name in the folder `folder`, of the first
-  // that IsTheDiary takes for the diary; nothing when none is. For many
-  // names at once, such as the pages of a site.
-  virtual std::optional<std::size_t> TheDiaryAmong(std::string_view folder,
+  // The place in `names`, each a page of `folder`, of the first that
+  // IsTheDiary would take for the diary; nothing when none is.
+  virtual std::optional<std::size_t> TheDiaryAmong(PageFolder& folder,
                                                    std::span<const std::string> names) = 0;
   // A new file for `path`; on failure nothing, with why.
   virtual std::unique_ptr<NewFile> CreateFile(std::string_view path, std::string& reason) = 0;

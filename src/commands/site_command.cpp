@@ -120,10 +120,11 @@ class ChangedPages {
 
 // A page that would replace the diary being read, by any name or link.
 std::optional<std::string> PageThatIsTheDiary(std::span<const std::string> names,
-                                              std::string_view folder, CommandHost& host) {
-  if (const auto at = host.TheDiaryAmong(folder, names)) return PathInFolder(folder, names[*at]);
+                                              std::string_view path, PageFolder& folder,
+                                              CommandHost& host) {
+  if (const auto at = host.TheDiaryAmong(folder, names)) return PathInFolder(path, names[*at]);
   const std::string record[] = {std::string(kSiteRecord)};
-  if (host.TheDiaryAmong(folder, record)) return PathInFolder(folder, kSiteRecord);
+  if (host.TheDiaryAmong(folder, record)) return PathInFolder(path, kSiteRecord);
   return std::nullopt;
 }
 
@@ -171,7 +172,7 @@ int Run(const Request& request, CommandHost& host) {
   // Only a folder there before can hold the diary, so none was made for it.
   const auto check = [&](std::span<const std::string> names) {
     pages = names.size();
-    diary = PageThatIsTheDiary(names, request.folder, host);
+    diary = PageThatIsTheDiary(names, request.folder, *folder, host);
     return !diary;
   };
   ChangedPages changed(record, *folder, request.folder, host);
@@ -182,6 +183,9 @@ int Run(const Request& request, CommandHost& host) {
   if (diary)
     return Misused(host, kSiteWords, {"'" + ShownName(*diary) + "' is the diary being read"});
   if (!made || !changed.Finish()) return kFileStatus;
+  if (const int failure = folder->PutInPlace()) {
+    return FileFailed(host, request.folder, std::strerror(failure));
+  }
   host.Complain("nimbrel: " + ShownName(request.folder) + ": " + std::to_string(changed.written()) +
                 " of " + std::to_string(pages) + " pages written\n");
   return ReportFinished(host, request.file, read, station.status);

@@ -95,15 +95,17 @@ std::span<const SiteFigure> NormalFigures() {
   return kNormalFigures;
 }
 
-std::string ShownFigure(std::string_view key, const ShownEntry& shown, Units units) {
+void AppendShownFigure(std::string_view key, const ShownEntry& shown, Units units,
+                       std::string& text) {
   const KeyedColumn& keyed = ColumnOf(key);
   if (const FigureColumn* column = keyed.figure) {
-    return ShownValue(ValueOf(*column, shown.entry, false), column->quantity, units);
+    AppendShownValue(ValueOf(*column, shown.entry, false), column->quantity, units, text);
+    return;
   }
   const NormalColumn* normal = keyed.normal;
-  if (!normal || !shown.normals) return {};
-  return ShownValue(normal->value(shown.entry, shown.months, *shown.normals, false),
-                    normal->quantity, units);
+  if (!normal || !shown.normals) return;
+  AppendShownValue(normal->value(shown.entry, shown.months, *shown.normals, false),
+                   normal->quantity, units, text);
 }
 
 std::string PeriodOf(const PeriodFigures& entry) {

@@ -39,8 +39,10 @@ struct ShownEntry {
 };
 
 // The figure `key` of the entry, a figure of the summary or of its normals,
-// exactly as the summary's JSON shows it; empty when the entry has none.
-std::string ShownFigure(std::string_view key, const ShownEntry& shown, Units units);
+// exactly as the summary's JSON shows it, appended to `text`; nothing when
+// the entry has none.
+void AppendShownFigure(std::string_view key, const ShownEntry& shown, Units units,
+                       std::string& text);
 
 // "1993" or "1993-07": the period of an entry, as its page names it.
 std::string PeriodOf(const PeriodFigures& entry);

@@ -1,7 +1,6 @@
 #include "commands/site_html.h"
 
 #include <charconv>
-#include <cstdio>
 #include <iterator>
 
 #include "console/text_encoders.h"
@@ -19,11 +18,27 @@ constexpr std::string_view kSiteLinks =
     "<li><a href=\"index.html#years\">Years</a></li>"
     "<li><a href=\"records.html\">Records</a></li></ul></nav>\n";
 
+// `number` with at least `width` characters, zeros before it as printf's
+// "%0*d" puts them: a minus counts among them.
+void AppendPadded(int number, int width, std::string& text) {
+  char digits[16];
+  const long long whole = number;
+  const auto magnitude = static_cast<unsigned long long>(whole < 0 ? -whole : whole);
+  char* const end = std::to_chars(digits, std::end(digits), magnitude).ptr;
+  if (whole < 0) {
+    text += '-';
+    --width;
+  }
+  const auto length = static_cast<int>(end - digits);
+  if (length < width) text.append(static_cast<std::size_t>(width - length), '0');
+  text.append(digits, end);
+}
+
 }  // namespace
 
 std::string YearPeriod(int year) {
-  char period[24];
-  std::snprintf(period, sizeof period, "%04d", year);
+  std::string period;
+  AppendPadded(year, 4, period);
   return period;
 }
 
@@ -32,8 +47,10 @@ std::string YearPageName(int year) {
 }
 
 std::string MonthPeriod(int year, int month) {
-  char period[24];
-  std::snprintf(period, sizeof period, "%04d-%02d", year, month);
+  std::string period;
+  AppendPadded(year, 4, period);
+  period += '-';
+  AppendPadded(month, 2, period);
   return period;
 }
 
@@ -91,10 +108,16 @@ HtmlPage& HtmlPage::RowHead(std::string_view html) {
   return *this;
 }
 
-HtmlPage& HtmlPage::Figure(std::string_view key, std::string_view shown, std::string_view period) {
+std::size_t HtmlPage::BeginFigure(std::string_view key, std::string_view period) {
   html_.append("<td data-key=\"").append(key).append("\"");
   if (!period.empty()) html_.append(" data-period=\"").append(period).append("\"");
-  html_.append(">").append(shown.empty() ? kNoFigure : shown).append("</td>");
+  html_ += '>';
+  return html_.size();
+}
+
+HtmlPage& HtmlPage::EndFigure(std::size_t begun) {
+  if (html_.size() == begun) html_.append(kNoFigure);
+  html_.append("</td>");
   return *this;
 }
 

@@ -52,8 +52,10 @@ class HtmlPage {
   HtmlPage& ColumnHead(std::string_view html);
   HtmlPage& RowHead(std::string_view html);
   // A cell showing the figure `key` of the entry of `period` (empty for
-  // the table's or the row's), its text shown as given, or "--" for none.
-  HtmlPage& Figure(std::string_view key, std::string_view shown, std::string_view period = {});
+  // the table's or the row's): its start, then its text appended to html()
+  // by the caller, then its end, "--" where nothing was appended.
+  std::size_t BeginFigure(std::string_view key, std::string_view period = {});
+  HtmlPage& EndFigure(std::size_t begun);
 
   // The page's end, and the whole page.
   std::string Done();

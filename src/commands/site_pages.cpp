@@ -129,19 +129,20 @@ std::uint64_t WholePrint(const Site& site) {
   return print.value();
 }
 
-// Each month's days, as the diary holds them now.
+// Each month's days, as the diary holds them now, a month at a time.
 std::map<int, std::uint64_t> MonthPrints(const DiaryDays& days) {
-  std::map<int, Fingerprint> prints;
-  days.InOrder([&](const DatedDay& day) {
-    Fingerprint& print = prints[day.date.year * 100 + day.date.month];
-    const DayFigures& f = day.figures;
-    print.Add(static_cast<std::uint64_t>(day.date.day));
-    AddReading(print, f.high), AddReading(print, f.low), AddReading(print, f.precip);
-    AddReading(print, f.barometer);
-    print.Add((f.trace ? 1u : 0u) | (f.snow ? 2u : 0u));
-  });
   std::map<int, std::uint64_t> values;
-  for (const auto& [month, print] : prints) values.emplace(month, print.value());
+  days.EachMonth([&](int year, int month, const MonthDays& month_days) {
+    Fingerprint print;
+    month_days.Each(year, month, [&](const DatedDay& day) {
+      const DayFigures& f = day.figures;
+      print.Add(static_cast<std::uint64_t>(day.date.day));
+      AddReading(print, f.high), AddReading(print, f.low), AddReading(print, f.precip);
+      AddReading(print, f.barometer);
+      print.Add((f.trace ? 1u : 0u) | (f.snow ? 2u : 0u));
+    });
+    values.emplace_hint(values.end(), year * 100 + month, print.value());
+  });
   return values;
 }
 
@@ -234,7 +235,9 @@ void FiguresTable(std::string_view caption, std::span<const ShownEntry> entries,
       page << "<tr>";
       page.RowHead(figure.HeadingIn(units));
       for (std::size_t i = 0; i < entries.size(); ++i) {
-        page.Figure(figure.key, ShownFigure(figure.key, entries[i], units), periods[i]);
+        const std::size_t begun = page.BeginFigure(figure.key, periods[i]);
+        AppendShownFigure(figure.key, entries[i], units, page.html());
+        page.EndFigure(begun);
       }
       page << "</tr>\n";
     }
@@ -258,7 +261,9 @@ void YearTable(std::string_view caption, const YearFigures& year, const Normals*
     const ShownEntry shown{entry, entry.month ? std::span(&entry, 1) : std::span(year.months),
                            normals};
     for (const SiteFigure& column : columns) {
-      page.Figure(column.key, ShownFigure(column.key, shown, units));
+      const std::size_t begun = page.BeginFigure(column.key);
+      AppendShownFigure(column.key, shown, units, page.html());
+      page.EndFigure(begun);
     }
     page << "</tr>\n";
   };
@@ -303,27 +308,32 @@ struct MonthPlan {
 // The months whose pages are to be made, by year * 100 + month; the others
 // are kept as they are.
 std::map<int, MonthPlan> MonthPlans(Site& site) {
-  std::vector<std::pair<int, int>> months;
+  struct Month {
+    int year, month;
+    std::string page;
+  };
+  std::vector<Month> months;
   for (const YearFigures& year : site.years) {
-    for (const PeriodFigures& month : year.months) months.emplace_back(month.year, month.month);
+    for (const PeriodFigures& month : year.months) {
+      months.push_back({month.year, month.month, MonthPageName(month.year, month.month)});
+    }
   }
   std::map<int, MonthPlan> plans;
   for (std::size_t at = 0; at < months.size(); ++at) {
-    const auto [y, m] = months[at];
-    MonthPlan plan;
-    if (at > 0) {
-      const auto [by, bm] = months[at - 1];
-      plan.before = PageLink{MonthPageName(by, bm), "&larr; " + MonthTitle(by, bm)};
-    }
-    if (at + 1 < months.size()) {
-      const auto [ay, am] = months[at + 1];
-      plan.after = PageLink{MonthPageName(ay, am), MonthTitle(ay, am) + " &rarr;"};
-    }
+    const Month& month = months[at];
+    const Month* before = at > 0 ? &months[at - 1] : nullptr;
+    const Month* after = at + 1 < months.size() ? &months[at + 1] : nullptr;
     Fingerprint print;
-    print.Add(site.whole).Add(site.month_prints[y * 100 + m]);
-    print.Add(plan.before ? plan.before->page : "").Add(plan.after ? plan.after->page : "");
+    print.Add(site.whole).Add(site.month_prints[month.year * 100 + month.month]);
+    print.Add(before ? before->page : "").Add(after ? after->page : "");
+    if (!Wanted(site, month.page, print.value())) continue;
+    MonthPlan plan;
     plan.made_from = print.value();
-    if (Wanted(site, MonthPageName(y, m), plan.made_from)) plans.emplace(y * 100 + m, plan);
+    if (before)
+      plan.before = PageLink{before->page, "&larr; " + MonthTitle(before->year, before->month)};
+    if (after)
+      plan.after = PageLink{after->page, MonthTitle(after->year, after->month) + " &rarr;"};
+    plans.emplace(month.year * 100 + month.month, std::move(plan));
   }
   return plans;
 }
@@ -512,7 +522,7 @@ bool MakeSite(const SiteSource& source, const NamesCheck& check, const PageTaker
   Add(site, "style.css", std::string(SiteStyleSheet()));
   MonthPages(site);
   YearPages(site);
-  if (!site.stopped) Hand(site, RecordsPage(source, site.name));
+  if (!site.stopped) Hand(site, RecordsPage(source, site.years, site.name));
   IndexPage(site);
   return !site.stopped;
 }

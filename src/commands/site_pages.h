@@ -59,8 +59,10 @@ using PageTaker = std::function<bool(const SitePage& page)>;
 // there. False when `check` or `take` stopped it.
 bool MakeSite(const SiteSource& source, const NamesCheck& check, const PageTaker& take);
 
-// The page of the records, and its name.
+// The page of the records, from the figures of every year of the days,
+// and its name.
 inline constexpr std::string_view kRecordsPage = "records.html";
-SitePage RecordsPage(const SiteSource& source, std::string_view site);
+SitePage RecordsPage(const SiteSource& source, std::span<const YearFigures> years,
+                     std::string_view site);
 
 }  // namespace nimbrel

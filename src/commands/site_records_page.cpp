@@ -51,8 +51,9 @@ std::string StandingItem(std::string_view what, const Standing& standing, bool p
 
 }  // namespace
 
-SitePage RecordsPage(const SiteSource& source, std::string_view site) {
-  const DiaryRecords records = RecordsOf(source.days, std::nullopt);
+SitePage RecordsPage(const SiteSource& source, std::span<const YearFigures> years,
+                     std::string_view site) {
+  const DiaryRecords records = RecordsOf(source.days, years, std::nullopt);
   HtmlPage page("Records - " + std::string(site), site);
   page << "<h1>Records</h1>\n";
   RecordTable("All time", records.all_time, source.units, page);

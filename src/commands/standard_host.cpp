@@ -58,10 +58,10 @@ bool StandardCommandHost::IsTheDiary(std::string_view path) {
   return diary_ && IdentityInAnyCase(path) == diary_;
 }
 
-std::optional<std::size_t> StandardCommandHost::TheDiaryAmong(std::string_view folder,
+std::optional<std::size_t> StandardCommandHost::TheDiaryAmong(PageFolder& folder,
                                                               std::span<const std::string> names) {
   if (!diary_) return std::nullopt;
-  return FirstInAnyCase(folder, names, *diary_);
+  return folder.FirstThatIs(names, *diary_);
 }
 
 std::unique_ptr<NewFile> StandardCommandHost::CreateFile(std::string_view path,

@@ -18,7 +18,7 @@ class StandardCommandHost : public CommandHost {
   explicit StandardCommandHost(FileSystem& files) : files_(files) {}
   std::unique_ptr<RecordSource> OpenDiary(std::string_view path, std::string& reason) override;
   bool IsTheDiary(std::string_view path) override;
-  std::optional<std::size_t> TheDiaryAmong(std::string_view folder,
+  std::optional<std::size_t> TheDiaryAmong(PageFolder& folder,
                                            std::span<const std::string> names) override;
   std::unique_ptr<NewFile> CreateFile(std::string_view path, std::string& reason) override;
   std::unique_ptr<PageFolder> OpenPageFolder(std::string_view path, std::string& reason) override;

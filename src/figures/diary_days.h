@@ -56,10 +56,13 @@ struct KeptReadings {
   // The day into `kept`; false when a reading is not a whole number of
   // the unit or not within the number.
   static bool Pack(const DayFigures& figures, KeptReadings& kept) {
-    const bool fit = Pack(figures.high, kept.high) & Pack(figures.low, kept.low) &
-                     Pack(figures.precip, kept.precip) & Pack(figures.barometer, kept.barometer);
+    // Every reading is packed, whether or not an earlier one fits.
+    const bool high = Pack(figures.high, kept.high);
+    const bool low = Pack(figures.low, kept.low);
+    const bool precip = Pack(figures.precip, kept.precip);
+    const bool barometer = Pack(figures.barometer, kept.barometer);
     if (figures.trace) kept.precip = kTrace;
-    return fit;
+    return high && low && precip && barometer;
   }
   DayFigures Unpacked(bool snow) const {
     DayFigures figures;

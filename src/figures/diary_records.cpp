@@ -102,19 +102,10 @@ Standing StandingOf(const std::vector<YearValue>& years, int year,
   return standing;
 }
 
-}  // namespace
-
-std::span<const RecordForm> RecordForms() {
-  return kRecordForms;
-}
-
-int Compare(const ExactFigure& a, const ExactFigure& b) {
-  const WideSum left = a.numerator * b.denominator;
-  const WideSum right = b.numerator * a.denominator;
-  return left < right ? -1 : left > right ? 1 : 0;
-}
-
-DiaryRecords RecordsOf(const DiaryDays& days, std::optional<int> year) {
+// The records of the days, and of the months of the years `each_year`
+// hands on in calendar order.
+template <typename EachYearOf>
+DiaryRecords RecordsFrom(const DiaryDays& days, std::optional<int> year, EachYearOf&& each_year) {
   DiaryRecords records;
   days.InOrder([&](const DatedDay& day) {
     ++records.days;
@@ -124,7 +115,7 @@ DiaryRecords RecordsOf(const DiaryDays& days, std::optional<int> year) {
   std::array<std::vector<YearValue>, 12> means, totals;
   std::vector<PeriodFigures> of_year;
   int latest = 0;
-  EachYear(days, [&](const YearFigures& figures) {
+  each_year([&](const YearFigures& figures) {
     latest = figures.year.year;
     for (const PeriodFigures& month : figures.months) {
       if (month.days == 0) continue;
@@ -146,6 +137,33 @@ DiaryRecords RecordsOf(const DiaryDays& days, std::optional<int> year) {
                                  StandingOf(totals[m], month.year, CountedTotal(month))});
   }
   return records;
+}
+
+}  // namespace
+
+std::span<const RecordForm> RecordForms() {
+  return kRecordForms;
+}
+
+int Compare(const ExactFigure& a, const ExactFigure& b) {
+  // Readings are whole billionths: most figures compared need no product.
+  if (a.denominator == 1 && b.denominator == 1) {
+    return a.numerator < b.numerator ? -1 : a.numerator > b.numerator ? 1 : 0;
+  }
+  const WideSum left = a.numerator * b.denominator;
+  const WideSum right = b.numerator * a.denominator;
+  return left < right ? -1 : left > right ? 1 : 0;
+}
+
+DiaryRecords RecordsOf(const DiaryDays& days, std::optional<int> year) {
+  return RecordsFrom(days, year, [&](const auto& take) { EachYear(days, take); });
+}
+
+DiaryRecords RecordsOf(const DiaryDays& days, std::span<const YearFigures> years,
+                       std::optional<int> year) {
+  return RecordsFrom(days, year, [&](const auto& take) {
+    for (const YearFigures& figures : years) take(figures);
+  });
 }
 
 }  // namespace nimbrel

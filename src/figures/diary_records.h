@@ -80,6 +80,9 @@ struct DiaryRecords {
 // The records of every day of `days`; the standings of `year`'s months,
 // or the latest year's.
 DiaryRecords RecordsOf(const DiaryDays& days, std::optional<int> year);
+// The same, where the figures of every year of `days` are at hand.
+DiaryRecords RecordsOf(const DiaryDays& days, std::span<const YearFigures> years,
+                       std::optional<int> year);
 
 // The order of two exact figures: negative, zero or positive.
 int Compare(const ExactFigure& a, const ExactFigure& b);

@@ -2,12 +2,6 @@
 
 namespace nimbrel {
 
-namespace {
-
-constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP};
-
-}  // namespace
-
 EndSignalsHeld::EndSignalsHeld() {
   sigset_t ending;
   sigemptyset(&ending);

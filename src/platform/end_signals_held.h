@@ -8,6 +8,9 @@
 
 namespace nimbrel {
 
+// The signals that ask the program to end.
+inline constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
 class EndSignalsHeld {
  public:
   EndSignalsHeld();

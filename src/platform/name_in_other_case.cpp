@@ -1,6 +1,7 @@
 #include "platform/name_in_other_case.h"
 
 #include <dirent.h>
+#include <errno.h>
 #include <strings.h>
 
 namespace nimbrel {
@@ -31,9 +32,10 @@ std::string FoldedName(std::string_view name) {
 }
 
 std::optional<std::unordered_set<std::string>> FoldedNamesIn(const std::string& folder) {
-  DIR* listed = ::opendir(folder.c_str());
-  if (listed == nullptr) return std::nullopt;
   std::unordered_set<std::string> names;
+  DIR* listed = ::opendir(folder.c_str());
+  if (listed == nullptr && errno == ENOENT) return names;
+  if (listed == nullptr) return std::nullopt;
   while (const dirent* entry = ::readdir(listed)) names.insert(FoldedName(entry->d_name));
   ::closedir(listed);
   return names;

@@ -18,7 +18,8 @@ std::optional<std::string> NameInOtherCase(const std::string& path);
 // case compare in the C locale the commands run in.
 std::string FoldedName(std::string_view name);
 // The folded names of the files in `folder`, read at one look, so that many
-// names can be looked for in any case; nothing when it cannot be read.
+// names can be looked for in any case: none for a folder that is not
+// there; nothing when it cannot be read.
 std::optional<std::unordered_set<std::string>> FoldedNamesIn(const std::string& folder);
 
 }  // namespace nimbrel

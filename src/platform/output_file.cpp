@@ -9,7 +9,6 @@
 #include <cstdlib>
 
 #include "platform/name_in_other_case.h"
-#include "platform/page_folder.h"
 #include "platform/write_all.h"
 
 namespace nimbrel {
@@ -45,17 +44,6 @@ std::optional<FileIdentity> IdentityInAnyCase(std::string_view path) {
   if (auto identity = IdentityOf(path)) return identity;
   const auto other = NameInOtherCase(std::string(path));
   return other ? IdentityOf(*other) : std::nullopt;
-}
-
-std::optional<std::size_t> FirstInAnyCase(std::string_view folder,
-                                          std::span<const std::string> names,
-                                          FileIdentity identity) {
-  const auto held = FoldedNamesIn(std::string(folder));
-  for (std::size_t at = 0; at < names.size(); ++at) {
-    if (held && !held->contains(FoldedName(names[at]))) continue;
-    if (IdentityInAnyCase(PathInFolder(folder, names[at])) == identity) return at;
-  }
-  return std::nullopt;
 }
 
 std::unique_ptr<OutputFile> OutputFile::Create(std::string_view path, int& failure) {

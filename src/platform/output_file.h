@@ -6,7 +6,6 @@
 
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,13 +20,6 @@ std::optional<FileIdentity> IdentityOf(std::string_view path);
 // `path` for: the one it names, or where it names none, one whose name
 // differs only in case.
 std::optional<FileIdentity> IdentityInAnyCase(std::string_view path);
-// The place in `names`, each a name in the folder `folder`, of the first
-// that IdentityInAnyCase takes for the file `identity`; nothing when none
-// is. The folder is read once for them all, and only a name it holds in
-// some case is looked at.
-std::optional<std::size_t> FirstInAnyCase(std::string_view folder,
-                                          std::span<const std::string> names,
-                                          FileIdentity identity);
 
 class OutputFile {
  public:

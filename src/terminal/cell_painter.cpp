@@ -1,5 +1,6 @@
 #include "terminal/cell_painter.h"
 
+#include <algorithm>
 #include <array>
 
 #include "console/cp437.h"
@@ -21,10 +22,35 @@ int BackgroundCode(std::uint8_t bg) {
 }
 
 // ECH or EL, a count of 1 left out.
-std::string EraseSequence(int count) {
-  if (count == 0) return "\x1b[K";
-  if (count == 1) return "\x1b[X";
-  return "\x1b[" + std::to_string(count) + 'X';
+void AppendErase(int count, std::string& out) {
+  if (count == 0) {
+    out += "\x1b[K";
+    return;
+  }
+  out += "\x1b[";
+  if (count != 1) AppendParameter(count, out);
+  out += 'X';
+}
+
+// A code-page-437 byte's UTF-8 glyph, as the terminal is sent it.
+struct Utf8Glyph {
+  std::array<char, 4> bytes{};
+  std::size_t size = 0;
+};
+
+// Every byte's glyph, encoded once rather than for each cell written.
+const std::array<Utf8Glyph, 256>& Utf8Glyphs() {
+  static const std::array<Utf8Glyph, 256> glyphs = [] {
+    std::array<Utf8Glyph, 256> table;
+    for (std::size_t byte = 0; byte < table.size(); ++byte) {
+      std::string utf8;
+      AppendUtf8(Cp437ToUnicode(static_cast<std::uint8_t>(byte)), utf8);
+      std::copy(utf8.begin(), utf8.end(), table[byte].bytes.begin());
+      table[byte].size = utf8.size();
+    }
+    return table;
+  }();
+  return glyphs;
 }
 
 }  // namespace
@@ -41,11 +67,28 @@ CellPainter CellPainter::Fork() const {
 }
 
 void CellPainter::Adopt(CellPainter&& fork) {
-  out_ += fork.out_;
+  if (out_.empty()) {
+    out_ = std::move(fork.out_);
+  } else {
+    out_ += fork.out_;
+  }
   cursor_ = fork.cursor_;
   pen_ = fork.pen_;
   places_ = fork.places_;
   moved_ = fork.moved_;
+}
+
+bool CellPainter::PaintsOnAs(const Mark& mark) const {
+  return cursor_ == mark.cursor && pen_ == mark.pen && moved_ == mark.moved &&
+         (places_ == 0) == (mark.places == 0);
+}
+
+void CellPainter::Repeat(const CellPainter& painting, const Mark& from, const Mark& to) {
+  out_.append(painting.out_, from.size, to.size - from.size);
+  cursor_ = to.cursor;
+  pen_ = to.pen;
+  places_ += to.places - from.places;
+  moved_ = to.moved;
 }
 
 void CellPainter::BeginPainting(int row, int column) {
@@ -58,7 +101,8 @@ void CellPainter::Write(int row, int column, const Cell& cell) {
   BeginPainting(row, column);
   UsePen(PenFor(cell));
   if (glyphs_ == GlyphSet::kUtf8) {
-    AppendUtf8(Cp437ToUnicode(cell.ch), out_);
+    const Utf8Glyph& glyph = Utf8Glyphs()[cell.ch];
+    out_.append(glyph.bytes.data(), glyph.size);
   } else {
     out_ += Cp437LookAlike(cell.ch);
   }
@@ -68,14 +112,18 @@ void CellPainter::Write(int row, int column, const Cell& cell) {
 void CellPainter::Erase(int row, int column, int count, std::uint8_t bg) {
   BeginPainting(row, column);
   UsePen({pen_ ? pen_->fg : std::uint8_t{7}, bg});
-  out_ += EraseSequence(count);
+  AppendErase(count, out_);
 }
 
 void CellPainter::ScrollUp(int top, int bottom, int count, std::uint8_t bg) {
   UsePen({pen_ ? pen_->fg : std::uint8_t{7}, bg});
   // Setting the region puts the cursor in the top left corner; a line feed
   // on the region's bottom row scrolls the region alone.
-  out_ += "\x1b[" + std::to_string(top) + ';' + std::to_string(bottom) + 'r';
+  out_ += "\x1b[";
+  AppendParameter(top, out_);
+  out_ += ';';
+  AppendParameter(bottom, out_);
+  out_ += 'r';
   cursor_ = CursorPlace{1, 1};
   MoveTo(bottom, 1);
   out_.append(static_cast<std::size_t>(count), '\n');
@@ -87,28 +135,24 @@ void CellPainter::ScrollUp(int top, int bottom, int count, std::uint8_t bg) {
 
 void CellPainter::MoveTo(int row, int column) {
   if (At(row, column)) return;
-  out_ += CursorMove(cursor_, row, column);
+  AppendCursorMove(cursor_, row, column, out_);
   cursor_ = CursorPlace{row, column};
   moved_ = true;
 }
 
 void CellPainter::UsePen(Colors pen) {
   if (pen_ == pen) return;
-  std::string codes;
-  if (!pen_) {
-    codes = "0;" + std::to_string(ForegroundCode(pen.fg)) + ';' +
-            std::to_string(BackgroundCode(pen.bg));
-  } else if (pen_->fg != pen.fg && pen_->bg != pen.bg) {
-    codes = std::to_string(ForegroundCode(pen.fg)) + ';' + std::to_string(BackgroundCode(pen.bg));
-  } else if (pen_->fg != pen.fg) {
-    codes = std::to_string(ForegroundCode(pen.fg));
-  } else {
-    codes = std::to_string(BackgroundCode(pen.bg));
-  }
+  const bool new_fg = !pen_ || pen_->fg != pen.fg;
+  const bool new_bg = !pen_ || pen_->bg != pen.bg;
+  out_ += "\x1b[";
+  if (!pen_) out_ += "0;";
   // The Linux console makes a bright colour by turning on bold, and a dark
   // colour code alone leaves it on: normal intensity comes back first.
-  if (pen_ && pen_->fg >= 8 && pen.fg < 8) codes.insert(0, "22;");
-  out_ += "\x1b[" + codes + 'm';
+  if (pen_ && pen_->fg >= 8 && pen.fg < 8) out_ += "22;";
+  if (new_fg) AppendParameter(ForegroundCode(pen.fg), out_);
+  if (new_fg && new_bg) out_ += ';';
+  if (new_bg) AppendParameter(BackgroundCode(pen.bg), out_);
+  out_ += 'm';
   pen_ = pen;
 }
 

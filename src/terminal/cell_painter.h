@@ -24,6 +24,23 @@ class CellPainter {
   // Takes what a fork wrote after what this one did, and the state it left.
   void Adopt(CellPainter&& fork);
 
+  // Where a painting stands: how many bytes it has written, and the state
+  // that decides how it paints on from there.
+  struct Mark {
+    std::size_t size = 0;
+    std::optional<CursorPlace> cursor;
+    std::optional<Colors> pen;
+    int places = 0;
+    bool moved = false;
+  };
+  Mark mark() const { return {out_.size(), cursor_, pen_, places_, moved_}; }
+  // Whether this painter paints the same cells as one that stood at `mark`
+  // would: the same bytes, beginning the same number of places.
+  bool PaintsOnAs(const Mark& mark) const;
+  // Writes what `painting` wrote from `from` to `to`, and stands as it did
+  // there, with the places it began in between.
+  void Repeat(const CellPainter& painting, const Mark& from, const Mark& to);
+
   // Writes `cell` in its place, a blank in whatever foreground is in force.
   void Write(int row, int column, const Cell& cell);
   // Erases `count` cells from `column` on, or to the end of the row when

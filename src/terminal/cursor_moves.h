@@ -18,11 +18,14 @@ struct CursorPlace {
   friend bool operator==(const CursorPlace&, const CursorPlace&) = default;
 };
 
-// The bytes that take the cursor from `from` (none: where it is is not
-// known) to `row`, `column`, never beyond row 25, so nothing scrolls: the
-// shortest of carriage return, line feeds, backspaces, relative steps, an
-// absolute column (CHA) or row (VPA), and an absolute place (CUP), each with
-// its defaults left out. Empty when it is there already.
-std::string CursorMove(std::optional<CursorPlace> from, int row, int column);
+// Appends `number` in decimal, as an escape sequence's parameter.
+void AppendParameter(int number, std::string& out);
+
+// Appends to `out` the bytes that take the cursor from `from` (none: where
+// it is is not known) to `row`, `column`, never beyond row 25, so nothing
+// scrolls: the shortest of carriage return, line feeds, backspaces, relative
+// steps, an absolute column (CHA) or row (VPA), and an absolute place (CUP),
+// each with its defaults left out. Nothing when it is there already.
+void AppendCursorMove(std::optional<CursorPlace> from, int row, int column, std::string& out);
 
 }  // namespace nimbrel

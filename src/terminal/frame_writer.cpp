@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -201,6 +202,15 @@ struct TerminalRows {
   const Cell& at(int row, int column) const {
     return from[row] == 0 ? blank : screen->at(from[row], column);
   }
+  // Whether `row` of the terminal surely looks as `row` of `next` does.
+  bool Shows(const Screen& next, int row) const {
+    return screen && from[row] != 0 && SameRow(next, row, *screen, from[row]);
+  }
+  // Whether `row` shows the same cells here as in `other`.
+  bool SameOn(const TerminalRows& other, int row) const {
+    return screen == other.screen && from[row] == other.from[row] &&
+           (from[row] != 0 || blank == other.blank);
+  }
 };
 
 Row RowToPaint(const Screen& screen, const TerminalRows& terminal, int number) {
@@ -251,28 +261,56 @@ Scroll BestScroll(const Screen& screen, const Screen& shown) {
   return best;
 }
 
-// Paints the rows of `screen` that differ from what `terminal` shows.
-void PaintRows(CellPainter& painter, const Screen& screen, const TerminalRows& terminal,
-               const TerminalTraits& traits) {
-  for (int number = 1; number <= kTextRows; ++number) {
+// Rows 1-24 painted over what the terminal shows, and where the painting
+// stood before each row (after the last, as before a 25th).
+struct PaintedRows {
+  CellPainter painter;
+  TerminalRows terminal;
+  std::array<CellPainter::Mark, kTextRows + 2> before{};
+};
+
+// Paints the rows of `screen` that differ from what the terminal shows, or
+// stops once the painting holds `limit` bytes: what is written is never
+// taken back, so a painting that long can no longer be the cheaper one.
+// A row that `earlier` painted over the same cells, standing as this
+// painting stands, is painted as it was: its bytes are taken from there.
+void PaintRows(PaintedRows& painting, const Screen& screen, const TerminalTraits& traits,
+               const PaintedRows* earlier = nullptr,
+               std::size_t limit = std::numeric_limits<std::size_t>::max()) {
+  CellPainter& painter = painting.painter;
+  const TerminalRows& terminal = painting.terminal;
+  int number = 1;
+  for (; number <= kTextRows && painter.size() < limit; ++number) {
+    painting.before[number] = painter.mark();
+    if (terminal.Shows(screen, number)) continue;
+    if (earlier && terminal.SameOn(earlier->terminal, number) &&
+        painter.PaintsOnAs(earlier->before[number])) {
+      painter.Repeat(earlier->painter, earlier->before[number], earlier->before[number + 1]);
+      continue;
+    }
     const Row row = RowToPaint(screen, terminal, number);
     if (row.NeedsAny()) painter.Adopt(PaintRow(painter, row, traits));
   }
+  painting.before[number] = painter.mark();
 }
 
 // The rows painted after `scroll`: the region scrolled in the background of
-// the first row it brings in, which the terminal fills it with.
+// the first row it brings in, which the terminal fills it with. Painting
+// stops once it holds as many bytes as `direct`, the rows painted without
+// the scroll, and takes the bytes of rows outside the region from there
+// where it comes to stand as that did.
 CellPainter PaintScrolled(const CellPainter& painter, const Screen& screen, const Screen& shown,
-                          const Scroll& scroll, const TerminalTraits& traits) {
-  TerminalRows terminal(&shown);
+                          const Scroll& scroll, const TerminalTraits& traits,
+                          const PaintedRows& direct) {
+  PaintedRows scrolled{painter.Fork(), TerminalRows(&shown)};
+  TerminalRows& terminal = scrolled.terminal;
   terminal.blank.bg = screen.at(scroll.bottom - scroll.count + 1, 1).bg;
   for (int row = scroll.top; row <= scroll.bottom; ++row) {
     terminal.from[row] = row + scroll.count <= scroll.bottom ? row + scroll.count : 0;
   }
-  CellPainter scrolled = painter.Fork();
-  scrolled.ScrollUp(scroll.top, scroll.bottom, scroll.count, terminal.blank.bg);
-  PaintRows(scrolled, screen, terminal, traits);
-  return scrolled;
+  scrolled.painter.ScrollUp(scroll.top, scroll.bottom, scroll.count, terminal.blank.bg);
+  PaintRows(scrolled, screen, traits, &direct, direct.painter.size());
+  return std::move(scrolled.painter);
 }
 
 // What a frame is wrapped in. A frame that paints in more than one place is
@@ -318,18 +356,19 @@ Frame RenderFrame(const Screen& screen, bool cursor_visible, const ShownFrame* s
   }
   CellPainter painter(traits.glyphs, shown ? std::optional(shown->cursor) : std::nullopt,
                       shown ? std::optional(shown->pen) : std::nullopt);
-  CellPainter best = painter.Fork();
-  PaintRows(best, screen, TerminalRows(shown ? &shown->screen : nullptr), traits);
+  PaintedRows direct{painter.Fork(), TerminalRows(shown ? &shown->screen : nullptr)};
+  PaintRows(direct, screen, traits);
   // Scrolling fills the rows it brings in, so it is tried only where the
-  // terminal fills them in the background colour, and kept where cheaper.
+  // terminal fills them in the background colour, and kept where cheaper:
+  // it is painted only as far as it can still be.
   if (shown && traits.erases_in_background && traits.glyphs == GlyphSet::kUtf8) {
     const Scroll scroll = BestScroll(screen, shown->screen);
     if (scroll.count != 0) {
-      best =
-          Cheaper(std::move(best), PaintScrolled(painter, screen, shown->screen, scroll, traits));
+      CellPainter scrolled = PaintScrolled(painter, screen, shown->screen, scroll, traits, direct);
+      direct.painter = Cheaper(std::move(direct.painter), std::move(scrolled));
     }
   }
-  painter.Adopt(std::move(best));
+  painter.Adopt(std::move(direct.painter));
   if (cursor_visible) {
     painter.MoveTo(CursorOf(screen).row, CursorOf(screen).column);
     painter.UsePen(screen.colors());

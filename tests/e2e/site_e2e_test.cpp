@@ -2,6 +2,7 @@
 // place whole, a rerun that leaves unchanged pages as they were, a link at
 // a page's name replaced, the metric limits, and the folders it cannot write.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 
@@ -10,6 +11,8 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "e2e/support/plain_run.h"
 
@@ -129,6 +132,53 @@ TEST(SiteEndToEnd, MetricPagesGiveTheLimitsAsCounted) {
   const std::string july = page("1993-07.html");
   EXPECT_NE(july.find("Days of a high &ge;32.2"), std::string::npos) << july;
   EXPECT_NE(july.find("Days of a low &le;-17.8"), std::string::npos) << july;
+}
+
+// A new site ended part way by a signal: what it had made is in place
+// under the folder's own name, every page whole, and nothing is left
+// under a temporary name, wherever the signal comes.
+TEST(SiteEndToEnd, ASignalPartWayLeavesTheNewFolderInPlaceWithWholePages) {
+  SiteFolder folder;
+  {
+    std::ofstream diary(folder.path() / "weather.dat", std::ios::binary);
+    for (int year = 1900; year < 2000; ++year) {
+      for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= 28; ++day) {
+          diary << "\"" << month << "\",\"" << day << "\",\"" << year
+                << "\",\"30.00\",\"moot\",\"moot\",\"" << 50 + day << "\",\"" << 30 + month
+                << "\",\"0.10\",\" N\"\r\n";
+        }
+      }
+    }
+  }
+  const auto left_beside = [](const fs::path& where) {
+    std::vector<std::string> temporary;
+    for (const auto& entry : fs::directory_iterator(where)) {
+      if (entry.path().filename().string().starts_with(".nimbrel-")) {
+        temporary.push_back(entry.path().string());
+      }
+    }
+    return temporary;
+  };
+  const fs::path site = folder.path() / "out";
+  for (const char* delay : {"0", "0.01", "0.03", "0.06"}) {
+    SCOPED_TRACE(delay);
+    fs::remove_all(site);
+    const PlainRun run =
+        RunInShell(std::string("\"$0\" site out & sleep ") + delay + "; kill -TERM $!; wait $!",
+                   folder.path());
+    EXPECT_TRUE(run.exit_status == 0 || run.exit_status == 128 + SIGTERM) << run.standard_error;
+    EXPECT_EQ(left_beside(folder.path()), std::vector<std::string>());
+    if (!fs::exists(site)) continue;
+    EXPECT_EQ(left_beside(site), std::vector<std::string>());
+    for (const auto& entry : fs::directory_iterator(site)) {
+      if (entry.path().extension() != ".html") continue;
+      std::ifstream file(entry.path());
+      std::stringstream text;
+      text << file.rdbuf();
+      EXPECT_TRUE(text.str().ends_with("</html>\n")) << entry.path();
+    }
+  }
 }
 
 TEST(SiteEndToEnd, AFolderItCannotWriteGetsNothing) {

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,32 +90,6 @@ TEST_F(OutputFolder, AFolderOrAMissingOneIsRefusedAndADeviceWrittenStraight) {
   EXPECT_EQ(device->PutInPlace(), 0);
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
   EXPECT_EQ(IdentityOf(Path("missing")), std::nullopt);
-}
-
-// Among many names in a folder, the first that is a file: through a link,
-// or by a name in another case where its own holds nothing.
-TEST_F(OutputFolder, TheFirstOfManyNamesThatIsAFileIsFoundInAnyCase) {
-  Put("weather.dat", "the diary");
-  Put("index.html", "another page");
-  fs::create_directory(folder_ / "pages");
-  Put("pages/INDEX.HTML", "another page");
-  fs::create_symlink("../weather.dat", folder_ / "pages/1993.SVG");
-  const FileIdentity diary = *IdentityOf(Path("weather.dat"));
-  const struct {
-    std::string folder;
-    std::vector<std::string> names;
-    std::optional<std::size_t> found;
-  } cases[] = {
-      {Path("pages"), {"style.css", "index.html", "1993.svg", "records.html"}, 2},
-      {Path("pages") + "/", {"1993.html", "1993.svg"}, 1},
-      {Path("pages"), {"style.css", "index.html", "1993.html"}, std::nullopt},
-      {folder_.string(), {"index.html", "pages", "WEATHER.DAT"}, 2},
-      {Path("missing"), {"weather.dat", "index.html"}, std::nullopt},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.folder + " " + c.names.back());
-    EXPECT_EQ(FirstInAnyCase(c.folder, c.names, diary), c.found);
-  }
 }
 
 }  // namespace

@@ -89,6 +89,14 @@ class MemoryPageFolder final : public PageFolder {
     host_.pages_put.push_back(PathOf(name));
     return 0;
   }
+  int PutInPlace() override { return 0; }
+  std::optional<std::size_t> FirstThatIs(std::span<const std::string> names,
+                                         FileIdentity) override {
+    for (std::size_t at = 0; at < names.size(); ++at) {
+      if (host_.IsTheDiary(PathOf(names[at]))) return at;
+    }
+    return std::nullopt;
+  }
 
  private:
   std::string PathOf(std::string_view name) const { return path_ + "/" + std::string(name); }
@@ -98,12 +106,10 @@ class MemoryPageFolder final : public PageFolder {
 
 }  // namespace
 
-std::optional<std::size_t> MemoryCommandHost::TheDiaryAmong(std::string_view folder,
+// The folder knows which of its pages is the diary opened, by its path.
+std::optional<std::size_t> MemoryCommandHost::TheDiaryAmong(PageFolder& folder,
                                                             std::span<const std::string> names) {
-  for (std::size_t at = 0; at < names.size(); ++at) {
-    if (IsTheDiary(PathInFolder(folder, names[at]))) return at;
-  }
-  return std::nullopt;
+  return folder.FirstThatIs(names, {});
 }
 
 std::unique_ptr<PageFolder> MemoryCommandHost::OpenPageFolder(std::string_view path,

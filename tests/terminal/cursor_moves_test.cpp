@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 namespace nimbrel {
@@ -57,7 +58,9 @@ TEST(CursorMoves, ShortestWayEveryTerminalReadsAlike) {
                  << (c.from ? std::to_string(c.from->row) + "," + std::to_string(c.from->column) +
                                   (c.from->past_end ? " past its end" : "")
                             : "nowhere known"));
-    EXPECT_EQ(CursorMove(c.from, c.row, c.column), c.expected);
+    std::string move;
+    AppendCursorMove(c.from, c.row, c.column, move);
+    EXPECT_EQ(move, c.expected);
   }
 }
 
