@@ -150,7 +150,7 @@ void AppendAxes(std::string& svg, const Scale& temperature, const Scale& precip,
 
 }  // namespace
 
-std::string MonthChart(const MonthByDay& month, Units units) {
+void AppendMonthChart(const MonthByDay& month, Units units, std::string& svg) {
   std::string temperature_unit, precip_unit;
   AppendCp437AsUtf8(FormOf(Quantity::kTemperature, units).name, temperature_unit);
   temperature_unit = "\xC2\xB0" + temperature_unit;
@@ -162,10 +162,17 @@ std::string MonthChart(const MonthByDay& month, Units units) {
   const Scale temperature = TemperatureScale(month, units);
   const Scale precip = PrecipScale(month, units);
   const double step = (kRight - kLeft) / static_cast<double>(month.days.size());
-  std::string svg = "<figure><svg class=\"chart\" width=\"" + Number(kWidth, 0) + "\" height=\"" +
-                    Number(kHeight, 0) + "\" viewBox=\"0 0 " + Number(kWidth) + " " +
-                    Number(kHeight) + "\" role=\"img\">" + "<title>" + XmlEscaped(title) +
-                    "</title>\n";
+  svg.append("<figure><svg class=\"chart\" width=\"")
+      .append(Number(kWidth, 0))
+      .append("\" height=\"")
+      .append(Number(kHeight, 0))
+      .append("\" viewBox=\"0 0 ")
+      .append(Number(kWidth))
+      .append(" ")
+      .append(Number(kHeight))
+      .append("\" role=\"img\"><title>")
+      .append(XmlEscaped(title))
+      .append("</title>\n");
   AppendAxes(svg, temperature, precip, temperature_unit, precip_unit);
   svg += '\n';
   for (std::size_t i = 0; i < month.days.size(); ++i) {
@@ -178,8 +185,9 @@ std::string MonthChart(const MonthByDay& month, Units units) {
       AppendRect(svg, "precip", x, y, step * 0.7, kPrecipBottom - y);
     }
   }
-  return svg + "\n</svg><figcaption class=\"key\"><span class=\"high\">from the low to the " +
-         "high</span> <span class=\"precip\">precipitation</span></figcaption></figure>\n";
+  svg.append(
+      "\n</svg><figcaption class=\"key\"><span class=\"high\">from the low to the "
+      "high</span> <span class=\"precip\">precipitation</span></figcaption></figure>\n");
 }
 
 }  // namespace nimbrel

@@ -10,7 +10,7 @@
 
 namespace nimbrel {
 
-// The figure, its chart and caption, as HTML.
-std::string MonthChart(const MonthByDay& month, Units units);
+// The figure, its chart and caption, as HTML appended to `html`.
+void AppendMonthChart(const MonthByDay& month, Units units, std::string& html);
 
 }  // namespace nimbrel

@@ -61,7 +61,7 @@ struct KeyedColumn {
   const NormalColumn* normal = nullptr;
 };
 
-// Every key's column, found once for every cell of every page.
+// Every key's column.
 const KeyedColumn& ColumnOf(std::string_view key) {
   static const auto columns = [] {
     std::unordered_map<std::string_view, KeyedColumn> keyed;
@@ -74,12 +74,43 @@ const KeyedColumn& ColumnOf(std::string_view key) {
   return found == columns.end() ? none : found->second;
 }
 
+std::string HeadingOf(const SiteFigure& figure, Units units) {
+  const CountLimit* limit = CountLimitOf(figure.key);
+  if (!limit) return std::string(figure.heading);
+  return std::string(figure.heading)
+      .append(limit->at_least ? " &ge;" : " &le;")
+      .append(limit->In(units));
+}
+
+// Each figure of the tables with its column and its heading in either
+// units, found once for every cell of every page.
+struct FoundFigure {
+  KeyedColumn column;
+  std::array<std::string, 2> headings;  // by Units
+};
+
+const FoundFigure& Found(const SiteFigure& figure) {
+  static const auto found = [] {
+    std::unordered_map<const SiteFigure*, FoundFigure> all;
+    for (const std::span<const SiteFigure> table :
+         {std::span<const SiteFigure>(kTemperatureColumns),
+          std::span<const SiteFigure>(kPrecipitationColumns),
+          std::span<const SiteFigure>(kMonthFigureRows),
+          std::span<const SiteFigure>(kNormalFigures)}) {
+      for (const SiteFigure& each : table) {
+        all[&each] = {ColumnOf(each.key),
+                      {HeadingOf(each, Units::kUs), HeadingOf(each, Units::kMetric)}};
+      }
+    }
+    return all;
+  }();
+  return found.at(&figure);
+}
+
 }  // namespace
 
-std::string SiteFigure::HeadingIn(Units units) const {
-  const CountLimit* limit = CountLimitOf(key);
-  if (!limit) return std::string(heading);
-  return std::string(heading).append(limit->at_least ? " &ge;" : " &le;").append(limit->In(units));
+const std::string& SiteFigure::HeadingIn(Units units) const {
+  return Found(*this).headings[static_cast<std::size_t>(units)];
 }
 
 std::span<const SiteFigure> TemperatureColumns() {
@@ -95,9 +126,9 @@ std::span<const SiteFigure> NormalFigures() {
   return kNormalFigures;
 }
 
-void AppendShownFigure(std::string_view key, const ShownEntry& shown, Units units,
+void AppendShownFigure(const SiteFigure& figure, const ShownEntry& shown, Units units,
                        std::string& text) {
-  const KeyedColumn& keyed = ColumnOf(key);
+  const KeyedColumn& keyed = Found(figure).column;
   if (const FigureColumn* column = keyed.figure) {
     AppendShownValue(ValueOf(*column, shown.entry, false), column->quantity, units, text);
     return;

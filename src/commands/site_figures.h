@@ -14,12 +14,13 @@
 namespace nimbrel {
 
 // A figure of the summary under its heading, HTML; a day count's heading is
-// followed by its limit in the units shown ("High &ge;90").
+// followed by its limit in the units shown ("High &ge;90"). Only the
+// figures of the tables below are shown.
 struct SiteFigure {
   std::string_view key;
   std::string_view heading;
 
-  std::string HeadingIn(Units units) const;
+  const std::string& HeadingIn(Units units) const;
 };
 
 // The columns of a year's two tables, and the rows of a month's figures;
@@ -38,10 +39,10 @@ struct ShownEntry {
   const Normals* normals = nullptr;
 };
 
-// The figure `key` of the entry, a figure of the summary or of its normals,
+// The figure of the entry, a figure of the summary or of its normals,
 // exactly as the summary's JSON shows it, appended to `text`; nothing when
-// the entry has none.
-void AppendShownFigure(std::string_view key, const ShownEntry& shown, Units units,
+// the entry has none. `figure` is one of the tables above.
+void AppendShownFigure(const SiteFigure& figure, const ShownEntry& shown, Units units,
                        std::string& text);
 
 // "1993" or "1993-07": the period of an entry, as its page names it.

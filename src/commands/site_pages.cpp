@@ -236,7 +236,7 @@ void FiguresTable(std::string_view caption, std::span<const ShownEntry> entries,
       page.RowHead(figure.HeadingIn(units));
       for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::size_t begun = page.BeginFigure(figure.key, periods[i]);
-        AppendShownFigure(figure.key, entries[i], units, page.html());
+        AppendShownFigure(figure, entries[i], units, page.html());
         page.EndFigure(begun);
       }
       page << "</tr>\n";
@@ -262,7 +262,7 @@ void YearTable(std::string_view caption, const YearFigures& year, const Normals*
                            normals};
     for (const SiteFigure& column : columns) {
       const std::size_t begun = page.BeginFigure(column.key);
-      AppendShownFigure(column.key, shown, units, page.html());
+      AppendShownFigure(column, shown, units, page.html());
       page.EndFigure(begun);
     }
     page << "</tr>\n";
@@ -347,7 +347,8 @@ void MonthPage(Site& site, const MonthByDay& month, const MonthPlan& plan) {
   NeighbourLinks("Months", plan.before, plan.after, page);
   page << "<p>";
   page.Link(YearPageName(y), "The year " + std::to_string(y));
-  page << "</p>\n" << MonthChart(month, units);
+  page << "</p>\n";
+  AppendMonthChart(month, units, page.html());
   DaysTable(month, units, page);
   page << kDayLegend;
   const ShownEntry entries[] = {{month.month, std::span(&month.month, 1), site.source.normals}};
