@@ -85,8 +85,10 @@ std::optional<std::string> Refusal(const StationDay& day) {
   const auto& wet = day.readings[kWetBulbReading];
   if (!wet) return std::nullopt;
   const auto& dry = day.readings[kDryBulbReading];
-  const std::string dry_text = dry ? dry->Text() : std::string();
-  const std::string wet_text = wet->Text();
+  char dry_room[ExactDecimal::kMostText];
+  char wet_room[ExactDecimal::kMostText];
+  const std::string_view dry_text(dry_room, dry ? dry->Write(dry_room) : dry_room);
+  const std::string_view wet_text(wet_room, wet->Write(wet_room));
   if (!RefusesBulbs(dry_text, wet_text)) return std::nullopt;
   return BulbsRefused(day, dry_text, wet_text);
 }
