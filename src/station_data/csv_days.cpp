@@ -78,7 +78,10 @@ constexpr int kMonthsInYear = 12;
 
 // A field without the blanks and tabs around it, as spreadsheets pad them.
 std::string_view TrimField(std::string_view text) {
-  return Trim(text, " \t");
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
 }
 
 template <std::size_t N>
@@ -121,8 +124,8 @@ Flags ReadFlags(std::string_view text) {
 // The names of a header row's columns, found in any case.
 class HeaderNames {
  public:
-  explicit HeaderNames(const std::vector<std::string>& header) {
-    for (const std::string& name : header) names_.push_back(TrimField(name));
+  explicit HeaderNames(const std::vector<std::string_view>& header) {
+    for (const std::string_view name : header) names_.push_back(TrimField(name));
   }
 
   std::string_view operator[](std::size_t column) const { return names_[column]; }
@@ -176,7 +179,7 @@ std::optional<CsvField> ReadFieldName(std::string_view name) {
   return std::nullopt;
 }
 
-std::optional<CsvDays> CsvDays::FromHeader(const std::vector<std::string>& header,
+std::optional<CsvDays> CsvDays::FromHeader(const std::vector<std::string_view>& header,
                                            const ColumnMaps& maps, Units units,
                                            std::string& problem) {
   const HeaderNames names(header);
@@ -226,7 +229,7 @@ std::optional<CsvDays> CsvDays::FromHeader(const std::vector<std::string>& heade
   return days;
 }
 
-void CsvDays::Describe(const std::vector<std::string>& fields, ImportedDays& days) const {
+void CsvDays::Describe(const std::vector<std::string_view>& fields, ImportedDays& days) const {
   for (std::size_t field = 0; field < description_.size(); ++field) {
     if (description_[field]) {
       days.Describe(static_cast<StationField>(field), TrimField(fields[*description_[field]]));
@@ -235,8 +238,11 @@ void CsvDays::Describe(const std::vector<std::string>& fields, ImportedDays& day
 }
 
 std::optional<CsvDays::WrittenDate> CsvDays::ReadWrittenDate(std::string_view text) {
-  const std::size_t cut = text.find_first_of("-/.");
-  if (cut == std::string_view::npos) return std::nullopt;
+  const std::size_t cut = static_cast<std::size_t>(
+      std::find_if(text.begin(), text.end(),
+                   [](char c) { return c == '-' || c == '/' || c == '.'; }) -
+      text.begin());
+  if (cut == text.size()) return std::nullopt;
   const char separator = text[cut];
   const std::size_t second_cut = text.find(separator, cut + 1);
   if (second_cut == std::string_view::npos) return std::nullopt;
@@ -275,7 +281,7 @@ std::optional<ExactDecimal> CsvDays::ReadValue(std::string_view text) const {
   return ExactDecimal::Read(written);
 }
 
-bool CsvDays::ReadReading(const std::vector<std::string>& fields, CsvField field,
+bool CsvDays::ReadReading(const std::vector<std::string_view>& fields, CsvField field,
                           StationReading reading, Quantity quantity, StationDay& day,
                           ImportedDays& days) const {
   const Column& column = columns_[field];
@@ -300,7 +306,7 @@ bool CsvDays::ReadReading(const std::vector<std::string>& fields, CsvField field
   return true;
 }
 
-bool CsvDays::ReadSnow(const std::vector<std::string>& fields, StationDay& day,
+bool CsvDays::ReadSnow(const std::vector<std::string_view>& fields, StationDay& day,
                        ImportedDays& days) const {
   if (const Column& weather = columns_[kWeatherColumn]; weather.value) {
     if (SameTextAnyCase(TrimField(fields[*weather.value]), "snow")) day.snow = true;
@@ -326,12 +332,13 @@ bool CsvDays::ReadSnow(const std::vector<std::string>& fields, StationDay& day,
   return true;
 }
 
-bool CsvDays::AnswersSnowQuestion(const std::vector<std::string>& fields) const {
+bool CsvDays::AnswersSnowQuestion(const std::vector<std::string_view>& fields) const {
   const Column& column = columns_[kSnowColumn];
   return column.value && OneOfAnyCase(kSnowAnswers, TrimField(fields[*column.value]));
 }
 
-void CsvDays::ReadRow(const std::vector<std::string>& fields, std::size_t row, ImportedDays& days) {
+void CsvDays::ReadRow(const std::vector<std::string_view>& fields, std::size_t row,
+                      ImportedDays& days) {
   if (fields.size() != header_size_) {
     days.Unread(row);
     return;

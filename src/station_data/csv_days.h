@@ -26,7 +26,7 @@ class CsvDays {
  public:
   // Finds the columns in the header row. Nothing, with the reason, when
   // the file has no date column or no column of a reading.
-  static std::optional<CsvDays> FromHeader(const std::vector<std::string>& header,
+  static std::optional<CsvDays> FromHeader(const std::vector<std::string_view>& header,
                                            const ColumnMaps& maps, Units units,
                                            std::string& problem);
 
@@ -35,7 +35,7 @@ class CsvDays {
   void ReadDecimalCommas(bool allowed) { decimal_commas_ = allowed; }
 
   // Reads record `row` into `days`.
-  void ReadRow(const std::vector<std::string>& fields, std::size_t row, ImportedDays& days);
+  void ReadRow(const std::vector<std::string_view>& fields, std::size_t row, ImportedDays& days);
 
   // After the last row: settles in which order the file's dates read.
   // False, with the reason, when they fit both orders or neither.
@@ -56,13 +56,15 @@ class CsvDays {
 
   std::optional<WrittenDate> ReadWrittenDate(std::string_view text);
   // What the row says of the station it is of.
-  void Describe(const std::vector<std::string>& fields, ImportedDays& days) const;
+  void Describe(const std::vector<std::string_view>& fields, ImportedDays& days) const;
   std::optional<ExactDecimal> ReadValue(std::string_view text) const;
-  bool ReadReading(const std::vector<std::string>& fields, CsvField field, StationReading reading,
-                   Quantity quantity, StationDay& day, ImportedDays& days) const;
-  bool ReadSnow(const std::vector<std::string>& fields, StationDay& day, ImportedDays& days) const;
+  bool ReadReading(const std::vector<std::string_view>& fields, CsvField field,
+                   StationReading reading, Quantity quantity, StationDay& day,
+                   ImportedDays& days) const;
+  bool ReadSnow(const std::vector<std::string_view>& fields, StationDay& day,
+                ImportedDays& days) const;
   // Whether the row's snow field holds an answer to the add screen's snow question.
-  bool AnswersSnowQuestion(const std::vector<std::string>& fields) const;
+  bool AnswersSnowQuestion(const std::vector<std::string_view>& fields) const;
 
   std::array<Column, kCsvFieldCount> columns_{};
   // The columns that describe the station, by StationField.

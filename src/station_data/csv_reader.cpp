@@ -1,5 +1,7 @@
 #include "station_data/csv_reader.h"
 
+#include <utility>
+
 #include "station_data/csv_record.h"
 
 namespace nimbrel {
@@ -13,12 +15,19 @@ constexpr std::size_t kLongestRecord = 64 * 1024;
 
 bool CsvReader::ReadLine(std::string_view line, ImportedDays& days,
                          std::optional<ImportProblem>& problem) {
+  // Whether the record goes on: the quotes of each line are counted once,
+  // and a record is held only while a quote is open.
+  const bool goes_on = record_.empty() == EndsInsideQuotes(line);
+  // A record of one line, as most are, is read where it stands.
+  if (record_.empty() && !goes_on) {
+    ReadRecord(line, days, problem);
+    return !problem;
+  }
   record_.append(line);
   if (!line.ends_with('\n')) record_ += '\n';
-  // Whether the record goes on: the quotes of each line are counted once.
-  inside_quotes_ ^= EndsInsideQuotes(line);
-  if (!inside_quotes_) {
-    ReadRecord(days, problem);
+  if (!goes_on) {
+    ReadRecord(record_, days, problem);
+    record_.clear();
   } else if (record_.size() > kLongestRecord) {
     problem = ImportProblem{
         "row " + std::to_string(row_ + 1) + " opens a quote that no line closes", false};
@@ -26,11 +35,11 @@ bool CsvReader::ReadLine(std::string_view line, ImportedDays& days,
   return !problem;
 }
 
-void CsvReader::ReadRecord(ImportedDays& days, std::optional<ImportProblem>& problem) {
+void CsvReader::ReadRecord(std::string_view record, ImportedDays& days,
+                           std::optional<ImportProblem>& problem) {
   ++row_;
-  if (!csv_) separator_ = SeparatorOf(record_);
-  const bool split = SplitCsvRecord(record_, fields_, separator_);
-  record_.clear();
+  if (!csv_) separator_ = SeparatorOf(record);
+  const bool split = SplitCsvRecord(record, fields_, unquoted_, separator_);
   if (!csv_) {
     std::string why;
     if (split) csv_ = CsvDays::FromHeader(fields_, choices_.maps, choices_.units, why);
@@ -44,7 +53,7 @@ void CsvReader::ReadRecord(ImportedDays& days, std::optional<ImportProblem>& pro
 }
 
 bool CsvReader::Finish(ImportedDays& days, std::optional<ImportProblem>& problem) {
-  if (!record_.empty()) ReadRecord(days, problem);
+  if (!record_.empty()) ReadRecord(std::exchange(record_, {}), days, problem);
   if (problem) return false;
   if (!csv_) {
     problem = ImportProblem{"it is empty"};

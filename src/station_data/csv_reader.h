@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "station_data/csv_days.h"
@@ -22,13 +23,15 @@ class CsvReader : public StationReader {
   bool Finish(ImportedDays& days, std::optional<ImportProblem>& problem) override;
 
  private:
-  void ReadRecord(ImportedDays& days, std::optional<ImportProblem>& problem);
+  void ReadRecord(std::string_view record, ImportedDays& days,
+                  std::optional<ImportProblem>& problem);
 
   ReaderChoices choices_;
   std::optional<CsvDays> csv_;
-  std::string record_;  // a record whose quoted field goes on past a line end
-  bool inside_quotes_ = false;
-  std::vector<std::string> fields_;
+  std::string record_;                    // a record whose quoted field goes on past a line end
+  std::vector<std::string_view> fields_;  // of the record being read
+  std::string unquoted_;                  // the text of its fields that doubled quotes
+
   char separator_ = ',';  // found from the header row
   std::size_t row_ = 0;
 };

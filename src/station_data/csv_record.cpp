@@ -5,7 +5,37 @@
 
 namespace nimbrel {
 
+namespace {
+
+// A quoted field's text, from just past its opening quote; `at` is left
+// just past its closing quote. A doubled quote stands for one: such a
+// field's text is gathered in `unquoted`. Nothing when no quote closes it.
+std::optional<std::string_view> QuotedField(std::string_view record, std::size_t& at,
+                                            std::string& unquoted) {
+  const std::size_t start = at;
+  std::size_t quote = record.find('"', at);
+  if (quote == std::string_view::npos) return std::nullopt;
+  if (quote + 1 == record.size() || record[quote + 1] != '"') {
+    at = quote + 1;
+    return record.substr(start, quote - start);
+  }
+  const std::size_t first = unquoted.size();
+  for (;;) {
+    unquoted.append(record.substr(at, quote - at));
+    at = quote + 1;
+    if (at == record.size() || record[at] != '"') break;
+    unquoted += '"';
+    quote = record.find('"', ++at);
+    if (quote == std::string_view::npos) return std::nullopt;
+  }
+  return std::string_view(unquoted).substr(first);
+}
+
+}  // namespace
+
 bool EndsInsideQuotes(std::string_view text) {
+  // Most lines hold no quote at all, which one search tells.
+  if (text.find('"') == std::string_view::npos) return false;
   return std::count(text.begin(), text.end(), '"') % 2 != 0;
 }
 
@@ -22,41 +52,35 @@ char SeparatorOf(std::string_view header) {
   return kSeparators[std::max_element(std::begin(counts), std::end(counts)) - std::begin(counts)];
 }
 
-// Field by field, each piece between quotes or separators taken whole:
-// the fields are kept from one record to the next, with their room.
-bool SplitCsvRecord(std::string_view record, std::vector<std::string>& fields, char separator) {
+// Field by field, each a view of the record; the fields are short, so the
+// bytes are looked at one by one rather than searched for.
+bool SplitCsvRecord(std::string_view record, std::vector<std::string_view>& fields,
+                    std::string& unquoted, char separator) {
   while (!record.empty() && (record.back() == '\n' || record.back() == '\r')) {
     record.remove_suffix(1);
   }
-  std::size_t count = 0;
+  fields.clear();
+  unquoted.clear();
+  // The unquoted texts are never longer than the record, so the views of
+  // them stay where they are.
+  unquoted.reserve(record.size());
   for (std::size_t at = 0;; ++at) {  // past the separator
-    if (count == fields.size()) fields.emplace_back();
-    std::string& field = fields[count++];
-    field.clear();
     if (at < record.size() && record[at] == '"') {
-      // A quoted field: to the closing quote, a doubled quote standing for
-      // one; then the separator or the end.
-      for (++at;; at += 2) {
-        const std::size_t quote = record.find('"', at);
-        if (quote == std::string_view::npos) return false;
-        field.append(record.substr(at, quote - at));
-        at = quote;
-        if (quote + 1 == record.size() || record[quote + 1] != '"') break;
-        field += '"';
-      }
+      // Then the separator or the end.
       ++at;
-      if (at < record.size() && record[at] != separator) return false;
+      const auto field = QuotedField(record, at, unquoted);
+      if (!field || (at < record.size() && record[at] != separator)) return false;
+      fields.push_back(*field);
     } else {
       // A field as it stands, in which a quote has no place.
-      const std::size_t end = std::min(record.find(separator, at), record.size());
-      const std::string_view text = record.substr(at, end - at);
-      if (text.find('"') != std::string_view::npos) return false;
-      field.assign(text);
-      at = end;
+      const std::size_t start = at;
+      for (; at < record.size() && record[at] != separator; ++at) {
+        if (record[at] == '"') return false;
+      }
+      fields.push_back(record.substr(start, at - start));
     }
     if (at >= record.size()) break;
   }
-  fields.resize(count);
   return true;
 }
 

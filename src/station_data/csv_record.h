@@ -4,6 +4,7 @@
 // semicolons or tabs too.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,9 @@ char SeparatorOf(std::string_view header);
 
 // The fields of one record, without its line end; false when a quote
 // stands where none may (inside an unquoted field, or after a closing one).
-bool SplitCsvRecord(std::string_view record, std::vector<std::string>& fields,
-                    char separator = ',');
+// The fields are views of `record`, or of `unquoted` for a quoted field
+// whose doubled quotes stand for one: both are kept while they are read.
+bool SplitCsvRecord(std::string_view record, std::vector<std::string_view>& fields,
+                    std::string& unquoted, char separator = ',');
 
 }  // namespace nimbrel

@@ -27,7 +27,7 @@ constexpr int kLastNormalYear = 2020;
 // Stations named when a file holds several, at most.
 constexpr std::size_t kNamedStations = 3;
 
-std::optional<std::size_t> ColumnNamed(const std::vector<std::string>& names,
+std::optional<std::size_t> ColumnNamed(const std::vector<std::string_view>& names,
                                        std::string_view name) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (SameTextAnyCase(Trim(names[i]), name)) return i;
@@ -62,7 +62,7 @@ bool NceiNormals::ReadLine(std::string_view bytes, std::string& problem) {
 bool NceiNormals::ReadText(std::string_view line, std::string& problem) {
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
   if (Trim(line).empty()) return true;
-  if (!SplitCsvRecord(line, fields_)) {
+  if (!SplitCsvRecord(line, fields_, unquoted_)) {
     problem = "a row that does not read: " + std::string(line.substr(0, 40));
     return false;
   }
@@ -73,7 +73,7 @@ bool NceiNormals::ReadText(std::string_view line, std::string& problem) {
   return ReadRow(fields_, problem);
 }
 
-bool NceiNormals::ReadHeader(const std::vector<std::string>& names, std::string& problem) {
+bool NceiNormals::ReadHeader(const std::vector<std::string_view>& names, std::string& problem) {
   const auto date = ColumnNamed(names, "DATE");
   for (std::size_t kind = 0; kind < kNormalKinds; ++kind) {
     columns_[kind] = ColumnNamed(names, kNormalColumns[kind]);
@@ -88,7 +88,7 @@ bool NceiNormals::ReadHeader(const std::vector<std::string>& names, std::string&
   return true;
 }
 
-bool NceiNormals::ReadRow(const std::vector<std::string>& fields, std::string& problem) {
+bool NceiNormals::ReadRow(const std::vector<std::string_view>& fields, std::string& problem) {
   if (station_column_ && *station_column_ < fields.size()) {
     const std::string station(Trim(fields[*station_column_]));
     if (std::find(stations_.begin(), stations_.end(), station) == stations_.end()) {
@@ -99,7 +99,8 @@ bool NceiNormals::ReadRow(const std::vector<std::string>& fields, std::string& p
   }
   const auto month = date_column_ < fields.size() ? MonthOf(fields[date_column_]) : std::nullopt;
   if (!month) {
-    problem = "not a month: '" + (date_column_ < fields.size() ? fields[date_column_] : "") + "'";
+    problem = "not a month: '" +
+              std::string(date_column_ < fields.size() ? fields[date_column_] : "") + "'";
     return false;
   }
   for (std::size_t kind = 0; kind < kNormalKinds; ++kind) {

@@ -31,8 +31,8 @@ class NceiNormals {
  private:
   // One line of the file's text, as UTF-8.
   bool ReadText(std::string_view line, std::string& problem);
-  bool ReadHeader(const std::vector<std::string>& names, std::string& problem);
-  bool ReadRow(const std::vector<std::string>& fields, std::string& problem);
+  bool ReadHeader(const std::vector<std::string_view>& names, std::string& problem);
+  bool ReadRow(const std::vector<std::string_view>& fields, std::string& problem);
 
   std::optional<std::string> station_;
   ImportText text_;
@@ -42,7 +42,8 @@ class NceiNormals {
   std::size_t date_column_ = 0;
   std::array<std::optional<std::size_t>, kNormalKinds> columns_{};
   std::vector<std::string> stations_;
-  std::vector<std::string> fields_;
+  std::vector<std::string_view> fields_;  // of the row being read
+  std::string unquoted_;                  // the text of its fields that doubled quotes
   Normals normals_;
   bool any_ = false;
 };

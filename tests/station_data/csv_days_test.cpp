@@ -45,13 +45,16 @@ TEST(CsvRecord, FieldsAsRfc4180WritesThem) {
       {"x,\"end\"", {"x", "end"}},
       {",", {"", ""}},
   };
-  // One vector for every record, as the reader keeps it: each record's
-  // fields alone, whatever the one before held.
-  std::vector<std::string> fields = {"left", "over", "from", "before", "it"};
+  // One vector and one room for every record, as the reader keeps them:
+  // each record's fields alone, whatever the one before held.
+  std::vector<std::string_view> fields = {"left", "over", "from", "before", "it"};
+  std::string unquoted = "left over";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.record);
-    const bool split = SplitCsvRecord(c.record, fields);
-    EXPECT_EQ(split ? fields : std::vector<std::string>{}, c.fields);
+    const bool split = SplitCsvRecord(c.record, fields, unquoted);
+    EXPECT_EQ(
+        split ? std::vector<std::string>(fields.begin(), fields.end()) : std::vector<std::string>{},
+        c.fields);
   }
   EXPECT_TRUE(EndsInsideQuotes("\"two\n"));
   EXPECT_FALSE(EndsInsideQuotes("\"say \"\"hi\"\"\",x"));
@@ -136,6 +139,22 @@ TEST(CsvDays, RowsThatDoNotReadAreCountedAndAddNothing) {
   EXPECT_EQ(StoredLines(read.days.days()),
             std::vector<std::string>{R"("1","1","12","-----","moot","moot","50","","0.1"," N")"});
   EXPECT_EQ(read.days.named_unread(), (std::vector<std::size_t>{3, 4, 5, 6}));
+}
+
+TEST(CsvDays, AQuotedFieldCarriesItsRecordOverLineEnds) {
+  // The record goes on while a quote is open, whichever line closes it;
+  // the quotes of the lines it spans count together.
+  const std::string text =
+      "date,high,note\n"
+      "2012-01-01,50,\"one \"\"quoted\"\"\n"
+      "and \"\"two\n"
+      "lines\"\"\"\n"
+      "2012-01-02,51,\"a, b\"\n"
+      "2012-01-03,52,x\n";
+  const Read read = ReadCsv(text, Units::kUs);
+  EXPECT_EQ(read.problem, "");
+  EXPECT_EQ(StoredLines(read.days.days()).size(), 3u);
+  EXPECT_TRUE(read.days.named_unread().empty());
 }
 
 TEST(CsvDays, ManyStationsAreSortedByTheStationColumn) {
