@@ -52,6 +52,22 @@ bool StartsNumber(std::string_view text) {
   return digit_at(0) || (text.starts_with('.') && digit_at(1));
 }
 
+// Both bulbs stored as moot, the dry one being below freezing.
+void MootBulbs(DiaryRecord& record) {
+  record.dry_bulb = kMoot;
+  record.wet_bulb = kMoot;
+}
+
+enum class Bulbs { kKept, kMoot, kRefused };
+
+// What the screen does with the bulb answers, the dry one read once: an
+// import stores a million days.
+Bulbs RuleOfBulbs(std::string_view dry_bulb, std::string_view wet_bulb) {
+  const float dry = ReadingValue(dry_bulb);
+  if (dry < kFreezingPoint) return Bulbs::kMoot;
+  return ReadingValue(wet_bulb) > dry ? Bulbs::kRefused : Bulbs::kKept;
+}
+
 }  // namespace
 
 bool IsLeaveAnswer(std::string_view month) {
@@ -84,8 +100,7 @@ bool IsBelowFreezing(std::string_view dry_bulb) {
 
 bool ApplyFreezingRule(DiaryRecord& record) {
   if (!IsBelowFreezing(record.dry_bulb)) return false;
-  record.dry_bulb = kMoot;
-  record.wet_bulb = kMoot;
+  MootBulbs(record);
   return true;
 }
 
@@ -116,12 +131,13 @@ void ApplyDefaults(DiaryRecord& record) {
 }
 
 bool RefusesBulbs(std::string_view dry_bulb, std::string_view wet_bulb) {
-  return !IsBelowFreezing(dry_bulb) && IsWetAboveDry(wet_bulb, dry_bulb);
+  return RuleOfBulbs(dry_bulb, wet_bulb) == Bulbs::kRefused;
 }
 
 bool StoreAnswers(DiaryRecord& answers) {
-  if (RefusesBulbs(answers.dry_bulb, answers.wet_bulb)) return false;
-  ApplyFreezingRule(answers);
+  const Bulbs bulbs = RuleOfBulbs(answers.dry_bulb, answers.wet_bulb);
+  if (bulbs == Bulbs::kRefused) return false;
+  if (bulbs == Bulbs::kMoot) MootBulbs(answers);
   if (ApplyPrecipRule(answers)) ApplySnowRule(answers);
   ApplyDefaults(answers);
   return true;

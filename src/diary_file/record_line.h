@@ -9,5 +9,7 @@
 namespace nimbrel {
 
 std::string RecordLine(const DiaryRecord& record);
+// The line appended to `text`.
+void AppendRecordLine(const DiaryRecord& record, std::string& text);
 
 }  // namespace nimbrel

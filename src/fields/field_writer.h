@@ -15,9 +15,10 @@ inline constexpr std::string_view kLineEnd = "\r\n";
 // Ctrl-Z, as some editors and copies from the console leave at a file's end.
 inline constexpr char kEndMark = '\x1A';
 
-// The line of `fields`.
+// The line of `fields`, or appended to `text`.
 std::string QuotedLine(std::span<const std::string_view> fields);
 std::string QuotedLine(std::initializer_list<std::string_view> fields);
+void AppendQuotedLine(std::span<const std::string_view> fields, std::string& text);
 
 // Whether `text` reads back as the same field once written in a line.
 bool FitsQuotedField(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace nimbrel {
 
@@ -80,12 +81,17 @@ StationDay DayTable::Unpack(const PackedDay& packed) {
   return day;
 }
 
+void DayTable::Place(const Slot& slot) {
+  std::size_t at = SlotOf(slot.key, slots_.size());
+  while (slots_[at].place != 0) at = (at + 1) & (slots_.size() - 1);
+  slots_[at] = slot;
+}
+
 void DayTable::Grow() {
-  slots_.assign(std::max(kFirstSlots, slots_.size() * 2), 0);
-  for (std::size_t i = 0; i < days_.size(); ++i) {
-    std::size_t slot = SlotOf(days_[i].key, slots_.size());
-    while (slots_[slot] != 0) slot = (slot + 1) & (slots_.size() - 1);
-    slots_[slot] = static_cast<std::uint32_t>(i + 1);
+  const std::vector<Slot> held = std::exchange(slots_, {});
+  slots_.resize(std::max(kFirstSlots, held.size() * 2));
+  for (const Slot& slot : held) {
+    if (slot.place != 0) Place(slot);
   }
 }
 
@@ -93,16 +99,15 @@ DayTable::PackedDay& DayTable::Find(std::int32_t key, bool& found) {
   if (2 * (days_.size() + 1) > slots_.size()) Grow();
   std::size_t slot = SlotOf(key, slots_.size());
   found = true;
-  while (slots_[slot] != 0) {
-    PackedDay& day = days_[slots_[slot] - 1];
-    if (day.key == key) return day;
+  while (slots_[slot].place != 0) {
+    if (slots_[slot].key == key) return days_[slots_[slot].place - 1];
     slot = (slot + 1) & (slots_.size() - 1);
   }
   found = false;
   PackedDay& added = days_.emplace_back();
   added.key = key;
   added.scales.fill(kNone);
-  slots_[slot] = static_cast<std::uint32_t>(days_.size());
+  slots_[slot] = {key, static_cast<std::uint32_t>(days_.size())};
   return added;
 }
 
@@ -158,8 +163,10 @@ std::uint32_t DayTable::FirstRow(const CalendarDate& date) {
 
 void DayTable::SwapMonthsAndDays() {
   days_.Each([](PackedDay& day) { day.key = Swapped(day.key); });
-  slots_.clear();
-  Grow();
+  std::fill(slots_.begin(), slots_.end(), Slot{});
+  for (std::size_t i = 0; i < days_.size(); ++i) {
+    Place({days_[i].key, static_cast<std::uint32_t>(i + 1)});
+  }
 }
 
 std::vector<std::uint32_t> DayTable::InOrder() const {

@@ -1,6 +1,6 @@
 // The days of an import by date, each as the file gave it, a date given
 // twice told apart by whether its readings are the same, kept small: memory grows with the number
-// of distinct dates, about 50 bytes each, however long the file.
+// of distinct dates, about 60 bytes each, however long the file.
 #pragma once
 
 #include <cstdint>
@@ -51,7 +51,11 @@ class DayTable {
     std::uint32_t row = 0;  // the record that first gave it
   };
 
+  struct Slot;
+
   PackedDay& Find(std::int32_t key, bool& found);
+  // Puts `slot` in the first empty place from its date's.
+  void Place(const Slot& slot);
   void Grow();
   static std::optional<PackedDay> Pack(const StationDay& day);
   static StationDay Unpack(const PackedDay& packed);
@@ -83,8 +87,15 @@ class DayTable {
     std::size_t size_ = 0;
   };
 
+  // A place of the open addressing: the day's date beside 1 + its index (0
+  // empty), so that a probe reads no day.
+  struct Slot {
+    std::int32_t key = 0;
+    std::uint32_t place = 0;
+  };
+
   Pieces days_;
-  std::vector<std::uint32_t> slots_;  // open addressing: 1 + the day's index, 0 empty
+  std::vector<Slot> slots_;
   std::size_t given_twice_ = 0;
 };
 

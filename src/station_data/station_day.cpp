@@ -39,12 +39,6 @@ std::string YearText(int year, YearDigits digits) {
   return std::string(text.size() < 4 ? 4 - text.size() : 0, '0') + text;
 }
 
-std::string PrecipText(const StationDay& day) {
-  const auto& precip = day.readings[kPrecipReading];
-  if (day.trace) return "T";
-  return precip ? precip->Text() : "";
-}
-
 // "2012-01-05: the wet bulb 50 is above the dry bulb 45".
 std::string BulbsRefused(const StationDay& day, std::string_view dry_bulb,
                          std::string_view wet_bulb) {
@@ -60,13 +54,10 @@ void TypeAnswers(const StationDay& day, YearDigits digits, DiaryRecord& answers)
   answers.year = YearText(day.date.year, digits);
   for (std::size_t i = 0; i < kStationReadingCount; ++i) {
     std::string& answer = answers.*kAnswerFields[i];
-    if (day.readings[i]) {
-      answer = day.readings[i]->Text();
-    } else {
-      answer.clear();
-    }
+    answer.clear();
+    if (day.readings[i]) day.readings[i]->AppendText(answer);
   }
-  answers.precip = PrecipText(day);
+  if (day.trace) answers.precip = "T";
   answers.snow = day.snow.value_or(false) ? "y" : "n";
 }
 
@@ -94,8 +85,10 @@ std::optional<std::string> Refusal(const StationDay& day) {
   const auto& wet = day.readings[kWetBulbReading];
   if (!wet) return std::nullopt;
   const auto& dry = day.readings[kDryBulbReading];
-  const std::string dry_text = dry ? dry->Text() : std::string();
-  const std::string wet_text = wet->Text();
+  char dry_room[ExactDecimal::kMostText];
+  char wet_room[ExactDecimal::kMostText];
+  const std::string_view dry_text(dry_room, dry ? dry->Write(dry_room) : dry_room);
+  const std::string_view wet_text(wet_room, wet->Write(wet_room));
   if (!RefusesBulbs(dry_text, wet_text)) return std::nullopt;
   return BulbsRefused(day, dry_text, wet_text);
 }

@@ -111,7 +111,7 @@ bool StoredDays::NextPiece(std::string& piece, std::size_t bytes) {
   if (next_ == order_.size()) return false;
   while (next_ < order_.size() && piece.size() < bytes) {
     StoreDay(days_.At(order_[next_++]), digits_, stored_);
-    piece += RecordLine(stored_);
+    AppendRecordLine(stored_, piece);
   }
   return true;
 }

@@ -11,6 +11,15 @@ TEST(FieldWriter, FieldsInQuotesJoinedByCommasThenCrLf) {
   EXPECT_EQ(QuotedLine({""}), "\"\"\r\n");
 }
 
+TEST(FieldWriter, AppendedLinesFollowWhatTheTextHeld) {
+  std::string text = "\"x\"\r\n";
+  const std::string_view first[] = {"Reno", ""};
+  const std::string_view second[] = {"12,13"};
+  AppendQuotedLine(first, text);
+  AppendQuotedLine(second, text);
+  EXPECT_EQ(text, "\"x\"\r\n\"Reno\",\"\"\r\n\"12,13\"\r\n");
+}
+
 TEST(FieldWriter, OnlyTextsWithoutDoubleQuotesFit) {
   EXPECT_TRUE(FitsQuotedField("12,13"));
   EXPECT_TRUE(FitsQuotedField(""));
