@@ -9,14 +9,6 @@
 
 namespace nimbrel {
 
-bool SameTextAnyCase(std::string_view a, std::string_view b) {
-  const auto fold = [](char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-  };
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [&](char x, char y) { return fold(x) == fold(y); });
-}
-
 namespace {
 
 // Accepts [sign] digits [. digits] [E|D [sign] digits], with at least one

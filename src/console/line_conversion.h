@@ -35,7 +35,17 @@ inline std::optional<int> Digits(std::string_view text, int limit) {
   return value;
 }
 // Whether two texts are the same but for the case of their letters A to Z.
-bool SameTextAnyCase(std::string_view a, std::string_view b);
+// Kept here too, for the snow field of every record.
+inline bool SameTextAnyCase(std::string_view a, std::string_view b) {
+  const auto fold = [](char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  };
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (fold(a[i]) != fold(b[i])) return false;
+  }
+  return true;
+}
 
 // One number; decimals round to the nearest whole, halves to even, and the
 // result must fit 16 bits.

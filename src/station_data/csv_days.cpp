@@ -244,8 +244,9 @@ std::optional<CsvDays::WrittenDate> CsvDays::ReadWrittenDate(std::string_view te
       text.begin());
   if (cut == text.size()) return std::nullopt;
   const char separator = text[cut];
-  const std::size_t second_cut = text.find(separator, cut + 1);
-  if (second_cut == std::string_view::npos) return std::nullopt;
+  const std::size_t second_cut = static_cast<std::size_t>(
+      std::find(text.begin() + cut + 1, text.end(), separator) - text.begin());
+  if (second_cut == text.size()) return std::nullopt;
   const auto a = FewDigits(text.substr(0, cut), 4);
   const auto b = FewDigits(text.substr(cut + 1, second_cut - cut - 1), 2);
   const auto c = FewDigits(text.substr(second_cut + 1), 4);
