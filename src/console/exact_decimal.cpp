@@ -52,25 +52,28 @@ WideUnits QuotientRounded(WideUnits numerator, WideUnits denominator) {
 std::optional<ExactDecimal> ExactDecimal::Read(std::string_view text) {
   const bool negative = text.starts_with('-');
   if (negative || text.starts_with('+')) text.remove_prefix(1);
-  std::int64_t units = 0;
-  int scale = 0;
+  // Unsigned, so that the units of too many digits wrap harmlessly before
+  // the count of digits refuses them.
+  std::uint64_t units = 0;
   int digits = 0;
+  int scale = 0;
   bool point = false;
   for (const char c : text) {
-    if (c == '.' && !point) {
+    const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
+    if (digit < 10) {
+      units = units * 10 + digit;
+      digits += units != 0 ? 1 : 0;  // leading zeros hold no digit of the value
+      scale += point ? 1 : 0;
+    } else if (c == '.' && !point) {
       point = true;
-      continue;
+    } else {
+      return std::nullopt;
     }
-    if (!IsDigit(c)) return std::nullopt;
-    // Leading zeros hold no digit of the value.
-    if (units != 0 || c != '0') ++digits;
-    if (point) ++scale;
-    if (digits > kMostDigits || scale > kMostScale) return std::nullopt;
-    units = units * 10 + (c - '0');
   }
   const bool any_digit = text.size() > (point ? 1u : 0u);
-  if (!any_digit) return std::nullopt;
-  return ExactDecimal(negative ? -units : units, scale);
+  if (!any_digit || digits > kMostDigits || scale > kMostScale) return std::nullopt;
+  const auto magnitude = static_cast<std::int64_t>(units);
+  return ExactDecimal(negative ? -magnitude : magnitude, scale);
 }
 
 ExactDecimal ExactDecimal::Plus(ExactDecimal other) const {

@@ -9,13 +9,6 @@
 
 namespace nimbrel {
 
-std::string_view Trim(std::string_view text, std::string_view blanks) {
-  const auto first = text.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(blanks);
-  return text.substr(first, last - first + 1);
-}
-
 bool SameTextAnyCase(std::string_view a, std::string_view b) {
   const auto fold = [](char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;

@@ -18,8 +18,6 @@ inline std::string_view Trim(std::string_view text) {
   while (end > first && text[end - 1] == ' ') --end;
   return text.substr(first, end - first);
 }
-// The same, `blanks` the characters that count as blanks.
-std::string_view Trim(std::string_view text, std::string_view blanks);
 // Whether `c` is one of the digits 0 to 9.
 constexpr bool IsDigit(char c) {
   return c >= '0' && c <= '9';

@@ -35,6 +35,13 @@ TEST(ExactDecimal, ReadsDecimalTextExactly) {
       {"0.1234567891", ""},         // more places than a value holds
       {"1234567890123456789", ""},  // more digits than a value holds
       {"123456789012345678", "123456789012345678"},
+      {"000000000000000000001.5", "1.5"},  // leading zeros are no digits of it
+      {"0.000000001", "0.000000001"},
+      {"-.5", "-0.5"},
+      {"+-5", ""},
+      {"5-", ""},
+      {"1234567890.12345678", "1234567890.12345678"},
+      {"1234567890.123456789", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

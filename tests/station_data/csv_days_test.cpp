@@ -32,6 +32,7 @@ TEST(CsvRecord, FieldsAsRfc4180WritesThem) {
   const struct {
     std::string_view record;
     std::vector<std::string> fields;  // empty: refused
+    char separator = ',';
   } cases[] = {
       {"a,b,c\r\n", {"a", "b", "c"}},
       {"\"a,b\",,\"\"\r\n", {"a,b", "", ""}},
@@ -44,6 +45,18 @@ TEST(CsvRecord, FieldsAsRfc4180WritesThem) {
       {"\"\"\"\",\"a\"\"\",\"\"\"b\"", {"\"", "a\"", "\"b"}},
       {"x,\"end\"", {"x", "end"}},
       {",", {"", ""}},
+      // Long records, their separators at every place of eight bytes.
+      {"1234567,9", {"1234567", "9"}},
+      {"12345678,0\r\n", {"12345678", "0"}},
+      {",,,,,,,,,,,,,,,,", std::vector<std::string>(17)},
+      {"0001-01-01,1,1,0001,67,55,30.20,moot,moot,T,Y",
+       {"0001-01-01", "1", "1", "0001", "67", "55", "30.20", "moot", "moot", "T", "Y"}},
+      {"2020-01-01;5,5;a,b;c;d;e;f;g;h",
+       {"2020-01-01", "5,5", "a,b", "c", "d", "e", "f", "g", "h"},
+       ';'},
+      {"a\tb c\t\t1,5\t", {"a", "b c", "", "1,5", ""}, '\t'},
+      {"long unquoted field\"quote,x", {}},
+      {"0001-01-01,1,1,0001,\"x\"y", {}},
   };
   // One vector and one room for every record, as the reader keeps them:
   // each record's fields alone, whatever the one before held.
@@ -51,7 +64,7 @@ TEST(CsvRecord, FieldsAsRfc4180WritesThem) {
   std::string unquoted = "left over";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.record);
-    const bool split = SplitCsvRecord(c.record, fields, unquoted);
+    const bool split = SplitCsvRecord(c.record, fields, unquoted, c.separator);
     EXPECT_EQ(
         split ? std::vector<std::string>(fields.begin(), fields.end()) : std::vector<std::string>{},
         c.fields);
