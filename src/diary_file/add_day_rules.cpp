@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "console/line_conversion.h"
@@ -68,6 +70,30 @@ Bulbs RuleOfBulbs(std::string_view dry_bulb, std::string_view wet_bulb) {
   return ReadingValue(wet_bulb) > dry ? Bulbs::kRefused : Bulbs::kKept;
 }
 
+// Up to seven digits with an optional point: exact in a float, as is each
+// power of ten it is divided by, so that the one rounding of the division
+// gives the float nearest the decimal, as std::from_chars does; an import
+// reads four bulbs a day. Nothing for any other text.
+constexpr std::size_t kMostShortDigits = 7;
+constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+
+std::optional<float> ShortDecimalValue(std::string_view text) {
+  std::uint32_t units = 0;
+  std::size_t digits = 0;
+  std::size_t places = 0;
+  bool point = false;
+  for (const char c : text) {
+    if (c == '.' && !point) {
+      point = true;
+      continue;
+    }
+    if (!IsDigit(c) || ++digits > kMostShortDigits) return std::nullopt;
+    units = units * 10 + static_cast<std::uint32_t>(c - '0');
+    if (point) ++places;
+  }
+  return static_cast<float>(units) / kPowersOfTen[places];
+}
+
 }  // namespace
 
 bool IsLeaveAnswer(std::string_view month) {
@@ -84,6 +110,7 @@ float ReadingValue(std::string_view answer) {
   const bool negative = answer.starts_with('-');
   if (negative || answer.starts_with('+')) answer.remove_prefix(1);
   if (!StartsNumber(answer)) return 0;
+  if (const auto value = ShortDecimalValue(answer)) return negative ? -*value : *value;
   float value = 0;
   const auto [end, error] = std::from_chars(answer.data(), answer.data() + answer.size(), value);
   if (error == std::errc::result_out_of_range) {

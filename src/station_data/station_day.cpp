@@ -1,6 +1,9 @@
 #include "station_data/station_day.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <limits>
 #include <string>
 
 #include "diary_file/add_day_rules.h"
@@ -29,14 +32,23 @@ constexpr std::string_view kNoPrecip = "--";
 constexpr std::string_view kSnowed = " Y";
 constexpr std::string_view kNoSnow = "---";
 
-std::string YearText(int year, YearDigits digits) {
+// `number` typed into `answer`, over what it held, with zeros in front
+// to `digits` digits.
+void TypeNumber(int number, std::size_t digits, std::string& answer) {
+  char room[std::numeric_limits<int>::digits10 + 2];
+  const char* const end = std::to_chars(std::begin(room), std::end(room), number).ptr;
+  const auto length = static_cast<std::size_t>(end - room);
+  answer.assign(length < digits ? digits - length : 0, '0');
+  answer.append(room, length);
+}
+
+void TypeYear(int year, YearDigits digits, std::string& answer) {
   if (digits == YearDigits::kAsTheDiaryReads && year >= kFirstTwoDigitYear &&
       year <= kLastTwoDigitYear) {
-    const int last_two = year % 100;
-    return (last_two < 10 ? "0" : "") + std::to_string(last_two);
+    TypeNumber(year % 100, 2, answer);
+  } else {
+    TypeNumber(year, 4, answer);
   }
-  std::string text = std::to_string(year);
-  return std::string(text.size() < 4 ? 4 - text.size() : 0, '0') + text;
 }
 
 // "2012-01-05: the wet bulb 50 is above the dry bulb 45".
@@ -49,9 +61,9 @@ std::string BulbsRefused(const StationDay& day, std::string_view dry_bulb,
 // The answers typed into `answers`, over what it held: a day after day
 // stored into one record reuses its texts' room.
 void TypeAnswers(const StationDay& day, YearDigits digits, DiaryRecord& answers) {
-  answers.month = std::to_string(day.date.month);
-  answers.day = std::to_string(day.date.day);
-  answers.year = YearText(day.date.year, digits);
+  TypeNumber(day.date.month, 1, answers.month);
+  TypeNumber(day.date.day, 1, answers.day);
+  TypeYear(day.date.year, digits, answers.year);
   for (std::size_t i = 0; i < kStationReadingCount; ++i) {
     std::string& answer = answers.*kAnswerFields[i];
     answer.clear();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace nimbrel {
@@ -24,6 +27,26 @@ TEST(ReadingValue, NumberTheAnswerStartsWith) {
       {"1e39", kHuge}, {"-1e39", -kHuge}, {"1e39F", kHuge},  {"1e-50", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(ReadingValue(c.answer), c.value) << c.answer;
+}
+
+// Short decimals are read without std::from_chars; each must still be the
+// float nearest it, as from_chars gives, to the last bit.
+TEST(ReadingValue, ShortDecimalsAreTheNearestFloat) {
+  for (const std::string_view form : {"%d", "%d.%d", "%d.%02d", "%d.%03d", "%d.%04d"}) {
+    for (int whole : {0, 1, 9, 31, 32, 99, 999, 12345, 99999, 999999, 9999999}) {
+      for (int part = 0; part < 10000; part += 7) {
+        char text[32];
+        std::snprintf(text, sizeof text, form.data(), whole, part);
+        float nearest = 0;
+        std::from_chars(text, text + std::strlen(text), nearest);
+        ASSERT_EQ(ReadingValue(text), nearest) << text;
+      }
+    }
+  }
+  EXPECT_EQ(ReadingValue("-0.1"), -0.1f);
+  EXPECT_EQ(ReadingValue("0.0000001"), 0.0000001f);
+  EXPECT_EQ(ReadingValue("16777217"), 16777216.0f);
+  EXPECT_EQ(ReadingValue("1.5."), 1.5f);
 }
 
 TEST(ReadingValue, FreezingIsBelow32AndWetMayEqualDry) {

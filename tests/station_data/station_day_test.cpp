@@ -123,6 +123,8 @@ TEST(StationDay, DatesAreTypedAsAPersonTypesThem) {
       {{1968, 3, 1}, YearDigits::kAsTheDiaryReads, "3", "1", "1968"},
       {{2069, 3, 1}, YearDigits::kAsTheDiaryReads, "3", "1", "2069"},
       {{1993, 1, 7}, YearDigits::kFour, "1", "7", "1993"},
+      {{999, 10, 31}, YearDigits::kFour, "10", "31", "0999"},
+      {{5, 1, 1}, YearDigits::kAsTheDiaryReads, "1", "1", "0005"},
   };
   for (const auto& c : cases) {
     StationDay day;
