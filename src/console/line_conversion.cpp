@@ -1,6 +1,5 @@
 #include "console/line_conversion.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
