@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <utility>
 
 namespace nimbrel {
 
@@ -16,10 +15,19 @@ constexpr std::uint8_t kReadingFlags = kTrace | kSnowKnown | kSnow;
 constexpr std::uint8_t kRepeated = 8;  // given twice alike
 constexpr std::size_t kFirstSlots = 1024;
 
+// Dates are dense; a multiplicative hash spreads neighbours apart.
+std::uint64_t HashOf(std::int32_t key) {
+  return static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15u;
+}
+
 std::size_t SlotOf(std::int32_t key, std::size_t slots) {
-  // Dates are dense; a multiplicative hash spreads neighbours apart.
-  return static_cast<std::size_t>((static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15u) >> 20) &
-         (slots - 1);
+  return static_cast<std::size_t>(HashOf(key) >> 20) & (slots - 1);
+}
+
+// The bits of the hash a slot keeps above the index, apart from those that
+// chose the slot.
+std::uint32_t TagOf(std::int32_t key, std::size_t slots) {
+  return static_cast<std::uint32_t>(HashOf(key) >> 32) & ~static_cast<std::uint32_t>(slots - 1);
 }
 
 std::int32_t Swapped(std::int32_t key) {
@@ -81,33 +89,35 @@ StationDay DayTable::Unpack(const PackedDay& packed) {
   return day;
 }
 
-void DayTable::Place(const Slot& slot) {
-  std::size_t at = SlotOf(slot.key, slots_.size());
-  while (slots_[at].place != 0) at = (at + 1) & (slots_.size() - 1);
-  slots_[at] = slot;
+void DayTable::Place(std::uint32_t place) {
+  const std::int32_t key = days_[place].key;
+  std::size_t at = SlotOf(key, slots_.size());
+  while (slots_[at] != 0) at = (at + 1) & (slots_.size() - 1);
+  slots_[at] = TagOf(key, slots_.size()) | (place + 1);
 }
 
-void DayTable::Grow() {
-  const std::vector<Slot> held = std::exchange(slots_, {});
-  slots_.resize(std::max(kFirstSlots, held.size() * 2));
-  for (const Slot& slot : held) {
-    if (slot.place != 0) Place(slot);
-  }
+void DayTable::Rebuild(std::size_t count) {
+  slots_.assign(count, 0);
+  for (std::size_t i = 0; i < days_.size(); ++i) Place(static_cast<std::uint32_t>(i));
 }
 
 DayTable::PackedDay& DayTable::Find(std::int32_t key, bool& found) {
-  if (2 * (days_.size() + 1) > slots_.size()) Grow();
+  if (2 * (days_.size() + 1) > slots_.size()) Rebuild(std::max(kFirstSlots, slots_.size() * 2));
+  const std::size_t mask = slots_.size() - 1;
+  const std::uint32_t index_bits = static_cast<std::uint32_t>(mask);
+  const std::uint32_t tag = TagOf(key, slots_.size());
   std::size_t slot = SlotOf(key, slots_.size());
   found = true;
-  while (slots_[slot].place != 0) {
-    if (slots_[slot].key == key) return days_[slots_[slot].place - 1];
-    slot = (slot + 1) & (slots_.size() - 1);
+  for (; slots_[slot] != 0; slot = (slot + 1) & mask) {
+    if ((slots_[slot] & ~index_bits) != tag) continue;
+    PackedDay& day = days_[(slots_[slot] & index_bits) - 1];
+    if (day.key == key) return day;
   }
   found = false;
   PackedDay& added = days_.emplace_back();
   added.key = key;
   added.scales.fill(kNone);
-  slots_[slot] = {key, static_cast<std::uint32_t>(days_.size())};
+  slots_[slot] = tag | static_cast<std::uint32_t>(days_.size());
   return added;
 }
 
@@ -163,10 +173,7 @@ std::uint32_t DayTable::FirstRow(const CalendarDate& date) {
 
 void DayTable::SwapMonthsAndDays() {
   days_.Each([](PackedDay& day) { day.key = Swapped(day.key); });
-  std::fill(slots_.begin(), slots_.end(), Slot{});
-  for (std::size_t i = 0; i < days_.size(); ++i) {
-    Place({days_[i].key, static_cast<std::uint32_t>(i + 1)});
-  }
+  Rebuild(slots_.size());
 }
 
 std::vector<std::uint32_t> DayTable::InOrder() const {

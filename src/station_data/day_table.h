@@ -1,6 +1,6 @@
 // The days of an import by date, each as the file gave it, a date given
 // twice told apart by whether its readings are the same, kept small: memory grows with the number
-// of distinct dates, about 60 bytes each, however long the file.
+// of distinct dates, about 50 bytes each, however long the file.
 #pragma once
 
 #include <cstdint>
@@ -51,12 +51,11 @@ class DayTable {
     std::uint32_t row = 0;  // the record that first gave it
   };
 
-  struct Slot;
-
   PackedDay& Find(std::int32_t key, bool& found);
-  // Puts `slot` in the first empty place from its date's.
-  void Place(const Slot& slot);
-  void Grow();
+  // The slots made anew, `count` of them, each day put in the first empty
+  // slot from its date's.
+  void Rebuild(std::size_t count);
+  void Place(std::uint32_t place);
   static std::optional<PackedDay> Pack(const StationDay& day);
   static StationDay Unpack(const PackedDay& packed);
   static bool SameReadings(const PackedDay& a, const PackedDay& b);
@@ -87,15 +86,12 @@ class DayTable {
     std::size_t size_ = 0;
   };
 
-  // A place of the open addressing: the day's date beside 1 + its index (0
-  // empty), so that a probe reads no day.
-  struct Slot {
-    std::int32_t key = 0;
-    std::uint32_t place = 0;
-  };
-
   Pieces days_;
-  std::vector<Slot> slots_;
+  // Open addressing: 1 + the day's index (0 empty) in the low bits, which
+  // hold any index of a table at most half full; in the high bits, bits of
+  // the date's hash, so that a probe passes most other dates without
+  // reading their days.
+  std::vector<std::uint32_t> slots_;
   std::size_t given_twice_ = 0;
 };
 
