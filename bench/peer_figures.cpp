@@ -27,7 +27,9 @@
 namespace nimbrel::bench {
 namespace {
 
-constexpr int kTurns = 5;
+// Turns enough that on a shared virtual machine some run of each side,
+// even of the site's few milliseconds, falls between the disturbances.
+constexpr int kTurns = 9;
 constexpr int kDistinctDays = 1'000'000;
 constexpr int kImportSizes[] = {10'000, 100'000, 1'000'000};
 constexpr double kImportTimesMawk = 1.0;
