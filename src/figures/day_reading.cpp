@@ -15,10 +15,6 @@ constexpr auto kMonthNames =
                                      "August", "September", "October", "November", "December"});
 static_assert(kMonthNames.size() == 12);
 
-// The POSIX reading of a two-digit year: 69 to 99 in the 1900s, the rest
-// in the 2000s.
-constexpr int kCenturyPivot = kFirstTwoDigitYear % 100;
-
 // The month of an English name or its first three letters, in any case.
 std::optional<int> NamedMonth(std::string_view text) {
   for (std::size_t i = 0; i < kMonthNames.size(); ++i) {
@@ -53,7 +49,7 @@ inline int YearOf(std::string_view text) {
   if (text.size() == 3 || text.size() > 4) return kNone;
   const int number = NumberOf(text, 9999);
   if (number == kNone || text.size() == 4) return number;
-  return number >= kCenturyPivot ? 1900 + number : 2000 + number;
+  return YearOfTwoDigits(number);
 }
 
 std::optional<int> Read(int number) {

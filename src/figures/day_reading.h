@@ -19,6 +19,12 @@ namespace nimbrel {
 // are 1969 to 1999, 0 to 68 are 2000 to 2068.
 inline constexpr int kFirstTwoDigitYear = 1969;
 
+// The year a year of one or two digits (0 to 99) stands for.
+constexpr int YearOfTwoDigits(int number) {
+  constexpr int kPivot = kFirstTwoDigitYear % 100;
+  return number + (number >= kPivot ? kFirstTwoDigitYear - kPivot : 2000);
+}
+
 // 1 to 12 in digits (leading zeros allowed), an English month name or its
 // first three letters, in any case.
 std::optional<int> ReadMonth(std::string_view text);

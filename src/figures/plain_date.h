@@ -41,8 +41,7 @@ inline const char* ReadPlainDate(std::size_t field, const char* text, const char
     for (; at < end && IsDigit(*at) && at - start < 4; ++at) number = number * 10 + (*at - '0');
     const std::size_t digits = static_cast<std::size_t>(at - start);
     if (digits == 0 || digits == 3 || !DiaryReader::EndsText(at, end)) return nullptr;
-    constexpr int kPivot = kFirstTwoDigitYear % 100;
-    if (digits < 4) number += number >= kPivot ? kFirstTwoDigitYear - kPivot : 2000;
+    if (digits < 4) number = YearOfTwoDigits(number);
     if (!IsDate(number, date.month, date.day)) return nullptr;
     date.year = number;
     return at;
